@@ -1,0 +1,40 @@
+#include "calc/catalogue.h"
+
+#include "calc/numbers.h"
+
+namespace quindra {
+
+std::optional<WaveguidePreset> waveguidePreset(int position, char decimalSeparator) {
+    if (position < 0 || position >= static_cast<int>(waveguideCatalogue.size()))
+        return std::nullopt;
+    const WaveguideType &row = waveguideCatalogue[static_cast<std::size_t>(position)];
+    return WaveguidePreset{formatNumber(row.presetWidth, decimalSeparator),
+                           formatNumber(row.presetHeight, decimalSeparator)};
+}
+
+namespace {
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+std::optional<WaveguideType> findWaveguide(std::string_view name) {
+    for (const WaveguideType &row : waveguideCatalogue) {
+        const std::string_view rowName = row.listText.substr(0, row.listText.find(' '));
+        if (rowName.size() != name.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i)
+            same = upper(name[i]) == rowName[i];
+        if (same)
+            return row;
+    }
+    return std::nullopt;
+}
+
+int slotChoicePosition(std::string_view text) {
+    for (std::size_t i = 0; i < slotCountChoices.size(); ++i)
+        if (slotCountChoices[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace quindra

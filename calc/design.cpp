@@ -1,0 +1,287 @@
+#include "calc/design.h"
+
+#include "calc/numbers.h"
+
+#include <cmath>
+
+namespace quindra {
+
+namespace {
+
+// Constants of the calculation, as decimal values exactly as used.
+constexpr double speedOfLight = 300;    // mm·GHz: lambda0 = 300 / f
+constexpr double beamWidthFactor = 50.7;
+constexpr double pi = 3.14159265358979;  // this decimal value, not the full-precision pi
+constexpr double searchStep = 0.001;     // mm, also the first offset tried
+constexpr double searchEnd = 70;         // mm, inclusive
+constexpr double slotDiameterFactor = 0.02;
+constexpr double slotHeightFactor = 0.485;
+constexpr double launcherDiameterDivisor = 25;
+constexpr double screwThreshold = 10;    // mm
+
+// floor(scale × v) / scale: the cut of a stored value.
+double cut(double v, double scale) { return std::floor(scale * v) / scale; }
+
+double squared(double v) { return v * v; }
+
+// The two factors of a search's conductance, from the unrounded wavelengths.
+struct SearchSetup {
+    double u;  // cos²((lambda0 × pi) / (lambdaG × 2))
+    double K;  // ((lambdaG × a) / (lambda0 × b)) × k
+};
+
+SearchSetup searchSetup(double lambda0, double lambdaG, double a, double b, double k) {
+    return {squared(std::cos((lambda0 * pi) / (lambdaG * 2))), ((lambdaG * a) / (lambda0 * b)) * k};
+}
+
+SlotSearchOutcome runSearch(const SearchSetup &setup, double a, double t) {
+    SlotSearchOutcome outcome;
+    outcome.target = t;
+    // The offset is a running sum, never a count times the step: the shown
+    // offset depends on the rounding of that sum.
+    double x = searchStep;
+    while (!(x > searchEnd)) {
+        ++outcome.passes;
+        outcome.lastOffset = x;
+        const double g = setup.u * (squared(std::sin((x * pi) / a)) * setup.K);
+        outcome.conductance = cut(g, 1000);
+        if (outcome.conductance >= t) {
+            outcome.offset = cut(x, 1000);
+            return outcome;
+        }
+        x = x + searchStep;
+    }
+    return outcome;
+}
+
+// Everything a run computes apart from the two searches, with the search
+// factors; built once, checked, then reported step by step.
+struct Plan {
+    double lambda0 = 0;  // unrounded, mm
+    double lambdaG = 0;  // unrounded, mm
+    double t = 0;        // target conductance 1 / N
+    SearchSetup oneSide{};
+    SearchSetup twoSides{};
+    DesignResult stored;  // the offsets stay absent here
+};
+
+Plan makePlan(const DesignNumbers &n) {
+    Plan p;
+    const double f = n.frequency, a = n.width, b = n.height, N = n.slots;
+    DesignResult &r = p.stored;
+
+    // Step 1: free-space wavelength.
+    p.lambda0 = speedOfLight / f;
+    r.lambda0 = cut(p.lambda0, 1000);
+
+    // Step 2: guide wavelength.
+    const double q = p.lambda0 / (a * 2);
+    const double s = std::sqrt(1 - squared(q));
+    p.lambdaG = p.lambda0 / s;
+    r.lambdaG = cut(p.lambdaG, 1000);
+    r.guideRatio = cut(p.lambdaG / p.lambda0, 1000);
+
+    // Step 3: beam width.
+    r.beamWidth = cut((p.lambda0 / ((p.lambdaG / 2) * N)) * beamWidthFactor, 1000);
+
+    // Step 4: gain, then the target conductance of the searches.
+    const double ratioTimesN = (p.lambdaG / p.lambda0) * N;
+    const double G = (std::log(ratioTimesN) * 10) / std::log(10.0);
+    r.gain = std::floor(G * 1000) / 1000;
+    p.t = 1 / N;
+
+    // Steps 5 and 6 run later; here only their factors.
+    p.oneSide = searchSetup(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotSide::oneSide));
+    p.twoSides = searchSetup(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotSide::twoSides));
+
+    // Step 7: slot size (the product with the factor first, then × 100).
+    r.slotDiameter = cut(p.lambda0 * slotDiameterFactor, 100);
+    r.slotHeight = cut(p.lambda0 * slotHeightFactor, 100);
+
+    // Step 8: from the cut guide wavelength.
+    const double L = r.lambdaG;
+    r.slotSpacing = L / 2;
+    r.singleSlotOffset = cut(p.lambda0 / 4, 10);
+    r.lastSlotToTopEdge = L / 4 + L / 2;
+    r.launcherToBottomEdge = L / 4 + L / 2;
+    double d = L / 8 + L / 2;
+    if (d < screwThreshold)
+        d = d + L / 2;
+    r.launcherToFirstScrew = d;
+    double e = L / 8;
+    if (e < screwThreshold)
+        e = e + L / 2;  // once, even if still below the threshold
+    r.screwSpacing = e;
+    r.launcherLength = cut(p.lambda0 / 4, 10);
+    r.launcherDiameter = L / launcherDiameterDivisor;
+    return p;
+}
+
+bool positiveFinite(double v) { return v > 0 && std::isfinite(v); }
+
+bool planIsFinite(const Plan &p) {
+    for (double v : {p.t, p.oneSide.u, p.oneSide.K, p.twoSides.u, p.twoSides.K})
+        if (!std::isfinite(v))
+            return false;
+    for (DesignField field : allDesignFields) {
+        const auto v = fieldValue(p.stored, field);
+        if (v && !std::isfinite(*v))
+            return false;
+    }
+    return true;
+}
+
+// The checks of a run, in their order; on success `plan` holds the values.
+std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, Plan &plan) {
+    if (!positiveFinite(n.frequency))
+        return std::string(messages::frequency);
+    if (!positiveFinite(n.width))
+        return std::string(messages::width);
+    if (!positiveFinite(n.height))
+        return std::string(messages::height);
+    if (!positiveFinite(n.slots))
+        return std::string(messages::slots);
+    // The guide carries the wave only above its cut-off, lambda0 < 2 a.
+    if (!(speedOfLight / n.frequency < 2 * n.width)) {
+        const double cutOff = 150 / n.width;  // GHz
+        if (!std::isfinite(cutOff))
+            return std::string(messages::outOfRange);
+        return std::string(messages::cutOffPrefix) + formatNumber(cutOff, decimalSeparator) +
+               std::string(messages::cutOffSuffix);
+    }
+    plan = makePlan(n);
+    if (!planIsFinite(plan))
+        return std::string(messages::outOfRange);
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::array<DesignField, designFieldCount> allDesignFields = {
+    DesignField::lambda0,          DesignField::lambdaG,
+    DesignField::guideRatio,       DesignField::beamWidth,
+    DesignField::gain,             DesignField::offsetOneSide,
+    DesignField::offsetTwoSides,   DesignField::slotDiameter,
+    DesignField::slotHeight,       DesignField::slotSpacing,
+    DesignField::singleSlotOffset, DesignField::lastSlotToTopEdge,
+    DesignField::launcherToBottomEdge, DesignField::launcherToFirstScrew,
+    DesignField::screwSpacing,     DesignField::launcherLength,
+    DesignField::launcherDiameter,
+};
+
+std::string_view designFieldName(DesignField field) {
+    switch (field) {
+    case DesignField::lambda0: return "lambda0";
+    case DesignField::lambdaG: return "lambdaG";
+    case DesignField::guideRatio: return "guideRatio";
+    case DesignField::beamWidth: return "beamWidth";
+    case DesignField::gain: return "gain";
+    case DesignField::offsetOneSide: return "offsetOneSide";
+    case DesignField::offsetTwoSides: return "offsetTwoSides";
+    case DesignField::slotDiameter: return "slotDiameter";
+    case DesignField::slotHeight: return "slotHeight";
+    case DesignField::slotSpacing: return "slotSpacing";
+    case DesignField::singleSlotOffset: return "singleSlotOffset";
+    case DesignField::lastSlotToTopEdge: return "lastSlotToTopEdge";
+    case DesignField::launcherToBottomEdge: return "launcherToBottomEdge";
+    case DesignField::launcherToFirstScrew: return "launcherToFirstScrew";
+    case DesignField::screwSpacing: return "screwSpacing";
+    case DesignField::launcherLength: return "launcherLength";
+    case DesignField::launcherDiameter: return "launcherDiameter";
+    }
+    return {};
+}
+
+std::optional<double> fieldValue(const DesignResult &r, DesignField field) {
+    switch (field) {
+    case DesignField::lambda0: return r.lambda0;
+    case DesignField::lambdaG: return r.lambdaG;
+    case DesignField::guideRatio: return r.guideRatio;
+    case DesignField::beamWidth: return r.beamWidth;
+    case DesignField::gain: return r.gain;
+    case DesignField::offsetOneSide: return r.offsetOneSide;
+    case DesignField::offsetTwoSides: return r.offsetTwoSides;
+    case DesignField::slotDiameter: return r.slotDiameter;
+    case DesignField::slotHeight: return r.slotHeight;
+    case DesignField::slotSpacing: return r.slotSpacing;
+    case DesignField::singleSlotOffset: return r.singleSlotOffset;
+    case DesignField::lastSlotToTopEdge: return r.lastSlotToTopEdge;
+    case DesignField::launcherToBottomEdge: return r.launcherToBottomEdge;
+    case DesignField::launcherToFirstScrew: return r.launcherToFirstScrew;
+    case DesignField::screwSpacing: return r.screwSpacing;
+    case DesignField::launcherLength: return r.launcherLength;
+    case DesignField::launcherDiameter: return r.launcherDiameter;
+    }
+    return std::nullopt;
+}
+
+double slotConductanceFactor(SlotSide side) { return side == SlotSide::oneSide ? 2.09 : 3.5; }
+
+SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t) {
+    return runSearch(searchSetup(lambda0, lambdaG, a, b, k), a, t);
+}
+
+std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome) {
+    const std::string_view head = side == SlotSide::oneSide
+                                      ? "Dati Errati Fessure da un solo lato - Calcolato "
+                                      : "Dati Errati Fessure su due lati - Calcolato ";
+    return std::string(head) + formatNumberForMessage(outcome.conductance) + " Impostato " +
+           formatNumberForMessage(outcome.target);
+}
+
+DesignNumbers readDesignNumbers(const DesignInput &input) {
+    return {readNumber(firstCommaAsPoint(input.frequency)), readNumber(firstCommaAsPoint(input.width)),
+            readNumber(firstCommaAsPoint(input.height)), readNumber(input.slots)};
+}
+
+std::optional<std::string> validateDesignInput(const DesignInput &input, char decimalSeparator) {
+    Plan plan;
+    return check(readDesignNumbers(input), decimalSeparator, plan);
+}
+
+DesignOutcome calculateDesign(const DesignInput &input, DesignObserver &observer, char decimalSeparator) {
+    observer.progress(1);
+    const DesignNumbers n = readDesignNumbers(input);
+    observer.progress(10);
+    Plan plan;
+    if (auto message = check(n, decimalSeparator, plan))
+        return {std::nullopt, std::move(*message)};
+
+    DesignResult r = plan.stored;
+    auto store = [&](DesignField field) { observer.value(field, *fieldValue(r, field)); };
+    auto search = [&](SlotSide side, const SearchSetup &setup, std::optional<double> &slot, DesignField field) {
+        const SlotSearchOutcome outcome = runSearch(setup, n.width, plan.t);
+        if (outcome.offset) {
+            slot = outcome.offset;
+            store(field);
+        } else {
+            observer.notice(slotSearchNotice(side, outcome));
+        }
+    };
+
+    observer.progress(20);
+    store(DesignField::lambda0);
+    observer.progress(30);
+    store(DesignField::lambdaG);
+    store(DesignField::guideRatio);
+    observer.progress(40);
+    store(DesignField::beamWidth);
+    observer.progress(50);
+    store(DesignField::gain);
+    observer.progress(60);
+    search(SlotSide::oneSide, plan.oneSide, r.offsetOneSide, DesignField::offsetOneSide);
+    observer.progress(70);
+    search(SlotSide::twoSides, plan.twoSides, r.offsetTwoSides, DesignField::offsetTwoSides);
+    observer.progress(80);
+    store(DesignField::slotDiameter);
+    store(DesignField::slotHeight);
+    observer.progress(90);
+    for (DesignField field : {DesignField::slotSpacing, DesignField::singleSlotOffset, DesignField::lastSlotToTopEdge,
+                              DesignField::launcherToBottomEdge, DesignField::launcherToFirstScrew,
+                              DesignField::screwSpacing, DesignField::launcherLength, DesignField::launcherDiameter})
+        store(field);
+    observer.progress(100);
+    return {r, {}};
+}
+
+}  // namespace quindra

@@ -1,0 +1,158 @@
+// The design calculation of a slotted-waveguide antenna.
+//
+// Units everywhere: frequency in GHz, lengths in mm, beam width in degrees,
+// gain in dB. Every quantity is an IEEE double and every operation is one
+// double operation in the order written (the build forbids contraction into
+// fused multiply-adds), so that results agree to the last digit.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quindra {
+
+// The inputs as the main window holds them; nothing parsed in advance.
+struct DesignInput {
+    int waveguideIndex = -1;  // catalogue position, -1 for none; not read by the calculation
+    std::string frequency;    // GHz
+    std::string width;        // inner broad-wall width a, mm
+    std::string height;       // inner narrow-wall height b, mm
+    std::string slots;        // number of slots N
+};
+
+// The seventeen stored values of a completed run, each already cut to what
+// the window shows.
+struct DesignResult {
+    double lambda0 = 0;                    // mm, free-space wavelength
+    double lambdaG = 0;                    // mm, guide wavelength
+    double guideRatio = 0;                 // lambdaG / lambda0
+    double beamWidth = 0;                  // degrees, lobe in the vertical plane
+    double gain = 0;                       // dB
+    std::optional<double> offsetOneSide;   // mm, slots on one side; absent when the search fails
+    std::optional<double> offsetTwoSides;  // mm, slots on both sides; absent when the search fails
+    double slotDiameter = 0;               // mm
+    double slotHeight = 0;                 // mm
+    double slotSpacing = 0;                // mm
+    double singleSlotOffset = 0;           // mm
+    double lastSlotToTopEdge = 0;          // mm
+    double launcherToBottomEdge = 0;       // mm
+    double launcherToFirstScrew = 0;       // mm
+    double screwSpacing = 0;               // mm
+    double launcherLength = 0;             // mm
+    double launcherDiameter = 0;           // mm
+};
+
+// The fields of DesignResult, in their order (which is also the order in
+// which a run stores them).
+enum class DesignField {
+    lambda0,
+    lambdaG,
+    guideRatio,
+    beamWidth,
+    gain,
+    offsetOneSide,
+    offsetTwoSides,
+    slotDiameter,
+    slotHeight,
+    slotSpacing,
+    singleSlotOffset,
+    lastSlotToTopEdge,
+    launcherToBottomEdge,
+    launcherToFirstScrew,
+    screwSpacing,
+    launcherLength,
+    launcherDiameter,
+};
+inline constexpr int designFieldCount = 17;
+
+// Every field in order, for loops over a result.
+extern const std::array<DesignField, designFieldCount> allDesignFields;
+
+// The field's name as the code spells it ("lambda0", "offsetOneSide", ...).
+std::string_view designFieldName(DesignField field);
+
+// The stored value of a field; absent only for a slot offset that was not found.
+std::optional<double> fieldValue(const DesignResult &result, DesignField field);
+
+// Receives the reports of a run, in the order of its steps.
+class DesignObserver {
+public:
+    virtual ~DesignObserver() = default;
+    // A percentage from the step table: 1, 10, 20 .. 90, 100.
+    virtual void progress(int percent) = 0;
+    // A field has just been stored with `value`.
+    virtual void value(DesignField field, double value) = 0;
+    // A slot search failed; returns when the user has acknowledged it.
+    virtual void notice(const std::string &text) = 0;
+};
+
+// What one slot-offset search yields.
+struct SlotSearchOutcome {
+    std::optional<double> offset;  // mm, floor(1000 x) / 1000 of the first x that reaches the target
+    double conductance = 0;        // r of the last pass (the failure's "Calcolato")
+    double target = 0;             // t = 1 / N (the failure's "Impostato")
+    int passes = 0;                // passes made
+    double lastOffset = 0;         // mm, the running x of the last pass
+};
+
+// The two searches and their conductance factors.
+enum class SlotSide { oneSide, twoSides };
+double slotConductanceFactor(SlotSide side);  // 2.09 or 3.5
+
+// The slot-offset search. lambda0, lambdaG unrounded (mm), a and b the inner
+// width and height (mm), k the conductance factor, t the target conductance.
+// x steps as a running sum from 0.001 to 70 mm inclusive.
+SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t);
+
+// The notice text of a failed search.
+std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome);
+
+// The four numbers a run reads from the texts (first comma as a point for
+// frequency, width and height; slots read unchanged).
+struct DesignNumbers {
+    double frequency = 0;  // f, GHz
+    double width = 0;      // a, mm
+    double height = 0;     // b, mm
+    double slots = 0;      // N
+};
+DesignNumbers readDesignNumbers(const DesignInput &input);
+
+// The messages that end a run before anything is computed.
+namespace messages {
+inline constexpr std::string_view frequency = "Dati Errati o Mancanti per il campo Frequenza";
+inline constexpr std::string_view width = "Dati Errati o Mancanti per il campo Larghezza Guida";
+inline constexpr std::string_view height = "Dati Errati o Mancanti per il campo Altezza Guida";
+inline constexpr std::string_view slots = "Dati Errati o Mancanti per il campo N° Fessure";
+// Followed by the cut-off frequency 150 / a (GHz) and "GHz)".
+inline constexpr std::string_view cutOffPrefix =
+    "Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di taglio della Guida (";
+inline constexpr std::string_view cutOffSuffix = " GHz)";
+// Finite inputs whose results do not fit in a double.
+inline constexpr std::string_view outOfRange =
+    "Dati Errati - I dati inseriti portano a valori fuori dai limiti di calcolo";
+}  // namespace messages
+
+// Checks the inputs in order and returns the message of the first check that
+// fails: frequency, width, height and slot count must each be a finite number
+// greater than 0; the frequency must lie above the guide's cut-off
+// (300 / f < 2 a); and every value the run would store must be finite.
+// `decimalSeparator` writes the cut-off frequency in its message.
+std::optional<std::string> validateDesignInput(const DesignInput &input, char decimalSeparator = '.');
+
+// The end of a run: the result of a completed run, or the message that
+// stopped it.
+struct DesignOutcome {
+    std::optional<DesignResult> result;
+    std::string message;  // empty when completed
+    bool completed() const { return result.has_value(); }
+};
+
+// Runs the whole calculation synchronously, reporting to `observer`: progress
+// 1 and 10, the validation, then progress 20 .. 90 each followed by the
+// values of its step as they are stored (and the notice of a failed search),
+// then 100. A failed validation reports nothing after 10.
+DesignOutcome calculateDesign(const DesignInput &input, DesignObserver &observer, char decimalSeparator = '.');
+
+}  // namespace quindra

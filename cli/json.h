@@ -1,0 +1,12 @@
+// The little JSON the command writes: strings and numbers only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quindra::cli {
+
+// `text` (UTF-8) as a JSON string literal, quotes included.
+std::string jsonString(std::string_view text);
+
+}  // namespace quindra::cli

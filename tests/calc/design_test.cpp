@@ -1,0 +1,306 @@
+#include "calc/design.h"
+#include "calc/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quindra {
+namespace {
+
+// Records every report of a run as one line of text, in order.
+class Recorder final : public DesignObserver {
+public:
+    void progress(int percent) override { log.push_back("progress " + std::to_string(percent)); }
+    void value(DesignField field, double v) override {
+        log.push_back(std::string(designFieldName(field)) + " " + formatNumber(v, '.'));
+    }
+    void notice(const std::string &text) override { log.push_back("notice " + text); }
+    std::vector<std::string> log;
+};
+
+DesignInput input(const char *f, const char *a, const char *b, const char *n) { return {-1, f, a, b, n}; }
+
+// The seventeen fields written with formatNumber and "."; "absent" for a
+// missing offset.
+std::map<std::string, std::string> written(const DesignResult &r) {
+    std::map<std::string, std::string> out;
+    for (DesignField field : allDesignFields) {
+        const auto v = fieldValue(r, field);
+        out[std::string(designFieldName(field))] = v ? formatNumber(*v, '.') : "absent";
+    }
+    return out;
+}
+
+struct WorkedExample {
+    DesignInput in;
+    std::map<std::string, std::string> expected;
+    std::vector<std::string> notices;
+};
+
+std::vector<WorkedExample> workedExamples() {
+    return {
+        {input("10", "22.86", "10.16", "16"),
+         {{"lambda0", "30"},
+          {"lambdaG", "39.755"},
+          {"guideRatio", "1.325"},
+          {"beamWidth", "4.782"},
+          {"gain", "13.263"},
+          {"offsetOneSide", "1.969"},
+          {"offsetTwoSides", "1.514"},
+          {"slotDiameter", "0.6"},
+          {"slotHeight", "14.55"},
+          {"slotSpacing", "19.8775"},
+          {"singleSlotOffset", "7.5"},
+          {"lastSlotToTopEdge", "29.81625"},
+          {"launcherToBottomEdge", "29.81625"},
+          {"launcherToFirstScrew", "24.846875"},
+          {"screwSpacing", "24.846875"},
+          {"launcherLength", "7.5"},
+          {"launcherDiameter", "1.5902"}},
+         {}},
+        {input("24", "10.668", "4.318", "8"),
+         {{"lambda0", "12.5"},
+          {"lambdaG", "15.424"},
+          {"guideRatio", "1.233"},
+          {"beamWidth", "10.271"},
+          {"gain", "9.943"},
+          {"offsetOneSide", "1.689"},
+          {"offsetTwoSides", "1.282"},
+          {"slotDiameter", "0.25"},
+          {"slotHeight", "6.06"},
+          {"slotSpacing", "7.712"},
+          {"singleSlotOffset", "3.1"},
+          {"lastSlotToTopEdge", "11.568"},
+          {"launcherToBottomEdge", "11.568"},
+          {"launcherToFirstScrew", "17.352"},
+          {"screwSpacing", "9.64"},
+          {"launcherLength", "3.1"},
+          {"launcherDiameter", "0.61696"}},
+         {}},
+        {input("1.7", "165.1", "82.55", "2"),
+         {{"lambda0", "176.47"},
+          {"lambdaG", "208.789"},
+          {"guideRatio", "1.183"},
+          {"beamWidth", "42.852"},
+          {"gain", "3.74"},
+          {"offsetOneSide", "absent"},
+          {"offsetTwoSides", "absent"},
+          {"slotDiameter", "3.52"},
+          {"slotHeight", "85.58"},
+          {"slotSpacing", "104.3945"},
+          {"singleSlotOffset", "44.1"},
+          {"lastSlotToTopEdge", "156.59175"},
+          {"launcherToBottomEdge", "156.59175"},
+          {"launcherToFirstScrew", "130.493125"},
+          {"screwSpacing", "26.098625"},
+          {"launcherLength", "44.1"},
+          {"launcherDiameter", "8.35156"}},
+         {"Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5",
+          "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5"}},
+    };
+}
+
+TEST(CalculateDesign, WorkedExamplesDigitForDigit) {
+    for (const WorkedExample &ex : workedExamples()) {
+        SCOPED_TRACE(ex.in.frequency + " GHz");
+        Recorder rec;
+        const DesignOutcome outcome = calculateDesign(ex.in, rec);
+        ASSERT_TRUE(outcome.completed()) << outcome.message;
+        EXPECT_EQ(written(*outcome.result), ex.expected);
+        std::vector<std::string> notices;
+        for (const std::string &line : rec.log)
+            if (line.rfind("notice ", 0) == 0)
+                notices.push_back(line.substr(7));
+        EXPECT_EQ(notices, ex.notices);
+    }
+}
+
+TEST(CalculateDesign, ReportsInTheOrderOfTheSteps) {
+    Recorder rec;
+    calculateDesign(input("10", "22.86", "10.16", "16"), rec);
+    const std::vector<std::string> expected = {
+        "progress 1",        "progress 10",           "progress 20",
+        "lambda0 30",        "progress 30",           "lambdaG 39.755",
+        "guideRatio 1.325",  "progress 40",           "beamWidth 4.782",
+        "progress 50",       "gain 13.263",           "progress 60",
+        "offsetOneSide 1.969", "progress 70",         "offsetTwoSides 1.514",
+        "progress 80",       "slotDiameter 0.6",      "slotHeight 14.55",
+        "progress 90",       "slotSpacing 19.8775",   "singleSlotOffset 7.5",
+        "lastSlotToTopEdge 29.81625", "launcherToBottomEdge 29.81625", "launcherToFirstScrew 24.846875",
+        "screwSpacing 24.846875", "launcherLength 7.5", "launcherDiameter 1.5902",
+        "progress 100"};
+    EXPECT_EQ(rec.log, expected);
+}
+
+TEST(CalculateDesign, FailedSearchesReportNoticesInPlaceOfTheirValues) {
+    Recorder rec;
+    calculateDesign(input("1.7", "165.1", "82.55", "2"), rec);
+    const auto at = [&](const std::string &line) {
+        return std::find(rec.log.begin(), rec.log.end(), line) - rec.log.begin();
+    };
+    const auto notice1 = at("notice Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5");
+    const auto notice2 = at("notice Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5");
+    EXPECT_EQ(notice1, at("progress 60") + 1);
+    EXPECT_EQ(notice2, at("progress 70") + 1);
+    EXPECT_EQ(at("progress 80"), notice2 + 1);
+    EXPECT_EQ(rec.log.back(), "progress 100");
+}
+
+TEST(SlotSearch, FirstExampleSucceedsOnThe1970thPassJustBelowTheMultiple) {
+    // Unrounded wavelengths of 10 GHz in WR90, as the run computes them.
+    const double lambda0 = 300.0 / 10.0;
+    const double q = lambda0 / (22.86 * 2);
+    const double lambdaG = lambda0 / std::sqrt(1 - q * q);
+    const SlotSearchOutcome one = searchSlotOffset(lambda0, lambdaG, 22.86, 10.16, 2.09, 1.0 / 16);
+    ASSERT_TRUE(one.offset.has_value());
+    EXPECT_EQ(one.passes, 1970);
+    EXPECT_EQ(formatNumber(one.lastOffset, '.'), "1.96999999999989");
+    EXPECT_LT(one.lastOffset, 1.97);
+    EXPECT_EQ(*one.offset, 1.969);
+}
+
+TEST(SlotSearch, AFailedSearchMakesAllPassesUpTo70) {
+    const double lambda0 = 300.0 / 1.7;
+    const double q = lambda0 / (165.1 * 2);
+    const double lambdaG = lambda0 / std::sqrt(1 - q * q);
+    const SlotSearchOutcome out = searchSlotOffset(lambda0, lambdaG, 165.1, 82.55, 2.09, 0.5);
+    EXPECT_FALSE(out.offset.has_value());
+    EXPECT_EQ(out.passes, 70000);
+    EXPECT_LT(out.lastOffset, 70.0);
+    EXPECT_GT(out.lastOffset, 69.999);
+    EXPECT_EQ(out.conductance, 0.27);
+    EXPECT_EQ(out.target, 0.5);
+    EXPECT_EQ(slotSearchNotice(SlotSide::oneSide, out),
+              "Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5");
+}
+
+struct ValidationCase {
+    DesignInput in;
+    std::string_view message;
+};
+
+TEST(ValidateDesignInput, ChecksInOrderAndStopsAtTheFirstFailure) {
+    const std::vector<ValidationCase> cases = {
+        {input("", "", "", ""), messages::frequency},
+        {input("", "22.86", "10.16", "16"), messages::frequency},
+        {input("0", "22.86", "10.16", "16"), messages::frequency},
+        {input("-10", "22.86", "10.16", "16"), messages::frequency},
+        {input("GHz", "22.86", "10.16", "16"), messages::frequency},
+        {input("10", "", "10.16", "16"), messages::width},
+        {input("10", "abc", "", ""), messages::width},
+        {input("10", "22.86", "0", "16"), messages::height},
+        {input("10", "22.86", "-3", "16"), messages::height},
+        {input("10", "22.86", "abc", "16"), messages::height},
+        {input("10", "22.86", "10.16", ""), messages::slots},
+        {input("10", "22.86", "10.16", "0"), messages::slots},
+        {input("10", "22.86", "10.16", ",5"), messages::slots},
+        // Numbers too large for a double get the message of their field.
+        {input("1E400", "22.86", "10.16", "16"), messages::frequency},
+        {input("10", "1E400", "10.16", "16"), messages::width},
+        {input("10", "22.86", "1D400", "16"), messages::height},
+        {input("10", "22.86", "10.16", "&H10000000000000000"), messages::slots},
+    };
+    for (const ValidationCase &c : cases) {
+        SCOPED_TRACE(c.in.frequency + "|" + c.in.width + "|" + c.in.height + "|" + c.in.slots);
+        EXPECT_EQ(validateDesignInput(c.in).value_or("none"), c.message);
+        Recorder rec;
+        const DesignOutcome outcome = calculateDesign(c.in, rec);
+        EXPECT_FALSE(outcome.completed());
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
+    }
+}
+
+TEST(ValidateDesignInput, CutOffEndsTheRunWithTheGuidesCutOffFrequency) {
+    // WR90: cut-off 150 / 22.86 = 6.56167979002625 GHz; at and below it the
+    // guide carries no wave.
+    const std::string point = std::string(messages::cutOffPrefix) + "6.56167979002625 GHz)";
+    const std::string comma = std::string(messages::cutOffPrefix) + "6,56167979002625 GHz)";
+    EXPECT_EQ(validateDesignInput(input("5", "22.86", "10.16", "16")).value_or(""), point);
+    EXPECT_EQ(validateDesignInput(input("5", "22.86", "10.16", "16"), ',').value_or(""), comma);
+    // lambda0 = 2 a exactly: 300 / 7.5 = 40 = 2 × 20.
+    EXPECT_EQ(validateDesignInput(input("7.5", "20", "10", "4")).value_or(""),
+              std::string(messages::cutOffPrefix) + "7.5 GHz)");
+    EXPECT_FALSE(validateDesignInput(input("7.5001", "20", "10", "4")).has_value());
+
+    Recorder rec;
+    const DesignOutcome outcome = calculateDesign(input("5", "22.86", "10.16", "16"), rec, ',');
+    EXPECT_EQ(outcome.message, comma);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
+}
+
+TEST(ValidateDesignInput, ExtremeInputsThatOverflowEndTheRunBeforeAnythingIsStored) {
+    const std::vector<DesignInput> cases = {
+        input("1E-304", "1E307", "1", "2"),   // lambda0 = 3e306: 1000 × lambda0 overflows
+        input("10", "1E308", "1", "2"),       // 2 a overflows to infinity
+        input("10", "22.86", "1E-320", "2"),  // K overflows
+        input("10", "22.86", "10.16", "1.7E308"),  // the gain's ln of an overflowed product
+        input("10", "22.86", "10.16", "4.9E-324"),  // t = 1 / N overflows
+        input("10", "1E-310", "1", "2"),      // the cut-off 150 / a overflows
+    };
+    for (const DesignInput &in : cases) {
+        SCOPED_TRACE(in.frequency + "|" + in.width + "|" + in.height + "|" + in.slots);
+        Recorder rec;
+        const DesignOutcome outcome = calculateDesign(in, rec);
+        EXPECT_FALSE(outcome.completed());
+        EXPECT_EQ(outcome.message, messages::outOfRange);
+        EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
+    }
+}
+
+TEST(ReadDesignNumbers, CommaRules) {
+    EXPECT_EQ(readDesignNumbers(input("10,0", "22,86", "10,16", "16,0")).frequency, 10.0);
+    EXPECT_EQ(readDesignNumbers(input("1,5,0", "1", "1", "2")).frequency, 1.5);
+    EXPECT_EQ(readDesignNumbers(input("2,45", "1,234,5", "1", "2")).width, 1.234);
+    EXPECT_EQ(readDesignNumbers(input("1", "1", "10,16", "16,0")).height, 10.16);
+    EXPECT_EQ(readDesignNumbers(input("1", "1", "1", "16,0")).slots, 16.0);
+    EXPECT_EQ(readDesignNumbers(input("1", "1", "1", "2,5")).slots, 2.0);
+}
+
+TEST(CalculateDesign, DecimalCommasGiveTheSameResultAsPoints) {
+    Recorder a, b;
+    const auto withPoints = calculateDesign(input("24", "10.668", "4.318", "8"), a);
+    const auto withCommas = calculateDesign(input("24,0", "10,668", "4,318", "8"), b);
+    ASSERT_TRUE(withPoints.completed() && withCommas.completed());
+    EXPECT_EQ(written(*withPoints.result), written(*withCommas.result));
+}
+
+TEST(CalculateDesign, OddAndFractionalSlotCountsAreUsedAsTheyAre) {
+    // In WR650 at 1.7 GHz the one-side search fails and its notice shows the
+    // target 1 / N that the count gave; the two-side search reaches .453,
+    // enough for either target.
+    const std::vector<std::pair<const char *, const char *>> cases = {{"3", " .333333333333333"}, {"2.5", " .4"}};
+    for (const auto &[n, target] : cases) {
+        SCOPED_TRACE(n);
+        Recorder rec;
+        const DesignOutcome outcome = calculateDesign(input("1.7", "165.1", "82.55", n), rec);
+        ASSERT_TRUE(outcome.completed());
+        const std::string tail = std::string(" Impostato ") + target;
+        int notices = 0;
+        for (const std::string &line : rec.log)
+            if (line.rfind("notice ", 0) == 0) {
+                ++notices;
+                EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+            }
+        EXPECT_EQ(notices, 1);
+        EXPECT_TRUE(outcome.result->offsetTwoSides.has_value());
+    }
+}
+
+TEST(DesignFields, NamesAndOrderFollowTheResult) {
+    ASSERT_EQ(allDesignFields.size(), 17u);
+    EXPECT_EQ(designFieldName(allDesignFields.front()), "lambda0");
+    EXPECT_EQ(designFieldName(allDesignFields[5]), "offsetOneSide");
+    EXPECT_EQ(designFieldName(allDesignFields.back()), "launcherDiameter");
+    for (std::size_t i = 0; i < allDesignFields.size(); ++i)
+        EXPECT_EQ(static_cast<std::size_t>(allDesignFields[i]), i);
+}
+
+}  // namespace
+}  // namespace quindra

@@ -1,0 +1,63 @@
+// The design file: the five inputs of the main window, saved so that a
+// design can be taken up again.
+//
+// Byte layout: one record of 100 bytes at byte 0.
+//
+//   offset  size  content
+//   0       2     L1, unsigned 16-bit little-endian
+//   2       L1    waveguideIndexText (Windows-1252)
+//   ...     2+L2  frequencyText, then 2+L3 widthText, 2+L4 heightText,
+//                 2+L5 slotIndexText, each its length then its bytes
+//   ...           zero padding up to byte 99, ignored by readers
+//
+// The five texts together hold at most 90 bytes. Writing replaces bytes
+// 0..99 and keeps whatever a longer file holds after them; reading looks at
+// bytes 0..99 only. Example: position 8, 10.5, 22.86, 10.16, position 3:
+//   01 00 38 | 04 00 31 30 2E 35 | 05 00 32 32 2E 38 36 | 05 00 31 30 2E 31 36 | 01 00 33
+// followed by 74 zero bytes.
+#pragma once
+
+#include "files/result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace quindra {
+
+inline constexpr qsizetype designRecordSize = 100;
+inline constexpr qsizetype designTextLimit = 90;  // bytes of the five texts together
+
+struct DesignFileRecord {
+    QString waveguideIndexText;  // position in the waveguide list, decimal; -1 for none
+    QString frequencyText;       // the frequency box's text, unchanged (GHz)
+    QString widthText;           // the width box's text, unchanged (mm)
+    QString heightText;          // the height box's text, unchanged (mm)
+    QString slotIndexText;       // position in the slot-count list, decimal; -1 for none
+
+    friend bool operator==(const DesignFileRecord &, const DesignFileRecord &) = default;
+};
+
+// A list position in its stored form: "-1", "0", "8", "10".
+QString positionText(int position);
+
+// The 100 bytes of a record; fails for texts over 90 bytes or characters
+// outside Windows-1252.
+Result<QByteArray> encodeDesignRecord(const DesignFileRecord &record);
+
+// The record in the first 100 bytes of `bytes`; fails when there are fewer
+// than 100 or a field runs past byte 99.
+Result<DesignFileRecord> decodeDesignRecord(QByteArrayView bytes);
+
+// Writes the record over bytes 0..99 of the file at `path` (created when
+// missing, never shortened). On failure nothing is written.
+Status writeDesignFile(const QString &path, const DesignFileRecord &record);
+
+// Reads the record of the file at `path`.
+Result<DesignFileRecord> readDesignFile(const QString &path);
+
+// The path of a design file: the working folder, the platform's separator,
+// the name as typed and ".dat", joined as they are.
+QString designFilePath(const QString &workingFolder, const QString &name);
+
+}  // namespace quindra

@@ -1,0 +1,170 @@
+#include "workdir/configfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace quindra {
+namespace {
+
+QByteArray fixture(const char *name) {
+    QFile f(QStringLiteral(QUINDRA_FIXTURES "/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing fixture " << name;
+    return f.readAll();
+}
+
+QByteArray contentOf(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Every test gets a configuration folder of its own: the user's real
+// configuration file is never touched.
+class ConfigFile : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+        path = configFilePath();
+        ASSERT_TRUE(path.startsWith(home.path())) << path.toStdString();
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
+
+    void put(const QByteArray &bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir home;
+    QByteArray saved;
+    QString path;
+};
+
+TEST_F(ConfigFile, LivesInTheUsersConfigurationFolder) {
+    EXPECT_EQ(path, home.filePath(QStringLiteral("config/Quindra.sys")));
+}
+
+TEST_F(ConfigFile, AFirstStartCreatesTheFolderAndAnEmptyRecord) {
+    ASSERT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(ensureConfigFile().ok());
+    EXPECT_EQ(contentOf(path), fixture("fresh.sys"));
+    const auto record = readConfigRecord(configRecordSize);
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value(), ConfigRecord{});
+}
+
+TEST_F(ConfigFile, AnExistingFileIsNeverRewrittenByEnsure) {
+    for (const QByteArray &content : {QByteArray(), QByteArray("garbage"), fixture("lavori.sys"),
+                                      QByteArray::fromHex("ffff") + QByteArray(600, 'x')}) {
+        put(content);
+        ASSERT_TRUE(ensureConfigFile().ok());
+        EXPECT_EQ(contentOf(path), content);
+    }
+}
+
+TEST_F(ConfigFile, EnsureFailsWhenThePathCannotBeReadAndLeavesItAlone) {
+    ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
+    const Status s = ensureConfigFile();
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_FALSE(readConfigRecord(configRecordSize).ok());
+    EXPECT_FALSE(writeConfigRecord({QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}).ok());
+}
+
+TEST_F(ConfigFile, TheDriveAndFolderExampleGivesItsFifteenBytes) {
+    ASSERT_TRUE(writeConfigRecord({QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}).ok());
+    const QByteArray written = contentOf(path);
+    EXPECT_EQ(written, fixture("lavori.sys"));
+    EXPECT_EQ(written.first(15), QByteArray::fromHex("0200633a0900433a5c4c61766f7269"));
+    EXPECT_EQ(written.sliced(15), QByteArray(485, '\0'));
+    for (qsizetype length : {configRecordSize, configPanelRecordSize}) {
+        const auto back = readConfigRecord(length);
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(back.value(), (ConfigRecord{QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}));
+    }
+}
+
+TEST_F(ConfigFile, MissingAndShortFilesReadWithZeroBytes) {
+    // Missing: two empty texts, and reading does not create the file.
+    auto missing = readConfigRecord(configPanelRecordSize);
+    ASSERT_TRUE(missing.ok());
+    EXPECT_EQ(missing.value(), ConfigRecord{});
+    EXPECT_FALSE(QFile::exists(path));
+
+    put(QByteArray());
+    EXPECT_EQ(readConfigRecord(configRecordSize).value(), ConfigRecord{});
+
+    // Only the first field: the second length is missing and counts as zero.
+    put(QByteArray::fromHex("0200633a"));
+    EXPECT_EQ(readConfigRecord(configRecordSize).value(), (ConfigRecord{QStringLiteral("c:"), QString()}));
+
+    // The first field claims 3 bytes; the missing third one is a zero byte.
+    put(QByteArray::fromHex("0300633a"));
+    EXPECT_EQ(readConfigRecord(configRecordSize).value(),
+              (ConfigRecord{QStringLiteral("c:") + QChar(0), QString()}));
+}
+
+TEST_F(ConfigFile, ThePanelsShorterRecordRejectsLongTexts) {
+    // Texts of 296 bytes end at byte 299: both readers take them.
+    const ConfigRecord fits{QStringLiteral("c:"), QStringLiteral("C:\\") + QString(291, QLatin1Char('a'))};
+    ASSERT_TRUE(writeConfigRecord(fits).ok());
+    EXPECT_EQ(readConfigRecord(configPanelRecordSize).value(), fits);
+
+    // 297 .. 496 bytes: start-up reads them, the browsing windows do not.
+    for (int folderLength : {295, 400, 494}) {
+        const ConfigRecord longer{QStringLiteral("c:"), QString(folderLength, QLatin1Char('b'))};
+        const Status written = writeConfigRecord(longer);
+        ASSERT_TRUE(written.ok()) << folderLength << ' ' << written.reason().toStdString();
+        EXPECT_EQ(readConfigRecord(configRecordSize).value(), longer);
+        const auto panel = readConfigRecord(configPanelRecordSize);
+        EXPECT_FALSE(panel.ok()) << folderLength;
+        EXPECT_TRUE(panel.reason().contains(QStringLiteral("campo 2"))) << panel.reason().toStdString();
+    }
+}
+
+TEST_F(ConfigFile, TextsOverTheLimitWriteNothing) {
+    ASSERT_TRUE(writeConfigRecord({QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}).ok());
+    const QByteArray before = contentOf(path);
+    const Status over = writeConfigRecord({QStringLiteral("c:"), QString(495, QLatin1Char('x'))});
+    ASSERT_FALSE(over.ok());
+    EXPECT_TRUE(over.reason().contains(QStringLiteral("497 byte, oltre il limite di 496")))
+        << over.reason().toStdString();
+    EXPECT_EQ(contentOf(path), before);
+
+    const Status greek = writeConfigRecord({QStringLiteral("c:"), QStringLiteral("/home/λ")});
+    ASSERT_FALSE(greek.ok());
+    EXPECT_EQ(contentOf(path), before);
+}
+
+TEST_F(ConfigFile, AWriteKeepsWhatALongerFileHoldsAfterTheRecord) {
+    const QByteArray tail = QByteArray("after the record") + QByteArray(20, '\x7f');
+    put(fixture("fresh.sys") + tail);
+    ASSERT_TRUE(writeConfigRecord({QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}).ok());
+    EXPECT_EQ(contentOf(path), fixture("lavori.sys") + tail);
+}
+
+TEST_F(ConfigFile, BytesAfterTheSecondFieldHaveNoEffect) {
+    QByteArray bytes = fixture("lavori.sys");
+    for (qsizetype i = 15; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    put(bytes);
+    EXPECT_EQ(readConfigRecord(configRecordSize).value(),
+              (ConfigRecord{QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}));
+}
+
+TEST_F(ConfigFile, AReadOnlyFileIsNotReplaced) {
+    put(fixture("fresh.sys"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    EXPECT_FALSE(writeConfigRecord({QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}).ok());
+    EXPECT_EQ(contentOf(path), fixture("fresh.sys"));
+    EXPECT_TRUE(ensureConfigFile().ok());  // it can be read, so it exists
+}
+
+}  // namespace
+}  // namespace quindra

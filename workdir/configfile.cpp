@@ -1,0 +1,82 @@
+#include "workdir/configfile.h"
+
+#include "files/recordfile.h"
+#include "files/textrecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace quindra {
+
+QString configFilePath() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:\\Quindra.sys");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quindra.sys");
+#endif
+}
+
+Result<QByteArray> encodeConfigRecord(const ConfigRecord &r) {
+    return encodeTextRecord({r.driveText, r.workingFolder}, configRecordSize);
+}
+
+Result<ConfigRecord> decodeConfigRecord(QByteArrayView bytes, qsizetype recordLength) {
+    QByteArray record = bytes.first(std::min(bytes.size(), recordLength)).toByteArray();
+    record.append(QByteArray(recordLength - record.size(), '\0'));
+    const auto texts = decodeTextRecord(record, 2);
+    if (!texts)
+        return Result<ConfigRecord>::failure(texts.reason());
+    return Result<ConfigRecord>::success({texts.value()[0], texts.value()[1]});
+}
+
+namespace {
+
+Status writeRecord(const QByteArray &bytes) {
+    const QString path = configFilePath();
+    // The user's configuration folder may not exist yet on a fresh account.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return Status::failure(QStringLiteral("Impossibile creare la cartella %1").arg(displayPath(folder)));
+    return writeRecordBytes(path, bytes);
+}
+
+}  // namespace
+
+Status ensureConfigFile() {
+    const QString path = configFilePath();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return Status::success();
+    if (QFileInfo::exists(path))
+        return Status::failure(
+            QStringLiteral("Impossibile leggere il file %1: %2").arg(displayPath(path), file.errorString()));
+    return writeRecord(encodeConfigRecord({}).value());
+}
+
+Result<ConfigRecord> readConfigRecord(qsizetype recordLength) {
+    const QString path = configFilePath();
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        auto read = readRecordBytes(path, recordLength);
+        if (!read)
+            return Result<ConfigRecord>::failure(read.reason());
+        bytes = read.value();
+    }
+    auto record = decodeConfigRecord(bytes, recordLength);
+    if (!record)
+        return Result<ConfigRecord>::failure(QStringLiteral("Il file di configurazione %1 non è valido: %2")
+                                                 .arg(displayPath(path), record.reason()));
+    return record;
+}
+
+Status writeConfigRecord(const ConfigRecord &record) {
+    const auto bytes = encodeConfigRecord(record);
+    if (!bytes)
+        return Status::failure(QStringLiteral("Impossibile salvare la cartella di lavoro nel file %1: %2")
+                                   .arg(displayPath(configFilePath()), bytes.reason()));
+    return writeRecord(bytes.value());
+}
+
+}  // namespace quindra

@@ -2,7 +2,7 @@
 # configure, build, and then start the program or run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench test-asan clean
+.PHONY: all deps build run test bench test-asan fuzz clean
 
 all: build
 
@@ -26,6 +26,23 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan --parallel $(JOBS)
 	ctest --preset asan --output-on-failure
+
+# Each fuzz target runs FUZZ_SECONDS on a corpus under build/fuzz that starts
+# from the committed seeds; crashes land in build/fuzz/artifacts/.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := design_record_fuzz:design config_record_fuzz:config
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS)
+	mkdir -p build/fuzz/artifacts
+	set -e; for t in $(FUZZ_TARGETS); do \
+	  target=$${t%%:*}; seeds=$${t##*:}; \
+	  mkdir -p build/fuzz/corpus/$$seeds; \
+	  build/fuzz/tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/artifacts/$$target- \
+	    build/fuzz/corpus/$$seeds tests/fuzz/corpus/$$seeds; \
+	done
 
 clean:
 	rm -rf build

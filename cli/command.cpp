@@ -6,6 +6,11 @@
 #include "calc/presentation.h"
 #include "calc/version.h"
 #include "cli/json.h"
+#include "files/designfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
 
 #include <optional>
 #include <ostream>
@@ -19,6 +24,9 @@ constexpr std::string_view usageText =
     "Usage:\n"
     "  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS\n"
     "  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)\n"
+    "  quindra-calc [--json] --file PATH\n"
+    "  quindra-calc --save PATH FREQUENCY WIDTH HEIGHT SLOTS\n"
+    "  quindra-calc --save PATH --guide NAME FREQUENCY SLOTS\n"
     "  quindra-calc --help | --version\n";
 
 constexpr std::string_view helpText =
@@ -29,20 +37,29 @@ constexpr std::string_view helpText =
     "the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.\n"
     "--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide.\n"
     "\n"
+    "--file runs the design saved in a design file (.dat), as the window runs it\n"
+    "after loading the file. --save writes the design file that the window would\n"
+    "save for those inputs and runs nothing.\n"
+    "\n"
     "Options:\n"
     "  --json     one JSON object on standard output instead of one line per value\n"
     "  --guide    choose a catalogue waveguide by its name\n"
+    "  --file     run the design of a design file\n"
+    "  --save     write a design file\n"
     "  --help     this text\n"
     "  --version  the program's version\n"
     "\n"
-    "Exit status: 0 completed (notices, if any, on standard error), 1 the inputs\n"
-    "were refused (the message on standard error), 2 a usage error.\n";
+    "Exit status: 0 completed (notices, if any, on standard error) or file\n"
+    "written, 1 the inputs were refused or the file could not be read or written\n"
+    "(the reason on standard error), 2 a usage error.\n";
 
 struct Request {
     bool json = false;
     bool help = false;
     bool version = false;
     std::optional<std::string> guide;
+    std::optional<std::string> file;  // --file PATH
+    std::optional<std::string> save;  // --save PATH
     std::vector<std::string> positional;
 };
 
@@ -62,16 +79,21 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
             request.help = true;
         } else if (arg == "--version") {
             request.version = true;
-        } else if (arg == "--guide") {
+        } else if (arg == "--guide" || arg == "--file" || arg == "--save") {
+            auto &slot = arg == "--guide" ? request.guide : arg == "--file" ? request.file : request.save;
             if (i + 1 >= args.size())
-                return "--guide needs a waveguide name";
-            if (request.guide)
-                return "--guide given twice";
-            request.guide = args[++i];
+                return arg + (arg == "--guide" ? " needs a waveguide name" : " needs a path");
+            if (slot)
+                return arg + " given twice";
+            slot = args[++i];
         } else {
             return "unknown option " + arg;
         }
     }
+    if (request.file && (request.save || request.guide || !request.positional.empty()))
+        return "--file PATH takes nothing else";
+    if (request.save && request.json)
+        return "--save writes a file and prints nothing: no --json";
     return std::nullopt;
 }
 
@@ -125,11 +147,25 @@ void writePlain(const DesignResult &result, std::ostream &out) {
     }
 }
 
-void writeJson(const DesignInput &input, const DesignOutcome &outcome, const std::vector<std::string> &notices,
+std::string utf8(const QString &text) { return text.toStdString(); }
+
+// The "input" member: the four texts of a typed design, or the five stored
+// texts of a design file.
+std::string inputJson(const DesignInput &input) {
+    return "{\"frequency\":" + jsonString(input.frequency) + ",\"width\":" + jsonString(input.width) +
+           ",\"height\":" + jsonString(input.height) + ",\"slots\":" + jsonString(input.slots) + "}";
+}
+
+std::string inputJson(const DesignFileRecord &r) {
+    return "{\"waveguideIndexText\":" + jsonString(utf8(r.waveguideIndexText)) +
+           ",\"frequencyText\":" + jsonString(utf8(r.frequencyText)) + ",\"widthText\":" + jsonString(utf8(r.widthText)) +
+           ",\"heightText\":" + jsonString(utf8(r.heightText)) + ",\"slotIndexText\":" + jsonString(utf8(r.slotIndexText)) +
+           "}";
+}
+
+void writeJson(const std::string &input, const DesignOutcome &outcome, const std::vector<std::string> &notices,
                std::ostream &out) {
-    out << "{\"version\":" << jsonString(versionText) << ",\"input\":{\"frequency\":" << jsonString(input.frequency)
-        << ",\"width\":" << jsonString(input.width) << ",\"height\":" << jsonString(input.height)
-        << ",\"slots\":" << jsonString(input.slots) << "},\"result\":";
+    out << "{\"version\":" << jsonString(versionText) << ",\"input\":" << input << ",\"result\":";
     if (outcome.result) {
         out << '{';
         const char *separator = "";
@@ -151,6 +187,58 @@ void writeJson(const DesignInput &input, const DesignOutcome &outcome, const std
 
 }  // namespace
 
+// Runs a design and reports it; the exit status.
+int runDesign(const DesignInput &input, const std::string &inputAsJson, bool json, std::ostream &out,
+              std::ostream &err) {
+    NoticePrinter printer(err);
+    const DesignOutcome outcome = calculateDesign(input, printer, '.');
+    if (!outcome.completed())
+        err << outcome.message << '\n';
+    if (json)
+        writeJson(inputAsJson, outcome, printer.notices, out);
+    else if (outcome.result)
+        writePlain(*outcome.result, out);
+    return outcome.completed() ? exitCompleted : exitRefused;
+}
+
+QString pathArgument(const std::string &arg) { return QFile::decodeName(QByteArray::fromStdString(arg)); }
+
+// --file: the design as the window has it after loading the file.
+int runFile(const Request &request, std::ostream &out, std::ostream &err) {
+    const QString path = pathArgument(*request.file);
+    const auto record = readDesignFile(path);
+    if (!record) {
+        err << utf8(record.reason()) << '\n';
+        return exitRefused;
+    }
+    const DesignFileRecord &r = record.value();
+    const auto waveguide = readPosition(r.waveguideIndexText, static_cast<int>(waveguideCatalogue.size()));
+    const auto slots = readPosition(r.slotIndexText, static_cast<int>(slotCountChoices.size()));
+    if (!waveguide || !slots) {
+        err << utf8(QStringLiteral("Il file %1 non è un file di dati valido: la posizione \"%2\" non è nella lista")
+                        .arg(QDir::toNativeSeparators(path), !waveguide ? r.waveguideIndexText : r.slotIndexText))
+            << '\n';
+        return exitRefused;
+    }
+    // A typed slot count was stored as -1 and comes back as an empty box.
+    const DesignInput input{*waveguide, utf8(r.frequencyText), utf8(r.widthText), utf8(r.heightText),
+                            *slots < 0 ? std::string() : std::string(slotCountChoices[static_cast<std::size_t>(*slots)])};
+    return runDesign(input, inputJson(r), request.json, out, err);
+}
+
+// --save: the design file the window would write for these inputs.
+int runSave(const DesignInput &input, const Request &request, std::ostream &err) {
+    const DesignFileRecord record{positionText(input.waveguideIndex), QString::fromStdString(input.frequency),
+                                  QString::fromStdString(input.width), QString::fromStdString(input.height),
+                                  positionText(slotChoicePosition(input.slots))};
+    const Status written = writeDesignFile(pathArgument(*request.save), record);
+    if (!written) {
+        err << utf8(written.reason()) << '\n';
+        return exitRefused;
+    }
+    return exitCompleted;
+}
+
 int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
     Request request;
     if (auto error = parse(args, request)) {
@@ -165,21 +253,16 @@ int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         out << "quindra-calc " << versionText << '\n';
         return exitCompleted;
     }
+    if (request.file)
+        return runFile(request, out, err);
     DesignInput input;
     if (auto error = makeInput(request, input)) {
         err << "quindra-calc: " << *error << '\n' << usageText;
         return exitUsage;
     }
-
-    NoticePrinter printer(err);
-    const DesignOutcome outcome = calculateDesign(input, printer, '.');
-    if (!outcome.completed())
-        err << outcome.message << '\n';
-    if (request.json)
-        writeJson(input, outcome, printer.notices, out);
-    else if (outcome.result)
-        writePlain(*outcome.result, out);
-    return outcome.completed() ? exitCompleted : exitRefused;
+    if (request.save)
+        return runSave(input, request, err);
+    return runDesign(input, inputJson(input), request.json, out, err);
 }
 
 }  // namespace quindra::cli

@@ -4,10 +4,23 @@
 #include "files/textrecord.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace quindra {
 
 QString positionText(int position) { return QString::number(position); }
+
+std::optional<int> readPosition(const QString &text, int listSize) {
+    // Only what positionText writes, with leading zeros tolerated: no blanks,
+    // no plus sign.
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,9}$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    const int position = text.toInt();
+    if (position < -1 || position >= listSize)
+        return std::nullopt;
+    return position;
+}
 
 Result<QByteArray> encodeDesignRecord(const DesignFileRecord &r) {
     return encodeTextRecord({r.waveguideIndexText, r.frequencyText, r.widthText, r.heightText, r.slotIndexText},

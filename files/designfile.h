@@ -23,6 +23,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace quindra {
 
 inline constexpr qsizetype designRecordSize = 100;
@@ -40,6 +42,10 @@ struct DesignFileRecord {
 
 // A list position in its stored form: "-1", "0", "8", "10".
 QString positionText(int position);
+
+// A stored list position read back: a decimal integer from -1 (no entry) to
+// listSize − 1; nothing for any other text.
+std::optional<int> readPosition(const QString &text, int listSize);
 
 // The 100 bytes of a record; fails for texts over 90 bytes or characters
 // outside Windows-1252.

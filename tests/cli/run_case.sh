@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Runs quindra-calc with the arguments of one case folder and compares its
-# exit status, standard output and standard error byte for byte.
+# Runs quindra-calc with the arguments of one case folder, in a fresh working
+# folder, and compares its exit status, standard output, standard error and
+# the files it leaves byte for byte.
 #   run_case.sh PROGRAM CASE_FOLDER
-# The folder holds: args (one argument a line; an empty line is an empty
-# argument), status, stdout, stderr.
+# The case folder holds: args (one argument a line; an empty line is an empty
+# argument), status, stdout, stderr, and optionally input/ (files copied into
+# the working folder first) and output/ (files the working folder must hold
+# afterwards; no other file may appear).
 set -u
 program=$1
 case_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/cwd"
+[ -d "$case_dir/input" ] && cp -p "$case_dir/input/." "$work/cwd/" -R
 
 mapfile -t args <"$case_dir/args"
-"$program" "${args[@]}" >"$work/stdout" 2>"$work/stderr"
+(cd "$work/cwd" && "$program" "${args[@]}") >"$work/stdout" 2>"$work/stderr"
 status=$?
 
 failed=0
@@ -27,4 +32,21 @@ for stream in stdout stderr; do
     failed=1
   fi
 done
+
+expected_files=$( { [ -d "$case_dir/input" ] && (cd "$case_dir/input" && find . -type f);
+                    [ -d "$case_dir/output" ] && (cd "$case_dir/output" && find . -type f); } | sort -u)
+actual_files=$(cd "$work/cwd" && find . -type f | sort)
+if [ "$expected_files" != "$actual_files" ]; then
+  echo "files left in the working folder differ (expected, then got):"
+  diff <(echo "$expected_files") <(echo "$actual_files")
+  failed=1
+fi
+if [ -d "$case_dir/output" ]; then
+  while IFS= read -r f; do
+    if ! cmp "$case_dir/output/$f" "$work/cwd/$f"; then
+      echo "file $f differs"
+      failed=1
+    fi
+  done < <(cd "$case_dir/output" && find . -type f)
+fi
 exit $failed

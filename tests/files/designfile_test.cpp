@@ -220,5 +220,19 @@ TEST(PositionText, PlainDecimal) {
     EXPECT_EQ(positionText(10), QStringLiteral("10"));
 }
 
+TEST(ReadPosition, DecimalIntegersWithinTheList) {
+    struct Case {
+        const char *text;
+        std::optional<int> position;
+    };
+    const Case cases[] = {{"-1", -1}, {"0", 0}, {"8", 8}, {"10", 10}, {"010", 10}, {"11", std::nullopt},
+                          {"-2", std::nullopt}, {"", std::nullopt}, {" 8", std::nullopt}, {"+8", std::nullopt},
+                          {"8.0", std::nullopt}, {"abc", std::nullopt}, {"99999999999", std::nullopt},
+                          {"-", std::nullopt}, {"\u0668", std::nullopt}};
+    for (const Case &c : cases)
+        EXPECT_EQ(readPosition(QString::fromUtf8(c.text), 11), c.position) << c.text;
+    EXPECT_EQ(readPosition(QStringLiteral("11"), 12), 11);
+}
+
 }  // namespace
 }  // namespace quindra

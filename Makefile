@@ -14,7 +14,7 @@ build: deps
 	cmake --build --preset default --parallel $(JOBS)
 
 run: build
-	build/default/cli/quindra-calc 10 22.86 10.16 16
+	build/default/ui/main/quindra
 
 test: build
 	ctest --preset default --output-on-failure

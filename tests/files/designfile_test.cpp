@@ -213,6 +213,13 @@ TEST(DesignFilePath, JoinsFolderSeparatorNameAndExtensionAsTheyAre) {
     EXPECT_EQ(designFilePath(QStringLiteral("L"), QStringLiteral(" Nome ")), "L" + sep + QStringLiteral(" Nome .dat"));
 }
 
+TEST(IsPlainDesignName, RefusesNamesThatLeaveTheWorkingFolder) {
+    for (const char *name : {"disegno1", "disegno1.dat", " Nome ", "a.b", "...", "..a", "antenna 10 GHz"})
+        EXPECT_TRUE(isPlainDesignName(QString::fromUtf8(name))) << name;
+    for (const char *name : {".", "..", "../x", "a/b", "/etc/passwd", "a\\b", "..\\x"})
+        EXPECT_FALSE(isPlainDesignName(QString::fromUtf8(name))) << name;
+}
+
 TEST(PositionText, PlainDecimal) {
     EXPECT_EQ(positionText(-1), QStringLiteral("-1"));
     EXPECT_EQ(positionText(0), QStringLiteral("0"));

@@ -1,0 +1,693 @@
+#include "calc/catalogue.h"
+#include "files/designfile.h"
+#include "tests/ui/common/scripteddialogs.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/selector.h"
+#include "workdir/configfile.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace quindra;
+
+namespace {
+
+const QDateTime fixedNow(QDate(2025, 12, 19), QTime(14, 5, 9));
+
+const QStringList valueLabels = {"Label16", "Label17", "Label18", "Label19", "Label20", "Label21",
+                                 "Label22", "Label26", "Label27", "Label28", "Label31", "Label35",
+                                 "Label49", "Label47", "Label52", "Label54", "Label56"};
+
+const QStringList dimensionLines = {"Line1", "Line2", "Line3", "Line4",  "Line6", "Line7",
+                                    "Line8", "Line9", "Line10", "Line11", "Line12"};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A main window on a configuration of its own; `workingFolder` is stored
+    // in it first when given.
+    void open(const QString &workingFolder = QString()) {
+        if (!workingFolder.isNull())
+            QVERIFY(writeConfigRecord({QStringLiteral("/"), workingFolder}).ok());
+        window = std::make_unique<MainWindow>(dialogs, [this] { return now; });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const {
+        T *w = window->findChild<T *>(name);
+        if (!w)
+            qWarning("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit *box(const char *name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
+    Selector *selector(const char *name) const { return find<Selector>(QString::fromLatin1(name)); }
+    QAction *toolbarItem(int index) const { return find<QToolBar>("Toolbar1")->actions().at(index - 1); }
+    QAction *menuItem(const char *name) const {
+        return window->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    bool offered() const { return find("Command1")->isVisible() && toolbarItem(9)->isEnabled(); }
+
+    // What the list's popup does when the user picks an entry.
+    static void choose(Selector *s, int index) {
+        s->setCurrentIndex(index);
+        Q_EMIT s->activated(index);
+    }
+
+    void enterDesign(const char *f, const char *a, const char *b, const char *n) {
+        box("Text1")->setText(QString::fromLatin1(f));
+        box("Text2")->setText(QString::fromLatin1(a));
+        box("Text3")->setText(QString::fromLatin1(b));
+        selector("Combo2")->setEditText(QString::fromLatin1(n));
+    }
+    void calculateWithCommand1() { QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton); }
+    QString value(const QString &label) const { return find<QLabel>(label)->text(); }
+    void expectNoResult() {
+        for (const QString &name : valueLabels)
+            QVERIFY2(value(name).isEmpty(), qPrintable(name));
+        QVERIFY(!find("Image1")->isVisible());
+        QVERIFY(!find("Command3")->isVisible());
+        for (const QString &name : dimensionLines)
+            QVERIFY2(!find(name)->isVisible(), qPrintable(name));
+    }
+    QByteArray fileBytes(const QString &path) const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    ScriptedDialogs dialogs;
+    QDateTime now = fixedNow;
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<MainWindow> window;
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("HOME", home->path().toLocal8Bit());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        dialogs = ScriptedDialogs();
+        now = fixedNow;
+    }
+    void cleanup() {
+        window.reset();
+        home.reset();
+    }
+
+    void startUp_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("English (United States)") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 << QStringLiteral("12/19/2025");
+        QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("19/12/2025");
+    }
+    void startUp() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, date);
+        QLocale::setDefault(locale);
+        open();
+        QCOMPARE(window->windowTitle(), "QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  1.0.34 - " + date);
+        QCOMPARE(value("Label45"),
+                 QStringLiteral("Versione del Software non definitiva e in fase di perfezionamento  -  Vers.1.0.34"));
+        QVERIFY(!find("Command1")->isVisible());
+        QVERIFY(!find("Command3")->isVisible());
+        QVERIFY(!find("ProgressBar1")->isVisible());
+        expectNoResult();
+        QVERIFY(find("Line5")->isVisible());
+        // The toolbar: items 1, 2, 4, 6, 8 separators; only "open" enabled.
+        const QList<QAction *> items = find<QToolBar>("Toolbar1")->actions();
+        QCOMPARE(items.size(), 9);
+        for (int i : {1, 2, 4, 6, 8})
+            QVERIFY(items[i - 1]->isSeparator());
+        QCOMPARE(items[2]->data().toString(), QStringLiteral("open"));
+        QCOMPARE(items[4]->data().toString(), QStringLiteral("save"));
+        QCOMPARE(items[6]->data().toString(), QStringLiteral("print"));
+        QCOMPARE(items[8]->data().toString(), QStringLiteral("Slot"));
+        QCOMPARE(items[2]->text(), QStringLiteral("Apri File"));
+        QCOMPARE(items[8]->text(), QStringLiteral("Calcolo Slot"));
+        QCOMPARE(items[8]->toolTip(), QStringLiteral("Premere il Bottone per Calcolo e Dimensionamento SLOT"));
+        QVERIFY(items[2]->isEnabled());
+        QVERIFY(!items[4]->isEnabled());
+        QVERIFY(!items[6]->isEnabled());
+        QVERIFY(!items[8]->isEnabled());
+        // The selectors.
+        QCOMPARE(selector("Combo1")->count(), 11);
+        QCOMPARE(selector("Combo1")->position(), -1);
+        QCOMPARE(selector("Combo1")->currentText(), QString::fromUtf8(waveguideInitialText));
+        QCOMPARE(selector("Combo2")->count(), 12);
+        QCOMPARE(selector("Combo2")->position(), 0);
+        QCOMPARE(selector("Combo2")->currentText(), QStringLiteral("2"));
+        QCOMPARE(selector("Combo1")->itemText(10), QStringLiteral("WR42  da 18 - 26.5 Ghz  10.668mm  4.318mm"));
+        QCOMPARE(selector("Combo2")->itemText(11), QStringLiteral("24"));
+        QVERIFY(box("Text1")->text().isEmpty() && box("Text2")->text().isEmpty() && box("Text3")->text().isEmpty());
+        // A first start creates the configuration and has no working folder.
+        QVERIFY(QFile::exists(configFilePath()));
+        QCOMPARE(window->workingFolder(), QString());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void workingFolderIsReadAtStartUp() {
+        open(QStringLiteral("/home/ham/Lavori"));
+        QCOMPARE(window->workingFolder(), QStringLiteral("/home/ham/Lavori"));
+        // A later choice of folder does not reach the running window.
+        QVERIFY(writeConfigRecord({QStringLiteral("/"), QStringLiteral("/elsewhere")}).ok());
+        QCOMPARE(window->workingFolder(), QStringLiteral("/home/ham/Lavori"));
+    }
+
+    void unreadableConfigurationLeavesTheWorkingFolderEmpty() {
+        QVERIFY(QDir().mkpath(configFilePath()));  // a folder where the file should be
+        open();
+        QCOMPARE(window->workingFolder(), QString());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void calculationIsOffered_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("command1");
+        QTest::addColumn<bool>("toolbar9");
+        const auto row = [](const char *name, QStringList steps, bool command1, bool toolbar9) {
+            QTest::newRow(name) << steps << command1 << toolbar9;
+        };
+        row("nothing edited", {}, false, false);
+        row("frequency, then catalogue row", {"frequency", "row 8"}, true, true);
+        row("catalogue row, then frequency", {"row 8", "frequency"}, true, true);
+        row("frequency, width and height typed", {"frequency", "width", "height"}, true, true);
+        row("only width and height", {"width", "height"}, false, false);
+        row("only the catalogue row", {"row 8"}, false, false);
+        row("a run from Command1", {"frequency", "row 8", "Command1"}, false, true);
+        row("a run from the toolbar", {"frequency", "row 8", "toolbar 9"}, false, false);
+        row("Command1, then the toolbar", {"frequency", "row 8", "Command1", "toolbar 9"}, false, false);
+        row("same row again after a run", {"frequency", "row 8", "Command1", "row 8"}, true, true);
+        row("typed slot count after a run", {"frequency", "row 8", "toolbar 9", "type slots"}, false, false);
+        row("chosen slot count after a run", {"frequency", "row 8", "toolbar 9", "slot 7"}, true, true);
+        row("edited frequency after a run", {"frequency", "row 8", "toolbar 9", "frequency"}, true, true);
+        row("no row chosen, typed sizes", {"frequency", "width", "height", "row -1"}, true, true);
+    }
+    void calculationIsOffered() {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, command1);
+        QFETCH(bool, toolbar9);
+        open();
+        int frequency = 10;
+        for (const QString &step : steps) {
+            if (step == QStringLiteral("frequency"))
+                box("Text1")->setText(QString::number(frequency++));
+            else if (step == QStringLiteral("width"))
+                box("Text2")->setText(QStringLiteral("22.86"));
+            else if (step == QStringLiteral("height"))
+                box("Text3")->setText(QStringLiteral("10.16"));
+            else if (step.startsWith(QStringLiteral("row ")))
+                choose(selector("Combo1"), step.mid(4).toInt());
+            else if (step.startsWith(QStringLiteral("slot ")))
+                choose(selector("Combo2"), step.mid(5).toInt());
+            else if (step == QStringLiteral("type slots"))
+                QTest::keyClicks(selector("Combo2")->lineEdit(), QStringLiteral("6"));
+            else if (step == QStringLiteral("Command1"))
+                calculateWithCommand1();
+            else if (step == QStringLiteral("toolbar 9"))
+                toolbarItem(9)->trigger();
+        }
+        QCOMPARE(find("Command1")->isVisible(), command1);
+        QCOMPARE(toolbarItem(9)->isEnabled(), toolbar9);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
+    }
+
+    void catalogueChoiceWritesWidthThenHeightNestedAndFocusesTheFrequency() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        open();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        box("Text2")->setText(QStringLiteral("1"));
+        box("Text3")->setText(QStringLiteral("2"));
+        box("Text2")->setFocus();
+        QStringList order;
+        connect(box("Text2"), &QLineEdit::textChanged, this,
+                [&](const QString &t) { order << "Text2 " + t + " while Text3 " + box("Text3")->text(); });
+        connect(box("Text3"), &QLineEdit::textChanged, this, [&](const QString &t) { order << "Text3 " + t; });
+        choose(selector("Combo1"), 8);
+        QCOMPARE(order, (QStringList{"Text2 22,86 while Text3 2", "Text3 10,16"}));
+        QCOMPARE(QApplication::focusWidget(), box("Text1"));
+        // Row 6 gives the height its text names; the same row again changes nothing.
+        choose(selector("Combo1"), 6);
+        QCOMPARE(box("Text2")->text(), QStringLiteral("40,38"));
+        QCOMPARE(box("Text3")->text(), QStringLiteral("19,28"));
+        order.clear();
+        choose(selector("Combo1"), 6);
+        QVERIFY(order.isEmpty());
+    }
+
+    void typingIntoASelectorChoosesNothing() {
+        open();
+        Selector *combo1 = selector("Combo1");
+        box("Text2")->setText(QStringLiteral("5"));
+        QSignalSpy chosen(combo1, &Selector::selected);
+        combo1->setFocus();
+        QTest::keyClicks(combo1->lineEdit(), QStringLiteral("WR90"));
+        QCOMPARE(combo1->position(), -1);
+        QCOMPARE(combo1->count(), 11);
+        // Typing the exact text of an entry and leaving the box is no choice either.
+        Selector *combo2 = selector("Combo2");
+        QSignalSpy slotChosen(combo2, &Selector::selected);
+        combo2->lineEdit()->clear();
+        QTest::keyClicks(combo2->lineEdit(), QStringLiteral("16"));
+        QTest::keyClick(combo2->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo2->position(), -1);
+        QCOMPARE(combo2->currentText(), QStringLiteral("16"));
+        QCOMPARE(combo2->count(), 12);
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(slotChosen.count(), 0);
+        QCOMPARE(box("Text2")->text(), QStringLiteral("5"));
+        // The typed count is what a calculation reads.
+        QCOMPARE(window->currentInput().slots, std::string("16"));
+    }
+
+    void choosingFromThePopupRunsTheHandlerEvenForTheSameEntry() {
+        open();
+        Selector *combo1 = selector("Combo1");
+        QSignalSpy chosen(combo1, &Selector::selected);
+        for (int round = 0; round < 2; ++round) {
+            combo1->showPopup();
+            QAbstractItemView *view = combo1->view();
+            QTRY_VERIFY(view->isVisible());
+            const QRect place = view->visualRect(view->model()->index(9, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+            QTRY_COMPARE(chosen.count(), round + 1);
+        }
+        QCOMPARE(chosen.at(1).at(0).toInt(), 9);
+        QCOMPARE(box("Text2")->text(), QStringLiteral("19.05"));
+        QCOMPARE(box("Text3")->text(), QStringLiteral("9.525"));
+    }
+
+    void programSelectionRunsTheHandlerOnce() {
+        open();
+        box("Text1")->setText(QStringLiteral("10"));
+        QSignalSpy chosen(selector("Combo1"), &Selector::selected);
+        selector("Combo1")->selectPosition(8);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(box("Text2")->text(), QStringLiteral("22.86"));
+        QVERIFY(offered());
+        selector("Combo1")->selectPosition(-1);
+        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(selector("Combo1")->currentText(), QString());
+        QCOMPARE(box("Text2")->text(), QStringLiteral("22.86"));
+    }
+
+    void firstWorkedExample_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("values");
+        const QStringList point = {"30",       "39.755",   "1.325",     "4.782",     "13.263",   "1.969",
+                                   "1.514",    "0.6",      "14.55",     "19.8775",   "7.5",      "29.81625",
+                                   "29.81625", "24.846875", "24.846875", "7.5",      "1.5902"};
+        QStringList comma = point;
+        for (QString &v : comma)
+            v.replace('.', ',');
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << point;
+        QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << comma;
+    }
+    void firstWorkedExample() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, values);
+        QLocale::setDefault(locale);
+        open();
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        choose(selector("Combo2"), 7);
+        QVERIFY(offered());
+        QList<int> progress;
+        connect(find<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged, this,
+                [&](int v) { progress << v; });
+        calculateWithCommand1();
+        for (int i = 0; i < valueLabels.size(); ++i)
+            QCOMPARE(value(valueLabels[i]), values[i]);
+        QCOMPARE(progress, (QList<int>{1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0}));
+        QVERIFY(find("Image1")->isVisible());
+        QVERIFY(find("Command3")->isVisible());
+        for (const QString &name : dimensionLines)
+            QVERIFY(find(name)->isVisible());
+        QVERIFY(!find("ProgressBar1")->isVisible());
+        QVERIFY(!find("Command1")->isVisible());
+        QVERIFY(toolbarItem(5)->isEnabled());
+        QVERIFY(toolbarItem(7)->isEnabled());
+        QVERIFY(toolbarItem(9)->isEnabled());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void thirdWorkedExampleShowsBothNoticesAndCompletes() {
+        open();
+        choose(selector("Combo1"), 0);
+        box("Text1")->setText(QStringLiteral("1.7"));
+        QStringList labelsAtNotice;
+        dialogs.onMessage = [&](const QString &) {
+            labelsAtNotice << value("Label20") + "|" + value("Label21") + "|" + value("Label26");
+        };
+        toolbarItem(9)->trigger();
+        QCOMPARE(dialogs.messages,
+                 (QStringList{"Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5",
+                              "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5"}));
+        // The notices come while the run stands at its slot searches.
+        QCOMPARE(labelsAtNotice, (QStringList{"3.74||", "3.74||"}));
+        QVERIFY(value("Label21").isEmpty());
+        QVERIFY(value("Label22").isEmpty());
+        QCOMPARE(value("Label47"), QStringLiteral("130.493125"));
+        QVERIFY(find("Image1")->isVisible());
+        QVERIFY(find("Command3")->isVisible());
+        QVERIFY(find("Line12")->isVisible());
+        QVERIFY(!toolbarItem(9)->isEnabled());
+    }
+
+    void validationFailureAfterACompletedRun() {
+        open();
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        QCOMPARE(value("Label56"), QStringLiteral("1.5902"));
+        box("Text1")->clear();
+        struct Seen {
+            int progress;
+            bool barVisible;
+            QString label16;
+        };
+        QList<Seen> seen;
+        dialogs.onMessage = [&](const QString &) {
+            seen.append({find<QProgressBar>("ProgressBar1")->value(), find("ProgressBar1")->isVisible(),
+                         value("Label16")});
+        };
+        toolbarItem(9)->trigger();
+        QCOMPARE(dialogs.messages, QStringList{"Dati Errati o Mancanti per il campo Frequenza"});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].progress, 10);
+        QVERIFY(seen[0].barVisible);
+        QVERIFY(seen[0].label16.isEmpty());
+        expectNoResult();
+        QVERIFY(!find("ProgressBar1")->isVisible());
+        QCOMPARE(find<QProgressBar>("ProgressBar1")->value(), 0);
+        // Save and print stay enabled but do nothing without a result.
+        QVERIFY(toolbarItem(5)->isEnabled() && toolbarItem(7)->isEnabled());
+        dialogs.messages.clear();
+        toolbarItem(5)->trigger();
+        menuItem("SalvaImpostazioni")->trigger();
+        toolbarItem(7)->trigger();
+        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+        QVERIFY(dialogs.prompts.isEmpty());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void cutOffIsRefusedWithTheGuidesCutOffFrequency() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        open();
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("5"));
+        calculateWithCommand1();
+        QCOMPARE(dialogs.messages,
+                 QStringList{"Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di "
+                             "taglio della Guida (6,56167979002625 GHz)"});
+        expectNoResult();
+    }
+
+    void valuesFitTheirLabels_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("slots");
+        for (const auto &[name, locale] : {std::pair{"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+                                           std::pair{"Italian", QLocale(QLocale::Italian, QLocale::Italy)}}) {
+            QTest::addRow("%s WR90 10 GHz", name) << locale << 8 << QStringLiteral("10") << 7;
+            QTest::addRow("%s WR42 24 GHz", name) << locale << 10 << QStringLiteral("24") << 3;
+            QTest::addRow("%s WR650 1.7 GHz", name) << locale << 0 << QStringLiteral("1.7") << 0;
+        }
+    }
+    void valuesFitTheirLabels() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, row);
+        QFETCH(QString, frequency);
+        QFETCH(int, slots);
+        QLocale::setDefault(locale);
+        open();
+        choose(selector("Combo1"), row);
+        box("Text1")->setText(frequency);
+        choose(selector("Combo2"), slots);
+        calculateWithCommand1();
+        for (const QString &name : valueLabels) {
+            auto *label = find<QLabel>(name);
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 \"%2\" needs %3 px of %4")
+                                    .arg(name, label->text())
+                                    .arg(needed)
+                                    .arg(label->contentsRect().width())));
+        }
+    }
+
+    void saveWritesTheHundredBytesIntoTheWorkingFolder() {
+        const QString folder = home->filePath(QStringLiteral("Lavori"));
+        QVERIFY(QDir().mkpath(folder));
+        open(folder);
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10.5"));
+        choose(selector("Combo2"), 3);
+        calculateWithCommand1();
+
+        // Cancel (or OK on an empty field) writes nothing.
+        dialogs.answers = {QString()};
+        toolbarItem(5)->trigger();
+        QCOMPARE(dialogs.prompts, QStringList{"Inserire Nome del File da Salvare :"});
+        QVERIFY(QDir(folder).isEmpty());
+        QCOMPARE(window->lastSavedFile(), QString());
+
+        dialogs.answers = {QStringLiteral("disegno1")};
+        menuItem("SalvaImpostazioni")->trigger();
+        const QString path = folder + QDir::separator() + QStringLiteral("disegno1.dat");
+        QCOMPARE(window->lastSavedFile(), path);
+        QFile fixture(QStringLiteral(QUINDRA_FILE_FIXTURES "/example.dat"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QCOMPARE(fileBytes(path), fixture.readAll());
+        QVERIFY(dialogs.messages.isEmpty());
+        // Results and inputs stay as they were.
+        QCOMPARE(value("Label16"), QStringLiteral("28.571"));
+        QCOMPARE(box("Text1")->text(), QStringLiteral("10.5"));
+    }
+
+    void saveRefusesNamesThatLeaveTheWorkingFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << QStringLiteral("../fuori");
+        QTest::newRow("absolute") << QStringLiteral("/tmp/fuori");
+        QTest::newRow("backslash") << QStringLiteral("a\\b");
+        QTest::newRow("dot") << QStringLiteral(".");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+    }
+    void saveRefusesNamesThatLeaveTheWorkingFolder() {
+        QFETCH(QString, name);
+        const QString folder = home->filePath(QStringLiteral("Lavori/sub"));
+        QVERIFY(QDir().mkpath(folder));
+        open(folder);
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        dialogs.answers = {name};
+        toolbarItem(5)->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].startsWith(QStringLiteral("Nome del File non valido")));
+        QVERIFY(QDir(folder).isEmpty());
+        QCOMPARE(QDir(home->filePath(QStringLiteral("Lavori"))).entryList(QDir::Files), QStringList());
+        QCOMPARE(window->lastSavedFile(), QString());
+    }
+
+    void aFailedSaveIsReportedAndChangesNothing() {
+        const QString folder = home->filePath(QStringLiteral("Lavori"));
+        QVERIFY(QDir().mkpath(folder));
+        open(folder);
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        dialogs.answers = {QStringLiteral("primo")};
+        toolbarItem(5)->trigger();
+        const QString saved = window->lastSavedFile();
+        QVERIFY(QFile::exists(saved));
+
+        // A read-only file of the same name is not replaced.
+        const QString readOnly = folder + QDir::separator() + QStringLiteral("bloccato.dat");
+        QFile f(readOnly);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+        dialogs.answers = {QStringLiteral("bloccato")};
+        toolbarItem(5)->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(QDir::toNativeSeparators(readOnly)));
+        QCOMPARE(fileBytes(readOnly), QByteArray("old"));
+        QCOMPARE(window->lastSavedFile(), saved);
+
+        // Texts over 90 bytes: the width's blanks do not stop the calculation,
+        // but the record cannot hold them.
+        box("Text2")->setText(QStringLiteral("22.86") + QString(85, QLatin1Char(' ')));
+        calculateWithCommand1();
+        QVERIFY(find("Image1")->isVisible());
+        dialogs.messages.clear();
+        dialogs.answers = {QStringLiteral("lungo")};
+        toolbarItem(5)->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("oltre il limite di 90")), qPrintable(dialogs.messages[0]));
+        QVERIFY(!QFile::exists(folder + QDir::separator() + QStringLiteral("lungo.dat")));
+        QCOMPARE(window->lastSavedFile(), saved);
+    }
+
+    void aMissingWorkingFolderIsReportedWithItsPath() {
+        const QString folder = home->filePath(QStringLiteral("sparita"));
+        open(folder);
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        dialogs.answers = {QStringLiteral("disegno")};
+        toolbarItem(5)->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QDir::toNativeSeparators(folder)), qPrintable(dialogs.messages[0]));
+        QCOMPARE(window->lastSavedFile(), QString());
+    }
+
+    void withoutAWorkingFolderDesignsGoToTheHomeFolder() {
+        open();
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        dialogs.answers = {QStringLiteral("casa")};
+        toolbarItem(5)->trigger();
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(window->lastSavedFile(), QDir::homePath() + QDir::separator() + QStringLiteral("casa.dat"));
+        QCOMPARE(fileBytes(window->lastSavedFile()).size(), 100);
+    }
+
+    void clockShowsDateAndTimeWithSeconds_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("clock");
+        QTest::addColumn<QString>("later");
+        QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("19/12/2025 - 14:05:09")
+                                 << QStringLiteral("19/12/2025 - 14:05:10");
+        QTest::newRow("English (United States)")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("12/19/2025 - 2:05:09 PM")
+            << QStringLiteral("12/19/2025 - 2:05:10 PM");
+    }
+    void clockShowsDateAndTimeWithSeconds() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, clock);
+        QFETCH(QString, later);
+        QLocale::setDefault(locale);
+        open();
+        QTRY_COMPARE(value("Label13"), clock);
+        QCOMPARE(find<QTimer>("Timer1")->interval(), 200);
+        now = now.addSecs(1);
+        QTRY_COMPARE(value("Label13"), later);
+        auto *label = find<QLabel>("Label13");
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
+    }
+
+    void aboutWindowShowsTheVersionWithTheDayItOpens() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        open();
+        menuItem("Info")->trigger();
+        QWidget *about = window->findChild<QWidget *>("Form5");
+        QVERIFY(about);
+        QCOMPARE(about->windowTitle(), QStringLiteral("Informazioni su Prodotto"));
+        QCOMPARE(about->findChild<QLabel *>("Label6")->text(), QStringLiteral("Versione  : 1.0.34 - Del 19/12/2025"));
+        QCOMPARE(about->findChild<QLabel *>("Label2")->text(), QStringLiteral("Per sitemi Windows  a 32 bit"));
+        QVERIFY(!about->findChild<QLabel *>("Label5")->text().isEmpty());
+        // Chosen again while open: brought to the front, not rewritten.
+        now = now.addDays(1);
+        menuItem("Info")->trigger();
+        QCOMPARE(window->findChildren<QWidget *>("Form5").size(), 1);
+        QCOMPARE(about->findChild<QLabel *>("Label6")->text(), QStringLiteral("Versione  : 1.0.34 - Del 19/12/2025"));
+        // "OK" closes and destroys it; the next opening shows that day's date.
+        QPointer<QWidget> closed = about;
+        QTest::mouseClick(about->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+        QTRY_VERIFY(closed.isNull());
+        menuItem("Info")->trigger();
+        QCOMPARE(window->findChild<QWidget *>("Form5")->findChild<QLabel *>("Label6")->text(),
+                 QStringLiteral("Versione  : 1.0.34 - Del 20/12/2025"));
+        QVERIFY(window->isVisible());
+    }
+
+    void fineEndsTheProgramWithAllItsWindows() {
+        open();
+        menuItem("Info")->trigger();
+        QPointer<QWidget> about = window->findChild<QWidget *>("Form5");
+        QVERIFY(about && about->isVisible());
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QTRY_VERIFY(about.isNull() || !about->isVisible());
+    }
+
+    void controlsCarryTheirNamesTextsAndPlaces() {
+        open();
+        struct Expect {
+            const char *name;
+            QRect place;  // in pixels of the client area
+            QString text;
+        };
+        const Expect expected[] = {
+            {"Label23", QRect(0, 48, 641, 25), "QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"},
+            {"Text1", QRect(104, 176, 41, 19), QString()},
+            {"Combo1", QRect(8, 144, 305, 21), QString::fromUtf8(waveguideInitialText)},
+            {"Command1", QRect(40, 304, 105, 33), "Esegui Calcolo "},
+            {"Label16", QRect(408, 88, 49, 17), QString()},
+            {"Label24", QRect(200, 304, 201, 17), "Diametro fessura in -  mm    "},
+            {"Image1", QRect(504, 80, 141, 459), QString()},
+            {"Label45", QRect(0, 520, 497, 17),
+             "Versione del Software non definitiva e in fase di perfezionamento  -  Vers.1.0.34"},
+        };
+        for (const Expect &e : expected) {
+            QWidget *w = find(QString::fromLatin1(e.name));
+            QVERIFY2(w, e.name);
+            QCOMPARE(w->geometry(), e.place);
+            if (auto *label = qobject_cast<QLabel *>(w))
+                QCOMPARE(label->text(), e.text);
+            if (auto *button = qobject_cast<QPushButton *>(w))
+                QCOMPARE(button->text(), e.text);
+            if (auto *combo = qobject_cast<QComboBox *>(w))
+                QCOMPARE(combo->currentText(), e.text);
+        }
+        QCOMPARE(find("Text1")->toolTip(), QStringLiteral("Inserire la Frequenza in \"GHz\" "));
+        QCOMPARE(find("Label31")->toolTip(), QStringLiteral("mm (Dato puramente teorico per adattare impedenza a 50 om)"));
+        QCOMPARE(find("Frame1")->toolTip(), QStringLiteral("Area Pulsanti di Comando"));
+        // The toolbar follows the window's width; other controls keep their places.
+        window->resize(window->width() + 100, window->height() + 50);
+        QTRY_COMPARE(find("Toolbar1")->width(), window->centralWidget()->width());
+        QCOMPARE(find("Label16")->geometry(), QRect(408, 88, 49, 17));
+        // Screen readers.
+        QCOMPARE(find("Text1")->accessibleName(), QStringLiteral("Frequenza"));
+        QCOMPARE(find("Combo2")->accessibleName(), QStringLiteral("N° Fessure"));
+        QCOMPARE(find("Combo1")->accessibleName(), QStringLiteral("Seleziona Tipo Guida Rettangolare"));
+        QCOMPARE(find("Label47")->accessibleName(), QString());
+        QCOMPARE(find("Label47")->accessibleDescription(),
+                 QStringLiteral("Distanza asse lanciatore/asse prima vite taratura in  mm"));
+        // The menus.
+        QCOMPARE(menuItem("ApriFile")->text(), QStringLiteral("Apri File"));
+        QCOMPARE(menuItem("Cartella")->text(), QStringLiteral("Cartella di Lavoro"));
+        QCOMPARE(menuItem("Info")->text(), QStringLiteral("Informazioni su Prodotto"));
+        QStringList titles;
+        for (QAction *menu : window->menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles, (QStringList{"File", "Visualizza", "Strumenti", "?"}));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

@@ -1,0 +1,32 @@
+// Every message box and input box of the program goes through this small
+// interface, so that tests can script the user's answers instead of blocking
+// on a modal dialog.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quindra {
+
+// The title of every message and input box.
+inline const QString applicationTitle = QStringLiteral("Quindra");
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    // A message box: the text, an OK button, no icon; returns after OK.
+    virtual void message(QWidget *parent, const QString &text) = 0;
+    // An input box: the prompt, an empty entry field, OK and Cancel; the
+    // typed text, or the empty text on Cancel.
+    virtual QString input(QWidget *parent, const QString &prompt) = 0;
+};
+
+// The real, modal boxes.
+class StandardDialogs final : public UserDialogs {
+public:
+    void message(QWidget *parent, const QString &text) override;
+    QString input(QWidget *parent, const QString &prompt) override;
+};
+
+}  // namespace quindra

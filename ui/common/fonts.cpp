@@ -1,0 +1,33 @@
+#include "ui/common/fonts.h"
+
+#include "ui/common/twips.h"
+
+#include <QStringList>
+
+namespace quindra {
+
+QFont legacyFont(FontFace face, double points, bool bold) {
+    QFont font;
+    switch (face) {
+    case FontFace::msSansSerif:
+        font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        font.setStyleHint(QFont::SansSerif);
+        break;
+    case FontFace::msSerif:
+    case FontFace::symbol:
+        font.setFamilies(
+            {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
+        font.setStyleHint(QFont::Serif);
+        break;
+    case FontFace::smallFonts:
+        font.setFamilies(QStringList{QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                          QStringLiteral("DejaVu Sans Condensed")});
+        font.setStyleHint(QFont::SansSerif);
+        break;
+    }
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace quindra

@@ -1,0 +1,17 @@
+// The font faces the windows were drawn with, mapped to the nearest faces
+// installed by the install step (Debian's fonts-liberation): MS Sans Serif
+// to Liberation Sans, MS Serif to Liberation Serif, Small Fonts to Liberation
+// Sans Narrow, and Symbol to Liberation Serif, which has the Greek letters
+// the program shows in its place.
+#pragma once
+
+#include <QFont>
+
+namespace quindra {
+
+enum class FontFace { msSansSerif, msSerif, smallFonts, symbol };
+
+// The face at `points` (sized in pixels of the twips grid), bold or not.
+QFont legacyFont(FontFace face, double points, bool bold);
+
+}  // namespace quindra

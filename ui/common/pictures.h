@@ -1,0 +1,19 @@
+// The pictures compiled into the program (drawn in resources/art).
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace quindra {
+
+// The icon of every window: a yellow horn sending rays over a blue sheet, in
+// 16, 32 and 48 pixels.
+QIcon programIcon();
+
+// The photograph of a finished antenna, 137 × 455 pixels.
+QPixmap antennaPhoto();
+
+// A toolbar picture: "open", "save", "print" (16 × 15) or "slot" (32 × 32).
+QIcon toolbarPicture(const QString &name);
+
+}  // namespace quindra

@@ -1,0 +1,66 @@
+// The controls of the main window: one table of names, kinds, texts, places
+// (in twips), colours, fonts, tooltips and visibility at creation.
+#pragma once
+
+#include "calc/design.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace quindra::form1 {
+
+enum class Kind { label, textBox, selector, button, frame, progressBar, picture, line, toolbar };
+
+// The fonts of the window, as its controls use them.
+enum class Font {
+    window,      // MS Sans Serif 8.25 pt bold
+    button,      // MS Sans Serif 8.25 pt
+    small,       // Small Fonts 6.75 pt bold
+    smallPlain,  // Small Fonts 6.75 pt
+    banner,      // MS Serif 9.75 pt bold
+    symbol,      // the Greek letters, 15.75 pt bold
+    symbolTheta, // Δθ, 14.25 pt bold
+    unitDb,      // MS Sans Serif 12 pt bold
+};
+
+namespace colour {
+inline const QColor salmon{255, 128, 128};
+inline const QColor grey{192, 192, 192};
+inline const QColor cyan{0, 255, 255};
+inline const QColor yellow{255, 255, 0};
+inline const QColor green{0, 255, 0};
+inline const QColor red{255, 0, 0};
+}  // namespace colour
+
+struct Control {
+    QString name;
+    Kind kind;
+    QString text;
+    // Left, top, width, height in twips; for a line its two ends x1, y1, x2, y2.
+    int x, y, w, h;
+    QColor background;  // invalid: the window's own
+    QColor foreground;  // invalid: the window's text colour
+    bool border = false;
+    bool centred = false;
+    Font font = Font::small;
+    QString tooltip;
+    bool visible = true;
+};
+
+// Every control in creation order (later ones lie above earlier ones).
+const std::vector<Control> &controls();
+
+// The value label of each field of a result, in the order of DesignField.
+const std::array<QString, designFieldCount> &valueLabelNames();
+
+// The eleven dimension lines, hidden and shown together.
+const std::array<QString, 11> &dimensionLineNames();
+
+// The client area, in twips.
+inline constexpr int clientWidth = 9720;
+inline constexpr int clientHeight = 8145;
+
+}  // namespace quindra::form1

@@ -600,6 +600,20 @@ private Q_SLOTS:
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
     }
 
+    void printWithoutAPrintSystemShowsItsMessage() {
+        // The test runs with CUPS_SERVER naming a socket that does not exist.
+        open();
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+        toolbarItem(7)->trigger();
+        QCOMPARE(dialogs.messages,
+                 QStringList(2, QStringLiteral("Nessuna stampante predefinita disponibile - Impossibile stampare la finestra")));
+        QVERIFY(find("Image1")->isVisible());
+        QCOMPARE(value("Label16"), QStringLiteral("30"));
+    }
+
     void aboutWindowShowsTheVersionWithTheDayItOpens() {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         open();

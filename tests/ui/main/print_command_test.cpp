@@ -1,0 +1,37 @@
+// The print command after a completed run, against whatever print system the
+// environment names (print_test.sh starts a CUPS scheduler of its own and
+// points CUPS_SERVER at it).
+#include "tests/ui/common/scripteddialogs.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/selector.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quindra;
+
+class PrintCommandTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void printsTheWindowAfterACompletedRun() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        ScriptedDialogs dialogs;
+        MainWindow window(dialogs, systemClock());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *guide = window.findChild<Selector *>(QStringLiteral("Combo1"));
+        guide->setCurrentIndex(8);
+        Q_EMIT guide->activated(8);
+        window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("10"));
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(window.findChild<QWidget *>(QStringLiteral("Image1"))->isVisible());
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+    }
+};
+
+QTEST_MAIN(PrintCommandTest)
+#include "print_command_test.moc"

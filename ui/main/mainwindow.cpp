@@ -241,7 +241,7 @@ void MainWindow::applyGeometry() {
 }
 
 void MainWindow::createMenus() {
-    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption) {
+    const auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         return action;

@@ -4,6 +4,7 @@
 #include "calc/presentation.h"
 #include "calc/version.h"
 #include "files/designfile.h"
+#include "files/windows/filemanagerwindow.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
@@ -14,6 +15,7 @@
 #include "ui/main/printing.h"
 #include "ui/main/selector.h"
 #include "workdir/configfile.h"
+#include "workdir/windows/workingfolderwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -430,32 +432,63 @@ void MainWindow::toolbar1ButtonClicked(QAction *item) {
     }
 }
 
-void MainWindow::apriFileChosen() {
-    // The saved-file manager, in its mode "Apri", comes with the folder windows.
+namespace {
+
+void bringToFront(QWidget *window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
-void MainWindow::eliminaFileChosen() {
-    // The saved-file manager, in its mode "Elimina", comes with the folder windows.
+}  // namespace
+
+void MainWindow::openFileManager(const QString &mode) {
+    if (!fileManager_)
+        fileManager_ = new FileManagerWindow(*this, dialogs_, this);
+    fileManager_->setMode(mode);
+    bringToFront(fileManager_);
 }
+
+void MainWindow::takeLoadedDesign(int waveguidePosition, const QString &frequency, const QString &width,
+                                  const QString &height, int slotPosition, const QString &status) {
+    // Each change runs this window's handling, as a user's change would.
+    combo1_->selectPosition(waveguidePosition);
+    text1_->setText(frequency);
+    text2_->setText(width);
+    text3_->setText(height);
+    combo2_->selectPosition(slotPosition);
+    label45_->setText(status);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::apriFileChosen() { openFileManager(QStringLiteral("Apri")); }
+
+void MainWindow::eliminaFileChosen() { openFileManager(QStringLiteral("Elimina")); }
 
 void MainWindow::salvaImpostazioniChosen() { saveDesign(); }
 
 void MainWindow::fineChosen() { endProgram(); }
 
+// Every other window is created on its first opening and brought to the
+// front when opened again.
 void MainWindow::vFileChosen() {
-    // The saved-file viewer comes with the folder windows.
+    if (!fileViewer_)
+        fileViewer_ = new FileViewerWindow(dialogs_, this);
+    bringToFront(fileViewer_);
 }
 
 void MainWindow::cartellaChosen() {
-    // The working-folder window comes with the folder windows.
+    if (!workingFolder_)
+        workingFolder_ = new WorkingFolderWindow(dialogs_, this);
+    bringToFront(workingFolder_);
 }
 
 void MainWindow::infoChosen() {
     if (!about_)
         about_ = new AboutWindow(clock_, this);
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    bringToFront(about_);
 }
 
 void MainWindow::timer1Ticked() {
@@ -502,8 +535,10 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     // The other windows are of no use without this one: closing it ends the
     // program.
     event->accept();
-    if (about_)
-        about_->close();
+    for (QWidget *other : {static_cast<QWidget *>(about_), static_cast<QWidget *>(fileManager_),
+                           static_cast<QWidget *>(fileViewer_), static_cast<QWidget *>(workingFolder_)})
+        if (other)
+            other->close();
     QCoreApplication::quit();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/design.h"
+#include "files/windows/designtarget.h"
 #include "ui/common/datetime.h"
 #include "ui/main/resultarea.h"
 
@@ -20,6 +21,9 @@ class QToolBar;
 namespace quindra {
 
 class AboutWindow;
+class FileManagerWindow;
+class FileViewerWindow;
+class WorkingFolderWindow;
 class Selector;
 class UserDialogs;
 
@@ -29,7 +33,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public DesignTarget {
     Q_OBJECT
 public:
     MainWindow(UserDialogs &dialogs, Clock clock, QWidget *parent = nullptr);
@@ -42,6 +46,13 @@ public:
 
     // The inputs as they stand in the controls.
     DesignInput currentInput() const;
+
+    // The saved-file manager, created on first opening, in `mode` ("Apri" or
+    // "Elimina").
+    void openFileManager(const QString &mode);
+
+    void takeLoadedDesign(int waveguidePosition, const QString &frequency, const QString &width,
+                          const QString &height, int slotPosition, const QString &status) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -113,6 +124,9 @@ private:
     QTimer *timer1_ = nullptr;
     ResultArea results_;
     QPointer<AboutWindow> about_;
+    QPointer<FileManagerWindow> fileManager_;
+    QPointer<FileViewerWindow> fileViewer_;
+    QPointer<WorkingFolderWindow> workingFolder_;
     NoToolTip noToolTip_;
 };
 

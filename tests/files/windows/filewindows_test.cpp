@@ -1,0 +1,258 @@
+// The saved-file manager and viewer, opened from the main window, on
+// temporary folders.
+#include "files/designfile.h"
+#include "files/windows/filemanagerwindow.h"
+#include "tests/ui/common/scripteddialogs.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/selector.h"
+#include "workdir/configfile.h"
+#include "workdir/windows/folderlist.h"
+#include "workdir/windows/folderpanel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace quindra;
+
+class FileWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString lavori(const QString &name = QString()) const {
+        const QString folder = QDir::toNativeSeparators(root->filePath(QStringLiteral("Lavori")));
+        return name.isEmpty() ? folder : folder + QDir::separator() + name;
+    }
+    void put(const QString &name, const QByteArray &bytes) {
+        QFile f(lavori(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    static QByteArray fixture(const char *name) {
+        QFile f(QStringLiteral(QUINDRA_FILE_FIXTURES "/") + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
+    FileManagerWindow *manager() const { return window->findChild<FileManagerWindow *>(QStringLiteral("Form2")); }
+    QWidget *managerControl(const char *name) const { return manager()->findChild<QWidget *>(QString::fromLatin1(name)); }
+    // A click on the file's entry in File1.
+    void clickFile(const QString &name) {
+        QListView *list = manager()->panel().file1();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (manager()->panel().fileName(row) != name)
+                continue;
+            const QModelIndex index = list->model()->index(row, 0);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+            return;
+        }
+        QFAIL(qPrintable("no file " + name));
+    }
+    QStringList listedFiles(FolderPanel &panel) const {
+        QStringList names;
+        for (int row = 0; row < panel.file1()->model()->rowCount(); ++row)
+            names << panel.fileName(row);
+        return names;
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<MainWindow> window;
+
+private Q_SLOTS:
+    void init() {
+        root = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", root->filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("HOME", root->path().toLocal8Bit());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        dialogs = ScriptedDialogs();
+        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Lavori")));
+        QVERIFY(writeConfigRecord({QStringLiteral("/"), lavori()}).ok());
+        put(QStringLiteral("disegno1.dat"), fixture("example.dat"));
+        put(QStringLiteral("tipizzato.dat"), fixture("typed-slots.dat"));
+        put(QStringLiteral("corto.dat"), fixture("short.dat"));
+        put(QStringLiteral("note.txt"), "not a design");
+        window = std::make_unique<MainWindow>(dialogs, systemClock());
+        window->show();
+    }
+    void cleanup() {
+        window.reset();
+        root.reset();
+    }
+
+    void theModesShowOnlyTheirOwnCommand() {
+        menu("ApriFile");
+        QVERIFY(manager());
+        QCOMPARE(manager()->windowTitle(), QStringLiteral("Gestione  FILE Salvati"));
+        QCOMPARE(manager()->panel().dir1()->path(), lavori());
+        QCOMPARE(listedFiles(manager()->panel()), (QStringList{"corto.dat", "disegno1.dat", "note.txt", "tipizzato.dat"}));
+        QVERIFY(!managerControl("Command1")->isVisible() && !managerControl("Command2")->isVisible());
+        clickFile(QStringLiteral("note.txt"));
+        QCOMPARE(manager()->panel().text1()->text(), lavori(QStringLiteral("note.txt")));
+        QVERIFY(managerControl("Command1")->isVisible());
+        QVERIFY(!managerControl("Command2")->isVisible());
+        // "Elimina File" while open: the same window, now in the other mode.
+        FileManagerWindow *first = manager();
+        menu("EliminaFile");
+        QCOMPARE(manager(), first);
+        QVERIFY(!managerControl("Command1")->isVisible());
+        QVERIFY(!managerControl("Command2")->isVisible());
+        clickFile(QStringLiteral("disegno1.dat"));
+        QVERIFY(managerControl("Command2")->isVisible());
+        QVERIFY(!managerControl("Command1")->isVisible());
+        // Closed with "Fine" and opened again: created anew, both commands hidden.
+        QPointer<FileManagerWindow> closing = manager();
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command3")), Qt::LeftButton);
+        QTRY_VERIFY(closing.isNull());
+        window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions().at(2)->trigger();
+        QVERIFY(manager());
+        QVERIFY(!managerControl("Command1")->isVisible() && !managerControl("Command2")->isVisible());
+        QCOMPARE(manager()->panel().dir1()->path(), lavori());
+    }
+
+    void loadingTheExampleFillsTheMainWindow() {
+        menu("ApriFile");
+        clickFile(QStringLiteral("disegno1.dat"));
+        QPointer<FileManagerWindow> open = manager();
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo1"))->position(), 8);
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("10.5"));
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("22.86"));
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("10.16"));
+        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo2"))->position(), 3);
+        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("8"));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label45"))->text(),
+                 "I Dati Attulamente Impostati Provengono dal File : " + lavori(QStringLiteral("disegno1.dat")));
+        QTRY_VERIFY(open.isNull());
+        // The loaded inputs offer the calculation.
+        QVERIFY(window->findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
+        QCOMPARE(window->currentInput().slots, std::string("8"));
+    }
+
+    void loadingAFileWithoutListPositions() {
+        window->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("99"));
+        menu("ApriFile");
+        clickFile(QStringLiteral("tipizzato.dat"));
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        auto *combo1 = window->findChild<Selector *>(QStringLiteral("Combo1"));
+        QCOMPARE(combo1->position(), -1);
+        QCOMPARE(combo1->currentText(), QString());
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QString());
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("10.16"));
+        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo2"))->currentText(), QString());
+    }
+
+    void aBadFileChangesNothingAndKeepsTheManagerOpen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short") << QStringLiteral("corto.dat")
+                               << QStringLiteral("non è un file di dati valido: il file è lungo 99 byte");
+        QTest::newRow("not a design") << QStringLiteral("note.txt") << QStringLiteral("meno dei 100");
+    }
+    void aBadFileChangesNothingAndKeepsTheManagerOpen() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        menu("ApriFile");
+        clickFile(name);
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(message), qPrintable(dialogs.messages[0]));
+        QVERIFY(manager() && manager()->isVisible());
+        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo1"))->position(), -1);
+        QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text().isEmpty());
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("Label45"))->text().startsWith(QStringLiteral("Versione")));
+    }
+
+    void aStoredPositionOutsideItsListIsRefused() {
+        QByteArray record = encodeDesignRecord({QStringLiteral("11"), QStringLiteral("10"), QStringLiteral("22.86"),
+                                                QStringLiteral("10.16"), QStringLiteral("3")})
+                                .value();
+        put(QStringLiteral("fuori.dat"), record);
+        menu("ApriFile");
+        clickFile(QStringLiteral("fuori.dat"));
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(QStringLiteral("\"11\"")));
+        QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text().isEmpty());
+    }
+
+    void deleteRemovesTheFileButNotAReadOnlyOne() {
+        menu("EliminaFile");
+        clickFile(QStringLiteral("note.txt"));
+        QPushButton *remove = qobject_cast<QPushButton *>(managerControl("Command2"));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(!QFile::exists(lavori(QStringLiteral("note.txt"))));
+        QVERIFY(!listedFiles(manager()->panel()).contains(QStringLiteral("note.txt")));
+        QVERIFY(manager()->isVisible() && remove->isVisible());
+        QCOMPARE(manager()->panel().text1()->text(), lavori(QStringLiteral("note.txt")));
+        // Again: the file is gone.
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(dialogs.messages, QStringList{"Il file " + lavori(QStringLiteral("note.txt")) + " non esiste"});
+        // A read-only file stays.
+        QVERIFY(QFile::setPermissions(lavori(QStringLiteral("disegno1.dat")), QFileDevice::ReadOwner));
+        clickFile(QStringLiteral("disegno1.dat"));
+        dialogs.messages.clear();
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(QStringLiteral("sola lettura")));
+        QVERIFY(QFile::exists(lavori(QStringLiteral("disegno1.dat"))));
+    }
+
+    void theViewerListsTheStoredFolder() {
+        menu("VFile");
+        auto *viewer = window->findChild<FileViewerWindow *>(QStringLiteral("Form4"));
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Gestione Visualizzazione FILE Salvati"));
+        QCOMPARE(viewer->panel().dir1()->path(), lavori());
+        QCOMPARE(viewer->panel().text2()->text(), lavori());
+        QVERIFY(viewer->panel().label3()->isVisible());
+        QVERIFY(!viewer->panel().text1());
+        QVERIFY(!viewer->findChild<QLineEdit *>(QStringLiteral("Text1")));
+        QCOMPARE(listedFiles(viewer->panel()).size(), 4);
+        // A click on a file changes nothing.
+        QListView *list = viewer->panel().file1();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QCOMPARE(viewer->panel().dir1()->path(), lavori());
+        QCOMPARE(viewer->panel().text2()->text(), lavori());
+        // Chosen again while open: brought to the front, not reloaded.
+        QVERIFY(viewer->panel().dir1()->setPath(root->path()));
+        menu("VFile");
+        QCOMPARE(window->findChildren<FileViewerWindow *>().size(), 1);
+        QCOMPARE(viewer->panel().dir1()->path(), QDir::toNativeSeparators(root->path()));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void aDesignSavedAndLoadedBack() {
+        // The whole road: calculate, save, load back.
+        auto *combo1 = window->findChild<Selector *>(QStringLiteral("Combo1"));
+        combo1->setCurrentIndex(10);
+        Q_EMIT combo1->activated(10);
+        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("24,0"));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        dialogs.answers = {QStringLiteral("banda K")};
+        window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions().at(4)->trigger();
+        QVERIFY(dialogs.messages.isEmpty());
+        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+        menu("ApriFile");
+        clickFile(QStringLiteral("banda K.dat"));
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("24,0"));
+        QCOMPARE(combo1->position(), 10);
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("10.668"));
+    }
+};
+
+QTEST_MAIN(FileWindowsTest)
+#include "filewindows_test.moc"

@@ -1,0 +1,356 @@
+// The folder panel in the working-folder window, on temporary folder trees.
+#include "tests/ui/common/scripteddialogs.h"
+#include "ui/main/mainwindow.h"
+#include "workdir/configfile.h"
+#include "workdir/drives.h"
+#include "workdir/windows/folderlist.h"
+#include "workdir/windows/folderpanel.h"
+#include "workdir/windows/workingfolderwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace quindra;
+
+class FolderPanelTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString tree(const QString &relative) const { return QDir::toNativeSeparators(root->filePath(relative)); }
+    void makeFile(const QString &relative) {
+        QFile f(root->filePath(relative));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    void store(const QString &drive, const QString &folder) { QVERIFY(writeConfigRecord({drive, folder}).ok()); }
+    WorkingFolderWindow *openWindow() {
+        window = new WorkingFolderWindow(dialogs, nullptr);
+        window->show();
+        return window;
+    }
+    FolderPanel &panel() const { return window->panel(); }
+    QStringList files() const {
+        QStringList names;
+        for (int row = 0; row < panel().file1()->model()->rowCount(); ++row)
+            names << panel().fileName(row);
+        return names;
+    }
+    // What a double click on the entry does.
+    void openEntry(const QString &name) {
+        const QList<QTreeWidgetItem *> found = panel().dir1()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        FolderList *list = panel().dir1();
+        list->scrollToItem(found.first());
+        const QPoint at = list->visualItemRect(found.first()).center();
+        // A first click, then the second press that the system reports as a
+        // double click, then its release.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(list->viewport(), &twice);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<QTemporaryDir> root;
+    QPointer<WorkingFolderWindow> window;
+
+private Q_SLOTS:
+    void init() {
+        config = std::make_unique<QTemporaryDir>();
+        root = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+        drives::setVolumesForTesting(nullptr);
+        dialogs = ScriptedDialogs();
+        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Lavori/Antenne/X")));
+        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Lavori/vuota")));
+        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Lavori/.nascosta")));
+        makeFile(QStringLiteral("Lavori/disegno10.dat"));
+        makeFile(QStringLiteral("Lavori/Disegno2.dat"));
+        makeFile(QStringLiteral("Lavori/appunti.txt"));
+        makeFile(QStringLiteral("Lavori/.nascosto"));
+    }
+    void cleanup() {
+        delete window;
+        root.reset();
+        config.reset();
+    }
+
+    void opensOnTheStoredWorkingFolder() {
+        store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
+        openWindow();
+        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
+        QCOMPARE(panel().text2()->text(), tree(QStringLiteral("Lavori")));
+        QCOMPARE(panel().text1()->text(), tree(QStringLiteral("Lavori")));
+        QVERIFY(panel().label3()->isVisible());
+        // Every file but hidden ones, in the order a user expects.
+        QCOMPARE(files(), (QStringList{"appunti.txt", "Disegno2.dat", "disegno10.dat"}));
+        // The folder list: the chain down to the folder, then its visible subfolders.
+        QTreeWidgetItem *current = panel().dir1()->currentItem();
+        QCOMPARE(current->text(0), QStringLiteral("Lavori"));
+        QCOMPARE(current->childCount(), 2);
+        QCOMPARE(current->child(0)->text(0), QStringLiteral("Antenne"));
+        QCOMPARE(current->child(1)->text(0), QStringLiteral("vuota"));
+        QTreeWidgetItem *top = panel().dir1()->topLevelItem(0);
+        QCOMPARE(top->text(0), QDir::toNativeSeparators(QDir::rootPath()));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void aStoredFolderThatIsGoneLeavesTheListOnTheDrivesFolder_data() {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("folder gone") << QStringLiteral("/") << QStringLiteral("/no/such/folder/anywhere");
+        QTest::newRow("drive gone") << QStringLiteral("/media/nobody/NOTHERE [X]") << QStringLiteral("/media/x");
+    }
+    void aStoredFolderThatIsGoneLeavesTheListOnTheDrivesFolder() {
+        QFETCH(QString, drive);
+        QFETCH(QString, folder);
+        store(drive, folder);
+        const QString before = drives::currentFolder(drives::currentDrive());
+        openWindow();
+        QCOMPARE(panel().dir1()->path(), folderListPath(before));
+        QCOMPARE(panel().text2()->text(), QString());
+        QCOMPARE(panel().text1()->text(), panel().dir1()->path());
+        QVERIFY(panel().label3()->isVisible());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void firstRunShowsTheMarkerUntilTheFirstChange() {
+        openWindow();
+        QCOMPARE(panel().text2()->text(), QString());
+        QCOMPARE(panel().storedFolder(), QString());
+        QVERIFY(panel().label3()->isVisible());
+        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori"))));
+        QVERIFY(!panel().label3()->isVisible());
+        QCOMPARE(panel().text1()->text(), tree(QStringLiteral("Lavori")));
+    }
+
+    void theMarkerFollowsTheStoredFolderIgnoringLetterCase() {
+        store(QStringLiteral("/"), tree(QStringLiteral("LAVORI")));
+        openWindow();
+        // The stored text differs in case: on this file system it names no folder.
+        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori"))));
+        QVERIFY(panel().label3()->isVisible());
+        openEntry(QStringLiteral("Antenne"));
+        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        QVERIFY(!panel().label3()->isVisible());
+        openEntry(QStringLiteral("Lavori"));
+        QVERIFY(panel().label3()->isVisible());
+    }
+
+    void enterOpensTheHighlightedEntry() {
+        store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
+        openWindow();
+        FolderList *list = panel().dir1();
+        list->setFocus();
+        list->setCurrentItem(list->currentItem()->child(1));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(list->path(), tree(QStringLiteral("Lavori/vuota")));
+        QCOMPARE(files(), QStringList());
+    }
+
+    void aSingleClickOnlyHighlights() {
+        store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
+        openWindow();
+        FolderList *list = panel().dir1();
+        QTreeWidgetItem *antenne = list->currentItem()->child(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(antenne).center());
+        QCOMPARE(list->path(), tree(QStringLiteral("Lavori")));
+        // Selecting now stores the open folder, not the highlighted one.
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(readConfigRecord(configRecordSize).value().workingFolder, tree(QStringLiteral("Lavori")));
+    }
+
+    void createFolder_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("free name") << QStringLiteral("Nuova") << true << QString();
+        QTest::newRow("cancel") << QString() << false << QString();
+        QTest::newRow("existing") << QStringLiteral("vuota") << false
+                                  << QStringLiteral("Impossibile creare la cartella %1");
+        QTest::newRow("separator") << QStringLiteral("a/b") << false
+                                   << QStringLiteral("Nome della Cartella non valido - Il nome non può contenere "
+                                                     "\"/\" o \"\\\" né essere \".\" o \"..\"");
+        QTest::newRow("parent") << QStringLiteral("..") << false
+                                << QStringLiteral("Nome della Cartella non valido - Il nome non può contenere "
+                                                  "\"/\" o \"\\\" né essere \".\" o \"..\"");
+    }
+    void createFolder() {
+        QFETCH(QString, answer);
+        QFETCH(bool, created);
+        QFETCH(QString, message);
+        store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
+        openWindow();
+        const QStringList before = QDir(root->filePath(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden);
+        dialogs.answers = {answer};
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(dialogs.prompts, QStringList{"Inserire Nome della Cartella da Creare :"});
+        QCOMPARE(dialogs.messages,
+                 message.isEmpty() ? QStringList() : QStringList{message.replace("%1", tree("Lavori/" + answer))});
+        if (created) {
+            QVERIFY(QFileInfo(root->filePath("Lavori/" + answer)).isDir());
+            QCOMPARE(panel().dir1()->path(), tree("Lavori/" + answer));
+            QCOMPARE(panel().text1()->text(), tree("Lavori/" + answer));
+        } else {
+            QCOMPARE(QDir(root->filePath(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden), before);
+            QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
+        }
+        QVERIFY(!QFileInfo::exists(root->filePath(QStringLiteral("a"))));
+        // Nothing is stored by creating a folder.
+        QCOMPARE(readConfigRecord(configRecordSize).value().workingFolder, tree(QStringLiteral("Lavori")));
+    }
+
+    void deleteFolder() {
+        store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
+        openWindow();
+        QPushButton *remove = window->findChild<QPushButton *>(QStringLiteral("Command4"));
+        // The stored working folder is refused.
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(dialogs.messages, QStringList{"Non è possibile Eliminare la Cartella di Defautl"});
+        QVERIFY(QFileInfo(root->filePath(QStringLiteral("Lavori"))).isDir());
+        // An empty folder goes, and the list moves to its parent.
+        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/vuota"))));
+        dialogs.messages.clear();
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(root->filePath(QStringLiteral("Lavori/vuota"))));
+        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
+        QVERIFY(panel().label3()->isVisible());
+        QCOMPARE(panel().dir1()->currentItem()->childCount(), 1);
+        // A folder that holds something stays.
+        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(dialogs.messages,
+                 QStringList{"La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla"});
+        QVERIFY(QFileInfo(root->filePath(QStringLiteral("Lavori/Antenne/X"))).isDir());
+        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        // A drive's root folder cannot go.
+        dialogs.messages.clear();
+        QVERIFY(panel().dir1()->setPath(QDir::rootPath()));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(panel().dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
+    }
+
+    void aDriveThatIsNotReadyIsReported() {
+        const QString gone = root->filePath(QStringLiteral("unmounted"));
+        drives::setVolumesForTesting([&] {
+            return QList<drives::Drive>{{QDir::rootPath(), QString()}, {gone, QStringLiteral("USB")}};
+        });
+        openWindow();
+        QComboBox *list = panel().drive1();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(1), QDir::toNativeSeparators(gone) + QStringLiteral(" [USB]"));
+        const QString before = panel().dir1()->path();
+        list->setCurrentIndex(1);
+        Q_EMIT list->activated(1);
+        QCOMPARE(dialogs.messages, QStringList{"L'unità " + list->itemText(1) + " non è pronta"});
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(panel().dir1()->path(), before);
+        drives::setVolumesForTesting(nullptr);
+    }
+
+    void choosingADriveOpensItsCurrentFolder() {
+        const QString usb = root->filePath(QStringLiteral("Lavori"));
+        drives::setVolumesForTesting([&] {
+            return QList<drives::Drive>{{QDir::rootPath(), QString()}, {usb, QStringLiteral("USB")}};
+        });
+        openWindow();
+        panel().drive1()->setCurrentIndex(1);
+        Q_EMIT panel().drive1()->activated(1);
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
+        QCOMPARE(drives::currentDrive(), usb);
+        // Creating a folder makes the open folder its drive's current folder,
+        // which outlasts the window.
+        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
+        dialogs.answers = {QString()};
+        panel().createFolder();
+        window->close();
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(drives::currentFolder(usb), tree(QStringLiteral("Lavori/Antenne")));
+        openWindow();
+        QCOMPARE(panel().drive1()->currentText(), QDir::toNativeSeparators(usb) + QStringLiteral(" [USB]"));
+        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        drives::setVolumesForTesting(nullptr);
+    }
+
+    void selectingAWorkingFolderStoresItForTheNextStart() {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
+        MainWindow main(dialogs, systemClock());
+        QCOMPARE(main.workingFolder(), tree(QStringLiteral("Lavori")));
+        QAction *item = main.menuBar()->findChild<QAction *>(QStringLiteral("Cartella"));
+        item->trigger();
+        window = main.findChild<WorkingFolderWindow *>(QStringLiteral("Form3"));
+        QVERIFY(window);
+        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
+        // Chosen again while open: the same window, the list where the user left it.
+        item->trigger();
+        QCOMPARE(main.findChildren<WorkingFolderWindow *>().size(), 1);
+        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        const QString drive = panel().drive1()->currentText();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        const ConfigRecord stored = readConfigRecord(configRecordSize).value();
+        QCOMPARE(stored.driveText, drive);
+        QCOMPARE(stored.workingFolder, tree(QStringLiteral("Lavori/Antenne")));
+        // The running main window keeps its folder; the next start takes the new one.
+        QCOMPARE(main.workingFolder(), tree(QStringLiteral("Lavori")));
+        MainWindow next(dialogs, systemClock());
+        QCOMPARE(next.workingFolder(), tree(QStringLiteral("Lavori/Antenne")));
+        // Reopened, the window shows the stored folder with its marker.
+        item->trigger();
+        window = main.findChild<WorkingFolderWindow *>(QStringLiteral("Form3"));
+        QCOMPARE(panel().text2()->text(), tree(QStringLiteral("Lavori/Antenne")));
+        QVERIFY(panel().label3()->isVisible());
+        // "Fine" stores nothing.
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(readConfigRecord(configRecordSize).value(), stored);
+    }
+
+    void aFailedStoreKeepsTheWindowOpen() {
+        openWindow();
+        QVERIFY(QFile::remove(configFilePath()) || !QFile::exists(configFilePath()));
+        QVERIFY(QDir().mkpath(configFilePath()));  // a folder where the file should be
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(window && window->isVisible());
+    }
+
+    void theFocusOrderOfTheWindow() {
+        openWindow();
+        const QStringList expected = {"Drive1", "Dir1", "File1", "Command1", "Text1", "Command2", "Command3",
+                                      "Command4", "Text2"};
+        QWidget *w = window->findChild<QWidget *>(QStringLiteral("Drive1"));
+        QStringList order;
+        for (int i = 0; i < expected.size(); ++i) {
+            order << w->objectName();
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty())
+                w = w->nextInFocusChain();
+        }
+        QCOMPARE(order, expected);
+    }
+};
+
+QTEST_MAIN(FolderPanelTest)
+#include "folderpanel_test.moc"

@@ -1,0 +1,31 @@
+// Form3, "Path Cartella di Lavoro": the folder panel with its path box and
+// the commands to store the working folder, create and delete folders.
+#pragma once
+
+#include <QWidget>
+
+namespace quindra {
+
+class FolderPanel;
+class UserDialogs;
+
+class WorkingFolderWindow final : public QWidget {
+    Q_OBJECT
+public:
+    WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent);
+    FolderPanel &panel() const { return *panel_; }
+
+private Q_SLOTS:
+    void command1Clicked();  // "Seleziona Cartella Evidenziata"
+    void command2Clicked();  // "Crea Nuova Cartella"
+    void command4Clicked();  // "Elimina Cartella Evidenziata"
+    void command3Clicked();  // "Fine"
+
+private:
+    void selectWorkingFolder();
+
+    UserDialogs &dialogs_;
+    FolderPanel *panel_;
+};
+
+}  // namespace quindra

@@ -21,6 +21,7 @@ test: build
 
 bench: build
 	build/default/bench/calc_bench
+	build/default/bench/folder_bench
 
 test-asan: deps
 	cmake --preset asan

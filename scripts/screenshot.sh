@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Takes docs/main-window.png: the main window under Xvfb after the first
-# worked example (WR90, 10 GHz, 16 slots), with Italian regional settings.
+# Takes the pictures of docs/ under Xvfb, with Italian regional settings:
+# main-window.png, the main window after the first worked example (WR90,
+# 10 GHz, 16 slots), and file-manager.png, working-folder.png and
+# file-viewer.png, the folder windows opened on a small working folder.
 # Builds first; needs xvfb and imagemagick (installed by scripts/install-deps.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,18 +18,32 @@ driver=
 trap cleanup EXIT
 sleep 1
 
-# A configuration of its own, Italian settings.
-DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 \
-  build/default/tests/ui/main/demo_driver >"$work/out" 2>/dev/null &
-driver=$!
-for _ in $(seq 100); do
-  grep -q ready "$work/out" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q ready "$work/out" || { echo "the window did not come up" >&2; exit 1; }
+# A configuration of its own with a small working folder, Italian settings.
+mkdir -p "$work/config" "$work/Lavori/Antenne 10 GHz" "$work/Lavori/Banda K"
+build/default/cli/quindra-calc --save "$work/Lavori/wr90-16.dat" --guide WR90 10 16
+build/default/cli/quindra-calc --save "$work/Lavori/wr42-8.dat" --guide WR42 24 8
+build/default/cli/quindra-calc --save "$work/Lavori/wr650-2.dat" --guide WR650 1.7 2
+XDG_CONFIG_HOME=$work/config build/default/tests/ui/main/demo_driver --store-working-folder "$work/Lavori"
+
+shoot() {  # shoot WINDOW PICTURE
+  DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 \
+    build/default/tests/ui/main/demo_driver "$1" >"$work/out" 2>/dev/null &
+  driver=$!
+  for _ in $(seq 100); do
+    grep -q ready "$work/out" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -q ready "$work/out" || { echo "the window did not come up" >&2; exit 1; }
+  DISPLAY=$display import -window root "$work/root.png"
+  kill "$driver"; wait "$driver" 2>/dev/null || true
+  driver=
+  # Keep the window, drop the rest of the screen.
+  convert "$work/root.png" -crop "$(awk '/^ready/ {print $2}' "$work/out")" +repage "docs/$2"
+  echo "docs/$2: $(identify -format '%w x %h' "docs/$2")"
+}
 
 mkdir -p docs
-DISPLAY=$display import -window root "$work/root.png"
-# The window stands at the top-left corner; keep it and drop the empty screen.
-convert "$work/root.png" -trim +repage docs/main-window.png
-echo "docs/main-window.png: $(identify -format '%w x %h' docs/main-window.png)"
+shoot main main-window.png
+shoot Form2 file-manager.png
+shoot Form3 working-folder.png
+shoot Form4 file-viewer.png

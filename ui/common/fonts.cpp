@@ -2,6 +2,7 @@
 
 #include "ui/common/twips.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace quindra {
@@ -28,6 +29,15 @@ QFont legacyFont(FontFace face, double points, bool bold) {
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     return font;
+}
+
+QFont fittingFont(const QFont &font, const QString &text, int width, int margin) {
+    if (QFontMetrics(font).horizontalAdvance(text) + margin <= width)
+        return font;
+    QFont narrow = font;
+    narrow.setFamilies(QStringList{QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                                   QStringLiteral("DejaVu Sans Condensed")});
+    return narrow;
 }
 
 }  // namespace quindra

@@ -14,4 +14,8 @@ enum class FontFace { msSansSerif, msSerif, smallFonts, symbol };
 // The face at `points` (sized in pixels of the twips grid), bold or not.
 QFont legacyFont(FontFace face, double points, bool bold);
 
+// `font`, or the narrow cut of the same size when `text` would not fit in
+// `width` pixels (less `margin` for the widget's own frame).
+QFont fittingFont(const QFont &font, const QString &text, int width, int margin);
+
 }  // namespace quindra

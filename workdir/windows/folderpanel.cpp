@@ -1,6 +1,7 @@
 #include "workdir/windows/folderpanel.h"
 
 #include "ui/common/dialogs.h"
+#include "ui/common/fonts.h"
 #include "ui/common/twips.h"
 #include "workdir/configfile.h"
 #include "workdir/drives.h"
@@ -40,6 +41,9 @@ FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs
     label3_->setGeometry(twipsRect(2160, 600, 4575, 255));
     label3_->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 0); border: none; }"));
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The window's face is too wide for this long marker in its place: its
+    // narrow cut keeps it whole.
+    label3_->setFont(legacyFont(FontFace::smallFonts, 8.25, false));
     label3_->setVisible(false);
 
     text2_ = new QLineEdit(client);

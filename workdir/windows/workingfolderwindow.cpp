@@ -22,6 +22,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
+    button->setFont(fittingFont(parent->font(), text, place.width(), 8));
     return button;
 }
 

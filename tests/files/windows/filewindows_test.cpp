@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -232,6 +233,29 @@ private Q_SLOTS:
         QCOMPARE(window->findChildren<FileViewerWindow *>().size(), 1);
         QCOMPARE(viewer->panel().dir1()->path(), QDir::toNativeSeparators(root->path()));
         QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void everyTextOfTheFolderWindowsFits() {
+        menu("ApriFile");
+        menu("VFile");
+        menu("Cartella");
+        for (const char *name : {"Form2", "Form3", "Form4"}) {
+            QWidget *form = window->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(form, name);
+            for (QLabel *label : form->findChildren<QLabel *>()) {
+                const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+                QVERIFY2(needed <= label->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1 %2 needs %3 of %4")
+                                        .arg(QLatin1String(name), label->objectName())
+                                        .arg(needed)
+                                        .arg(label->contentsRect().width())));
+            }
+            for (QPushButton *button : form->findChildren<QPushButton *>()) {
+                const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+                QVERIFY2(needed + 8 <= button->width(),
+                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), button->objectName())));
+            }
+        }
     }
 
     void aDesignSavedAndLoadedBack() {

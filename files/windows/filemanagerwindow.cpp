@@ -5,11 +5,10 @@
 #include "files/recordfile.h"
 #include "files/windows/designtarget.h"
 #include "ui/common/dialogs.h"
-#include "ui/common/fonts.h"
-#include "ui/common/pictures.h"
 #include "ui/common/twips.h"
 #include "workdir/windows/folderlist.h"
 #include "workdir/windows/folderpanel.h"
+#include "workdir/windows/windowparts.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,37 +23,6 @@ namespace quindra {
 namespace {
 
 const QString loadedFrom = QStringLiteral("I Dati Attulamente Impostati Provengono dal File : ");
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place, bool heading) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    if (heading) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(legacyFont(FontFace::msSansSerif, 8.25, true));
-        label->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 0); border: 1px solid black; }"));
-    } else {
-        label->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 0); border: none; }"));
-    }
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place) {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setFont(fittingFont(parent->font(), text, place.width(), 8));
-    return button;
-}
-
-void makeFolderWindow(QWidget *w, const char *name, const QString &caption, int height) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(caption);
-    w->setWindowIcon(programIcon());
-    w->setFont(legacyFont(FontFace::msSansSerif, 8.25, false));
-    w->resize(twips(6930), twips(height));
-}
 
 // Why a deletion would not do what the user asked, or an empty text.
 QString deletionProblem(const QString &path) {
@@ -74,18 +42,18 @@ QString deletionProblem(const QString &path) {
 
 FileManagerWindow::FileManagerWindow(DesignTarget &target, UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window), target_(target), dialogs_(dialogs) {
-    makeFolderWindow(this, "Form2", QStringLiteral("Gestione  FILE Salvati"), 5880);
-    makeLabel(this, "Label1", QStringLiteral("Seleziona il FILE  con un Doppio Click"), twipsRect(120, 120, 6720, 315),
+    setUpFolderWindow(this, "Form2", QStringLiteral("Gestione  FILE Salvati"), 5880);
+    yellowLabel(this, "Label1", QStringLiteral("Seleziona il FILE  con un Doppio Click"), twipsRect(120, 120, 6720, 315),
               true);
     panel_ = new FolderPanel(this, true, dialogs);
-    makeLabel(this, "Label2", QStringLiteral("File Selezionato"), twipsRect(120, 4440, 4575, 255), false);
+    yellowLabel(this, "Label2", QStringLiteral("File Selezionato"), twipsRect(120, 4440, 4575, 255), false);
     text3_ = new QLineEdit(QStringLiteral("Text3"), this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setGeometry(twipsRect(5040, 4320, 1575, 285));
     text3_->setVisible(false);
-    command1_ = makeButton(this, "Command1", QStringLiteral("Carica File Selezionato"), twipsRect(120, 5160, 1935, 495));
-    command2_ = makeButton(this, "Command2", QStringLiteral("Elimina File Selezionato"), twipsRect(2520, 5160, 1935, 495));
-    QPushButton *end = makeButton(this, "Command3", QStringLiteral("Fine"), twipsRect(4920, 5280, 1095, 375));
+    command1_ = commandButton(this, "Command1", QStringLiteral("Carica File Selezionato"), twipsRect(120, 5160, 1935, 495));
+    command2_ = commandButton(this, "Command2", QStringLiteral("Elimina File Selezionato"), twipsRect(2520, 5160, 1935, 495));
+    QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"), twipsRect(4920, 5280, 1095, 375));
     command1_->setVisible(false);
     command2_->setVisible(false);
 
@@ -152,11 +120,11 @@ void FileManagerWindow::command2Clicked() {
 void FileManagerWindow::command3Clicked() { close(); }
 
 FileViewerWindow::FileViewerWindow(UserDialogs &dialogs, QWidget *parent) : QWidget(parent, Qt::Window) {
-    makeFolderWindow(this, "Form4", QStringLiteral("Gestione Visualizzazione FILE Salvati"), 5160);
-    makeLabel(this, "Label1", QStringLiteral("Visualizza i FILE Salvati su disco"), twipsRect(120, 120, 6720, 315),
+    setUpFolderWindow(this, "Form4", QStringLiteral("Gestione Visualizzazione FILE Salvati"), 5160);
+    yellowLabel(this, "Label1", QStringLiteral("Visualizza i FILE Salvati su disco"), twipsRect(120, 120, 6720, 315),
               true);
     panel_ = new FolderPanel(this, false, dialogs);
-    QPushButton *end = makeButton(this, "Command3", QStringLiteral("Fine"), twipsRect(4920, 4560, 1095, 375));
+    QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"), twipsRect(4920, 4560, 1095, 375));
     connect(end, &QPushButton::clicked, this, &FileViewerWindow::command3Clicked);
     panel_->loadPanel();
 }

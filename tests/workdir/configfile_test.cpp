@@ -1,5 +1,7 @@
 #include "workdir/configfile.h"
 
+#include "tests/common/filebytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,17 +11,9 @@
 namespace quindra {
 namespace {
 
-QByteArray fixture(const char *name) {
-    QFile f(QStringLiteral(QUINDRA_FIXTURES "/") + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "missing fixture " << name;
-    return f.readAll();
-}
+QByteArray fixture(const char *name) { return testfiles::fixtureBytes(QUINDRA_FIXTURES, name); }
 
-QByteArray contentOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+QByteArray contentOf(const QString &path) { return testfiles::fileBytes(path); }
 
 // Every test gets a configuration folder of its own: the user's real
 // configuration file is never touched.

@@ -2,6 +2,7 @@
 // temporary folders.
 #include "files/designfile.h"
 #include "files/windows/filemanagerwindow.h"
+#include "tests/common/filebytes.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
@@ -40,10 +41,7 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(bytes), bytes.size());
     }
-    static QByteArray fixture(const char *name) {
-        QFile f(QStringLiteral(QUINDRA_FILE_FIXTURES "/") + QLatin1String(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray fixture(const char *name) { return quindra::testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, name); }
     void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
     FileManagerWindow *manager() const { return window->findChild<FileManagerWindow *>(QStringLiteral("Form2")); }
     QWidget *managerControl(const char *name) const { return manager()->findChild<QWidget *>(QString::fromLatin1(name)); }

@@ -1,5 +1,6 @@
 #include "calc/catalogue.h"
 #include "files/designfile.h"
+#include "tests/common/filebytes.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
@@ -89,10 +90,7 @@ private:
         for (const QString &name : dimensionLines)
             QVERIFY2(!find(name)->isVisible(), qPrintable(name));
     }
-    QByteArray fileBytes(const QString &path) const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray fileBytes(const QString &path) { return quindra::testfiles::fileBytes(path); }
 
     ScriptedDialogs dialogs;
     QDateTime now = fixedNow;
@@ -477,9 +475,7 @@ private Q_SLOTS:
         menuItem("SalvaImpostazioni")->trigger();
         const QString path = folder + QDir::separator() + QStringLiteral("disegno1.dat");
         QCOMPARE(window->lastSavedFile(), path);
-        QFile fixture(QStringLiteral(QUINDRA_FILE_FIXTURES "/example.dat"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        QCOMPARE(fileBytes(path), fixture.readAll());
+        QCOMPARE(fileBytes(path), quindra::testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, "example.dat"));
         QVERIFY(dialogs.messages.isEmpty());
         // Results and inputs stay as they were.
         QCOMPARE(value("Label16"), QStringLiteral("28.571"));

@@ -59,11 +59,6 @@ Result<DesignFileRecord> readDesignFile(const QString &path) {
     return record;
 }
 
-bool isPlainDesignName(const QString &name) {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QStringLiteral(".") &&
-           name != QStringLiteral("..");
-}
-
 QString designFilePath(const QString &workingFolder, const QString &name) {
     return workingFolder + QDir::separator() + name + QStringLiteral(".dat");
 }

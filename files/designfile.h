@@ -62,10 +62,6 @@ Status writeDesignFile(const QString &path, const DesignFileRecord &record);
 // Reads the record of the file at `path`.
 Result<DesignFileRecord> readDesignFile(const QString &path);
 
-// Whether a name typed for a design names a file inside the working folder:
-// no path separator ("/" or "\\"), and not "." or "..".
-bool isPlainDesignName(const QString &name);
-
 // The path of a design file: the working folder, the platform's separator,
 // the name as typed and ".dat", joined as they are.
 QString designFilePath(const QString &workingFolder, const QString &name);

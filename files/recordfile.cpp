@@ -9,6 +9,11 @@ namespace quindra {
 
 QString displayPath(const QString &path) { return QDir::toNativeSeparators(path); }
 
+bool isPlainFileName(const QString &name) {
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QStringLiteral(".") &&
+           name != QStringLiteral("..");
+}
+
 Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
     const QFileInfo info(path);
     if (!info.exists())

@@ -11,6 +11,10 @@ namespace quindra {
 // The path as the user should read it in a message (native separators).
 QString displayPath(const QString &path);
 
+// Whether a name the user typed names an entry inside the folder it is made
+// in: no path separator ("/" or "\\"), and not "." or "..".
+bool isPlainFileName(const QString &name);
+
 // Up to `size` bytes from the start of the file at `path` (fewer when the
 // file is shorter). Fails for a missing path, a folder or an unreadable file.
 Result<QByteArray> readRecordBytes(const QString &path, qsizetype size);

@@ -1,4 +1,5 @@
 #include "files/designfile.h"
+#include "files/recordfile.h"
 
 #include "tests/common/filebytes.h"
 
@@ -207,11 +208,11 @@ TEST(DesignFilePath, JoinsFolderSeparatorNameAndExtensionAsTheyAre) {
     EXPECT_EQ(designFilePath(QStringLiteral("L"), QStringLiteral(" Nome ")), "L" + sep + QStringLiteral(" Nome .dat"));
 }
 
-TEST(IsPlainDesignName, RefusesNamesThatLeaveTheWorkingFolder) {
+TEST(IsPlainFileName, RefusesNamesThatLeaveTheFolder) {
     for (const char *name : {"disegno1", "disegno1.dat", " Nome ", "a.b", "...", "..a", "antenna 10 GHz"})
-        EXPECT_TRUE(isPlainDesignName(QString::fromUtf8(name))) << name;
+        EXPECT_TRUE(isPlainFileName(QString::fromUtf8(name))) << name;
     for (const char *name : {".", "..", "../x", "a/b", "/etc/passwd", "a\\b", "..\\x"})
-        EXPECT_FALSE(isPlainDesignName(QString::fromUtf8(name))) << name;
+        EXPECT_FALSE(isPlainFileName(QString::fromUtf8(name))) << name;
 }
 
 TEST(PositionText, PlainDecimal) {

@@ -4,6 +4,7 @@
 #include "calc/presentation.h"
 #include "calc/version.h"
 #include "files/designfile.h"
+#include "files/recordfile.h"
 #include "files/windows/filemanagerwindow.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
@@ -78,12 +79,6 @@ void paintBox(QWidget *w, const form1::Control &c) {
     w->setPalette(p);
 }
 
-}  // namespace
-
-bool NoToolTip::eventFilter(QObject *, QEvent *event) { return event->type() == QEvent::ToolTip; }
-
-namespace {
-
 // The client area: the toolbar follows its width.
 class ClientArea final : public QWidget {
 public:
@@ -98,6 +93,8 @@ protected:
 };
 
 }  // namespace
+
+bool NoToolTip::eventFilter(QObject *, QEvent *event) { return event->type() == QEvent::ToolTip; }
 
 MainWindow::MainWindow(UserDialogs &dialogs, Clock clock, QWidget *parent)
     : QMainWindow(parent), dialogs_(dialogs), clock_(std::move(clock)) {
@@ -504,7 +501,7 @@ void MainWindow::saveDesign() {
     const QString name = dialogs_.input(this, savePrompt);
     if (name.isEmpty())
         return;
-    if (!isPlainDesignName(name)) {
+    if (!isPlainFileName(name)) {
         dialogs_.message(this, refusedName);
         return;
     }

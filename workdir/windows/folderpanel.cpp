@@ -1,5 +1,6 @@
 #include "workdir/windows/folderpanel.h"
 
+#include "files/recordfile.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/twips.h"
@@ -22,11 +23,6 @@ const QString cannotDeleteDefault = QStringLiteral("Non è possibile Eliminare l
 const QString cannotDelete =
     QStringLiteral("La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla");
 const QString createPrompt = QStringLiteral("Inserire Nome della Cartella da Creare :");
-
-bool plainFolderName(const QString &name) {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QStringLiteral(".") &&
-           name != QStringLiteral("..");
-}
 
 }  // namespace
 
@@ -162,7 +158,7 @@ void FolderPanel::createFolder() {
         dir1_->refresh();
         return;
     }
-    if (!plainFolderName(name)) {
+    if (!isPlainFileName(name)) {
         dialogs_.message(client_->window(),
                          QStringLiteral("Nome della Cartella non valido - Il nome non può contenere \"/\" o \"\\\" "
                                         "né essere \".\" o \"..\""));

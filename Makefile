@@ -1,8 +1,10 @@
 # The entry points: `make run` and `make test` install what is missing,
-# configure, build, and then start the program or run every test.
+# configure, build, and then start the program or run every test: the whole
+# suite, the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a short time each.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench test-asan fuzz clean
+.PHONY: all deps build run test test-quick bench test-asan fuzz package clean
 
 all: build
 
@@ -16,8 +18,19 @@ build: deps
 run: build
 	build/default/ui/main/quindra
 
-test: build
+test: test-quick test-asan
+	$(MAKE) fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
+
+# The suite once, with the ordinary build.
+test-quick: build
 	ctest --preset default --output-on-failure
+
+# How long `make test` runs each fuzz target.
+CI_FUZZ_SECONDS ?= 20
+
+# The Debian package, in build/package.
+package: build
+	cd build/default && cpack -G DEB -B ../package
 
 bench: build
 	build/default/bench/calc_bench

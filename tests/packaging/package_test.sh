@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build, checks it with lintian (no
+# errors), installs it, runs the installed programs' checks, and removes it.
+#   package_test.sh BUILD_DIR
+# Exit status 77 (skipped) for the installing half when not root, or when a
+# quindra package is already installed (the test does not replace it).
+set -u
+build=$1
+work=$(mktemp -d)
+installed=
+cleanup() {
+  [ -n "$installed" ] && dpkg -r quindra >/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/quindra_1.0.34_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || { echo "no package was made"; cat "$work/cpack.log"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "Depends lacks the Qt libraries"; exit 1; }
+lintian --fail-on error "$deb" 2>/dev/null || { echo "lintian found errors"; exit 1; }
+echo "lintian: no errors"
+
+if [ "$(id -u)" -ne 0 ]; then echo "SKIPPED: installing needs root"; exit 77; fi
+if dpkg -s quindra >/dev/null 2>&1; then echo "SKIPPED: quindra is already installed here"; exit 77; fi
+
+dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; exit 1; }
+installed=yes
+failed=0
+version=$(/usr/bin/quindra-calc --version)
+[ "$version" = "quindra-calc 1.0.34" ] || { echo "installed quindra-calc says: $version"; failed=1; }
+/usr/bin/quindra-calc --json --guide WR90 10 16 | grep -q '"lambdaG":39.755' || { echo "installed quindra-calc computes wrong"; failed=1; }
+[ -x /usr/bin/quindra ] || { echo "quindra is not installed"; failed=1; }
+for size in 16x16 32x32 48x48; do
+  [ -f "/usr/share/icons/hicolor/$size/apps/quindra.png" ] || { echo "no $size icon"; failed=1; }
+done
+desktop-file-validate /usr/share/applications/quindra.desktop || failed=1
+appstreamcli validate --no-net /usr/share/metainfo/org.quindra.Quindra.metainfo.xml >/dev/null || failed=1
+zcat /usr/share/man/man1/quindra-calc.1.gz | grep -q 'EXIT STATUS' || { echo "no manual page"; failed=1; }
+exit $failed

@@ -48,7 +48,7 @@ FUZZ_TARGETS := design_record_fuzz:design config_record_fuzz:config
 
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz --parallel $(JOBS)
+	cmake --build --preset fuzz --parallel $(JOBS) --target design_record_fuzz config_record_fuzz
 	mkdir -p build/fuzz/artifacts
 	set -e; for t in $(FUZZ_TARGETS); do \
 	  target=$${t%%:*}; seeds=$${t##*:}; \

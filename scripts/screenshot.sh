@@ -2,7 +2,8 @@
 # Takes the pictures of docs/ under Xvfb, with Italian regional settings:
 # main-window.png, the main window after the first worked example (WR90,
 # 10 GHz, 16 slots), and file-manager.png, working-folder.png and
-# file-viewer.png, the folder windows opened on a small working folder.
+# file-viewer.png, the folder windows opened on a small working folder, and
+# about.png, the about window.
 # Builds first; needs xvfb and imagemagick (installed by scripts/install-deps.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,3 +48,4 @@ shoot main main-window.png
 shoot Form2 file-manager.png
 shoot Form3 working-folder.png
 shoot Form4 file-viewer.png
+shoot Form5 about.png

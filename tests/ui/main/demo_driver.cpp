@@ -2,7 +2,7 @@
 // (WR90 from the catalogue, 10 GHz, 16 slots, "Esegui Calcolo "), then
 // prints "ready" and stays open until it is killed: scripts/screenshot.sh
 // photographs the screen meanwhile. With an argument it then opens one of the
-// other windows over it: Form2 (in mode "Apri"), Form3 or Form4.
+// other windows over it: Form2 (in mode "Apri"), Form3, Form4 or Form5.
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/mainwindow.h"
@@ -52,6 +52,7 @@ int main(int argc, char **argv) {
         const char *item = other == QStringLiteral("Form2")   ? "ApriFile"
                            : other == QStringLiteral("Form3") ? "Cartella"
                            : other == QStringLiteral("Form4") ? "VFile"
+                           : other == QStringLiteral("Form5") ? "Info"
                                                               : nullptr;
         QWidget *shown = &window;
         if (item) {

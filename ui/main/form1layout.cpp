@@ -106,7 +106,7 @@ std::vector<Control> makeControls() {
         {"Label30", Kind::label, "Distanza asse fessura/guida in mm", 0, 6960, 2895, 255, yellow, none, true, false,
          Font::small, noTip, true},
         {"Label46", Kind::label, caption(DesignField::singleSlotOffset), 960, 7320, 1095, 135, none, yellow, false,
-         false, Font::smallPlain, noTip, true},
+         false, Font::smallPlain, noTip, true, true},
         {"Label14", Kind::label, caption(DesignField::offsetOneSide), 3000, 6960, 3615, 255, yellow, none, true, false,
          Font::small, noTip, true},
         {"Label15", Kind::label, caption(DesignField::offsetTwoSides), 3000, 7320, 3615, 255, yellow, none, true,

@@ -48,6 +48,9 @@ struct Control {
     Font font = Font::small;
     QString tooltip;
     bool visible = true;
+    // Text at the top of the label instead of its middle: for a label lower
+    // than its font's line, whose letters fit only from the top.
+    bool atTop = false;
 };
 
 // Every control in creation order (later ones lie above earlier ones).

@@ -128,7 +128,8 @@ void MainWindow::createControls() {
         case form1::Kind::label: {
             auto *label = new QLabel(c.text, client_);
             label->setWordWrap(true);
-            label->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            label->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                (c.atTop ? Qt::AlignTop : Qt::AlignVCenter));
             label->setStyleSheet(labelStyle(c));
             w = label;
             break;

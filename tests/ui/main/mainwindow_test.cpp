@@ -455,6 +455,36 @@ private Q_SLOTS:
         }
     }
 
+    void everyCaptionFitsItsLabel() {
+        open();
+        for (QLabel *label : window->centralWidget()->findChildren<QLabel *>()) {
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            const QFontMetrics metrics(label->font());
+            const QRect room = label->contentsRect();
+            const QRect needed =
+                metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
+            const QString what = QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
+                                     .arg(label->objectName(), label->text())
+                                     .arg(needed.width())
+                                     .arg(needed.height())
+                                     .arg(room.width())
+                                     .arg(room.height());
+            QVERIFY2(needed.width() <= room.width(), qPrintable(what));
+            if (needed.height() <= room.height())
+                continue;
+            // A label lower than its font's line: its letters, drawn from the
+            // top, must still fit.
+            QVERIFY2(label->alignment() & Qt::AlignTop, qPrintable(what));
+            const QRect ink = metrics.tightBoundingRect(label->text());
+            QVERIFY2(metrics.ascent() + ink.top() >= 0 && metrics.ascent() + ink.bottom() < room.height(),
+                     qPrintable(what));
+        }
+        for (QPushButton *button : window->centralWidget()->findChildren<QPushButton *>())
+            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8 <= button->width(),
+                     qPrintable(button->objectName()));
+    }
+
     void saveWritesTheHundredBytesIntoTheWorkingFolder() {
         const QString folder = home->filePath(QStringLiteral("Lavori"));
         QVERIFY(QDir().mkpath(folder));

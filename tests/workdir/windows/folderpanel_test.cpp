@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace quindra;
 
 class FolderPanelTest : public QObject {
@@ -108,6 +110,21 @@ private Q_SLOTS:
         QTreeWidgetItem *top = panel().dir1()->topLevelItem(0);
         QCOMPARE(top->text(0), QDir::toNativeSeparators(QDir::rootPath()));
         QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void systemFilesAreNotListedButLinksToFilesAre() {
+        const QString lavori = root->filePath(QStringLiteral("Lavori"));
+        QVERIFY(::mkfifo(QFile::encodeName(lavori + QStringLiteral("/tubo")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(lavori + QStringLiteral("/appunti.txt"), lavori + QStringLiteral("/collegamento.txt")));
+        QVERIFY(QFile::link(lavori + QStringLiteral("/Antenne"), lavori + QStringLiteral("/Scorciatoia")));
+        store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
+        openWindow();
+        QCOMPARE(files(), (QStringList{"appunti.txt", "collegamento.txt", "Disegno2.dat", "disegno10.dat"}));
+        QTreeWidgetItem *current = panel().dir1()->currentItem();
+        QStringList folders;
+        for (int i = 0; i < current->childCount(); ++i)
+            folders << current->child(i)->text(0);
+        QCOMPARE(folders, (QStringList{"Antenne", "Scorciatoia", "vuota"}));
     }
 
     void aStoredFolderThatIsGoneLeavesTheListOnTheDrivesFolder_data() {

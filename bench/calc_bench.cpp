@@ -32,7 +32,7 @@ void BM_WR650_1_7GHz_2Slots_BothSearchesFail(benchmark::State &state) {
     runDesign(state, {0, "1.7", "165.1", "82.55", "2"});
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_WR90_10GHz_16Slots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WR42_24GHz_8Slots)->Unit(benchmark::kMicrosecond);

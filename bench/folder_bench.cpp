@@ -17,8 +17,8 @@ namespace {
 
 struct BigFolders {
     QTemporaryDir root;
-    QString files;    // 100 000 files
-    QString folders;  // 10 000 subfolders
+    QString files;   // 100 000 files
+    QString folders; // 10 000 subfolders
     BigFolders() {
         files = root.filePath(QStringLiteral("files"));
         folders = root.filePath(QStringLiteral("folders"));
@@ -63,12 +63,12 @@ void BM_ListFolders10k(benchmark::State &state) {
 void BM_OpenFolderOf10kInFolderList(benchmark::State &state) {
     quindra::FolderList list;
     for (auto _ : state) {
-        list.setPath(big().files);  // a folder without subfolders, so that every pass opens anew
+        list.setPath(big().files); // a folder without subfolders, so that every pass opens anew
         list.setPath(big().folders);
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ListFiles100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowFiles100kInFileList)->Unit(benchmark::kMillisecond);

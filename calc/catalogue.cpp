@@ -14,7 +14,7 @@ std::optional<WaveguidePreset> waveguidePreset(int position, char decimalSeparat
 
 namespace {
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-}  // namespace
+} // namespace
 
 std::optional<WaveguideType> findWaveguide(std::string_view name) {
     for (const WaveguideType &row : waveguideCatalogue) {
@@ -37,4 +37,4 @@ int slotChoicePosition(std::string_view text) {
     return -1;
 }
 
-}  // namespace quindra
+} // namespace quindra

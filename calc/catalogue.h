@@ -12,10 +12,10 @@
 namespace quindra {
 
 struct WaveguideType {
-    int position;               // place in the list, from 0
-    std::string_view listText;  // the row exactly as the list shows it; never parsed
-    double presetWidth;         // mm, inner broad-wall width a
-    double presetHeight;        // mm, inner narrow-wall height b
+    int position;              // place in the list, from 0
+    std::string_view listText; // the row exactly as the list shows it; never parsed
+    double presetWidth;        // mm, inner broad-wall width a
+    double presetHeight;       // mm, inner narrow-wall height b
 };
 
 inline constexpr std::array<WaveguideType, 11> waveguideCatalogue = {{
@@ -35,12 +35,12 @@ inline constexpr std::array<WaveguideType, 11> waveguideCatalogue = {{
 // What the waveguide selector shows before any row is chosen; not a row.
 inline constexpr std::string_view waveguideInitialText = "WR650  da 1.12 - 1.7  Ghz  165.1mm  82.55 mm";
 
-inline constexpr std::array<std::string_view, 12> slotCountChoices = {
-    "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24"};
+inline constexpr std::array<std::string_view, 12> slotCountChoices = {"2",  "4",  "6",  "8",  "10", "12",
+                                                                      "14", "16", "18", "20", "22", "24"};
 
 struct WaveguidePreset {
-    std::string width;   // mm, written with formatNumber
-    std::string height;  // mm, written with formatNumber
+    std::string width;  // mm, written with formatNumber
+    std::string height; // mm, written with formatNumber
 };
 
 // The width and height texts of the row at `position`, written with the given
@@ -53,4 +53,4 @@ std::optional<WaveguideType> findWaveguide(std::string_view name);
 // The position of `text` in slotCountChoices, or -1 for a typed count.
 int slotChoicePosition(std::string_view text);
 
-}  // namespace quindra
+} // namespace quindra

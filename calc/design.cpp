@@ -9,15 +9,15 @@ namespace quindra {
 namespace {
 
 // Constants of the calculation, as decimal values exactly as used.
-constexpr double speedOfLight = 300;    // mm·GHz: lambda0 = 300 / f
+constexpr double speedOfLight = 300; // mm·GHz: lambda0 = 300 / f
 constexpr double beamWidthFactor = 50.7;
-constexpr double pi = 3.14159265358979;  // this decimal value, not the full-precision pi
-constexpr double searchStep = 0.001;     // mm, also the first offset tried
-constexpr double searchEnd = 70;         // mm, inclusive
+constexpr double pi = 3.14159265358979; // this decimal value, not the full-precision pi
+constexpr double searchStep = 0.001;    // mm, also the first offset tried
+constexpr double searchEnd = 70;        // mm, inclusive
 constexpr double slotDiameterFactor = 0.02;
 constexpr double slotHeightFactor = 0.485;
 constexpr double launcherDiameterDivisor = 25;
-constexpr double screwThreshold = 10;    // mm
+constexpr double screwThreshold = 10; // mm
 
 // floor(scale × v) / scale: the cut of a stored value.
 double cut(double v, double scale) { return std::floor(scale * v) / scale; }
@@ -26,8 +26,8 @@ double squared(double v) { return v * v; }
 
 // The two factors of a search's conductance, from the unrounded wavelengths.
 struct SearchSetup {
-    double u;  // cos²((lambda0 × pi) / (lambdaG × 2))
-    double K;  // ((lambdaG × a) / (lambda0 × b)) × k
+    double u; // cos²((lambda0 × pi) / (lambdaG × 2))
+    double K; // ((lambdaG × a) / (lambda0 × b)) × k
 };
 
 SearchSetup searchSetup(double lambda0, double lambdaG, double a, double b, double k) {
@@ -57,12 +57,12 @@ SlotSearchOutcome runSearch(const SearchSetup &setup, double a, double t) {
 // Everything a run computes apart from the two searches, with the search
 // factors; built once, checked, then reported step by step.
 struct Plan {
-    double lambda0 = 0;  // unrounded, mm
-    double lambdaG = 0;  // unrounded, mm
-    double t = 0;        // target conductance 1 / N
+    double lambda0 = 0; // unrounded, mm
+    double lambdaG = 0; // unrounded, mm
+    double t = 0;       // target conductance 1 / N
     SearchSetup oneSide{};
     SearchSetup twoSides{};
-    DesignResult stored;  // the offsets stay absent here
+    DesignResult stored; // the offsets stay absent here
 };
 
 Plan makePlan(const DesignNumbers &n) {
@@ -110,7 +110,7 @@ Plan makePlan(const DesignNumbers &n) {
     r.launcherToFirstScrew = d;
     double e = L / 8;
     if (e < screwThreshold)
-        e = e + L / 2;  // once, even if still below the threshold
+        e = e + L / 2; // once, even if still below the threshold
     r.screwSpacing = e;
     r.launcherLength = cut(p.lambda0 / 4, 10);
     r.launcherDiameter = L / launcherDiameterDivisor;
@@ -143,7 +143,7 @@ std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, 
         return std::string(messages::slots);
     // The guide carries the wave only above its cut-off, lambda0 < 2 a.
     if (!(speedOfLight / n.frequency < 2 * n.width)) {
-        const double cutOff = 150 / n.width;  // GHz
+        const double cutOff = 150 / n.width; // GHz
         if (!std::isfinite(cutOff))
             return std::string(messages::outOfRange);
         return std::string(messages::cutOffPrefix) + formatNumber(cutOff, decimalSeparator) +
@@ -155,17 +155,25 @@ std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, 
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 const std::array<DesignField, designFieldCount> allDesignFields = {
-    DesignField::lambda0,          DesignField::lambdaG,
-    DesignField::guideRatio,       DesignField::beamWidth,
-    DesignField::gain,             DesignField::offsetOneSide,
-    DesignField::offsetTwoSides,   DesignField::slotDiameter,
-    DesignField::slotHeight,       DesignField::slotSpacing,
-    DesignField::singleSlotOffset, DesignField::lastSlotToTopEdge,
-    DesignField::launcherToBottomEdge, DesignField::launcherToFirstScrew,
-    DesignField::screwSpacing,     DesignField::launcherLength,
+    DesignField::lambda0,
+    DesignField::lambdaG,
+    DesignField::guideRatio,
+    DesignField::beamWidth,
+    DesignField::gain,
+    DesignField::offsetOneSide,
+    DesignField::offsetTwoSides,
+    DesignField::slotDiameter,
+    DesignField::slotHeight,
+    DesignField::slotSpacing,
+    DesignField::singleSlotOffset,
+    DesignField::lastSlotToTopEdge,
+    DesignField::launcherToBottomEdge,
+    DesignField::launcherToFirstScrew,
+    DesignField::screwSpacing,
+    DesignField::launcherLength,
     DesignField::launcherDiameter,
 };
 
@@ -222,9 +230,8 @@ SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, dou
 }
 
 std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome) {
-    const std::string_view head = side == SlotSide::oneSide
-                                      ? "Dati Errati Fessure da un solo lato - Calcolato "
-                                      : "Dati Errati Fessure su due lati - Calcolato ";
+    const std::string_view head = side == SlotSide::oneSide ? "Dati Errati Fessure da un solo lato - Calcolato "
+                                                            : "Dati Errati Fessure su due lati - Calcolato ";
     return std::string(head) + formatNumberForMessage(outcome.conductance) + " Impostato " +
            formatNumberForMessage(outcome.target);
 }
@@ -284,4 +291,4 @@ DesignOutcome calculateDesign(const DesignInput &input, DesignObserver &observer
     return {r, {}};
 }
 
-}  // namespace quindra
+} // namespace quindra

@@ -15,33 +15,33 @@ namespace quindra {
 
 // The inputs as the main window holds them; nothing parsed in advance.
 struct DesignInput {
-    int waveguideIndex = -1;  // catalogue position, -1 for none; not read by the calculation
-    std::string frequency;    // GHz
-    std::string width;        // inner broad-wall width a, mm
-    std::string height;       // inner narrow-wall height b, mm
-    std::string slots;        // number of slots N
+    int waveguideIndex = -1; // catalogue position, -1 for none; not read by the calculation
+    std::string frequency;   // GHz
+    std::string width;       // inner broad-wall width a, mm
+    std::string height;      // inner narrow-wall height b, mm
+    std::string slots;       // number of slots N
 };
 
 // The seventeen stored values of a completed run, each already cut to what
 // the window shows.
 struct DesignResult {
-    double lambda0 = 0;                    // mm, free-space wavelength
-    double lambdaG = 0;                    // mm, guide wavelength
-    double guideRatio = 0;                 // lambdaG / lambda0
-    double beamWidth = 0;                  // degrees, lobe in the vertical plane
-    double gain = 0;                       // dB
-    std::optional<double> offsetOneSide;   // mm, slots on one side; absent when the search fails
-    std::optional<double> offsetTwoSides;  // mm, slots on both sides; absent when the search fails
-    double slotDiameter = 0;               // mm
-    double slotHeight = 0;                 // mm
-    double slotSpacing = 0;                // mm
-    double singleSlotOffset = 0;           // mm
-    double lastSlotToTopEdge = 0;          // mm
-    double launcherToBottomEdge = 0;       // mm
-    double launcherToFirstScrew = 0;       // mm
-    double screwSpacing = 0;               // mm
-    double launcherLength = 0;             // mm
-    double launcherDiameter = 0;           // mm
+    double lambda0 = 0;                   // mm, free-space wavelength
+    double lambdaG = 0;                   // mm, guide wavelength
+    double guideRatio = 0;                // lambdaG / lambda0
+    double beamWidth = 0;                 // degrees, lobe in the vertical plane
+    double gain = 0;                      // dB
+    std::optional<double> offsetOneSide;  // mm, slots on one side; absent when the search fails
+    std::optional<double> offsetTwoSides; // mm, slots on both sides; absent when the search fails
+    double slotDiameter = 0;              // mm
+    double slotHeight = 0;                // mm
+    double slotSpacing = 0;               // mm
+    double singleSlotOffset = 0;          // mm
+    double lastSlotToTopEdge = 0;         // mm
+    double launcherToBottomEdge = 0;      // mm
+    double launcherToFirstScrew = 0;      // mm
+    double screwSpacing = 0;              // mm
+    double launcherLength = 0;            // mm
+    double launcherDiameter = 0;          // mm
 };
 
 // The fields of DesignResult, in their order (which is also the order in
@@ -90,16 +90,16 @@ public:
 
 // What one slot-offset search yields.
 struct SlotSearchOutcome {
-    std::optional<double> offset;  // mm, floor(1000 x) / 1000 of the first x that reaches the target
-    double conductance = 0;        // r of the last pass (the failure's "Calcolato")
-    double target = 0;             // t = 1 / N (the failure's "Impostato")
-    int passes = 0;                // passes made
-    double lastOffset = 0;         // mm, the running x of the last pass
+    std::optional<double> offset; // mm, floor(1000 x) / 1000 of the first x that reaches the target
+    double conductance = 0;       // r of the last pass (the failure's "Calcolato")
+    double target = 0;            // t = 1 / N (the failure's "Impostato")
+    int passes = 0;               // passes made
+    double lastOffset = 0;        // mm, the running x of the last pass
 };
 
 // The two searches and their conductance factors.
 enum class SlotSide { oneSide, twoSides };
-double slotConductanceFactor(SlotSide side);  // 2.09 or 3.5
+double slotConductanceFactor(SlotSide side); // 2.09 or 3.5
 
 // The slot-offset search. lambda0, lambdaG unrounded (mm), a and b the inner
 // width and height (mm), k the conductance factor, t the target conductance.
@@ -112,10 +112,10 @@ std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome);
 // The four numbers a run reads from the texts (first comma as a point for
 // frequency, width and height; slots read unchanged).
 struct DesignNumbers {
-    double frequency = 0;  // f, GHz
-    double width = 0;      // a, mm
-    double height = 0;     // b, mm
-    double slots = 0;      // N
+    double frequency = 0; // f, GHz
+    double width = 0;     // a, mm
+    double height = 0;    // b, mm
+    double slots = 0;     // N
 };
 DesignNumbers readDesignNumbers(const DesignInput &input);
 
@@ -132,7 +132,7 @@ inline constexpr std::string_view cutOffSuffix = " GHz)";
 // Finite inputs whose results do not fit in a double.
 inline constexpr std::string_view outOfRange =
     "Dati Errati - I dati inseriti portano a valori fuori dai limiti di calcolo";
-}  // namespace messages
+} // namespace messages
 
 // Checks the inputs in order and returns the message of the first check that
 // fails: frequency, width, height and slot count must each be a finite number
@@ -145,7 +145,7 @@ std::optional<std::string> validateDesignInput(const DesignInput &input, char de
 // stopped it.
 struct DesignOutcome {
     std::optional<DesignResult> result;
-    std::string message;  // empty when completed
+    std::string message; // empty when completed
     bool completed() const { return result.has_value(); }
 };
 
@@ -155,4 +155,4 @@ struct DesignOutcome {
 // then 100. A failed validation reports nothing after 10.
 DesignOutcome calculateDesign(const DesignInput &input, DesignObserver &observer, char decimalSeparator = '.');
 
-}  // namespace quindra
+} // namespace quindra

@@ -94,7 +94,7 @@ bool overflows(std::string_view mantissa, std::string_view exponent) {
     return magnitude + (negative ? -exp : exp) > 0;
 }
 
-}  // namespace
+} // namespace
 
 double readNumber(std::string_view text) {
     Cursor cur(text);
@@ -165,8 +165,8 @@ double readNumber(std::string_view text) {
         number += 'e' + exponent;
 
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                           std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     (void)ptr;
     if (ec == std::errc::result_out_of_range)
         value = overflows(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
@@ -248,4 +248,4 @@ std::string firstCommaAsPoint(std::string_view text) {
     return out;
 }
 
-}  // namespace quindra
+} // namespace quindra

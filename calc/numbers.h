@@ -50,4 +50,4 @@ std::string formatNumberForMessage(double value);
 // decimal-comma rule of the frequency, width and height boxes.
 std::string firstCommaAsPoint(std::string_view text);
 
-}  // namespace quindra
+} // namespace quindra

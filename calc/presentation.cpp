@@ -25,11 +25,9 @@ const std::array<FieldPresentation, designFieldCount> presentations = {{
     {"Lunghezza Lanciatore in   mm", "", "mm"},
     {"Diametro Lanciatore in  mm", "", "mm"},
 }};
-}  // namespace
+} // namespace
 
-const FieldPresentation &fieldPresentation(DesignField field) {
-    return presentations[static_cast<std::size_t>(field)];
-}
+const FieldPresentation &fieldPresentation(DesignField field) { return presentations[static_cast<std::size_t>(field)]; }
 
 std::string fieldTitle(DesignField field) {
     const FieldPresentation &p = fieldPresentation(field);
@@ -42,4 +40,4 @@ std::string fieldTitle(DesignField field) {
     return title;
 }
 
-}  // namespace quindra
+} // namespace quindra

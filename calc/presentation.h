@@ -11,9 +11,9 @@
 namespace quindra {
 
 struct FieldPresentation {
-    std::string_view caption;  // the caption label's text, blanks included; empty where only a symbol stands
-    std::string_view symbol;   // Greek symbol beside the value, or empty
-    std::string_view unit;     // "mm", "dB", "gradi" or empty
+    std::string_view caption; // the caption label's text, blanks included; empty where only a symbol stands
+    std::string_view symbol;  // Greek symbol beside the value, or empty
+    std::string_view unit;    // "mm", "dB", "gradi" or empty
 };
 
 const FieldPresentation &fieldPresentation(DesignField field);
@@ -22,4 +22,4 @@ const FieldPresentation &fieldPresentation(DesignField field);
 // trailing blanks, then the symbol.
 std::string fieldTitle(DesignField field);
 
-}  // namespace quindra
+} // namespace quindra

@@ -10,4 +10,4 @@ inline constexpr int versionMinor = 0;
 inline constexpr int versionRevision = 34;
 inline constexpr std::string_view versionText = "1.0.34";
 
-}  // namespace quindra
+} // namespace quindra

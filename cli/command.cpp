@@ -29,37 +29,36 @@ constexpr std::string_view usageText =
     "  quindra-calc --save PATH --guide NAME FREQUENCY SLOTS\n"
     "  quindra-calc --help | --version\n";
 
-constexpr std::string_view helpText =
-    "Dimensions a slotted-waveguide antenna, as the Quindra window does.\n"
-    "\n"
-    "FREQUENCY is in GHz, WIDTH and HEIGHT are the guide's inner dimensions in mm,\n"
-    "SLOTS is the number of slots. The texts are read as the window reads them:\n"
-    "the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.\n"
-    "--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide.\n"
-    "\n"
-    "--file runs the design saved in a design file (.dat), as the window runs it\n"
-    "after loading the file. --save writes the design file that the window would\n"
-    "save for those inputs and runs nothing.\n"
-    "\n"
-    "Options:\n"
-    "  --json     one JSON object on standard output instead of one line per value\n"
-    "  --guide    choose a catalogue waveguide by its name\n"
-    "  --file     run the design of a design file\n"
-    "  --save     write a design file\n"
-    "  --help     this text\n"
-    "  --version  the program's version\n"
-    "\n"
-    "Exit status: 0 completed (notices, if any, on standard error) or file\n"
-    "written, 1 the inputs were refused or the file could not be read or written\n"
-    "(the reason on standard error), 2 a usage error.\n";
+constexpr std::string_view helpText = "Dimensions a slotted-waveguide antenna, as the Quindra window does.\n"
+                                      "\n"
+                                      "FREQUENCY is in GHz, WIDTH and HEIGHT are the guide's inner dimensions in mm,\n"
+                                      "SLOTS is the number of slots. The texts are read as the window reads them:\n"
+                                      "the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.\n"
+                                      "--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide.\n"
+                                      "\n"
+                                      "--file runs the design saved in a design file (.dat), as the window runs it\n"
+                                      "after loading the file. --save writes the design file that the window would\n"
+                                      "save for those inputs and runs nothing.\n"
+                                      "\n"
+                                      "Options:\n"
+                                      "  --json     one JSON object on standard output instead of one line per value\n"
+                                      "  --guide    choose a catalogue waveguide by its name\n"
+                                      "  --file     run the design of a design file\n"
+                                      "  --save     write a design file\n"
+                                      "  --help     this text\n"
+                                      "  --version  the program's version\n"
+                                      "\n"
+                                      "Exit status: 0 completed (notices, if any, on standard error) or file\n"
+                                      "written, 1 the inputs were refused or the file could not be read or written\n"
+                                      "(the reason on standard error), 2 a usage error.\n";
 
 struct Request {
     bool json = false;
     bool help = false;
     bool version = false;
     std::optional<std::string> guide;
-    std::optional<std::string> file;  // --file PATH
-    std::optional<std::string> save;  // --save PATH
+    std::optional<std::string> file; // --file PATH
+    std::optional<std::string> save; // --save PATH
     std::vector<std::string> positional;
 };
 
@@ -158,9 +157,9 @@ std::string inputJson(const DesignInput &input) {
 
 std::string inputJson(const DesignFileRecord &r) {
     return "{\"waveguideIndexText\":" + jsonString(utf8(r.waveguideIndexText)) +
-           ",\"frequencyText\":" + jsonString(utf8(r.frequencyText)) + ",\"widthText\":" + jsonString(utf8(r.widthText)) +
-           ",\"heightText\":" + jsonString(utf8(r.heightText)) + ",\"slotIndexText\":" + jsonString(utf8(r.slotIndexText)) +
-           "}";
+           ",\"frequencyText\":" + jsonString(utf8(r.frequencyText)) +
+           ",\"widthText\":" + jsonString(utf8(r.widthText)) + ",\"heightText\":" + jsonString(utf8(r.heightText)) +
+           ",\"slotIndexText\":" + jsonString(utf8(r.slotIndexText)) + "}";
 }
 
 void writeJson(const std::string &input, const DesignOutcome &outcome, const std::vector<std::string> &notices,
@@ -185,7 +184,7 @@ void writeJson(const std::string &input, const DesignOutcome &outcome, const std
     out << "]}\n";
 }
 
-}  // namespace
+} // namespace
 
 // Runs a design and reports it; the exit status.
 int runDesign(const DesignInput &input, const std::string &inputAsJson, bool json, std::ostream &out,
@@ -222,7 +221,8 @@ int runFile(const Request &request, std::ostream &out, std::ostream &err) {
     }
     // A typed slot count was stored as -1 and comes back as an empty box.
     const DesignInput input{*waveguide, utf8(r.frequencyText), utf8(r.widthText), utf8(r.heightText),
-                            *slots < 0 ? std::string() : std::string(slotCountChoices[static_cast<std::size_t>(*slots)])};
+                            *slots < 0 ? std::string()
+                                       : std::string(slotCountChoices[static_cast<std::size_t>(*slots)])};
     return runDesign(input, inputJson(r), request.json, out, err);
 }
 
@@ -265,4 +265,4 @@ int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
     return runDesign(input, inputJson(input), request.json, out, err);
 }
 
-}  // namespace quindra::cli
+} // namespace quindra::cli

@@ -8,12 +8,12 @@
 namespace quindra::cli {
 
 // Exit statuses.
-inline constexpr int exitCompleted = 0;  // a completed run, with or without notices
-inline constexpr int exitRefused = 1;    // a run ended by a validation or cut-off message
-inline constexpr int exitUsage = 2;      // the arguments make no command
+inline constexpr int exitCompleted = 0; // a completed run, with or without notices
+inline constexpr int exitRefused = 1;   // a run ended by a validation or cut-off message
+inline constexpr int exitUsage = 2;     // the arguments make no command
 
 // Runs the command with `args` (without the program name), writing to `out`
 // and `err`; returns the exit status.
 int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
-}  // namespace quindra::cli
+} // namespace quindra::cli

@@ -27,4 +27,4 @@ std::string jsonString(std::string_view text) {
     return out;
 }
 
-}  // namespace quindra::cli
+} // namespace quindra::cli

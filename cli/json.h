@@ -9,4 +9,4 @@ namespace quindra::cli {
 // `text` (UTF-8) as a JSON string literal, quotes included.
 std::string jsonString(std::string_view text);
 
-}  // namespace quindra::cli
+} // namespace quindra::cli

@@ -63,4 +63,4 @@ QString designFilePath(const QString &workingFolder, const QString &name) {
     return workingFolder + QDir::separator() + name + QStringLiteral(".dat");
 }
 
-}  // namespace quindra
+} // namespace quindra

@@ -28,14 +28,14 @@
 namespace quindra {
 
 inline constexpr qsizetype designRecordSize = 100;
-inline constexpr qsizetype designTextLimit = 90;  // bytes of the five texts together
+inline constexpr qsizetype designTextLimit = 90; // bytes of the five texts together
 
 struct DesignFileRecord {
-    QString waveguideIndexText;  // position in the waveguide list, decimal; -1 for none
-    QString frequencyText;       // the frequency box's text, unchanged (GHz)
-    QString widthText;           // the width box's text, unchanged (mm)
-    QString heightText;          // the height box's text, unchanged (mm)
-    QString slotIndexText;       // position in the slot-count list, decimal; -1 for none
+    QString waveguideIndexText; // position in the waveguide list, decimal; -1 for none
+    QString frequencyText;      // the frequency box's text, unchanged (GHz)
+    QString widthText;          // the width box's text, unchanged (mm)
+    QString heightText;         // the height box's text, unchanged (mm)
+    QString slotIndexText;      // position in the slot-count list, decimal; -1 for none
 
     friend bool operator==(const DesignFileRecord &, const DesignFileRecord &) = default;
 };
@@ -66,4 +66,4 @@ Result<DesignFileRecord> readDesignFile(const QString &path);
 // the name as typed and ".dat", joined as they are.
 QString designFilePath(const QString &workingFolder, const QString &name);
 
-}  // namespace quindra
+} // namespace quindra

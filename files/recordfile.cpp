@@ -19,8 +19,7 @@ Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
     if (!info.exists())
         return Result<QByteArray>::failure(QStringLiteral("Il file %1 non esiste").arg(displayPath(path)));
     if (info.isDir())
-        return Result<QByteArray>::failure(
-            QStringLiteral("%1 è una cartella, non un file").arg(displayPath(path)));
+        return Result<QByteArray>::failure(QStringLiteral("%1 è una cartella, non un file").arg(displayPath(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<QByteArray>::failure(
@@ -68,4 +67,4 @@ Status writeRecordBytes(const QString &path, const QByteArray &record) {
     return Status::success();
 }
 
-}  // namespace quindra
+} // namespace quindra

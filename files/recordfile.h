@@ -28,4 +28,4 @@ Result<QByteArray> readRecordBytes(const QString &path, qsizetype size);
 // write, is read-only and is not replaced.
 Status writeRecordBytes(const QString &path, const QByteArray &record);
 
-}  // namespace quindra
+} // namespace quindra

@@ -11,8 +11,7 @@
 
 namespace quindra {
 
-template <typename T = std::monostate>
-class Result {
+template <typename T = std::monostate> class Result {
 public:
     static Result success(T value = {}) { return Result(std::move(value)); }
     static Result failure(QString reason) {
@@ -36,4 +35,4 @@ private:
 
 using Status = Result<>;
 
-}  // namespace quindra
+} // namespace quindra

@@ -9,10 +9,10 @@ namespace {
 // The characters of bytes 0x80..0x9F; the undefined five stand for
 // themselves (C1 controls).
 constexpr std::array<char16_t, 32> high = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
 };
 
 int byteOf(char32_t c) {
@@ -31,7 +31,7 @@ QString describe(char32_t c) {
     return QStringLiteral("«%1» (%2)").arg(QString::fromUcs4(&c, 1), code);
 }
 
-}  // namespace
+} // namespace
 
 Result<QByteArray> encodeWindows1252(const QString &text) {
     QByteArray out;
@@ -72,7 +72,7 @@ Result<QByteArray> encodeTextRecord(const QList<QString> &texts, qsizetype recor
             return Result<QByteArray>::failure(bytes.reason());
         used += bytes.value().size();
         if (used > limit)
-            continue;  // keep counting to report the whole size
+            continue; // keep counting to report the whole size
         const auto n = static_cast<quint16>(bytes.value().size());
         record.append(static_cast<char>(n & 0xFF));
         record.append(static_cast<char>(n >> 8));
@@ -106,4 +106,4 @@ Result<QList<QString>> decodeTextRecord(QByteArrayView record, int count) {
     return Result<QList<QString>>::success(texts);
 }
 
-}  // namespace quindra
+} // namespace quindra

@@ -35,4 +35,4 @@ Result<QByteArray> encodeTextRecord(const QList<QString> &texts, qsizetype recor
 // when a length or a text runs past the record's last byte.
 Result<QList<QString>> decodeTextRecord(QByteArrayView record, int count);
 
-}  // namespace quindra
+} // namespace quindra

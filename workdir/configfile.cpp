@@ -42,7 +42,7 @@ Status writeRecord(const QByteArray &bytes) {
     return writeRecordBytes(path, bytes);
 }
 
-}  // namespace
+} // namespace
 
 Status ensureConfigFile() {
     const QString path = configFilePath();
@@ -66,8 +66,8 @@ Result<ConfigRecord> readConfigRecord(qsizetype recordLength) {
     }
     auto record = decodeConfigRecord(bytes, recordLength);
     if (!record)
-        return Result<ConfigRecord>::failure(QStringLiteral("Il file di configurazione %1 non è valido: %2")
-                                                 .arg(displayPath(path), record.reason()));
+        return Result<ConfigRecord>::failure(
+            QStringLiteral("Il file di configurazione %1 non è valido: %2").arg(displayPath(path), record.reason()));
     return record;
 }
 
@@ -79,4 +79,4 @@ Status writeConfigRecord(const ConfigRecord &record) {
     return writeRecord(bytes.value());
 }
 
-}  // namespace quindra
+} // namespace quindra

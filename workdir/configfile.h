@@ -26,12 +26,12 @@
 namespace quindra {
 
 inline constexpr qsizetype configRecordSize = 500;
-inline constexpr qsizetype configPanelRecordSize = 300;  // the length the browsing windows read with
+inline constexpr qsizetype configPanelRecordSize = 300; // the length the browsing windows read with
 inline constexpr qsizetype configTextLimit = 496;
 
 struct ConfigRecord {
-    QString driveText;      // the drive list's entry when the folder was chosen
-    QString workingFolder;  // full path of the working folder
+    QString driveText;     // the drive list's entry when the folder was chosen
+    QString workingFolder; // full path of the working folder
 
     friend bool operator==(const ConfigRecord &, const ConfigRecord &) = default;
 };
@@ -64,4 +64,4 @@ Result<ConfigRecord> readConfigRecord(qsizetype recordLength);
 // never shortened). On failure nothing is written.
 Status writeConfigRecord(const ConfigRecord &record);
 
-}  // namespace quindra
+} // namespace quindra

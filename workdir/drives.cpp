@@ -42,8 +42,8 @@ QList<Drive> machineVolumes() {
 
 struct State {
     std::function<QList<Drive>()> volumes = machineVolumes;
-    std::optional<QString> current;          // set on first use
-    QHash<QString, QString> currentFolders;  // by root
+    std::optional<QString> current;         // set on first use
+    QHash<QString, QString> currentFolders; // by root
 };
 
 State &state() {
@@ -58,7 +58,7 @@ bool contains(const QString &root, const QString &path) {
            path.startsWith(root + QLatin1Char('/'), Qt::CaseInsensitive);
 }
 
-}  // namespace
+} // namespace
 
 QString entryText(const Drive &drive) {
     const QString root = QDir::toNativeSeparators(drive.root);
@@ -123,4 +123,4 @@ void setVolumesForTesting(std::function<QList<Drive>()> volumes) {
     s.currentFolders.clear();
 }
 
-}  // namespace quindra::drives
+} // namespace quindra::drives

@@ -23,8 +23,8 @@
 namespace quindra::drives {
 
 struct Drive {
-    QString root;   // "/" or "/media/ham/USB"; "C:/" on Windows
-    QString label;  // the volume's name, or empty
+    QString root;  // "/" or "/media/ham/USB"; "C:/" on Windows
+    QString label; // the volume's name, or empty
     friend bool operator==(const Drive &, const Drive &) = default;
 };
 
@@ -54,4 +54,4 @@ void setCurrentFolder(const QString &root, const QString &folder);
 // Tests replace the volumes of the machine with their own and start afresh.
 void setVolumesForTesting(std::function<QList<Drive>()> volumes);
 
-}  // namespace quindra::drives
+} // namespace quindra::drives

@@ -15,4 +15,4 @@ public:
                                   const QString &height, int slotPosition, const QString &status) = 0;
 };
 
-}  // namespace quindra
+} // namespace quindra

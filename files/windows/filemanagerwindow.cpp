@@ -38,21 +38,23 @@ QString deletionProblem(const QString &path) {
     return QString();
 }
 
-}  // namespace
+} // namespace
 
 FileManagerWindow::FileManagerWindow(DesignTarget &target, UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window), target_(target), dialogs_(dialogs) {
     setUpFolderWindow(this, "Form2", QStringLiteral("Gestione  FILE Salvati"), 5880);
-    yellowLabel(this, "Label1", QStringLiteral("Seleziona il FILE  con un Doppio Click"), twipsRect(120, 120, 6720, 315),
-              true);
+    yellowLabel(this, "Label1", QStringLiteral("Seleziona il FILE  con un Doppio Click"),
+                twipsRect(120, 120, 6720, 315), true);
     panel_ = new FolderPanel(this, true, dialogs);
     yellowLabel(this, "Label2", QStringLiteral("File Selezionato"), twipsRect(120, 4440, 4575, 255), false);
     text3_ = new QLineEdit(QStringLiteral("Text3"), this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setGeometry(twipsRect(5040, 4320, 1575, 285));
     text3_->setVisible(false);
-    command1_ = commandButton(this, "Command1", QStringLiteral("Carica File Selezionato"), twipsRect(120, 5160, 1935, 495));
-    command2_ = commandButton(this, "Command2", QStringLiteral("Elimina File Selezionato"), twipsRect(2520, 5160, 1935, 495));
+    command1_ =
+        commandButton(this, "Command1", QStringLiteral("Carica File Selezionato"), twipsRect(120, 5160, 1935, 495));
+    command2_ =
+        commandButton(this, "Command2", QStringLiteral("Elimina File Selezionato"), twipsRect(2520, 5160, 1935, 495));
     QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"), twipsRect(4920, 5280, 1095, 375));
     command1_->setVisible(false);
     command2_->setVisible(false);
@@ -106,7 +108,8 @@ void FileManagerWindow::command2Clicked() {
     if (problem.isEmpty()) {
         QFile file(nfiles_);
         if (!file.remove())
-            problem = QStringLiteral("Impossibile eliminare il file %1: %2").arg(displayPath(nfiles_), file.errorString());
+            problem =
+                QStringLiteral("Impossibile eliminare il file %1: %2").arg(displayPath(nfiles_), file.errorString());
     }
     if (!problem.isEmpty()) {
         dialogs_.message(this, problem);
@@ -122,7 +125,7 @@ void FileManagerWindow::command3Clicked() { close(); }
 FileViewerWindow::FileViewerWindow(UserDialogs &dialogs, QWidget *parent) : QWidget(parent, Qt::Window) {
     setUpFolderWindow(this, "Form4", QStringLiteral("Gestione Visualizzazione FILE Salvati"), 5160);
     yellowLabel(this, "Label1", QStringLiteral("Visualizza i FILE Salvati su disco"), twipsRect(120, 120, 6720, 315),
-              true);
+                true);
     panel_ = new FolderPanel(this, false, dialogs);
     QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"), twipsRect(4920, 4560, 1095, 375));
     connect(end, &QPushButton::clicked, this, &FileViewerWindow::command3Clicked);
@@ -131,4 +134,4 @@ FileViewerWindow::FileViewerWindow(UserDialogs &dialogs, QWidget *parent) : QWid
 
 void FileViewerWindow::command3Clicked() { close(); }
 
-}  // namespace quindra
+} // namespace quindra

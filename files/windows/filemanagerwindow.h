@@ -25,15 +25,15 @@ public:
 
 private Q_SLOTS:
     void file1Clicked(const QModelIndex &index);
-    void command1Clicked();  // "Carica File Selezionato"
-    void command2Clicked();  // "Elimina File Selezionato"
-    void command3Clicked();  // "Fine"
+    void command1Clicked(); // "Carica File Selezionato"
+    void command2Clicked(); // "Elimina File Selezionato"
+    void command3Clicked(); // "Fine"
 
 private:
     DesignTarget &target_;
     UserDialogs &dialogs_;
     FolderPanel *panel_;
-    QLineEdit *text3_;  // the mode
+    QLineEdit *text3_; // the mode
     QPushButton *command1_;
     QPushButton *command2_;
     QString nfiles_;
@@ -47,10 +47,10 @@ public:
     FolderPanel &panel() const { return *panel_; }
 
 private Q_SLOTS:
-    void command3Clicked();  // "Fine"
+    void command3Clicked(); // "Fine"
 
 private:
     FolderPanel *panel_;
 };
 
-}  // namespace quindra
+} // namespace quindra

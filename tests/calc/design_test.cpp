@@ -124,17 +124,34 @@ TEST(CalculateDesign, WorkedExamplesDigitForDigit) {
 TEST(CalculateDesign, ReportsInTheOrderOfTheSteps) {
     Recorder rec;
     calculateDesign(input("10", "22.86", "10.16", "16"), rec);
-    const std::vector<std::string> expected = {
-        "progress 1",        "progress 10",           "progress 20",
-        "lambda0 30",        "progress 30",           "lambdaG 39.755",
-        "guideRatio 1.325",  "progress 40",           "beamWidth 4.782",
-        "progress 50",       "gain 13.263",           "progress 60",
-        "offsetOneSide 1.969", "progress 70",         "offsetTwoSides 1.514",
-        "progress 80",       "slotDiameter 0.6",      "slotHeight 14.55",
-        "progress 90",       "slotSpacing 19.8775",   "singleSlotOffset 7.5",
-        "lastSlotToTopEdge 29.81625", "launcherToBottomEdge 29.81625", "launcherToFirstScrew 24.846875",
-        "screwSpacing 24.846875", "launcherLength 7.5", "launcherDiameter 1.5902",
-        "progress 100"};
+    const std::vector<std::string> expected = {"progress 1",
+                                               "progress 10",
+                                               "progress 20",
+                                               "lambda0 30",
+                                               "progress 30",
+                                               "lambdaG 39.755",
+                                               "guideRatio 1.325",
+                                               "progress 40",
+                                               "beamWidth 4.782",
+                                               "progress 50",
+                                               "gain 13.263",
+                                               "progress 60",
+                                               "offsetOneSide 1.969",
+                                               "progress 70",
+                                               "offsetTwoSides 1.514",
+                                               "progress 80",
+                                               "slotDiameter 0.6",
+                                               "slotHeight 14.55",
+                                               "progress 90",
+                                               "slotSpacing 19.8775",
+                                               "singleSlotOffset 7.5",
+                                               "lastSlotToTopEdge 29.81625",
+                                               "launcherToBottomEdge 29.81625",
+                                               "launcherToFirstScrew 24.846875",
+                                               "screwSpacing 24.846875",
+                                               "launcherLength 7.5",
+                                               "launcherDiameter 1.5902",
+                                               "progress 100"};
     EXPECT_EQ(rec.log, expected);
 }
 
@@ -237,12 +254,12 @@ TEST(ValidateDesignInput, CutOffEndsTheRunWithTheGuidesCutOffFrequency) {
 
 TEST(ValidateDesignInput, ExtremeInputsThatOverflowEndTheRunBeforeAnythingIsStored) {
     const std::vector<DesignInput> cases = {
-        input("1E-304", "1E307", "1", "2"),   // lambda0 = 3e306: 1000 × lambda0 overflows
-        input("10", "1E308", "1", "2"),       // 2 a overflows to infinity
-        input("10", "22.86", "1E-320", "2"),  // K overflows
+        input("1E-304", "1E307", "1", "2"),        // lambda0 = 3e306: 1000 × lambda0 overflows
+        input("10", "1E308", "1", "2"),            // 2 a overflows to infinity
+        input("10", "22.86", "1E-320", "2"),       // K overflows
         input("10", "22.86", "10.16", "1.7E308"),  // the gain's ln of an overflowed product
-        input("10", "22.86", "10.16", "4.9E-324"),  // t = 1 / N overflows
-        input("10", "1E-310", "1", "2"),      // the cut-off 150 / a overflows
+        input("10", "22.86", "10.16", "4.9E-324"), // t = 1 / N overflows
+        input("10", "1E-310", "1", "2"),           // the cut-off 150 / a overflows
     };
     for (const DesignInput &in : cases) {
         SCOPED_TRACE(in.frequency + "|" + in.width + "|" + in.height + "|" + in.slots);
@@ -302,5 +319,5 @@ TEST(DesignFields, NamesAndOrderFollowTheResult) {
         EXPECT_EQ(static_cast<std::size_t>(allDesignFields[i]), i);
 }
 
-}  // namespace
-}  // namespace quindra
+} // namespace
+} // namespace quindra

@@ -97,17 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{2.0 / 3.0, "0.666666666666667", "0,666666666666667"},
                     // A few units in the last place away from 29.81625.
                     FormatCase{std::nextafter(std::nextafter(29.81625, 100.0), 100.0), "29.81625", "29,81625"},
-                    FormatCase{std::nextafter(29.81625, 0.0), "29.81625", "29,81625"},
-                    FormatCase{-4.5, "-4.5", "-4,5"}, FormatCase{-0.25, "-0.25", "-0,25"},
-                    FormatCase{0.0, "0", "0"}, FormatCase{-0.0, "0", "0"},
+                    FormatCase{std::nextafter(29.81625, 0.0), "29.81625", "29,81625"}, FormatCase{-4.5, "-4.5", "-4,5"},
+                    FormatCase{-0.25, "-0.25", "-0,25"}, FormatCase{0.0, "0", "0"}, FormatCase{-0.0, "0", "0"},
                     FormatCase{165.1, "165.1", "165,1"}, FormatCase{1000, "1000", "1000"},
                     FormatCase{123456789012345.0, "123456789012345", "123456789012345"},
                     FormatCase{999999999999999.4, "999999999999999", "999999999999999"},
                     // Rounding to 15 digits can carry into a new exponent.
-                    FormatCase{999999999999999.9, "1E+15", "1E+15"},
-                    FormatCase{1.5e20, "1.5E+20", "1,5E+20"}, FormatCase{0.0001, "0.0001", "0,0001"},
-                    FormatCase{0.00012345, "0.00012345", "0,00012345"}, FormatCase{0.00001, "1E-05", "1E-05"},
-                    FormatCase{-2.5e-7, "-2.5E-07", "-2,5E-07"}, FormatCase{1e-300, "1E-300", "1E-300"},
+                    FormatCase{999999999999999.9, "1E+15", "1E+15"}, FormatCase{1.5e20, "1.5E+20", "1,5E+20"},
+                    FormatCase{0.0001, "0.0001", "0,0001"}, FormatCase{0.00012345, "0.00012345", "0,00012345"},
+                    FormatCase{0.00001, "1E-05", "1E-05"}, FormatCase{-2.5e-7, "-2.5E-07", "-2,5E-07"},
+                    FormatCase{1e-300, "1E-300", "1E-300"},
                     FormatCase{1.7976931348623157e308, "1.79769313486232E+308", "1,79769313486232E+308"}));
 
 TEST(FormatNumber, NonFiniteValuesHaveAName) {
@@ -143,5 +142,5 @@ TEST(FormatThenRead, EveryPresetComesBackExactlyUnderBothSeparators) {
     }
 }
 
-}  // namespace
-}  // namespace quindra
+} // namespace
+} // namespace quindra

@@ -18,4 +18,4 @@ inline QByteArray fixtureBytes(const char *folder, const char *name) {
     return fileBytes(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(name));
 }
 
-}  // namespace quindra::testfiles
+} // namespace quindra::testfiles

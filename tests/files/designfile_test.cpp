@@ -35,8 +35,14 @@ TEST_F(DesignFile, TheExampleGivesItsExactHundredBytes) {
     ASSERT_TRUE(writeDesignFile(path("new.dat"), example).ok());
     const QByteArray written = contentOf(path("new.dat"));
     EXPECT_EQ(written, fixture("example.dat"));
-    EXPECT_EQ(written.first(26),
-              QByteArray::fromHex("0100380400" "31302e35" "0500" "32322e3836" "0500" "31302e3136" "0100" "33"));
+    EXPECT_EQ(written.first(26), QByteArray::fromHex("0100380400"
+                                                     "31302e35"
+                                                     "0500"
+                                                     "32322e3836"
+                                                     "0500"
+                                                     "31302e3136"
+                                                     "0100"
+                                                     "33"));
     EXPECT_EQ(written.sliced(26), QByteArray(74, '\0'));
 }
 
@@ -49,15 +55,27 @@ TEST_F(DesignFile, RecordsAsTheWindowBuildsThem) {
     const Case cases[] = {
         {"typed slot count, no catalogue entry, empty width",
          {QStringLiteral("-1"), QStringLiteral("10"), QString(), QStringLiteral("10.16"), QStringLiteral("-1")},
-         QByteArray::fromHex("02002d31" "02003130" "0000" "050031302e3136" "02002d31")},
+         QByteArray::fromHex("02002d31"
+                             "02003130"
+                             "0000"
+                             "050031302e3136"
+                             "02002d31")},
         {"decimal commas and blanks go in unchanged",
          {QStringLiteral("10"), QStringLiteral("24,0"), QStringLiteral(" 10,668"), QStringLiteral("4,318"),
           QStringLiteral("11")},
-         QByteArray::fromHex("02003130" "040032342c30" "07002031302c363638" "0500342c333138" "02003131")},
+         QByteArray::fromHex("02003130"
+                             "040032342c30"
+                             "07002031302c363638"
+                             "0500342c333138"
+                             "02003131")},
         {"letters of Windows-1252 beyond ASCII",
          {QStringLiteral("0"), QStringLiteral("1,7 €"), QStringLiteral("165°"), QStringLiteral("è"),
           QStringLiteral("0")},
-         QByteArray::fromHex("010030" "0500312c372080" "0400313635b0" "0100e8" "010030")},
+         QByteArray::fromHex("010030"
+                             "0500312c372080"
+                             "0400313635b0"
+                             "0100e8"
+                             "010030")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,7 +97,7 @@ TEST_F(DesignFile, NinetyBytesFillTheRecordExactlyAndNinetyOneAreRefused) {
     ASSERT_TRUE(writeDesignFile(path("full.dat"), full).ok());
     const QByteArray written = contentOf(path("full.dat"));
     ASSERT_EQ(written.size(), 100);
-    EXPECT_EQ(written.sliced(98), QByteArray::fromHex("3131"));  // the last text ends at byte 99
+    EXPECT_EQ(written.sliced(98), QByteArray::fromHex("3131")); // the last text ends at byte 99
     EXPECT_EQ(readDesignFile(path("full.dat")).value(), full);
 
     DesignFileRecord over = full;
@@ -183,10 +201,12 @@ TEST_F(DesignFile, BadFilesFailWithAReason) {
         {path("missing.dat"), QStringLiteral("Il file %1 non esiste").arg(native("missing.dat"))},
         {path("folder.dat"), QStringLiteral("%1 è una cartella, non un file").arg(native("folder.dat"))},
         {path("short.dat"),
-         QStringLiteral("Il file %1 non è un file di dati valido: il file è lungo 99 byte, meno dei 100 di un file di dati")
+         QStringLiteral(
+             "Il file %1 non è un file di dati valido: il file è lungo 99 byte, meno dei 100 di un file di dati")
              .arg(native("short.dat"))},
         {path("empty.dat"),
-         QStringLiteral("Il file %1 non è un file di dati valido: il file è lungo 0 byte, meno dei 100 di un file di dati")
+         QStringLiteral(
+             "Il file %1 non è un file di dati valido: il file è lungo 0 byte, meno dei 100 di un file di dati")
              .arg(native("empty.dat"))},
         {path("past.dat"),
          QStringLiteral("Il file %1 non è un file di dati valido: il campo 5 (76 byte) supera la fine del record")
@@ -227,14 +247,25 @@ TEST(ReadPosition, DecimalIntegersWithinTheList) {
         const char *text;
         std::optional<int> position;
     };
-    const Case cases[] = {{"-1", -1}, {"0", 0}, {"8", 8}, {"10", 10}, {"010", 10}, {"11", std::nullopt},
-                          {"-2", std::nullopt}, {"", std::nullopt}, {" 8", std::nullopt}, {"+8", std::nullopt},
-                          {"8.0", std::nullopt}, {"abc", std::nullopt}, {"99999999999", std::nullopt},
-                          {"-", std::nullopt}, {"\u0668", std::nullopt}};
+    const Case cases[] = {{"-1", -1},
+                          {"0", 0},
+                          {"8", 8},
+                          {"10", 10},
+                          {"010", 10},
+                          {"11", std::nullopt},
+                          {"-2", std::nullopt},
+                          {"", std::nullopt},
+                          {" 8", std::nullopt},
+                          {"+8", std::nullopt},
+                          {"8.0", std::nullopt},
+                          {"abc", std::nullopt},
+                          {"99999999999", std::nullopt},
+                          {"-", std::nullopt},
+                          {"\u0668", std::nullopt}};
     for (const Case &c : cases)
         EXPECT_EQ(readPosition(QString::fromUtf8(c.text), 11), c.position) << c.text;
     EXPECT_EQ(readPosition(QStringLiteral("11"), 12), 11);
 }
 
-}  // namespace
-}  // namespace quindra
+} // namespace
+} // namespace quindra

@@ -22,12 +22,33 @@ TEST(Windows1252, TheBytesThatDifferFromLatin1) {
         char16_t character;
     };
     const Case cases[] = {
-        {0x80, u'€'}, {0x82, u'‚'}, {0x85, u'…'}, {0x8A, u'Š'}, {0x8C, u'Œ'}, {0x91, u'‘'}, {0x92, u'’'},
-        {0x93, u'“'}, {0x94, u'”'}, {0x96, u'–'}, {0x97, u'—'}, {0x99, u'™'}, {0x9C, u'œ'}, {0x9F, u'Ÿ'},
+        {0x80, u'€'},
+        {0x82, u'‚'},
+        {0x85, u'…'},
+        {0x8A, u'Š'},
+        {0x8C, u'Œ'},
+        {0x91, u'‘'},
+        {0x92, u'’'},
+        {0x93, u'“'},
+        {0x94, u'”'},
+        {0x96, u'–'},
+        {0x97, u'—'},
+        {0x99, u'™'},
+        {0x9C, u'œ'},
+        {0x9F, u'Ÿ'},
         // The five undefined bytes stand for the C1 controls of their value.
-        {0x81, 0x81}, {0x8D, 0x8D}, {0x8F, 0x8F}, {0x90, 0x90}, {0x9D, 0x9D},
+        {0x81, 0x81},
+        {0x8D, 0x8D},
+        {0x8F, 0x8F},
+        {0x90, 0x90},
+        {0x9D, 0x9D},
         // Latin-1 above 0x9F and ASCII are unchanged.
-        {0xB0, u'°'}, {0xE8, u'è'}, {0xFF, u'ÿ'}, {0xA0, 0xA0}, {0x41, u'A'}, {0x00, 0x00},
+        {0xB0, u'°'},
+        {0xE8, u'è'},
+        {0xFF, u'ÿ'},
+        {0xA0, 0xA0},
+        {0x41, u'A'},
+        {0x00, 0x00},
     };
     for (const Case &c : cases) {
         const QByteArray byte(1, static_cast<char>(c.byte));
@@ -45,10 +66,10 @@ TEST(Windows1252, CharactersWithoutAByteAreAnErrorNeverAQuestionMark) {
     };
     const Case cases[] = {
         {QStringLiteral("λ0"), "«λ» (U+03BB)"},
-        {QStringLiteral("ok \u0080"), "U+0080"},          // a C1 control that 1252 uses for €
+        {QStringLiteral("ok \u0080"), "U+0080"}, // a C1 control that 1252 uses for €
         {QStringLiteral("\u009F"), "U+009F"},
-        {QStringLiteral("antenna \U0001F4E1"), "U+1F4E1"},  // outside the BMP: a surrogate pair
-        {QString(QChar(0xD800)), "U+D800"},                 // a lone surrogate
+        {QStringLiteral("antenna \U0001F4E1"), "U+1F4E1"}, // outside the BMP: a surrogate pair
+        {QString(QChar(0xD800)), "U+D800"},                // a lone surrogate
     };
     for (const Case &c : cases) {
         const auto encoded = encodeWindows1252(c.text);
@@ -62,7 +83,10 @@ TEST(TextRecord, LengthPrefixesLittleEndianAndZeroFill) {
     ASSERT_TRUE(record.ok());
     const QByteArray &b = record.value();
     ASSERT_EQ(b.size(), 310);
-    EXPECT_EQ(b.first(8), QByteArray::fromHex("0200" "6162" "0000" "2c01"));  // 300 = 0x012C
+    EXPECT_EQ(b.first(8), QByteArray::fromHex("0200"
+                                              "6162"
+                                              "0000"
+                                              "2c01")); // 300 = 0x012C
     EXPECT_EQ(b.sliced(8, 300), QByteArray(300, 'x'));
     EXPECT_EQ(b.sliced(308), QByteArray(2, '\0'));
 }
@@ -90,5 +114,5 @@ TEST(TextRecord, DecodeFailsForFieldsPastTheEnd) {
     EXPECT_TRUE(decodeTextRecord(QByteArray::fromHex("0001") + QByteArray(256, 'a'), 1).ok());
 }
 
-}  // namespace
-}  // namespace quindra
+} // namespace
+} // namespace quindra

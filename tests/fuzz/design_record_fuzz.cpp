@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const quindra::DesignFileRecord &r = record.value();
     const auto encoded = quindra::encodeDesignRecord(r);
     if (!encoded)
-        __builtin_trap();  // whatever decodes must be writable again
+        __builtin_trap(); // whatever decodes must be writable again
     const qsizetype used = 10 + r.waveguideIndexText.size() + r.frequencyText.size() + r.widthText.size() +
                            r.heightText.size() + r.slotIndexText.size();
     if (used > quindra::designRecordSize || encoded.value().first(used) != bytes.first(used))

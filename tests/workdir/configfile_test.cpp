@@ -63,7 +63,7 @@ TEST_F(ConfigFile, AnExistingFileIsNeverRewrittenByEnsure) {
 }
 
 TEST_F(ConfigFile, EnsureFailsWhenThePathCannotBeReadAndLeavesItAlone) {
-    ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder where the file should be
     const Status s = ensureConfigFile();
     EXPECT_FALSE(s.ok());
     EXPECT_TRUE(QFileInfo(path).isDir());
@@ -100,8 +100,7 @@ TEST_F(ConfigFile, MissingAndShortFilesReadWithZeroBytes) {
 
     // The first field claims 3 bytes; the missing third one is a zero byte.
     put(QByteArray::fromHex("0300633a"));
-    EXPECT_EQ(readConfigRecord(configRecordSize).value(),
-              (ConfigRecord{QStringLiteral("c:") + QChar(0), QString()}));
+    EXPECT_EQ(readConfigRecord(configRecordSize).value(), (ConfigRecord{QStringLiteral("c:") + QChar(0), QString()}));
 }
 
 TEST_F(ConfigFile, ThePanelsShorterRecordRejectsLongTexts) {
@@ -157,8 +156,8 @@ TEST_F(ConfigFile, AReadOnlyFileIsNotReplaced) {
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
     EXPECT_FALSE(writeConfigRecord({QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}).ok());
     EXPECT_EQ(contentOf(path), fixture("fresh.sys"));
-    EXPECT_TRUE(ensureConfigFile().ok());  // it can be read, so it exists
+    EXPECT_TRUE(ensureConfigFile().ok()); // it can be read, so it exists
 }
 
-}  // namespace
-}  // namespace quindra
+} // namespace
+} // namespace quindra

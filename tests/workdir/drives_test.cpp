@@ -31,7 +31,7 @@ TEST_F(Drives, EntryTextsAreRootsWithTheirLabels) {
     EXPECT_EQ(drives::entryText({QStringLiteral("/home"), QStringLiteral("casa")}), QStringLiteral("/home [casa]"));
     const QList<Drive> listed = drives::list();
     ASSERT_EQ(listed.size(), 4);
-    EXPECT_EQ(listed.front().root, QStringLiteral("/"));  // in the order of their roots
+    EXPECT_EQ(listed.front().root, QStringLiteral("/")); // in the order of their roots
 }
 
 TEST_F(Drives, AnEntryTextIsReadBackByItsRoot) {
@@ -80,5 +80,5 @@ TEST(MachineDrives, TheRootFileSystemIsAlwaysADriveAndPseudoFileSystemsNever) {
             EXPECT_FALSE(d.root.startsWith(QLatin1String(pseudo))) << d.root.toStdString();
 }
 
-}  // namespace
-}  // namespace quindra
+} // namespace
+} // namespace quindra

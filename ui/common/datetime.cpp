@@ -25,4 +25,4 @@ QString timeWithSeconds(const QLocale &locale, QTime time) {
     return locale.toString(time, format.trimmed());
 }
 
-}  // namespace quindra
+} // namespace quindra

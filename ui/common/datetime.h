@@ -23,4 +23,4 @@ QString shortDate(const QLocale &locale, QDate date);
 // 2:05:09 PM in the United States.
 QString timeWithSeconds(const QLocale &locale, QTime time);
 
-}  // namespace quindra
+} // namespace quindra

@@ -21,4 +21,4 @@ QString StandardDialogs::input(QWidget *parent, const QString &prompt) {
     return dialog.textValue();
 }
 
-}  // namespace quindra
+} // namespace quindra

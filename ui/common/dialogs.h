@@ -29,4 +29,4 @@ public:
     QString input(QWidget *parent, const QString &prompt) override;
 };
 
-}  // namespace quindra
+} // namespace quindra

@@ -11,7 +11,8 @@ QFont legacyFont(FontFace face, double points, bool bold) {
     QFont font;
     switch (face) {
     case FontFace::msSansSerif:
-        font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        font.setFamilies(
+            QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
         font.setStyleHint(QFont::SansSerif);
         break;
     case FontFace::msSerif:
@@ -22,7 +23,7 @@ QFont legacyFont(FontFace face, double points, bool bold) {
         break;
     case FontFace::smallFonts:
         font.setFamilies(QStringList{QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                          QStringLiteral("DejaVu Sans Condensed")});
+                                     QStringLiteral("DejaVu Sans Condensed")});
         font.setStyleHint(QFont::SansSerif);
         break;
     }
@@ -40,4 +41,4 @@ QFont fittingFont(const QFont &font, const QString &text, int width, int margin)
     return narrow;
 }
 
-}  // namespace quindra
+} // namespace quindra

@@ -18,4 +18,4 @@ QFont legacyFont(FontFace face, double points, bool bold);
 // `width` pixels (less `margin` for the widget's own frame).
 QFont fittingFont(const QFont &font, const QString &text, int width, int margin);
 
-}  // namespace quindra
+} // namespace quindra

@@ -13,4 +13,4 @@ QPixmap antennaPhoto() { return QPixmap(QStringLiteral(":/quindra/antenna.png"))
 
 QIcon toolbarPicture(const QString &name) { return QIcon(QStringLiteral(":/quindra/%1.png").arg(name)); }
 
-}  // namespace quindra
+} // namespace quindra

@@ -16,4 +16,4 @@ QPixmap antennaPhoto();
 // A toolbar picture: "open", "save", "print" (16 × 15) or "slot" (32 × 32).
 QIcon toolbarPicture(const QString &name);
 
-}  // namespace quindra
+} // namespace quindra

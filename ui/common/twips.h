@@ -23,4 +23,4 @@ inline QPoint twipsPoint(int x, int y) { return QPoint(twips(x), twips(y)); }
 // text and places scale together: 8.25 pt is 11 px.
 constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
 
-}  // namespace quindra
+} // namespace quindra

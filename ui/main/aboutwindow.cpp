@@ -15,9 +15,9 @@ namespace quindra {
 namespace {
 
 // The notice on the program's use.
-const QString usageNotice = QStringLiteral(
-    "Le misure calcolate sono un punto di partenza: verificare sempre l'antenna realizzata "
-    "con gli strumenti prima di collegarla al trasmettitore.");
+const QString usageNotice =
+    QStringLiteral("Le misure calcolate sono un punto di partenza: verificare sempre l'antenna realizzata "
+                   "con gli strumenti prima di collegarla al trasmettitore.");
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place) {
     auto *label = new QLabel(text, parent);
@@ -28,7 +28,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     return label;
 }
 
-}  // namespace
+} // namespace
 
 AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form5"));
@@ -47,7 +47,8 @@ AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, 
     picture->setPixmap(antennaPhoto());
     picture->setGeometry(twipsRect(120, 120, 1575, 6735));
 
-    makeLabel(this, "Label1", QStringLiteral("QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"),
+    makeLabel(this, "Label1",
+              QStringLiteral("QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"),
               twipsRect(1920, 120, 3015, 615));
     makeLabel(this, "Label2", QStringLiteral("Per sitemi Windows  a 32 bit"), twipsRect(1920, 840, 3015, 255));
     // The version line, with the date of the day the window is opened.
@@ -72,4 +73,4 @@ AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, 
 
 void AboutWindow::command2Clicked() { close(); }
 
-}  // namespace quindra
+} // namespace quindra

@@ -18,4 +18,4 @@ private Q_SLOTS:
     void command2Clicked();
 };
 
-}  // namespace quindra
+} // namespace quindra

@@ -15,6 +15,9 @@ std::vector<Control> makeControls() {
     const QString noTip;
     const QString mm = QStringLiteral("mm");
     const QString match = QStringLiteral("mm (Per adattare impedenza a 50 om)");
+    // One row a control: name, kind, text, x, y, w, h (twips), background,
+    // foreground, border, centred, font, tooltip, visible[, at top].
+    // clang-format off
     std::vector<Control> c = {
         // Header and status.
         {"Toolbar1", Kind::toolbar, {}, 0, 0, 9720, 615, none, none, false, false, Font::window, noTip, true},
@@ -147,10 +150,11 @@ std::vector<Control> makeControls() {
         {"Line11", Kind::line, {}, 6720, 4320, 7800, 4920, none, none, false, false, Font::window, noTip, false},
         {"Line12", Kind::line, {}, 8280, 5640, 6720, 4680, none, none, false, false, Font::window, noTip, false},
     };
+    // clang-format on
     return c;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<Control> &controls() {
     static const std::vector<Control> table = makeControls();
@@ -166,9 +170,9 @@ const std::array<QString, designFieldCount> &valueLabelNames() {
 }
 
 const std::array<QString, 11> &dimensionLineNames() {
-    static const std::array<QString, 11> names = {"Line1", "Line2", "Line3", "Line4",  "Line6", "Line7",
+    static const std::array<QString, 11> names = {"Line1", "Line2", "Line3",  "Line4",  "Line6", "Line7",
                                                   "Line8", "Line9", "Line10", "Line11", "Line12"};
     return names;
 }
 
-}  // namespace quindra::form1
+} // namespace quindra::form1

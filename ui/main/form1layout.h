@@ -33,7 +33,7 @@ inline const QColor cyan{0, 255, 255};
 inline const QColor yellow{255, 255, 0};
 inline const QColor green{0, 255, 0};
 inline const QColor red{255, 0, 0};
-}  // namespace colour
+} // namespace colour
 
 struct Control {
     QString name;
@@ -41,8 +41,8 @@ struct Control {
     QString text;
     // Left, top, width, height in twips; for a line its two ends x1, y1, x2, y2.
     int x, y, w, h;
-    QColor background;  // invalid: the window's own
-    QColor foreground;  // invalid: the window's text colour
+    QColor background; // invalid: the window's own
+    QColor foreground; // invalid: the window's text colour
     bool border = false;
     bool centred = false;
     Font font = Font::small;
@@ -66,4 +66,4 @@ const std::array<QString, 11> &dimensionLineNames();
 inline constexpr int clientWidth = 9720;
 inline constexpr int clientHeight = 8145;
 
-}  // namespace quindra::form1
+} // namespace quindra::form1

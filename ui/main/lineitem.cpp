@@ -19,4 +19,4 @@ void LineItem::paintEvent(QPaintEvent *) {
     painter.drawLine(from_, to_);
 }
 
-}  // namespace quindra
+} // namespace quindra

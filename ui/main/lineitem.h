@@ -16,8 +16,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPoint from_, to_;  // in the item's own coordinates
+    QPoint from_, to_; // in the item's own coordinates
     int width_;
 };
 
-}  // namespace quindra
+} // namespace quindra

@@ -38,9 +38,9 @@ namespace {
 
 const QString initialCaption = QStringLiteral("QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  ");
 const QString savePrompt = QStringLiteral("Inserire Nome del File da Salvare :");
-const QString refusedName = QStringLiteral(
-    "Nome del File non valido - Il nome non può contenere \"/\" o \"\\\" né essere \".\" o \"..\": "
-    "il File viene salvato nella Cartella di Lavoro");
+const QString refusedName =
+    QStringLiteral("Nome del File non valido - Il nome non può contenere \"/\" o \"\\\" né essere \".\" o \"..\": "
+                   "il File viene salvato nella Cartella di Lavoro");
 
 QFont fontOf(form1::Font font) {
     switch (font) {
@@ -92,7 +92,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 bool NoToolTip::eventFilter(QObject *, QEvent *event) { return event->type() == QEvent::ToolTip; }
 
@@ -116,8 +116,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, Clock clock, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-template <typename T>
-T *MainWindow::control(const char *name) const {
+template <typename T> T *MainWindow::control(const char *name) const {
     return client_->findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
@@ -146,9 +145,7 @@ void MainWindow::createControls() {
             w = selector;
             break;
         }
-        case form1::Kind::button:
-            w = new QPushButton(c.text, client_);
-            break;
+        case form1::Kind::button: w = new QPushButton(c.text, client_); break;
         case form1::Kind::frame: {
             auto *frame = new QFrame(client_);
             frame->setFrameShape(QFrame::Box);
@@ -176,9 +173,7 @@ void MainWindow::createControls() {
             w = new LineItem(twipsPoint(c.x, c.y), twipsPoint(c.w, c.h), dimension ? 2 : 1, client_);
             break;
         }
-        case form1::Kind::toolbar:
-            w = new QToolBar(client_);
-            break;
+        case form1::Kind::toolbar: w = new QToolBar(client_); break;
         }
         w->setObjectName(c.name);
         w->setFont(fontOf(c.font));
@@ -235,7 +230,7 @@ void MainWindow::createControls() {
 void MainWindow::applyGeometry() {
     for (const form1::Control &c : form1::controls()) {
         if (c.kind == form1::Kind::line)
-            continue;  // a line's place is its two ends, set when it is made
+            continue; // a line's place is its two ends, set when it is made
         control<QWidget>(c.name.toLatin1().constData())->setGeometry(twipsRect(c.x, c.y, c.w, c.h));
     }
 }
@@ -296,7 +291,7 @@ void MainWindow::createToolbar() {
         item->setObjectName(QStringLiteral("Toolbar1_") + QString::fromLatin1(b.key));
         if (!b.tooltip.isEmpty())
             item->setToolTip(b.tooltip);
-        else  // Qt would show the caption; these buttons have no tooltip
+        else // Qt would show the caption; these buttons have no tooltip
             toolbar_->widgetForAction(item)->installEventFilter(&noToolTip_);
     }
 }
@@ -313,7 +308,9 @@ void MainWindow::createConnections() {
     connect(command2_, &QPushButton::clicked, this, &MainWindow::command2Clicked);
     connect(command3_, &QPushButton::clicked, this, &MainWindow::command3Clicked);
     connect(toolbar_, &QToolBar::actionTriggered, this, &MainWindow::toolbar1ButtonClicked);
-    const auto menuItem = [this](const char *name) { return menuBar()->findChild<QAction *>(QString::fromLatin1(name)); };
+    const auto menuItem = [this](const char *name) {
+        return menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+    };
     connect(menuItem("ApriFile"), &QAction::triggered, this, &MainWindow::apriFileChosen);
     connect(menuItem("EliminaFile"), &QAction::triggered, this, &MainWindow::eliminaFileChosen);
     connect(menuItem("SalvaImpostazioni"), &QAction::triggered, this, &MainWindow::salvaImpostazioniChosen);
@@ -438,7 +435,7 @@ void bringToFront(QWidget *window) {
     window->activateWindow();
 }
 
-}  // namespace
+} // namespace
 
 void MainWindow::openFileManager(const QString &mode) {
     if (!fileManager_)
@@ -540,4 +537,4 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     QCoreApplication::quit();
 }
 
-}  // namespace quindra
+} // namespace quindra

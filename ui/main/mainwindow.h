@@ -51,8 +51,8 @@ public:
     // "Elimina").
     void openFileManager(const QString &mode);
 
-    void takeLoadedDesign(int waveguidePosition, const QString &frequency, const QString &width,
-                          const QString &height, int slotPosition, const QString &status) override;
+    void takeLoadedDesign(int waveguidePosition, const QString &frequency, const QString &width, const QString &height,
+                          int slotPosition, const QString &status) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -91,9 +91,8 @@ private:
     void printMainWindow();
     void endProgram();
 
-    QAction *toolbarItem(int index) const;  // 1 .. 9
-    template <typename T>
-    T *control(const char *name) const;
+    QAction *toolbarItem(int index) const; // 1 .. 9
+    template <typename T> T *control(const char *name) const;
 
     UserDialogs &dialogs_;
     Clock clock_;
@@ -105,8 +104,8 @@ private:
     int ver2_ = 0;
     int ver3_ = 0;
     int ver4_ = 0;
-    QString lavoro_;  // the working folder, read once at start-up
-    QString nfiles_;  // the design file last saved
+    QString lavoro_; // the working folder, read once at start-up
+    QString nfiles_; // the design file last saved
 
     QWidget *client_ = nullptr;
     QToolBar *toolbar_ = nullptr;
@@ -130,4 +129,4 @@ private:
     NoToolTip noToolTip_;
 };
 
-}  // namespace quindra
+} // namespace quindra

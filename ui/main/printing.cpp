@@ -20,8 +20,7 @@ Status printWidgetPicture(QWidget *widget) {
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer))
-        return Status::failure(
-            QStringLiteral("Impossibile stampare sulla stampante %1").arg(target.printerName()));
+        return Status::failure(QStringLiteral("Impossibile stampare sulla stampante %1").arg(target.printerName()));
     const QRect page = painter.viewport();
     QSize size = picture.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
@@ -29,9 +28,8 @@ Status printWidgetPicture(QWidget *widget) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(place, picture);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return Status::failure(
-            QStringLiteral("La stampa sulla stampante %1 non è riuscita").arg(target.printerName()));
+        return Status::failure(QStringLiteral("La stampa sulla stampante %1 non è riuscita").arg(target.printerName()));
     return Status::success();
 }
 
-}  // namespace quindra
+} // namespace quindra

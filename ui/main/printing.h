@@ -13,4 +13,4 @@ namespace quindra {
 // or the print fails.
 Status printWidgetPicture(QWidget *widget);
 
-}  // namespace quindra
+} // namespace quindra

@@ -46,7 +46,7 @@ void setLinesVisible(const ResultArea &area, bool visible) {
         line->setVisible(visible);
 }
 
-}  // namespace
+} // namespace
 
 bool runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent,
                     const std::function<void()> &enableSaveAndPrint) {
@@ -82,4 +82,4 @@ bool runCalculation(const ResultArea &area, const DesignInput &input, UserDialog
     return outcome.completed();
 }
 
-}  // namespace quindra
+} // namespace quindra

@@ -22,12 +22,12 @@ class UserDialogs;
 
 // The controls a run works on.
 struct ResultArea {
-    std::array<QLabel *, designFieldCount> values{};  // in the order of DesignField
+    std::array<QLabel *, designFieldCount> values{}; // in the order of DesignField
     QProgressBar *progressBar = nullptr;
-    QPushButton *printButton = nullptr;      // "Stampa"
-    QPushButton *calculateButton = nullptr;  // "Esegui Calcolo "
-    QWidget *picture = nullptr;              // the photograph
-    QList<QWidget *> lines;                  // the dimension lines
+    QPushButton *printButton = nullptr;     // "Stampa"
+    QPushButton *calculateButton = nullptr; // "Esegui Calcolo "
+    QWidget *picture = nullptr;             // the photograph
+    QList<QWidget *> lines;                 // the dimension lines
 };
 
 // The user's decimal separator, for the values; "." where the user's is not
@@ -42,4 +42,4 @@ char userDecimalSeparator();
 bool runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent,
                     const std::function<void()> &enableSaveAndPrint);
 
-}  // namespace quindra
+} // namespace quindra

@@ -52,11 +52,11 @@ void Selector::selectPosition(int position) {
 
 void Selector::entryActivated(int index) {
     if (finishingEdit_)
-        return;  // the typed text happened to match an entry: still typed
+        return; // the typed text happened to match an entry: still typed
     position_ = index;
     Q_EMIT selected(index);
 }
 
 void Selector::textTyped() { position_ = -1; }
 
-}  // namespace quindra
+} // namespace quindra

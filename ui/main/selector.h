@@ -37,8 +37,8 @@ private:
     void textTyped();
 
     int position_ = -1;
-    bool finishingEdit_ = false;  // QComboBox matches typed text on Return / focus-out: not a choice
+    bool finishingEdit_ = false; // QComboBox matches typed text on Return / focus-out: not a choice
     friend class SelectorEdit;
 };
 
-}  // namespace quindra
+} // namespace quindra

@@ -48,7 +48,7 @@ QString sortKey(const QString &name) {
             ++end;
         qsizetype start = i;
         while (start + 1 < end && c[start] == u'0')
-            ++start;  // leading zeros aside
+            ++start; // leading zeros aside
         for (qsizetype pad = end - start; pad < width; ++pad)
             key.append(QLatin1Char('0'));
         key.append(QStringView(c + start, end - start));
@@ -71,7 +71,7 @@ QStringList entries(const QString &folder, Kind kind) {
     const int fd = ::dirfd(dir);
     while (const dirent *entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.')
-            continue;  // hidden, and "." and ".."
+            continue; // hidden, and "." and ".."
         unsigned char type = entry->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat info;
@@ -94,7 +94,7 @@ QStringList entries(const QString &folder, Kind kind) {
 }
 #endif
 
-}  // namespace
+} // namespace
 
 void sortForUser(QStringList &names) {
     std::vector<std::pair<QString, qsizetype>> keys;
@@ -104,7 +104,7 @@ void sortForUser(QStringList &names) {
     std::sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
         if (const int c = QStringView(a.first).compare(QStringView(b.first)); c != 0)
             return c < 0;
-        return names[a.second] < names[b.second];  // names that differ only in case: a fixed order
+        return names[a.second] < names[b.second]; // names that differ only in case: a fixed order
     });
     QStringList sorted;
     sorted.reserve(names.size());
@@ -171,7 +171,7 @@ bool FolderList::fill(const QString &folder) {
 
     // The chain from the root down to the folder.
     QStringList chain;
-    for (QDir up(folder);; ) {
+    for (QDir up(folder);;) {
         chain.prepend(up.absolutePath());
         if (up.isRoot() || !up.cdUp())
             break;
@@ -210,4 +210,4 @@ void FolderList::entryOpened(QTreeWidgetItem *item) {
         Q_EMIT openFailed(folderListPath(folder));
 }
 
-}  // namespace quindra
+} // namespace quindra

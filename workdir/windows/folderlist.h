@@ -51,4 +51,4 @@ void sortForUser(QStringList &names);
 // a final separator only for a root.
 QString folderListPath(const QString &folder);
 
-}  // namespace quindra
+} // namespace quindra

@@ -24,7 +24,7 @@ const QString cannotDelete =
     QStringLiteral("La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla");
 const QString createPrompt = QStringLiteral("Inserire Nome della Cartella da Creare :");
 
-}  // namespace
+} // namespace
 
 FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs)
     : QObject(client), dialogs_(dialogs), client_(client) {
@@ -172,10 +172,11 @@ void FolderPanel::createFolder() {
         dir1_->refresh();
         return;
     }
-    dir1_->refresh();
     const QString opened = here.endsWith(QDir::separator()) ? here + name : here + QDir::separator() + name;
-    if (!dir1_->setPath(opened))
+    if (!dir1_->setPath(opened)) { // opening re-reads the list; failing, re-read it here
+        dir1_->refresh();
         dialogs_.message(client_->window(), QStringLiteral("Impossibile aprire la cartella %1").arg(opened));
+    }
 }
 
 void FolderPanel::deleteFolder() {
@@ -193,4 +194,4 @@ void FolderPanel::deleteFolder() {
     dir1_->refresh();
 }
 
-}  // namespace quindra
+} // namespace quindra

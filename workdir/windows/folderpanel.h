@@ -38,7 +38,7 @@ public:
     QComboBox *drive1() const { return drive1_; }
     FolderList *dir1() const { return dir1_; }
     QListView *file1() const { return file1_; }
-    QLineEdit *text1() const { return text1_; }  // null without a path box
+    QLineEdit *text1() const { return text1_; } // null without a path box
     QLineEdit *text2() const { return text2_; }
     QLabel *label3() const { return label3_; }
     // Re-reads the file list's folder.
@@ -66,7 +66,7 @@ private:
     QLineEdit *text2_;
     QLabel *label3_;
     QString patprec_;
-    int shownDrive_ = -1;  // the drive list's entry before the user's choice
+    int shownDrive_ = -1; // the drive list's entry before the user's choice
 };
 
-}  // namespace quindra
+} // namespace quindra

@@ -40,4 +40,4 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &tex
     return button;
 }
 
-}  // namespace quindra
+} // namespace quindra

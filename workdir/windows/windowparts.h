@@ -21,4 +21,4 @@ QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, QRec
 // would not fit.
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &text, QRect place);
 
-}  // namespace quindra
+} // namespace quindra

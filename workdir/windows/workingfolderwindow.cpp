@@ -24,17 +24,17 @@ WorkingFolderWindow::WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent)
     yellowLabel(this, "Label2", QStringLiteral("Percorso di Selezione, Creazione o Cancellazione Cartella"),
                 twipsRect(120, 4440, 4575, 255), false);
     QPushButton *select = commandButton(this, "Command1", QStringLiteral("Seleziona Cartella Evidenziata"),
-                                     twipsRect(120, 5160, 2415, 495));
+                                        twipsRect(120, 5160, 2415, 495));
     QPushButton *create =
         commandButton(this, "Command2", QStringLiteral("Crea Nuova Cartella"), twipsRect(4320, 5160, 2055, 495));
     QPushButton *remove = commandButton(this, "Command4", QStringLiteral("Elimina Cartella Evidenziata"),
-                                     twipsRect(4320, 5760, 2055, 495));
+                                        twipsRect(4320, 5760, 2055, 495));
     QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"), twipsRect(720, 5880, 1095, 375));
 
     // Focus order: Drive1, Dir1, File1, Command1, Text1, Command2, Command3, Command4, Text2.
-    const QList<QWidget *> order = {panel_->drive1(), panel_->dir1(), panel_->file1(), select,
-                                    panel_->text1(),  create,         end,             remove,
-                                    panel_->text2()};
+    const QList<QWidget *> order = {
+        panel_->drive1(), panel_->dir1(), panel_->file1(), select, panel_->text1(), create, end,
+        remove,           panel_->text2()};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -61,4 +61,4 @@ void WorkingFolderWindow::command2Clicked() { panel_->createFolder(); }
 void WorkingFolderWindow::command4Clicked() { panel_->deleteFolder(); }
 void WorkingFolderWindow::command3Clicked() { close(); }
 
-}  // namespace quindra
+} // namespace quindra

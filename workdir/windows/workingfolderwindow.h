@@ -16,10 +16,10 @@ public:
     FolderPanel &panel() const { return *panel_; }
 
 private Q_SLOTS:
-    void command1Clicked();  // "Seleziona Cartella Evidenziata"
-    void command2Clicked();  // "Crea Nuova Cartella"
-    void command4Clicked();  // "Elimina Cartella Evidenziata"
-    void command3Clicked();  // "Fine"
+    void command1Clicked(); // "Seleziona Cartella Evidenziata"
+    void command2Clicked(); // "Crea Nuova Cartella"
+    void command4Clicked(); // "Elimina Cartella Evidenziata"
+    void command3Clicked(); // "Fine"
 
 private:
     void selectWorkingFolder();
@@ -28,4 +28,4 @@ private:
     FolderPanel *panel_;
 };
 
-}  // namespace quindra
+} // namespace quindra

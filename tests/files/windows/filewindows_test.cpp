@@ -41,10 +41,14 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(bytes), bytes.size());
     }
-    static QByteArray fixture(const char *name) { return quindra::testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, name); }
+    static QByteArray fixture(const char *name) {
+        return quindra::testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, name);
+    }
     void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
     FileManagerWindow *manager() const { return window->findChild<FileManagerWindow *>(QStringLiteral("Form2")); }
-    QWidget *managerControl(const char *name) const { return manager()->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QWidget *managerControl(const char *name) const {
+        return manager()->findChild<QWidget *>(QString::fromLatin1(name));
+    }
     // A click on the file's entry in File1.
     void clickFile(const QString &name) {
         QListView *list = manager()->panel().file1();
@@ -94,7 +98,8 @@ private Q_SLOTS:
         QVERIFY(manager());
         QCOMPARE(manager()->windowTitle(), QStringLiteral("Gestione  FILE Salvati"));
         QCOMPARE(manager()->panel().dir1()->path(), lavori());
-        QCOMPARE(listedFiles(manager()->panel()), (QStringList{"corto.dat", "disegno1.dat", "note.txt", "tipizzato.dat"}));
+        QCOMPARE(listedFiles(manager()->panel()),
+                 (QStringList{"corto.dat", "disegno1.dat", "note.txt", "tipizzato.dat"}));
         QVERIFY(!managerControl("Command1")->isVisible() && !managerControl("Command2")->isVisible());
         clickFile(QStringLiteral("note.txt"));
         QCOMPARE(manager()->panel().text1()->text(), lavori(QStringLiteral("note.txt")));

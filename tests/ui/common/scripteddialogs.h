@@ -24,10 +24,10 @@ public:
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 
-    QStringList messages;                          // every message shown, in order
-    QStringList prompts;                           // every input box's prompt, in order
-    QStringList answers;                           // what the user types in the next input boxes
-    std::function<void(const QString &)> onMessage;  // runs while a message is open
+    QStringList messages;                           // every message shown, in order
+    QStringList prompts;                            // every input box's prompt, in order
+    QStringList answers;                            // what the user types in the next input boxes
+    std::function<void(const QString &)> onMessage; // runs while a message is open
 };
 
-}  // namespace quindra
+} // namespace quindra

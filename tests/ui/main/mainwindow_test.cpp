@@ -34,10 +34,10 @@ const QStringList valueLabels = {"Label16", "Label17", "Label18", "Label19", "La
                                  "Label22", "Label26", "Label27", "Label28", "Label31", "Label35",
                                  "Label49", "Label47", "Label52", "Label54", "Label56"};
 
-const QStringList dimensionLines = {"Line1", "Line2", "Line3", "Line4",  "Line6", "Line7",
+const QStringList dimensionLines = {"Line1", "Line2", "Line3",  "Line4",  "Line6", "Line7",
                                     "Line8", "Line9", "Line10", "Line11", "Line12"};
 
-}  // namespace
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -53,8 +53,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <typename T = QWidget>
-    T *find(const QString &name) const {
+    template <typename T = QWidget> T *find(const QString &name) const {
         T *w = window->findChild<T *>(name);
         if (!w)
             qWarning("no control %s", qPrintable(name));
@@ -114,8 +113,8 @@ private Q_SLOTS:
     void startUp_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("date");
-        QTest::newRow("English (United States)") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                                 << QStringLiteral("12/19/2025");
+        QTest::newRow("English (United States)")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("12/19/2025");
         QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("19/12/2025");
     }
     void startUp() {
@@ -172,7 +171,7 @@ private Q_SLOTS:
     }
 
     void unreadableConfigurationLeavesTheWorkingFolderEmpty() {
-        QVERIFY(QDir().mkpath(configFilePath()));  // a folder where the file should be
+        QVERIFY(QDir().mkpath(configFilePath())); // a folder where the file should be
         open();
         QCOMPARE(window->workingFolder(), QString());
         QVERIFY(dialogs.messages.isEmpty());
@@ -312,9 +311,9 @@ private Q_SLOTS:
     void firstWorkedExample_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("values");
-        const QStringList point = {"30",       "39.755",   "1.325",     "4.782",     "13.263",   "1.969",
-                                   "1.514",    "0.6",      "14.55",     "19.8775",   "7.5",      "29.81625",
-                                   "29.81625", "24.846875", "24.846875", "7.5",      "1.5902"};
+        const QStringList point = {"30",       "39.755",    "1.325",     "4.782",   "13.263", "1.969",
+                                   "1.514",    "0.6",       "14.55",     "19.8775", "7.5",    "29.81625",
+                                   "29.81625", "24.846875", "24.846875", "7.5",     "1.5902"};
         QStringList comma = point;
         for (QString &v : comma)
             v.replace('.', ',');
@@ -331,8 +330,7 @@ private Q_SLOTS:
         choose(selector("Combo2"), 7);
         QVERIFY(offered());
         QList<int> progress;
-        connect(find<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged, this,
-                [&](int v) { progress << v; });
+        connect(find<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged, this, [&](int v) { progress << v; });
         calculateWithCommand1();
         for (int i = 0; i < valueLabels.size(); ++i)
             QCOMPARE(value(valueLabels[i]), values[i]);
@@ -358,9 +356,8 @@ private Q_SLOTS:
             labelsAtNotice << value("Label20") + "|" + value("Label21") + "|" + value("Label26");
         };
         toolbarItem(9)->trigger();
-        QCOMPARE(dialogs.messages,
-                 (QStringList{"Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5",
-                              "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5"}));
+        QCOMPARE(dialogs.messages, (QStringList{"Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5",
+                                                "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5"}));
         // The notices come while the run stands at its slot searches.
         QCOMPARE(labelsAtNotice, (QStringList{"3.74||", "3.74||"}));
         QVERIFY(value("Label21").isEmpty());
@@ -386,8 +383,8 @@ private Q_SLOTS:
         };
         QList<Seen> seen;
         dialogs.onMessage = [&](const QString &) {
-            seen.append({find<QProgressBar>("ProgressBar1")->value(), find("ProgressBar1")->isVisible(),
-                         value("Label16")});
+            seen.append(
+                {find<QProgressBar>("ProgressBar1")->value(), find("ProgressBar1")->isVisible(), value("Label16")});
         };
         toolbarItem(9)->trigger();
         QCOMPARE(dialogs.messages, QStringList{"Dati Errati o Mancanti per il campo Frequenza"});
@@ -447,11 +444,10 @@ private Q_SLOTS:
         for (const QString &name : valueLabels) {
             auto *label = find<QLabel>(name);
             const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
-            QVERIFY2(needed <= label->contentsRect().width(),
-                     qPrintable(QStringLiteral("%1 \"%2\" needs %3 px of %4")
-                                    .arg(name, label->text())
-                                    .arg(needed)
-                                    .arg(label->contentsRect().width())));
+            QVERIFY2(needed <= label->contentsRect().width(), qPrintable(QStringLiteral("%1 \"%2\" needs %3 px of %4")
+                                                                             .arg(name, label->text())
+                                                                             .arg(needed)
+                                                                             .arg(label->contentsRect().width())));
         }
     }
 
@@ -462,8 +458,7 @@ private Q_SLOTS:
                 continue;
             const QFontMetrics metrics(label->font());
             const QRect room = label->contentsRect();
-            const QRect needed =
-                metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
+            const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
             const QString what = QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
                                      .arg(label->objectName(), label->text())
                                      .arg(needed.width())
@@ -572,7 +567,8 @@ private Q_SLOTS:
         dialogs.answers = {QStringLiteral("lungo")};
         toolbarItem(5)->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("oltre il limite di 90")), qPrintable(dialogs.messages[0]));
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("oltre il limite di 90")),
+                 qPrintable(dialogs.messages[0]));
         QVERIFY(!QFile::exists(folder + QDir::separator() + QStringLiteral("lungo.dat")));
         QCOMPARE(window->lastSavedFile(), saved);
     }
@@ -635,7 +631,8 @@ private Q_SLOTS:
         QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
         toolbarItem(7)->trigger();
         QCOMPARE(dialogs.messages,
-                 QStringList(2, QStringLiteral("Nessuna stampante predefinita disponibile - Impossibile stampare la finestra")));
+                 QStringList(2, QStringLiteral(
+                                    "Nessuna stampante predefinita disponibile - Impossibile stampare la finestra")));
         QVERIFY(find("Image1")->isVisible());
         QCOMPARE(value("Label16"), QStringLiteral("30"));
     }
@@ -679,11 +676,12 @@ private Q_SLOTS:
         open();
         struct Expect {
             const char *name;
-            QRect place;  // in pixels of the client area
+            QRect place; // in pixels of the client area
             QString text;
         };
         const Expect expected[] = {
-            {"Label23", QRect(0, 48, 641, 25), "QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"},
+            {"Label23", QRect(0, 48, 641, 25),
+             "QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"},
             {"Text1", QRect(104, 176, 41, 19), QString()},
             {"Combo1", QRect(8, 144, 305, 21), QString::fromUtf8(waveguideInitialText)},
             {"Command1", QRect(40, 304, 105, 33), "Esegui Calcolo "},
@@ -705,7 +703,8 @@ private Q_SLOTS:
                 QCOMPARE(combo->currentText(), e.text);
         }
         QCOMPARE(find("Text1")->toolTip(), QStringLiteral("Inserire la Frequenza in \"GHz\" "));
-        QCOMPARE(find("Label31")->toolTip(), QStringLiteral("mm (Dato puramente teorico per adattare impedenza a 50 om)"));
+        QCOMPARE(find("Label31")->toolTip(),
+                 QStringLiteral("mm (Dato puramente teorico per adattare impedenza a 50 om)"));
         QCOMPARE(find("Frame1")->toolTip(), QStringLiteral("Area Pulsanti di Comando"));
         // The toolbar follows the window's width; other controls keep their places.
         window->resize(window->width() + 100, window->height() + 50);

@@ -214,7 +214,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
         openWindow();
-        const QStringList before = QDir(root->filePath(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden);
+        const QStringList before =
+            QDir(root->filePath(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden);
         dialogs.answers = {answer};
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(dialogs.prompts, QStringList{"Inserire Nome della Cartella da Creare :"});
@@ -347,7 +348,7 @@ private Q_SLOTS:
     void aFailedStoreKeepsTheWindowOpen() {
         openWindow();
         QVERIFY(QFile::remove(configFilePath()) || !QFile::exists(configFilePath()));
-        QVERIFY(QDir().mkpath(configFilePath()));  // a folder where the file should be
+        QVERIFY(QDir().mkpath(configFilePath())); // a folder where the file should be
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(window && window->isVisible());
@@ -355,8 +356,8 @@ private Q_SLOTS:
 
     void theFocusOrderOfTheWindow() {
         openWindow();
-        const QStringList expected = {"Drive1", "Dir1", "File1", "Command1", "Text1", "Command2", "Command3",
-                                      "Command4", "Text2"};
+        const QStringList expected = {"Drive1",   "Dir1",     "File1",    "Command1", "Text1",
+                                      "Command2", "Command3", "Command4", "Text2"};
         QWidget *w = window->findChild<QWidget *>(QStringLiteral("Drive1"));
         QStringList order;
         for (int i = 0; i < expected.size(); ++i) {

@@ -4,9 +4,12 @@
 
 namespace quindra {
 
-LineItem::LineItem(QPoint from, QPoint to, int width, QWidget *parent) : QWidget(parent), width_(width) {
+LineItem::LineItem(int width, QWidget *parent) : QWidget(parent), width_(width) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QRect box = QRect(from, to).normalized().adjusted(-width, -width, width, width);
+}
+
+void LineItem::setEnds(QPoint from, QPoint to) {
+    const QRect box = QRect(from, to).normalized().adjusted(-width_, -width_, width_, width_);
     setGeometry(box);
     from_ = from - box.topLeft();
     to_ = to - box.topLeft();

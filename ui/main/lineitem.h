@@ -8,9 +8,11 @@ namespace quindra {
 
 class LineItem final : public QWidget {
 public:
-    // From `from` to `to` in the parent's coordinates, `width` pixels wide,
-    // in the window's text colour.
-    LineItem(QPoint from, QPoint to, int width, QWidget *parent);
+    // A line `width` pixels wide, in the window's text colour.
+    LineItem(int width, QWidget *parent);
+
+    // Places the line from `from` to `to`, in the parent's coordinates.
+    void setEnds(QPoint from, QPoint to);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

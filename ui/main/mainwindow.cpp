@@ -170,7 +170,7 @@ void MainWindow::createControls() {
         }
         case form1::Kind::line: {
             const bool dimension = c.name != QStringLiteral("Line5");
-            w = new LineItem(twipsPoint(c.x, c.y), twipsPoint(c.w, c.h), dimension ? 2 : 1, client_);
+            w = new LineItem(dimension ? 2 : 1, client_);
             break;
         }
         case form1::Kind::toolbar: w = new QToolBar(client_); break;
@@ -229,9 +229,11 @@ void MainWindow::createControls() {
 
 void MainWindow::applyGeometry() {
     for (const form1::Control &c : form1::controls()) {
-        if (c.kind == form1::Kind::line)
-            continue; // a line's place is its two ends, set when it is made
-        control<QWidget>(c.name.toLatin1().constData())->setGeometry(twipsRect(c.x, c.y, c.w, c.h));
+        QWidget *w = control<QWidget>(c.name.toLatin1().constData());
+        if (c.kind == form1::Kind::line) // a line's place is its two ends
+            static_cast<LineItem *>(w)->setEnds(twipsPoint(c.x, c.y), twipsPoint(c.w, c.h));
+        else
+            w->setGeometry(twipsRect(c.x, c.y, c.w, c.h));
     }
 }
 

@@ -702,6 +702,10 @@ private Q_SLOTS:
             if (auto *combo = qobject_cast<QComboBox *>(w))
                 QCOMPARE(combo->currentText(), e.text);
         }
+        // Lines stand between their two ends: Line3 from (7800, 4320) to (7800, 2160) twips.
+        const QRect line3 = find("Line3")->geometry();
+        QVERIFY(line3.contains(QPoint(520, 288)) && line3.contains(QPoint(520, 144)));
+        QVERIFY(line3.width() < 8);
         QCOMPARE(find("Text1")->toolTip(), QStringLiteral("Inserire la Frequenza in \"GHz\" "));
         QCOMPARE(find("Label31")->toolTip(),
                  QStringLiteral("mm (Dato puramente teorico per adattare impedenza a 50 om)"));

@@ -14,12 +14,20 @@ bool isPlainFileName(const QString &name) {
            name != QStringLiteral("..");
 }
 
-Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
+QString notAFileReason(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return Result<QByteArray>::failure(QStringLiteral("Il file %1 non esiste").arg(displayPath(path)));
+        return QStringLiteral("Il file %1 non esiste").arg(displayPath(path));
     if (info.isDir())
-        return Result<QByteArray>::failure(QStringLiteral("%1 è una cartella, non un file").arg(displayPath(path)));
+        return QStringLiteral("%1 è una cartella, non un file").arg(displayPath(path));
+    return QString();
+}
+
+bool isReadOnly(const QFileInfo &file) { return !file.isWritable() || !(file.permissions() & QFileDevice::WriteOwner); }
+
+Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
+    if (const QString reason = notAFileReason(path); !reason.isEmpty())
+        return Result<QByteArray>::failure(reason);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<QByteArray>::failure(
@@ -38,9 +46,9 @@ Status writeRecordBytes(const QString &path, const QByteArray &record) {
     const QFileInfo info(path);
     QByteArray tail;
     if (info.exists()) {
-        if (info.isDir())
-            return Status::failure(QStringLiteral("%1 è una cartella, non un file").arg(displayPath(path)));
-        if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+        if (const QString reason = notAFileReason(path); !reason.isEmpty())
+            return Status::failure(reason);
+        if (isReadOnly(info))
             return Status::failure(QStringLiteral("Il file %1 è di sola lettura").arg(displayPath(path)));
         QFile old(path);
         if (!old.open(QIODevice::ReadOnly))

@@ -4,6 +4,7 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 
 namespace quindra {
@@ -14,6 +15,15 @@ QString displayPath(const QString &path);
 // Whether a name the user typed names an entry inside the folder it is made
 // in: no path separator ("/" or "\\"), and not "." or "..".
 bool isPlainFileName(const QString &name);
+
+// Why `path` is not an existing file ("Il file ... non esiste", "... è una
+// cartella, non un file"), or an empty text when it is one.
+QString notAFileReason(const QString &path);
+
+// A file its owner may not write, or that this process may not write, is
+// read-only: the program neither replaces nor deletes it, whatever rights the
+// process has (root included).
+bool isReadOnly(const QFileInfo &file);
 
 // Up to `size` bytes from the start of the file at `path` (fewer when the
 // file is shorter). Fails for a missing path, a folder or an unreadable file.

@@ -26,14 +26,9 @@ const QString loadedFrom = QStringLiteral("I Dati Attulamente Impostati Provengo
 
 // Why a deletion would not do what the user asked, or an empty text.
 QString deletionProblem(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("Il file %1 non esiste").arg(displayPath(path));
-    if (info.isDir())
-        return QStringLiteral("%1 è una cartella, non un file").arg(displayPath(path));
-    // A file its owner may not write is read-only: it stays, whatever rights
-    // this process has.
-    if (!(info.permissions() & QFileDevice::WriteOwner))
+    if (const QString reason = notAFileReason(path); !reason.isEmpty())
+        return reason;
+    if (isReadOnly(QFileInfo(path)))
         return QStringLiteral("Il file %1 è di sola lettura e non è stato eliminato").arg(displayPath(path));
     return QString();
 }

@@ -86,8 +86,6 @@ void FolderPanel::fillDrives() {
     shownDrive_ = drive1_->currentIndex();
 }
 
-QString FolderPanel::driveEntryShown() const { return drive1_->currentText(); }
-
 void FolderPanel::refreshFiles() { files_->setStringList(visibleFiles(dir1_->path())); }
 
 QString FolderPanel::fileName(int row) const { return files_->index(row).data().toString(); }
@@ -111,7 +109,7 @@ void FolderPanel::loadPanel() {
             drives::setCurrentDrive(drive->root);
         }
         // The drive list keeps the drive it showed at creation.
-        const auto shown = drives::fromEntry(driveEntryShown());
+        const auto shown = drives::fromEntry(drive1_->currentText());
         if (!shown || !drives::isReady(*shown) || !dir1_->setPath(drives::currentFolder(shown->root)))
             return;
         if (!stored.workingFolder.isEmpty() && !dir1_->setPath(stored.workingFolder))

@@ -54,7 +54,6 @@ private Q_SLOTS:
 private:
     bool isStoredFolder(const QString &folder) const;
     void fillDrives();
-    QString driveEntryShown() const;
 
     UserDialogs &dialogs_;
     QWidget *client_;

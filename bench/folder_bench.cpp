@@ -1,6 +1,7 @@
 // How long the folder panel takes to list big folders: 100 000 files, and
 // 10 000 subfolders, made in a temporary folder by the benchmark itself.
-#include "workdir/windows/folderlist.h"
+#include "ui/folders/folderlist.h"
+#include "workdir/folderlisting.h"
 
 #include <benchmark/benchmark.h>
 

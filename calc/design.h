@@ -6,7 +6,8 @@
 // fused multiply-adds), so that results agree to the last digit.
 #pragma once
 
-#include <array>
+#include "calc/fields.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,60 +22,6 @@ struct DesignInput {
     std::string height;      // inner narrow-wall height b, mm
     std::string slots;       // number of slots N
 };
-
-// The seventeen stored values of a completed run, each already cut to what
-// the window shows.
-struct DesignResult {
-    double lambda0 = 0;                   // mm, free-space wavelength
-    double lambdaG = 0;                   // mm, guide wavelength
-    double guideRatio = 0;                // lambdaG / lambda0
-    double beamWidth = 0;                 // degrees, lobe in the vertical plane
-    double gain = 0;                      // dB
-    std::optional<double> offsetOneSide;  // mm, slots on one side; absent when the search fails
-    std::optional<double> offsetTwoSides; // mm, slots on both sides; absent when the search fails
-    double slotDiameter = 0;              // mm
-    double slotHeight = 0;                // mm
-    double slotSpacing = 0;               // mm
-    double singleSlotOffset = 0;          // mm
-    double lastSlotToTopEdge = 0;         // mm
-    double launcherToBottomEdge = 0;      // mm
-    double launcherToFirstScrew = 0;      // mm
-    double screwSpacing = 0;              // mm
-    double launcherLength = 0;            // mm
-    double launcherDiameter = 0;          // mm
-};
-
-// The fields of DesignResult, in their order (which is also the order in
-// which a run stores them).
-enum class DesignField {
-    lambda0,
-    lambdaG,
-    guideRatio,
-    beamWidth,
-    gain,
-    offsetOneSide,
-    offsetTwoSides,
-    slotDiameter,
-    slotHeight,
-    slotSpacing,
-    singleSlotOffset,
-    lastSlotToTopEdge,
-    launcherToBottomEdge,
-    launcherToFirstScrew,
-    screwSpacing,
-    launcherLength,
-    launcherDiameter,
-};
-inline constexpr int designFieldCount = 17;
-
-// Every field in order, for loops over a result.
-extern const std::array<DesignField, designFieldCount> allDesignFields;
-
-// The field's name as the code spells it ("lambda0", "offsetOneSide", ...).
-std::string_view designFieldName(DesignField field);
-
-// The stored value of a field; absent only for a slot offset that was not found.
-std::optional<double> fieldValue(const DesignResult &result, DesignField field);
 
 // Receives the reports of a run, in the order of its steps.
 class DesignObserver {

@@ -2,13 +2,12 @@
 
 #include "calc/catalogue.h"
 #include "calc/design.h"
+#include "calc/fields.h"
 #include "calc/numbers.h"
-#include "calc/presentation.h"
 #include "calc/version.h"
 #include "cli/json.h"
 #include "files/designfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -139,7 +138,7 @@ void writePlain(const DesignResult &result, std::ostream &out) {
             continue;
         }
         out << formatNumber(*value, '.');
-        const std::string_view unit = fieldPresentation(field).unit;
+        const std::string_view unit = resultField(field).unit;
         if (!unit.empty())
             out << ' ' << unit;
         out << '\n';
@@ -204,33 +203,19 @@ QString pathArgument(const std::string &arg) { return QFile::decodeName(QByteArr
 
 // --file: the design as the window has it after loading the file.
 int runFile(const Request &request, std::ostream &out, std::ostream &err) {
-    const QString path = pathArgument(*request.file);
-    const auto record = readDesignFile(path);
-    if (!record) {
-        err << utf8(record.reason()) << '\n';
+    const auto loaded = loadDesign(pathArgument(*request.file));
+    if (!loaded) {
+        err << utf8(loaded.reason()) << '\n';
         return exitRefused;
     }
-    const DesignFileRecord &r = record.value();
-    const auto waveguide = readPosition(r.waveguideIndexText, static_cast<int>(waveguideCatalogue.size()));
-    const auto slots = readPosition(r.slotIndexText, static_cast<int>(slotCountChoices.size()));
-    if (!waveguide || !slots) {
-        err << utf8(QStringLiteral("Il file %1 non è un file di dati valido: la posizione \"%2\" non è nella lista")
-                        .arg(QDir::toNativeSeparators(path), !waveguide ? r.waveguideIndexText : r.slotIndexText))
-            << '\n';
-        return exitRefused;
-    }
-    // A typed slot count was stored as -1 and comes back as an empty box.
-    const DesignInput input{*waveguide, utf8(r.frequencyText), utf8(r.widthText), utf8(r.heightText),
-                            *slots < 0 ? std::string()
-                                       : std::string(slotCountChoices[static_cast<std::size_t>(*slots)])};
-    return runDesign(input, inputJson(r), request.json, out, err);
+    return runDesign(loaded.value().input(), inputJson(loaded.value().record), request.json, out, err);
 }
 
 // --save: the design file the window would write for these inputs.
 int runSave(const DesignInput &input, const Request &request, std::ostream &err) {
-    const DesignFileRecord record{positionText(input.waveguideIndex), QString::fromStdString(input.frequency),
-                                  QString::fromStdString(input.width), QString::fromStdString(input.height),
-                                  positionText(slotChoicePosition(input.slots))};
+    const DesignFileRecord record =
+        designRecord(input.waveguideIndex, QString::fromStdString(input.frequency), QString::fromStdString(input.width),
+                     QString::fromStdString(input.height), slotChoicePosition(input.slots));
     const Status written = writeDesignFile(pathArgument(*request.save), record);
     if (!written) {
         err << utf8(written.reason()) << '\n';

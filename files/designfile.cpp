@@ -1,5 +1,7 @@
 #include "files/designfile.h"
 
+#include "calc/catalogue.h"
+
 #include "files/recordfile.h"
 #include "files/textrecord.h"
 
@@ -48,15 +50,47 @@ Status writeDesignFile(const QString &path, const DesignFileRecord &record) {
     return writeRecordBytes(path, bytes.value());
 }
 
+namespace {
+
+QString notADesignFile(const QString &path, const QString &why) {
+    return QStringLiteral("Il file %1 non è un file di dati valido: %2").arg(displayPath(path), why);
+}
+
+} // namespace
+
 Result<DesignFileRecord> readDesignFile(const QString &path) {
     const auto bytes = readRecordBytes(path, designRecordSize);
     if (!bytes)
         return Result<DesignFileRecord>::failure(bytes.reason());
     auto record = decodeDesignRecord(bytes.value());
     if (!record)
-        return Result<DesignFileRecord>::failure(
-            QStringLiteral("Il file %1 non è un file di dati valido: %2").arg(displayPath(path), record.reason()));
+        return Result<DesignFileRecord>::failure(notADesignFile(path, record.reason()));
     return record;
+}
+
+DesignFileRecord designRecord(int waveguidePosition, const QString &frequency, const QString &width,
+                              const QString &height, int slotPosition) {
+    return {positionText(waveguidePosition), frequency, width, height, positionText(slotPosition)};
+}
+
+DesignInput LoadedDesign::input() const {
+    const std::string slots =
+        slotPosition < 0 ? std::string() : std::string(slotCountChoices[static_cast<std::size_t>(slotPosition)]);
+    return {waveguidePosition, frequency.toStdString(), width.toStdString(), height.toStdString(), slots};
+}
+
+Result<LoadedDesign> loadDesign(const QString &path) {
+    const auto read = readDesignFile(path);
+    if (!read)
+        return Result<LoadedDesign>::failure(read.reason());
+    const DesignFileRecord &r = read.value();
+    const auto waveguide = readPosition(r.waveguideIndexText, static_cast<int>(waveguideCatalogue.size()));
+    const auto slots = readPosition(r.slotIndexText, static_cast<int>(slotCountChoices.size()));
+    if (!waveguide || !slots)
+        return Result<LoadedDesign>::failure(
+            notADesignFile(path, QStringLiteral("la posizione \"%1\" non è nella lista")
+                                     .arg(!waveguide ? r.waveguideIndexText : r.slotIndexText)));
+    return Result<LoadedDesign>::success({*waveguide, r.frequencyText, r.widthText, r.heightText, *slots, r});
 }
 
 QString designFilePath(const QString &workingFolder, const QString &name) {

@@ -17,6 +17,7 @@
 // followed by 74 zero bytes.
 #pragma once
 
+#include "calc/design.h"
 #include "files/result.h"
 
 #include <QByteArray>
@@ -61,6 +62,33 @@ Status writeDesignFile(const QString &path, const DesignFileRecord &record);
 
 // Reads the record of the file at `path`.
 Result<DesignFileRecord> readDesignFile(const QString &path);
+
+// The record the save command writes for the five inputs of the main window:
+// the two list positions (-1 for a typed or missing entry) and the three
+// texts of the boxes, unchanged.
+DesignFileRecord designRecord(int waveguidePosition, const QString &frequency, const QString &width,
+                              const QString &height, int slotPosition);
+
+// A design taken back from a file: the two list positions, checked against
+// their lists, and the three texts as stored.
+struct LoadedDesign {
+    int waveguidePosition = -1; // -1 .. 10
+    QString frequency;          // GHz, as typed when saved
+    QString width;              // mm
+    QString height;             // mm
+    int slotPosition = -1;      // -1 .. 11; -1 for a count that was typed
+    DesignFileRecord record;    // the five texts as stored
+
+    // The inputs as the window holds them once the file is loaded: the slot
+    // count is the text of the stored list position, empty for -1.
+    DesignInput input() const;
+};
+
+// Reads the design file at `path` and checks its two list positions against
+// the waveguide catalogue and the slot-count list. The one reason of a
+// failure names the path: a file that cannot be read, a record that cannot be
+// decoded, or a position outside its list.
+Result<LoadedDesign> loadDesign(const QString &path);
 
 // The path of a design file: the working folder, the platform's separator,
 // the name as typed and ".dat", joined as they are.

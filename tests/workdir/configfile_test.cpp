@@ -1,12 +1,12 @@
 #include "workdir/configfile.h"
 
 #include "tests/common/filebytes.h"
+#include "tests/common/sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace quindra {
 namespace {
@@ -21,12 +21,9 @@ class ConfigFile : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
         path = configFilePath();
-        ASSERT_TRUE(path.startsWith(home.path())) << path.toStdString();
+        ASSERT_TRUE(path.startsWith(home.home())) << path.toStdString();
     }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
 
     void put(const QByteArray &bytes) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -35,13 +32,12 @@ protected:
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
 
-    QTemporaryDir home;
-    QByteArray saved;
+    testfiles::Sandbox home;
     QString path;
 };
 
 TEST_F(ConfigFile, LivesInTheUsersConfigurationFolder) {
-    EXPECT_EQ(path, home.filePath(QStringLiteral("config/Quindra.sys")));
+    EXPECT_EQ(path, home.config() + QStringLiteral("/Quindra.sys"));
 }
 
 TEST_F(ConfigFile, AFirstStartCreatesTheFolderAndAnEmptyRecord) {

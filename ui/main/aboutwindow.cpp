@@ -3,7 +3,7 @@
 #include "calc/version.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
-#include "ui/common/twips.h"
+#include "ui/common/windowparts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,24 +19,32 @@ const QString usageNotice =
     QStringLiteral("Le misure calcolate sono un punto di partenza: verificare sempre l'antenna realizzata "
                    "con gli strumenti prima di collegarla al trasmettitore.");
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place) {
+// Label5 lies inside Frame2: its place is from the frame's corner.
+// clang-format off
+constexpr Place form5Places[] = {
+    {.name = "Picture1", .left = 120,  .top = 120,  .width = 1575, .height = 6735},
+    {.name = "Label1",   .left = 1920, .top = 120,  .width = 3015, .height = 615},
+    {.name = "Label2",   .left = 1920, .top = 840,  .width = 3015, .height = 255},
+    {.name = "Label6",   .left = 1920, .top = 1680, .width = 2895, .height = 255},
+    {.name = "Frame2",   .left = 1800, .top = 4320, .width = 3255, .height = 1455},
+    {.name = "Label5",   .left = 120,  .top = 120,  .width = 3015, .height = 1215},
+    {.name = "Command2", .left = 2760, .top = 6480, .width = 1215, .height = 375},
+};
+// clang-format on
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
     return label;
 }
 
 } // namespace
 
 AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("Form5"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Informazioni su Prodotto"));
-    setFont(legacyFont(FontFace::msSansSerif, 8.25, false));
-    setWindowIcon(programIcon());
-    setFixedSize(twips(5085), twips(6915));
+    setUpSmallWindow(this, "Form5", QStringLiteral("Informazioni su Prodotto"), 5085, 6915);
+    setFixedSize(size());
 
     // The photograph at its natural size from the box's top-left corner; what
     // does not fit is cut off.
@@ -45,29 +53,24 @@ AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, 
     picture->setFrameShape(QFrame::Box);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(antennaPhoto());
-    picture->setGeometry(twipsRect(120, 120, 1575, 6735));
 
     makeLabel(this, "Label1",
-              QStringLiteral("QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"),
-              twipsRect(1920, 120, 3015, 615));
-    makeLabel(this, "Label2", QStringLiteral("Per sitemi Windows  a 32 bit"), twipsRect(1920, 840, 3015, 255));
+              QStringLiteral("QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"));
+    makeLabel(this, "Label2", QStringLiteral("Per sitemi Windows  a 32 bit"));
     // The version line, with the date of the day the window is opened.
     makeLabel(this, "Label6",
               QStringLiteral("Versione  : ") + QString::fromUtf8(versionText) + QStringLiteral(" - ") +
-                  QStringLiteral("Del ") + shortDate(QLocale(), clock().date()),
-              twipsRect(1920, 1680, 2895, 255));
+                  QStringLiteral("Del ") + shortDate(QLocale(), clock().date()));
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(twipsRect(1800, 4320, 3255, 1455));
-    QLabel *notice = makeLabel(frame, "Label5", usageNotice, twipsRect(120, 120, 3015, 1215));
+    QLabel *notice = makeLabel(frame, "Label5", usageNotice);
     notice->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command2"));
-    ok->setGeometry(twipsRect(2760, 6480, 1215, 375));
+    QPushButton *ok = commandButton(this, "Command2", QStringLiteral("OK"));
+    placeControls(this, form5Places);
     connect(ok, &QPushButton::clicked, this, &AboutWindow::command2Clicked);
 }
 

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QString>
 
-#include <array>
+#include <optional>
 #include <vector>
 
 namespace quindra::form1 {
@@ -35,32 +35,35 @@ inline const QColor green{0, 255, 0};
 inline const QColor red{255, 0, 0};
 } // namespace colour
 
+// One control. Rows name only what differs from these defaults.
 struct Control {
-    QString name;
-    Kind kind;
-    QString text;
-    // Left, top, width, height in twips; for a line its two ends x1, y1, x2, y2.
-    int x, y, w, h;
-    QColor background; // invalid: the window's own
-    QColor foreground; // invalid: the window's text colour
+    QString name{};
+    Kind kind = Kind::label;
+    QString text{};
+    std::optional<DesignField> caption{}; // a result's caption label: its text is the field's caption
+    std::optional<DesignField> value{};   // a result's value label: a run writes the field's value here
+    // Left, top, width and height in twips; a line has its two ends instead.
+    int left = 0, top = 0, width = 0, height = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QColor background{}; // invalid: the window's own
+    QColor foreground{}; // invalid: the window's text colour
     bool border = false;
     bool centred = false;
     Font font = Font::small;
-    QString tooltip;
+    QString tooltip{};
     bool visible = true;
     // Text at the top of the label instead of its middle: for a label lower
     // than its font's line, whose letters fit only from the top.
     bool atTop = false;
+    // One of the lines drawn over the photograph, shown with a result.
+    bool dimension = false;
+
+    // The text the control shows at creation.
+    QString shownText() const;
 };
 
 // Every control in creation order (later ones lie above earlier ones).
 const std::vector<Control> &controls();
-
-// The value label of each field of a result, in the order of DesignField.
-const std::array<QString, designFieldCount> &valueLabelNames();
-
-// The eleven dimension lines, hidden and shown together.
-const std::array<QString, 11> &dimensionLineNames();
 
 // The client area, in twips.
 inline constexpr int clientWidth = 9720;

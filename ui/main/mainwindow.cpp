@@ -1,22 +1,22 @@
 #include "ui/main/mainwindow.h"
 
 #include "calc/catalogue.h"
-#include "calc/presentation.h"
+#include "calc/fields.h"
 #include "calc/version.h"
 #include "files/designfile.h"
 #include "files/recordfile.h"
-#include "files/windows/filemanagerwindow.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
 #include "ui/common/twips.h"
+#include "ui/folders/workingfolderwindow.h"
 #include "ui/main/aboutwindow.h"
 #include "ui/main/form1layout.h"
 #include "ui/main/lineitem.h"
 #include "ui/main/printing.h"
 #include "ui/main/selector.h"
+#include "ui/savedfiles/fileviewerwindow.h"
 #include "workdir/configfile.h"
-#include "workdir/windows/workingfolderwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +41,54 @@ const QString savePrompt = QStringLiteral("Inserire Nome del File da Salvare :")
 const QString refusedName =
     QStringLiteral("Nome del File non valido - Il nome non può contenere \"/\" o \"\\\" né essere \".\" o \"..\": "
                    "il File viene salvato nella Cartella di Lavoro");
+
+// The menu items, each in its menu (named by the menu's objectName), in the
+// order they appear.
+struct MenuItem {
+    const char *menu;
+    const char *name;
+    const char *caption;
+    Command command;
+};
+
+// clang-format off
+const MenuItem menuItems[] = {
+    {.menu = "file",         .name = "ApriFile",          .caption = "Apri File",          .command = Command::open},
+    {.menu = "file",         .name = "EliminaFile",       .caption = "Elimina File",       .command = Command::erase},
+    {.menu = "file",         .name = "SalvaImpostazioni", .caption = "Salva Impostazioni", .command = Command::save},
+    {.menu = "file",         .name = "Fine",              .caption = "Fine",               .command = Command::end},
+    {.menu = "Visualizza",   .name = "VFile",             .caption = "File Dati Salvati",  .command = Command::view},
+    {.menu = "Personalizza", .name = "Cartella",          .caption = "Cartella di Lavoro",
+     .command = Command::workingFolder},
+    {.menu = "help",         .name = "Info",              .caption = "Informazioni su Prodotto",
+     .command = Command::about},
+};
+// clang-format on
+
+// The toolbar's buttons, left to right; a separator stands before each and
+// one more at the start, so that they are items 3, 5, 7 and 9.
+struct ToolbarButton {
+    const char *key;
+    const char *caption;
+    const char *picture;
+    const char *tooltip; // nullptr: none, not even the caption
+    Command command;
+    bool disabledAfterUse = false;
+};
+
+// clang-format off
+const ToolbarButton toolbarButtons[] = {
+    {.key = "open", .caption = "Apri File", .picture = "open", .tooltip = "Premere per Aprire un File",
+     .command = Command::open},
+    {.key = "save", .caption = "Salva Impostazioni", .picture = "save", .tooltip = nullptr, .command = Command::save},
+    {.key = "print", .caption = "Stampa", .picture = "print", .tooltip = nullptr, .command = Command::print},
+    // A run from the toolbar leaves the calculation offered nowhere until an
+    // input is edited again.
+    {.key = "Slot", .caption = "Calcolo Slot", .picture = "slot",
+     .tooltip = "Premere il Bottone per Calcolo e Dimensionamento SLOT", .command = Command::calculate,
+     .disabledAfterUse = true},
+};
+// clang-format on
 
 QFont fontOf(form1::Font font) {
     switch (font) {
@@ -116,8 +164,8 @@ MainWindow::MainWindow(UserDialogs &dialogs, Clock clock, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-template <typename T> T *MainWindow::control(const char *name) const {
-    return client_->findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+template <typename T> T *MainWindow::control(const QString &name) const {
+    return client_->findChild<T *>(name, Qt::FindDirectChildrenOnly);
 }
 
 void MainWindow::createControls() {
@@ -125,7 +173,7 @@ void MainWindow::createControls() {
         QWidget *w = nullptr;
         switch (c.kind) {
         case form1::Kind::label: {
-            auto *label = new QLabel(c.text, client_);
+            auto *label = new QLabel(c.shownText(), client_);
             label->setWordWrap(true);
             label->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 (c.atTop ? Qt::AlignTop : Qt::AlignVCenter));
@@ -168,11 +216,7 @@ void MainWindow::createControls() {
             w = picture;
             break;
         }
-        case form1::Kind::line: {
-            const bool dimension = c.name != QStringLiteral("Line5");
-            w = new LineItem(dimension ? 2 : 1, client_);
-            break;
-        }
+        case form1::Kind::line: w = new LineItem(c.dimension ? 2 : 1, client_); break;
         case form1::Kind::toolbar: w = new QToolBar(client_); break;
         }
         w->setObjectName(c.name);
@@ -180,21 +224,32 @@ void MainWindow::createControls() {
         if (!c.tooltip.isEmpty())
             w->setToolTip(c.tooltip);
         w->setVisible(c.visible);
+
+        // The result area: the value labels by their field, the lines shown
+        // with a result. Screen readers read a value label's caption as its
+        // description.
+        if (c.value) {
+            auto *label = static_cast<QLabel *>(w);
+            results_.values[static_cast<std::size_t>(*c.value)] = label;
+            label->setAccessibleDescription(QString::fromStdString(fieldTitle(*c.value)));
+        }
+        if (c.dimension)
+            results_.lines.append(w);
     }
 
-    text1_ = control<QLineEdit>("Text1");
-    text2_ = control<QLineEdit>("Text2");
-    text3_ = control<QLineEdit>("Text3");
-    combo1_ = control<Selector>("Combo1");
-    combo2_ = control<Selector>("Combo2");
-    command1_ = control<QPushButton>("Command1");
-    command2_ = control<QPushButton>("Command2");
-    command3_ = control<QPushButton>("Command3");
-    label13_ = control<QLabel>("Label13");
-    label45_ = control<QLabel>("Label45");
-    image1_ = control<QLabel>("Image1");
-    toolbar_ = control<QToolBar>("Toolbar1");
-    control<QFrame>("Frame1")->lower();
+    text1_ = control<QLineEdit>(QStringLiteral("Text1"));
+    text2_ = control<QLineEdit>(QStringLiteral("Text2"));
+    text3_ = control<QLineEdit>(QStringLiteral("Text3"));
+    combo1_ = control<Selector>(QStringLiteral("Combo1"));
+    combo2_ = control<Selector>(QStringLiteral("Combo2"));
+    command1_ = control<QPushButton>(QStringLiteral("Command1"));
+    command2_ = control<QPushButton>(QStringLiteral("Command2"));
+    command3_ = control<QPushButton>(QStringLiteral("Command3"));
+    label13_ = control<QLabel>(QStringLiteral("Label13"));
+    label45_ = control<QLabel>(QStringLiteral("Label45"));
+    image1_ = control<QLabel>(QStringLiteral("Image1"));
+    toolbar_ = control<QToolBar>(QStringLiteral("Toolbar1"));
+    control<QFrame>(QStringLiteral("Frame1"))->lower();
 
     for (const WaveguideType &row : waveguideCatalogue)
         combo1_->addItem(QString::fromUtf8(row.listText));
@@ -203,24 +258,17 @@ void MainWindow::createControls() {
         combo2_->addItem(QString::fromUtf8(count));
     combo2_->showUnchosenText(QStringLiteral("2"));
 
-    // Screen readers: the boxes carry their captions; the value labels keep
-    // their value as their name and carry their caption as description.
+    // Screen readers: the boxes carry their captions.
     text1_->setAccessibleName(QStringLiteral("Frequenza"));
     text2_->setAccessibleName(QStringLiteral("Larghezza Guida"));
     text3_->setAccessibleName(QStringLiteral("Altezza Guida"));
     combo2_->setAccessibleName(QStringLiteral("N° Fessure"));
     combo1_->setAccessibleName(QStringLiteral("Seleziona Tipo Guida Rettangolare"));
 
-    for (std::size_t i = 0; i < results_.values.size(); ++i) {
-        results_.values[i] = control<QLabel>(form1::valueLabelNames()[i].toLatin1().constData());
-        results_.values[i]->setAccessibleDescription(QString::fromStdString(fieldTitle(allDesignFields[i])));
-    }
-    results_.progressBar = control<QProgressBar>("ProgressBar1");
+    results_.progressBar = control<QProgressBar>(QStringLiteral("ProgressBar1"));
     results_.printButton = command3_;
     results_.calculateButton = command1_;
     results_.picture = image1_;
-    for (const QString &name : form1::dimensionLineNames())
-        results_.lines.append(control<QWidget>(name.toLatin1().constData()));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -229,40 +277,30 @@ void MainWindow::createControls() {
 
 void MainWindow::applyGeometry() {
     for (const form1::Control &c : form1::controls()) {
-        QWidget *w = control<QWidget>(c.name.toLatin1().constData());
+        QWidget *w = control<QWidget>(c.name);
         if (c.kind == form1::Kind::line) // a line's place is its two ends
-            static_cast<LineItem *>(w)->setEnds(twipsPoint(c.x, c.y), twipsPoint(c.w, c.h));
+            static_cast<LineItem *>(w)->setEnds(twipsPoint(c.x1, c.y1), twipsPoint(c.x2, c.y2));
         else
-            w->setGeometry(twipsRect(c.x, c.y, c.w, c.h));
+            w->setGeometry(twipsRect(c.left, c.top, c.width, c.height));
     }
 }
 
 void MainWindow::createMenus() {
-    const auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
+    const auto addMenu = [](auto *parent, const char *name, const QString &caption) {
+        QMenu *menu = parent->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
     };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("file"));
-    addItem(file, "ApriFile", QStringLiteral("Apri File"));
-    addItem(file, "EliminaFile", QStringLiteral("Elimina File"));
-    addItem(file, "SalvaImpostazioni", QStringLiteral("Salva Impostazioni"));
-    addItem(file, "Fine", QStringLiteral("Fine"));
-
-    QMenu *view = menuBar()->addMenu(QStringLiteral("Visualizza"));
-    view->setObjectName(QStringLiteral("Visualizza"));
-    addItem(view, "VFile", QStringLiteral("File Dati Salvati"));
-
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("Strumenti"));
-    tools->setObjectName(QStringLiteral("Strumenti"));
-    QMenu *customise = tools->addMenu(QStringLiteral("Personalizza"));
-    customise->setObjectName(QStringLiteral("Personalizza"));
-    addItem(customise, "Cartella", QStringLiteral("Cartella di Lavoro"));
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("help"));
-    addItem(help, "Info", QStringLiteral("Informazioni su Prodotto"));
+    addMenu(menuBar(), "file", QStringLiteral("File"));
+    addMenu(menuBar(), "Visualizza", QStringLiteral("Visualizza"));
+    addMenu(addMenu(menuBar(), "Strumenti", QStringLiteral("Strumenti")), "Personalizza",
+            QStringLiteral("Personalizza"));
+    addMenu(menuBar(), "help", QStringLiteral("?"));
+    for (const MenuItem &item : menuItems) {
+        QMenu *menu = menuBar()->findChild<QMenu *>(QString::fromLatin1(item.menu));
+        QAction *action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+    }
 }
 
 void MainWindow::createToolbar() {
@@ -271,34 +309,22 @@ void MainWindow::createToolbar() {
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->setIconSize(QSize(16, 15));
     toolbar_->setFont(fontOf(form1::Font::button));
-    struct Button {
-        const char *key;
-        QString caption;
-        QString picture;
-        QString tooltip;
-    };
-    const Button buttons[] = {
-        {"open", QStringLiteral("Apri File"), "open", QStringLiteral("Premere per Aprire un File")},
-        {"save", QStringLiteral("Salva Impostazioni"), "save", QString()},
-        {"print", QStringLiteral("Stampa"), "print", QString()},
-        {"Slot", QStringLiteral("Calcolo Slot"), "slot",
-         QStringLiteral("Premere il Bottone per Calcolo e Dimensionamento SLOT")},
-    };
-    // Items 1, 2, 4, 6 and 8 are separators.
     toolbar_->addSeparator();
-    for (const Button &b : buttons) {
+    for (const ToolbarButton &b : toolbarButtons) {
         toolbar_->addSeparator();
-        QAction *item = toolbar_->addAction(toolbarPicture(b.picture), b.caption);
+        QAction *item =
+            toolbar_->addAction(toolbarPicture(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
         item->setData(QString::fromLatin1(b.key));
         item->setObjectName(QStringLiteral("Toolbar1_") + QString::fromLatin1(b.key));
-        if (!b.tooltip.isEmpty())
-            item->setToolTip(b.tooltip);
+        if (b.tooltip)
+            item->setToolTip(QString::fromUtf8(b.tooltip));
         else // Qt would show the caption; these buttons have no tooltip
             toolbar_->widgetForAction(item)->installEventFilter(&noToolTip_);
+        toolbarButtons_[b.command] = item;
     }
 }
 
-QAction *MainWindow::toolbarItem(int index) const { return toolbar_->actions().at(index - 1); }
+QAction *MainWindow::toolbarButton(Command command) const { return toolbarButtons_.at(command); }
 
 void MainWindow::createConnections() {
     connect(text1_, &QLineEdit::textChanged, this, &MainWindow::text1Changed);
@@ -306,22 +332,50 @@ void MainWindow::createConnections() {
     connect(text3_, &QLineEdit::textChanged, this, &MainWindow::text3Changed);
     connect(combo1_, &Selector::selected, this, &MainWindow::combo1Selected);
     connect(combo2_, &Selector::selected, this, &MainWindow::combo2Selected);
-    connect(command1_, &QPushButton::clicked, this, &MainWindow::command1Clicked);
-    connect(command2_, &QPushButton::clicked, this, &MainWindow::command2Clicked);
-    connect(command3_, &QPushButton::clicked, this, &MainWindow::command3Clicked);
-    connect(toolbar_, &QToolBar::actionTriggered, this, &MainWindow::toolbar1ButtonClicked);
-    const auto menuItem = [this](const char *name) {
-        return menuBar()->findChild<QAction *>(QString::fromLatin1(name));
-    };
-    connect(menuItem("ApriFile"), &QAction::triggered, this, &MainWindow::apriFileChosen);
-    connect(menuItem("EliminaFile"), &QAction::triggered, this, &MainWindow::eliminaFileChosen);
-    connect(menuItem("SalvaImpostazioni"), &QAction::triggered, this, &MainWindow::salvaImpostazioniChosen);
-    connect(menuItem("Fine"), &QAction::triggered, this, &MainWindow::fineChosen);
-    connect(menuItem("VFile"), &QAction::triggered, this, &MainWindow::vFileChosen);
-    connect(menuItem("Cartella"), &QAction::triggered, this, &MainWindow::cartellaChosen);
-    connect(menuItem("Info"), &QAction::triggered, this, &MainWindow::infoChosen);
+
+    // The command buttons, the menu items and the toolbar buttons, each bound
+    // to its command.
+    const std::pair<QPushButton *, Command> buttons[] = {
+        {command1_, Command::calculate}, {command2_, Command::end}, {command3_, Command::print}};
+    for (const auto &[button, command] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, command = command] { run(command); });
+    for (const MenuItem &item : menuItems) {
+        QAction *action = menuBar()->findChild<QAction *>(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, [this, command = item.command] { run(command); });
+    }
+    for (const ToolbarButton &b : toolbarButtons) {
+        QAction *action = toolbarButton(b.command);
+        connect(action, &QAction::triggered, this, [this, action, b] {
+            run(b.command);
+            if (b.disabledAfterUse)
+                action->setEnabled(false);
+        });
+    }
+
     connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Ticked);
     timer1_->start();
+}
+
+void MainWindow::run(Command command) {
+    // clang-format off
+    static constexpr struct {
+        Command command;
+        void (MainWindow::*handler)();
+    } handlers[] = {
+        {Command::open,          &MainWindow::openFileManagerToLoad},
+        {Command::erase,         &MainWindow::openFileManagerToDelete},
+        {Command::view,          &MainWindow::openFileViewer},
+        {Command::save,          &MainWindow::saveDesign},
+        {Command::print,         &MainWindow::printMainWindow},
+        {Command::calculate,     &MainWindow::calculate},
+        {Command::workingFolder, &MainWindow::openWorkingFolder},
+        {Command::about,         &MainWindow::openAbout},
+        {Command::end,           &MainWindow::endProgram},
+    };
+    // clang-format on
+    for (const auto &row : handlers)
+        if (row.command == command)
+            return (this->*row.handler)();
 }
 
 void MainWindow::startUp() {
@@ -332,9 +386,8 @@ void MainWindow::startUp() {
             lavoro_ = record.value().workingFolder;
     }
     // 2. Save, print and calculate wait for a result.
-    toolbarItem(5)->setEnabled(false);
-    toolbarItem(7)->setEnabled(false);
-    toolbarItem(9)->setEnabled(false);
+    for (Command command : {Command::save, Command::print, Command::calculate})
+        toolbarButton(command)->setEnabled(false);
     // 3. The caption with the version and today's date.
     setWindowTitle(initialCaption + QString::fromUtf8(versionText) + QStringLiteral(" - ") +
                    shortDate(QLocale(), clock_().date()));
@@ -344,8 +397,7 @@ void MainWindow::startUp() {
     for (QWidget *line : results_.lines)
         line->setVisible(false);
     // 6. Nothing edited yet; a slot count is chosen.
-    ver1_ = ver2_ = ver3_ = 0;
-    ver4_ = 1;
+    edited_ = {.ver4 = true};
     // 7. Calculate is offered only once the inputs are edited.
     command1_->setVisible(false);
     // 8. The first slot count, which runs its own handling.
@@ -358,75 +410,49 @@ DesignInput MainWindow::currentInput() const {
 }
 
 void MainWindow::offerCalculate() {
-    if (ver1_ == 1 && ver2_ == 1 && ver3_ == 1 && ver4_ == 1) {
+    if (edited_.all()) {
         command1_->setVisible(true);
-        toolbarItem(9)->setEnabled(true);
+        toolbarButton(Command::calculate)->setEnabled(true);
     }
 }
 
 void MainWindow::text1Changed() {
-    ver1_ = 1;
+    edited_.ver1 = true;
     offerCalculate();
 }
 
 void MainWindow::text2Changed() {
-    ver2_ = 1;
+    edited_.ver2 = true;
     offerCalculate();
 }
 
 void MainWindow::text3Changed() {
-    ver3_ = 1;
+    edited_.ver3 = true;
     offerCalculate();
 }
 
-void MainWindow::combo1Selected(int position) { selectWaveguide(position); }
-
-void MainWindow::selectWaveguide(int position) {
+void MainWindow::combo1Selected(int position) {
     // Width first, then height; each change runs its own handling at once.
     if (const auto preset = waveguidePreset(position, userDecimalSeparator())) {
         text2_->setText(QString::fromStdString(preset->width));
         text3_->setText(QString::fromStdString(preset->height));
     }
-    ver2_ = 1;
-    ver3_ = 1;
+    edited_.ver2 = true;
+    edited_.ver3 = true;
     offerCalculate();
     text1_->setFocus();
 }
 
 void MainWindow::combo2Selected(int) {
-    ver4_ = 1;
+    edited_.ver4 = true;
     offerCalculate();
 }
 
 void MainWindow::calculate() {
     runCalculation(results_, currentInput(), dialogs_, this, [this] {
-        toolbarItem(7)->setEnabled(true);
-        toolbarItem(5)->setEnabled(true);
+        toolbarButton(Command::print)->setEnabled(true);
+        toolbarButton(Command::save)->setEnabled(true);
     });
-}
-
-void MainWindow::command1Clicked() { calculate(); }
-
-void MainWindow::command2Clicked() { endProgram(); }
-
-void MainWindow::command3Clicked() {
-    if (image1_->isVisible())
-        printMainWindow();
-}
-
-void MainWindow::toolbar1ButtonClicked(QAction *item) {
-    const QString key = item->data().toString();
-    if (key == QStringLiteral("open")) {
-        apriFileChosen();
-    } else if (key == QStringLiteral("save")) {
-        saveDesign();
-    } else if (key == QStringLiteral("Slot")) {
-        calculate();
-        toolbarItem(9)->setEnabled(false);
-    } else if (key == QStringLiteral("print")) {
-        if (image1_->isVisible())
-            printMainWindow();
-    }
 }
 
 namespace {
@@ -439,50 +465,45 @@ void bringToFront(QWidget *window) {
 
 } // namespace
 
-void MainWindow::openFileManager(const QString &mode) {
-    if (!fileManager_)
-        fileManager_ = new FileManagerWindow(*this, dialogs_, this);
+// Every other window is created on its first opening and brought to the
+// front when opened again.
+void MainWindow::openFileManager(FileManagerMode mode) {
+    if (!fileManager_) {
+        fileManager_ = new FileManagerWindow(dialogs_, this);
+        connect(fileManager_, &FileManagerWindow::designLoaded, this, &MainWindow::fileManagerDesignLoaded);
+    }
     fileManager_->setMode(mode);
     bringToFront(fileManager_);
 }
 
-void MainWindow::takeLoadedDesign(int waveguidePosition, const QString &frequency, const QString &width,
-                                  const QString &height, int slotPosition, const QString &status) {
+void MainWindow::openFileManagerToLoad() { openFileManager(FileManagerMode::apri); }
+
+void MainWindow::openFileManagerToDelete() { openFileManager(FileManagerMode::elimina); }
+
+void MainWindow::fileManagerDesignLoaded(const LoadedDesign &design, const QString &status) {
     // Each change runs this window's handling, as a user's change would.
-    combo1_->selectPosition(waveguidePosition);
-    text1_->setText(frequency);
-    text2_->setText(width);
-    text3_->setText(height);
-    combo2_->selectPosition(slotPosition);
+    combo1_->selectPosition(design.waveguidePosition);
+    text1_->setText(design.frequency);
+    text2_->setText(design.width);
+    text3_->setText(design.height);
+    combo2_->selectPosition(design.slotPosition);
     label45_->setText(status);
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
-void MainWindow::apriFileChosen() { openFileManager(QStringLiteral("Apri")); }
-
-void MainWindow::eliminaFileChosen() { openFileManager(QStringLiteral("Elimina")); }
-
-void MainWindow::salvaImpostazioniChosen() { saveDesign(); }
-
-void MainWindow::fineChosen() { endProgram(); }
-
-// Every other window is created on its first opening and brought to the
-// front when opened again.
-void MainWindow::vFileChosen() {
+void MainWindow::openFileViewer() {
     if (!fileViewer_)
         fileViewer_ = new FileViewerWindow(dialogs_, this);
     bringToFront(fileViewer_);
 }
 
-void MainWindow::cartellaChosen() {
+void MainWindow::openWorkingFolder() {
     if (!workingFolder_)
         workingFolder_ = new WorkingFolderWindow(dialogs_, this);
     bringToFront(workingFolder_);
 }
 
-void MainWindow::infoChosen() {
+void MainWindow::openAbout() {
     if (!about_)
         about_ = new AboutWindow(clock_, this);
     bringToFront(about_);
@@ -509,8 +530,8 @@ void MainWindow::saveDesign() {
     // root of a drive is not the user's to write).
     const QString folder = lavoro_.isEmpty() ? QDir::homePath() : lavoro_;
     const QString path = designFilePath(folder, name);
-    const DesignFileRecord record{positionText(combo1_->position()), text1_->text(), text2_->text(), text3_->text(),
-                                  positionText(combo2_->position())};
+    const DesignFileRecord record =
+        designRecord(combo1_->position(), text1_->text(), text2_->text(), text3_->text(), combo2_->position());
     if (const Status written = writeDesignFile(path, record); !written) {
         dialogs_.message(this, written.reason());
         return;
@@ -519,8 +540,11 @@ void MainWindow::saveDesign() {
 }
 
 void MainWindow::printMainWindow() {
-    if (const Status printed = printWidgetPicture(client_); !printed)
-        dialogs_.message(this, printed.reason());
+    // Only while the results of a complete calculation are on screen.
+    if (!image1_->isVisible())
+        return;
+    if (const auto failure = printWidgetPicture(client_))
+        dialogs_.message(this, *failure);
 }
 
 void MainWindow::endProgram() {

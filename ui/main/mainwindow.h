@@ -4,12 +4,14 @@
 #pragma once
 
 #include "calc/design.h"
-#include "files/windows/designtarget.h"
 #include "ui/common/datetime.h"
 #include "ui/main/resultarea.h"
+#include "ui/savedfiles/filemanagerwindow.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <map>
 
 class QAction;
 class QLabel;
@@ -21,11 +23,35 @@ class QToolBar;
 namespace quindra {
 
 class AboutWindow;
-class FileManagerWindow;
 class FileViewerWindow;
 class WorkingFolderWindow;
 class Selector;
 class UserDialogs;
+
+// What the user can ask of the main window, from a menu item, a toolbar
+// button or a command button.
+enum class Command {
+    open,          // the saved-file manager, to load a design ("Apri")
+    erase,         // the saved-file manager, to delete a file ("Elimina")
+    view,          // the saved-file viewer
+    save,          // the design's inputs to a design file
+    print,         // a picture of the window on the default printer
+    calculate,     // a calculation run with the inputs as they stand
+    workingFolder, // the working-folder window
+    about,         // the about window
+    end,           // the end of the program
+};
+
+// Which inputs have been edited since the start: the frequency, width and
+// height boxes once they changed (a catalogue choice counts for width and
+// height), the slot count once one was chosen. None is ever cleared.
+struct EditedInputs {
+    bool ver1 = false; // frequency
+    bool ver2 = false; // width
+    bool ver3 = false; // height
+    bool ver4 = false; // slot count
+    bool all() const { return ver1 && ver2 && ver3 && ver4; }
+};
 
 // Swallows the tooltips of the widgets it watches.
 class NoToolTip final : public QObject {
@@ -33,7 +59,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-class MainWindow : public QMainWindow, public DesignTarget {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(UserDialogs &dialogs, Clock clock, QWidget *parent = nullptr);
@@ -47,12 +73,8 @@ public:
     // The inputs as they stand in the controls.
     DesignInput currentInput() const;
 
-    // The saved-file manager, created on first opening, in `mode` ("Apri" or
-    // "Elimina").
-    void openFileManager(const QString &mode);
-
-    void takeLoadedDesign(int waveguidePosition, const QString &frequency, const QString &width, const QString &height,
-                          int slotPosition, const QString &status) override;
+    // Carries out `command` as its menu item or button would.
+    void run(Command command);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -63,17 +85,7 @@ private Q_SLOTS:
     void text3Changed();
     void combo1Selected(int position);
     void combo2Selected(int position);
-    void command1Clicked();
-    void command2Clicked();
-    void command3Clicked();
-    void toolbar1ButtonClicked(QAction *item);
-    void apriFileChosen();
-    void eliminaFileChosen();
-    void salvaImpostazioniChosen();
-    void fineChosen();
-    void vFileChosen();
-    void cartellaChosen();
-    void infoChosen();
+    void fileManagerDesignLoaded(const LoadedDesign &design, const QString &status);
     void timer1Ticked();
 
 private:
@@ -84,31 +96,34 @@ private:
     void createConnections();
     void startUp();
 
-    void offerCalculate();
-    void selectWaveguide(int position);
-    void calculate();
+    // The commands.
+    void openFileManagerToLoad();
+    void openFileManagerToDelete();
+    void openFileViewer();
     void saveDesign();
     void printMainWindow();
+    void calculate();
+    void openWorkingFolder();
+    void openAbout();
     void endProgram();
 
-    QAction *toolbarItem(int index) const; // 1 .. 9
-    template <typename T> T *control(const char *name) const;
+    void openFileManager(FileManagerMode mode);
+    void offerCalculate();
+    QAction *toolbarButton(Command command) const;
+    template <typename T> T *control(const QString &name) const;
 
     UserDialogs &dialogs_;
     Clock clock_;
 
-    // Edited flags: 1 once the frequency, width and height boxes have changed
-    // (a catalogue choice counts for width and height) and once a slot count
-    // was chosen; none returns to 0.
-    int ver1_ = 0;
-    int ver2_ = 0;
-    int ver3_ = 0;
-    int ver4_ = 0;
+    EditedInputs edited_;
     QString lavoro_; // the working folder, read once at start-up
     QString nfiles_; // the design file last saved
 
     QWidget *client_ = nullptr;
     QToolBar *toolbar_ = nullptr;
+    // The toolbar's buttons by their command; their enabled state is their
+    // own, apart from the menu items of the same command.
+    std::map<Command, QAction *> toolbarButtons_;
     QLineEdit *text1_ = nullptr;
     QLineEdit *text2_ = nullptr;
     QLineEdit *text3_ = nullptr;

@@ -8,11 +8,10 @@
 
 namespace quindra {
 
-Status printWidgetPicture(QWidget *widget) {
+std::optional<QString> printWidgetPicture(QWidget *widget) {
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull())
-        return Status::failure(
-            QStringLiteral("Nessuna stampante predefinita disponibile - Impossibile stampare la finestra"));
+        return QStringLiteral("Nessuna stampante predefinita disponibile - Impossibile stampare la finestra");
 
     const QPixmap picture = widget->grab();
     QPrinter printer(target, QPrinter::HighResolution);
@@ -20,7 +19,7 @@ Status printWidgetPicture(QWidget *widget) {
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer))
-        return Status::failure(QStringLiteral("Impossibile stampare sulla stampante %1").arg(target.printerName()));
+        return QStringLiteral("Impossibile stampare sulla stampante %1").arg(target.printerName());
     const QRect page = painter.viewport();
     QSize size = picture.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
@@ -28,8 +27,8 @@ Status printWidgetPicture(QWidget *widget) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(place, picture);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return Status::failure(QStringLiteral("La stampa sulla stampante %1 non è riuscita").arg(target.printerName()));
-    return Status::success();
+        return QStringLiteral("La stampa sulla stampante %1 non è riuscita").arg(target.printerName());
+    return std::nullopt;
 }
 
 } // namespace quindra

@@ -1,7 +1,9 @@
 // Printing a picture of a window's client area.
 #pragma once
 
-#include "files/result.h"
+#include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -9,8 +11,8 @@ namespace quindra {
 
 // Prints `widget` as it shows on screen on the system's default printer, one
 // page, scaled to the printable area keeping its proportions, without a
-// dialog. Fails, with a reason for the user, when there is no default printer
-// or the print fails.
-Status printWidgetPicture(QWidget *widget);
+// dialog. Returns the reason for the user when there is no default printer or
+// the print fails; nothing when the page went to the printer.
+std::optional<QString> printWidgetPicture(QWidget *widget);
 
 } // namespace quindra

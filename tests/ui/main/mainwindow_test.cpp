@@ -1,6 +1,7 @@
 #include "calc/catalogue.h"
 #include "files/designfile.h"
 #include "tests/common/filebytes.h"
+#include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
@@ -17,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -93,15 +93,12 @@ private:
 
     ScriptedDialogs dialogs;
     QDateTime now = fixedNow;
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<testfiles::Sandbox> home;
     std::unique_ptr<MainWindow> window;
 
 private Q_SLOTS:
     void init() {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("HOME", home->path().toLocal8Bit());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        home = std::make_unique<testfiles::Sandbox>();
         dialogs = ScriptedDialogs();
         now = fixedNow;
     }
@@ -481,7 +478,7 @@ private Q_SLOTS:
     }
 
     void saveWritesTheHundredBytesIntoTheWorkingFolder() {
-        const QString folder = home->filePath(QStringLiteral("Lavori"));
+        const QString folder = home->path(QStringLiteral("Lavori"));
         QVERIFY(QDir().mkpath(folder));
         open(folder);
         choose(selector("Combo1"), 8);
@@ -517,7 +514,7 @@ private Q_SLOTS:
     }
     void saveRefusesNamesThatLeaveTheWorkingFolder() {
         QFETCH(QString, name);
-        const QString folder = home->filePath(QStringLiteral("Lavori/sub"));
+        const QString folder = home->path(QStringLiteral("Lavori/sub"));
         QVERIFY(QDir().mkpath(folder));
         open(folder);
         choose(selector("Combo1"), 8);
@@ -528,12 +525,12 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].startsWith(QStringLiteral("Nome del File non valido")));
         QVERIFY(QDir(folder).isEmpty());
-        QCOMPARE(QDir(home->filePath(QStringLiteral("Lavori"))).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(home->path(QStringLiteral("Lavori"))).entryList(QDir::Files), QStringList());
         QCOMPARE(window->lastSavedFile(), QString());
     }
 
     void aFailedSaveIsReportedAndChangesNothing() {
-        const QString folder = home->filePath(QStringLiteral("Lavori"));
+        const QString folder = home->path(QStringLiteral("Lavori"));
         QVERIFY(QDir().mkpath(folder));
         open(folder);
         choose(selector("Combo1"), 8);
@@ -574,7 +571,7 @@ private Q_SLOTS:
     }
 
     void aMissingWorkingFolderIsReportedWithItsPath() {
-        const QString folder = home->filePath(QStringLiteral("sparita"));
+        const QString folder = home->path(QStringLiteral("sparita"));
         open(folder);
         choose(selector("Combo1"), 8);
         box("Text1")->setText(QStringLiteral("10"));

@@ -1,13 +1,13 @@
 // The print command after a completed run, against whatever print system the
 // environment names (print_test.sh starts a CUPS scheduler of its own and
 // points CUPS_SERVER at it).
+#include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quindra;
@@ -16,8 +16,7 @@ class PrintCommandTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void printsTheWindowAfterACompletedRun() {
-        QTemporaryDir config;
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        testfiles::Sandbox home;
         ScriptedDialogs dialogs;
         MainWindow window(dialogs, systemClock());
         window.show();

@@ -1,14 +1,16 @@
 // The saved-file manager and viewer, opened from the main window, on
 // temporary folders.
 #include "files/designfile.h"
-#include "files/windows/filemanagerwindow.h"
 #include "tests/common/filebytes.h"
+#include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "ui/folders/folderlist.h"
+#include "ui/folders/folderpanel.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
+#include "ui/savedfiles/filemanagerwindow.h"
+#include "ui/savedfiles/fileviewerwindow.h"
 #include "workdir/configfile.h"
-#include "workdir/windows/folderlist.h"
-#include "workdir/windows/folderpanel.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,7 +22,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -33,7 +34,7 @@ class FileWindowsTest : public QObject {
 
 private:
     QString lavori(const QString &name = QString()) const {
-        const QString folder = QDir::toNativeSeparators(root->filePath(QStringLiteral("Lavori")));
+        const QString folder = QDir::toNativeSeparators(root->path(QStringLiteral("Lavori")));
         return name.isEmpty() ? folder : folder + QDir::separator() + name;
     }
     void put(const QString &name, const QByteArray &bytes) {
@@ -69,17 +70,14 @@ private:
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<testfiles::Sandbox> root;
     std::unique_ptr<MainWindow> window;
 
 private Q_SLOTS:
     void init() {
-        root = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", root->filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("HOME", root->path().toLocal8Bit());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        root = std::make_unique<testfiles::Sandbox>();
         dialogs = ScriptedDialogs();
-        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Lavori")));
+        QVERIFY(QDir(root->home()).mkpath(QStringLiteral("Lavori")));
         QVERIFY(writeConfigRecord({QStringLiteral("/"), lavori()}).ok());
         put(QStringLiteral("disegno1.dat"), fixture("example.dat"));
         put(QStringLiteral("tipizzato.dat"), fixture("typed-slots.dat"));
@@ -231,10 +229,10 @@ private Q_SLOTS:
         QCOMPARE(viewer->panel().dir1()->path(), lavori());
         QCOMPARE(viewer->panel().text2()->text(), lavori());
         // Chosen again while open: brought to the front, not reloaded.
-        QVERIFY(viewer->panel().dir1()->setPath(root->path()));
+        QVERIFY(viewer->panel().dir1()->setPath(root->home()));
         menu("VFile");
         QCOMPARE(window->findChildren<FileViewerWindow *>().size(), 1);
-        QCOMPARE(viewer->panel().dir1()->path(), QDir::toNativeSeparators(root->path()));
+        QCOMPARE(viewer->panel().dir1()->path(), QDir::toNativeSeparators(root->home()));
         QVERIFY(dialogs.messages.isEmpty());
     }
 

@@ -1,11 +1,10 @@
-#include "workdir/windows/workingfolderwindow.h"
+#include "ui/folders/workingfolderwindow.h"
 
 #include "ui/common/dialogs.h"
-#include "ui/common/twips.h"
+#include "ui/common/windowparts.h"
+#include "ui/folders/folderlist.h"
+#include "ui/folders/folderpanel.h"
 #include "workdir/configfile.h"
-#include "workdir/windows/folderlist.h"
-#include "workdir/windows/folderpanel.h"
-#include "workdir/windows/windowparts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,21 +14,35 @@
 
 namespace quindra {
 
+namespace {
+
+// The window's own controls; the panel places its own.
+// clang-format off
+constexpr Place form3Places[] = {
+    {.name = "Label1",   .left = 120,  .top = 120,  .width = 6720, .height = 315},
+    {.name = "Label2",   .left = 120,  .top = 4440, .width = 4575, .height = 255},
+    {.name = "Command1", .left = 120,  .top = 5160, .width = 2415, .height = 495},
+    {.name = "Command2", .left = 4320, .top = 5160, .width = 2055, .height = 495},
+    {.name = "Command4", .left = 4320, .top = 5760, .width = 2055, .height = 495},
+    {.name = "Command3", .left = 720,  .top = 5880, .width = 1095, .height = 375},
+};
+// clang-format on
+
+} // namespace
+
 WorkingFolderWindow::WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs) {
-    setUpFolderWindow(this, "Form3", QStringLiteral("Path Cartella di Lavoro"), 6945);
+    setUpSmallWindow(this, "Form3", QStringLiteral("Path Cartella di Lavoro"), 6930, 6945);
     yellowLabel(this, "Label1", QStringLiteral("Seleziona la Cartella di Lavoro con un Doppio Click"),
-                twipsRect(120, 120, 6720, 315), true);
+                YellowLabel::heading);
     panel_ = new FolderPanel(this, true, dialogs);
     yellowLabel(this, "Label2", QStringLiteral("Percorso di Selezione, Creazione o Cancellazione Cartella"),
-                twipsRect(120, 4440, 4575, 255), false);
-    QPushButton *select = commandButton(this, "Command1", QStringLiteral("Seleziona Cartella Evidenziata"),
-                                        twipsRect(120, 5160, 2415, 495));
-    QPushButton *create =
-        commandButton(this, "Command2", QStringLiteral("Crea Nuova Cartella"), twipsRect(4320, 5160, 2055, 495));
-    QPushButton *remove = commandButton(this, "Command4", QStringLiteral("Elimina Cartella Evidenziata"),
-                                        twipsRect(4320, 5760, 2055, 495));
-    QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"), twipsRect(720, 5880, 1095, 375));
+                YellowLabel::caption);
+    QPushButton *select = commandButton(this, "Command1", QStringLiteral("Seleziona Cartella Evidenziata"));
+    QPushButton *create = commandButton(this, "Command2", QStringLiteral("Crea Nuova Cartella"));
+    QPushButton *remove = commandButton(this, "Command4", QStringLiteral("Elimina Cartella Evidenziata"));
+    QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"));
+    placeControls(this, form3Places);
 
     // Focus order: Drive1, Dir1, File1, Command1, Text1, Command2, Command3, Command4, Text2.
     const QList<QWidget *> order = {

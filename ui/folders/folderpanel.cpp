@@ -1,12 +1,13 @@
-#include "workdir/windows/folderpanel.h"
+#include "ui/folders/folderpanel.h"
 
 #include "files/recordfile.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
-#include "ui/common/twips.h"
+#include "ui/common/windowparts.h"
+#include "ui/folders/folderlist.h"
 #include "workdir/configfile.h"
 #include "workdir/drives.h"
-#include "workdir/windows/folderlist.h"
+#include "workdir/folderlisting.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,18 +25,28 @@ const QString cannotDelete =
     QStringLiteral("La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla");
 const QString createPrompt = QStringLiteral("Inserire Nome della Cartella da Creare :");
 
+// The panel's places, the same in the three windows.
+// clang-format off
+constexpr Place panelPlaces[] = {
+    {.name = "Drive1", .left = 120,  .top = 600,  .width = 1935, .height = 315},
+    {.name = "Label3", .left = 2160, .top = 600,  .width = 4575, .height = 255},
+    {.name = "Text2",  .left = 120,  .top = 960,  .width = 6615, .height = 285},
+    {.name = "Dir1",   .left = 120,  .top = 1440, .width = 3015, .height = 2790},
+    {.name = "File1",  .left = 3240, .top = 1440, .width = 3495, .height = 2820},
+};
+constexpr Place pathBoxPlace = {.name = "Text1", .left = 120, .top = 4680, .width = 6615, .height = 285};
+// clang-format on
+
 } // namespace
 
 FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs)
     : QObject(client), dialogs_(dialogs), client_(client) {
     drive1_ = new QComboBox(client);
     drive1_->setObjectName(QStringLiteral("Drive1"));
-    drive1_->setGeometry(twipsRect(120, 600, 1935, 315));
 
-    label3_ = new QLabel(QStringLiteral("Percorso della Cartella di Lavoro Precedentemente Memorizzata"), client);
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setGeometry(twipsRect(2160, 600, 4575, 255));
-    label3_->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 0); border: none; }"));
+    label3_ =
+        yellowLabel(client, "Label3", QStringLiteral("Percorso della Cartella di Lavoro Precedentemente Memorizzata"),
+                    YellowLabel::caption);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The window's face is too wide for this long marker in its place: its
     // narrow cut keeps it whole.
@@ -44,15 +55,12 @@ FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs
 
     text2_ = new QLineEdit(client);
     text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setGeometry(twipsRect(120, 960, 6615, 285));
 
     dir1_ = new FolderList(client);
     dir1_->setObjectName(QStringLiteral("Dir1"));
-    dir1_->setGeometry(twipsRect(120, 1440, 3015, 2790));
 
     file1_ = new QListView(client);
     file1_->setObjectName(QStringLiteral("File1"));
-    file1_->setGeometry(twipsRect(3240, 1440, 3495, 2820));
     file1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     file1_->setUniformItemSizes(true);
     files_ = new QStringListModel(file1_);
@@ -61,8 +69,9 @@ FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs
     if (withPathBox) {
         text1_ = new QLineEdit(client);
         text1_->setObjectName(QStringLiteral("Text1"));
-        text1_->setGeometry(twipsRect(120, 4680, 6615, 285));
+        placeControls(client, {&pathBoxPlace, 1});
     }
+    placeControls(client, panelPlaces);
 
     // At creation the lists stand on the program's current drive and folder.
     fillDrives();

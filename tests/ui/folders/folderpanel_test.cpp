@@ -1,11 +1,13 @@
 // The folder panel in the working-folder window, on temporary folder trees.
+#include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "ui/folders/folderlist.h"
+#include "ui/folders/folderpanel.h"
+#include "ui/folders/workingfolderwindow.h"
 #include "ui/main/mainwindow.h"
 #include "workdir/configfile.h"
 #include "workdir/drives.h"
-#include "workdir/windows/folderlist.h"
-#include "workdir/windows/folderpanel.h"
-#include "workdir/windows/workingfolderwindow.h"
+#include "workdir/folderlisting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -32,9 +33,9 @@ class FolderPanelTest : public QObject {
     Q_OBJECT
 
 private:
-    QString tree(const QString &relative) const { return QDir::toNativeSeparators(root->filePath(relative)); }
+    QString tree(const QString &relative) const { return QDir::toNativeSeparators(root->path(relative)); }
     void makeFile(const QString &relative) {
-        QFile f(root->filePath(relative));
+        QFile f(root->path(relative));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     void store(const QString &drive, const QString &folder) { QVERIFY(writeConfigRecord({drive, folder}).ok()); }
@@ -67,20 +68,17 @@ private:
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<testfiles::Sandbox> root;
     QPointer<WorkingFolderWindow> window;
 
 private Q_SLOTS:
     void init() {
-        config = std::make_unique<QTemporaryDir>();
-        root = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+        root = std::make_unique<testfiles::Sandbox>();
         drives::setVolumesForTesting(nullptr);
         dialogs = ScriptedDialogs();
-        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Lavori/Antenne/X")));
-        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Lavori/vuota")));
-        QVERIFY(QDir(root->path()).mkpath(QStringLiteral("Lavori/.nascosta")));
+        QVERIFY(QDir(root->home()).mkpath(QStringLiteral("Lavori/Antenne/X")));
+        QVERIFY(QDir(root->home()).mkpath(QStringLiteral("Lavori/vuota")));
+        QVERIFY(QDir(root->home()).mkpath(QStringLiteral("Lavori/.nascosta")));
         makeFile(QStringLiteral("Lavori/disegno10.dat"));
         makeFile(QStringLiteral("Lavori/Disegno2.dat"));
         makeFile(QStringLiteral("Lavori/appunti.txt"));
@@ -89,7 +87,6 @@ private Q_SLOTS:
     void cleanup() {
         delete window;
         root.reset();
-        config.reset();
     }
 
     void opensOnTheStoredWorkingFolder() {
@@ -113,7 +110,7 @@ private Q_SLOTS:
     }
 
     void systemFilesAreNotListedButLinksToFilesAre() {
-        const QString lavori = root->filePath(QStringLiteral("Lavori"));
+        const QString lavori = root->path(QStringLiteral("Lavori"));
         QVERIFY(::mkfifo(QFile::encodeName(lavori + QStringLiteral("/tubo")).constData(), 0600) == 0);
         QVERIFY(QFile::link(lavori + QStringLiteral("/appunti.txt"), lavori + QStringLiteral("/collegamento.txt")));
         QVERIFY(QFile::link(lavori + QStringLiteral("/Antenne"), lavori + QStringLiteral("/Scorciatoia")));
@@ -215,21 +212,21 @@ private Q_SLOTS:
         store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
         openWindow();
         const QStringList before =
-            QDir(root->filePath(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden);
+            QDir(root->path(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden);
         dialogs.answers = {answer};
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(dialogs.prompts, QStringList{"Inserire Nome della Cartella da Creare :"});
         QCOMPARE(dialogs.messages,
                  message.isEmpty() ? QStringList() : QStringList{message.replace("%1", tree("Lavori/" + answer))});
         if (created) {
-            QVERIFY(QFileInfo(root->filePath("Lavori/" + answer)).isDir());
+            QVERIFY(QFileInfo(root->path("Lavori/" + answer)).isDir());
             QCOMPARE(panel().dir1()->path(), tree("Lavori/" + answer));
             QCOMPARE(panel().text1()->text(), tree("Lavori/" + answer));
         } else {
-            QCOMPARE(QDir(root->filePath(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden), before);
+            QCOMPARE(QDir(root->path(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden), before);
             QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
         }
-        QVERIFY(!QFileInfo::exists(root->filePath(QStringLiteral("a"))));
+        QVERIFY(!QFileInfo::exists(root->path(QStringLiteral("a"))));
         // Nothing is stored by creating a folder.
         QCOMPARE(readConfigRecord(configRecordSize).value().workingFolder, tree(QStringLiteral("Lavori")));
     }
@@ -241,13 +238,13 @@ private Q_SLOTS:
         // The stored working folder is refused.
         QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(dialogs.messages, QStringList{"Non è possibile Eliminare la Cartella di Defautl"});
-        QVERIFY(QFileInfo(root->filePath(QStringLiteral("Lavori"))).isDir());
+        QVERIFY(QFileInfo(root->path(QStringLiteral("Lavori"))).isDir());
         // An empty folder goes, and the list moves to its parent.
         QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/vuota"))));
         dialogs.messages.clear();
         QTest::mouseClick(remove, Qt::LeftButton);
         QVERIFY(dialogs.messages.isEmpty());
-        QVERIFY(!QFileInfo::exists(root->filePath(QStringLiteral("Lavori/vuota"))));
+        QVERIFY(!QFileInfo::exists(root->path(QStringLiteral("Lavori/vuota"))));
         QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
         QVERIFY(panel().label3()->isVisible());
         QCOMPARE(panel().dir1()->currentItem()->childCount(), 1);
@@ -256,7 +253,7 @@ private Q_SLOTS:
         QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(dialogs.messages,
                  QStringList{"La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla"});
-        QVERIFY(QFileInfo(root->filePath(QStringLiteral("Lavori/Antenne/X"))).isDir());
+        QVERIFY(QFileInfo(root->path(QStringLiteral("Lavori/Antenne/X"))).isDir());
         QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
         // A drive's root folder cannot go.
         dialogs.messages.clear();
@@ -267,7 +264,7 @@ private Q_SLOTS:
     }
 
     void aDriveThatIsNotReadyIsReported() {
-        const QString gone = root->filePath(QStringLiteral("unmounted"));
+        const QString gone = root->path(QStringLiteral("unmounted"));
         drives::setVolumesForTesting([&] {
             return QList<drives::Drive>{{QDir::rootPath(), QString()}, {gone, QStringLiteral("USB")}};
         });
@@ -285,7 +282,7 @@ private Q_SLOTS:
     }
 
     void choosingADriveOpensItsCurrentFolder() {
-        const QString usb = root->filePath(QStringLiteral("Lavori"));
+        const QString usb = root->path(QStringLiteral("Lavori"));
         drives::setVolumesForTesting([&] {
             return QList<drives::Drive>{{QDir::rootPath(), QString()}, {usb, QStringLiteral("USB")}};
         });
@@ -310,8 +307,6 @@ private Q_SLOTS:
     }
 
     void selectingAWorkingFolderStoresItForTheNextStart() {
-        QTemporaryDir home;
-        qputenv("HOME", home.path().toLocal8Bit());
         store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
         MainWindow main(dialogs, systemClock());
         QCOMPARE(main.workingFolder(), tree(QStringLiteral("Lavori")));

@@ -2,6 +2,8 @@
 // the main window (mode "Apri") or delete it (mode "Elimina").
 #pragma once
 
+#include "files/designfile.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -10,18 +12,27 @@ class QPushButton;
 
 namespace quindra {
 
-class DesignTarget;
 class FolderPanel;
 class UserDialogs;
+
+// The command the manager was opened for; none until the main window gives
+// one.
+enum class FileManagerMode { none, apri, elimina };
 
 class FileManagerWindow final : public QWidget {
     Q_OBJECT
 public:
-    FileManagerWindow(DesignTarget &target, UserDialogs &dialogs, QWidget *parent);
+    FileManagerWindow(UserDialogs &dialogs, QWidget *parent);
 
-    // Takes `mode` ("Apri" or "Elimina") and hides the other mode's command.
-    void setMode(const QString &mode);
+    // Takes `mode` and hides the other mode's command.
+    void setMode(FileManagerMode mode);
+    FileManagerMode mode() const { return mode_; }
     FolderPanel &panel() const { return *panel_; }
+
+Q_SIGNALS:
+    // A design file was read and checked. The receiver takes the design into
+    // its inputs and `status` into its status line before this window closes.
+    void designLoaded(const LoadedDesign &design, const QString &status);
 
 private Q_SLOTS:
     void file1Clicked(const QModelIndex &index);
@@ -30,27 +41,13 @@ private Q_SLOTS:
     void command3Clicked(); // "Fine"
 
 private:
-    DesignTarget &target_;
     UserDialogs &dialogs_;
+    FileManagerMode mode_ = FileManagerMode::none;
     FolderPanel *panel_;
-    QLineEdit *text3_; // the mode
+    QLineEdit *text3_; // shows the mode's text, as the window always had it; never read
     QPushButton *command1_;
     QPushButton *command2_;
     QString nfiles_;
-};
-
-// Form4, "Gestione Visualizzazione FILE Salvati": the saved files, to look at.
-class FileViewerWindow final : public QWidget {
-    Q_OBJECT
-public:
-    FileViewerWindow(UserDialogs &dialogs, QWidget *parent);
-    FolderPanel &panel() const { return *panel_; }
-
-private Q_SLOTS:
-    void command3Clicked(); // "Fine"
-
-private:
-    FolderPanel *panel_;
 };
 
 } // namespace quindra

@@ -1,6 +1,4 @@
-#include "workdir/windows/folderlist.h"
-
-#include "ui/common/pictures.h"
+#include "workdir/folderlisting.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +14,6 @@
 #endif
 
 namespace quindra {
-
-namespace {
-constexpr int pathRole = Qt::UserRole;
-}
 
 namespace {
 
@@ -127,86 +121,6 @@ QStringList visibleFiles(const QString &folder) {
 QString folderListPath(const QString &folder) {
     const QString clean = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath());
     return QDir::toNativeSeparators(clean);
-}
-
-FolderList::FolderList(QWidget *parent) : QTreeWidget(parent) {
-    setHeaderHidden(true);
-    setRootIsDecorated(false);
-    setIndentation(12);
-    setUniformRowHeights(true);
-    setExpandsOnDoubleClick(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeWidget::itemActivated, this, &FolderList::entryOpened);
-}
-
-bool FolderList::setPath(const QString &folder) {
-    if (folder.isEmpty())
-        return false;
-    const QString target = folderListPath(folder);
-    const QFileInfo info(target);
-    if (!info.isDir() || !QDir(target).isReadable())
-        return false;
-    if (!fill(target))
-        return false;
-    // Like the folder lists users know: opening the folder already open
-    // re-reads it but is no change.
-    const bool changedFolder = target != path_;
-    path_ = target;
-    if (changedFolder)
-        Q_EMIT changed();
-    return true;
-}
-
-void FolderList::refresh() {
-    if (!path_.isEmpty())
-        fill(path_);
-}
-
-bool FolderList::fill(const QString &folder) {
-    const QDir dir(folder);
-    if (!dir.exists())
-        return false;
-    const QStringList subfolders = visibleSubfolders(folder);
-
-    // The chain from the root down to the folder.
-    QStringList chain;
-    for (QDir up(folder);;) {
-        chain.prepend(up.absolutePath());
-        if (up.isRoot() || !up.cdUp())
-            break;
-    }
-
-    setUpdatesEnabled(false);
-    clear();
-    const QIcon open = toolbarPicture(QStringLiteral("open"));
-    QTreeWidgetItem *parentItem = nullptr;
-    for (const QString &step : chain) {
-        const QDir stepDir(step);
-        const QString text = stepDir.isRoot() ? QDir::toNativeSeparators(step) : stepDir.dirName();
-        auto *item = parentItem ? new QTreeWidgetItem(parentItem, {text}) : new QTreeWidgetItem(this, {text});
-        item->setIcon(0, open);
-        item->setData(0, pathRole, step);
-        item->setExpanded(true);
-        parentItem = item;
-    }
-    QList<QTreeWidgetItem *> children;
-    children.reserve(subfolders.size());
-    for (const QString &name : subfolders) {
-        auto *item = new QTreeWidgetItem({name});
-        item->setData(0, pathRole, dir.filePath(name));
-        children.append(item);
-    }
-    parentItem->addChildren(children);
-    parentItem->setExpanded(true);
-    setCurrentItem(parentItem);
-    setUpdatesEnabled(true);
-    return true;
-}
-
-void FolderList::entryOpened(QTreeWidgetItem *item) {
-    const QString folder = item->data(0, pathRole).toString();
-    if (folderListPath(folder) != path_ && !setPath(folder))
-        Q_EMIT openFailed(folderListPath(folder));
 }
 
 } // namespace quindra

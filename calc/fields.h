@@ -1,0 +1,165 @@
+// The stored values of a completed run and the one table that names them:
+// the key scripts read, the caption the window shows beside the value, its
+// symbol and its unit. Everything that walks over the values of a result
+// (the window's value labels, the command's plain and JSON reports, the
+// checks of a run) reads this table, so adding a value is one row here and
+// its labels in the window.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quindra {
+
+// The seventeen stored values of a completed run, each already cut to what
+// the window shows.
+struct DesignResult {
+    double lambda0 = 0;                   // mm, free-space wavelength
+    double lambdaG = 0;                   // mm, guide wavelength
+    double guideRatio = 0;                // lambdaG / lambda0
+    double beamWidth = 0;                 // degrees, lobe in the vertical plane
+    double gain = 0;                      // dB
+    std::optional<double> offsetOneSide;  // mm, slots on one side; absent when the search fails
+    std::optional<double> offsetTwoSides; // mm, slots on both sides; absent when the search fails
+    double slotDiameter = 0;              // mm
+    double slotHeight = 0;                // mm
+    double slotSpacing = 0;               // mm
+    double singleSlotOffset = 0;          // mm
+    double lastSlotToTopEdge = 0;         // mm
+    double launcherToBottomEdge = 0;      // mm
+    double launcherToFirstScrew = 0;      // mm
+    double screwSpacing = 0;              // mm
+    double launcherLength = 0;            // mm
+    double launcherDiameter = 0;          // mm
+};
+
+// The fields of DesignResult, in their order (which is also the order in
+// which a run stores them and the order of the rows of resultFields).
+enum class DesignField {
+    lambda0,
+    lambdaG,
+    guideRatio,
+    beamWidth,
+    gain,
+    offsetOneSide,
+    offsetTwoSides,
+    slotDiameter,
+    slotHeight,
+    slotSpacing,
+    singleSlotOffset,
+    lastSlotToTopEdge,
+    launcherToBottomEdge,
+    launcherToFirstScrew,
+    screwSpacing,
+    launcherLength,
+    launcherDiameter,
+};
+
+struct ResultFieldRow {
+    DesignField field;
+    std::string_view key;     // the name scripts read ("lambda0"), as the code spells the member
+    std::string_view caption; // the window's caption label, blanks included; empty where only a symbol stands
+    std::string_view symbol;  // Greek symbol beside the value, or empty
+    std::string_view unit;    // "mm", "dB", "gradi" or empty
+    // The stored value; absent only for a slot offset that was not found.
+    std::optional<double> (*read)(const DesignResult &);
+};
+
+namespace detail {
+template <auto member> std::optional<double> readMember(const DesignResult &r) { return r.*member; }
+} // namespace detail
+
+// clang-format off
+inline constexpr std::array resultFields = {
+    ResultFieldRow{.field = DesignField::lambda0, .key = "lambda0",
+                   .caption = "Lunghezza d'onda nel vuoto ", .symbol = "λ0", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::lambda0>},
+    ResultFieldRow{.field = DesignField::lambdaG, .key = "lambdaG",
+                   .caption = "Lunghezza d'onda in guida", .symbol = "λg", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::lambdaG>},
+    ResultFieldRow{.field = DesignField::guideRatio, .key = "guideRatio",
+                   .caption = "", .symbol = "λg/λ0", .unit = "",
+                   .read = detail::readMember<&DesignResult::guideRatio>},
+    ResultFieldRow{.field = DesignField::beamWidth, .key = "beamWidth",
+                   .caption = "Ampiezza del lobo nel piano verticale", .symbol = "Δθ", .unit = "gradi",
+                   .read = detail::readMember<&DesignResult::beamWidth>},
+    ResultFieldRow{.field = DesignField::gain, .key = "gain",
+                   .caption = "Guadagno dell'antenna", .symbol = "", .unit = "dB",
+                   .read = detail::readMember<&DesignResult::gain>},
+    ResultFieldRow{.field = DesignField::offsetOneSide, .key = "offsetOneSide",
+                   .caption = "Se le fessure stanno da una parte soltanto", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::offsetOneSide>},
+    ResultFieldRow{.field = DesignField::offsetTwoSides, .key = "offsetTwoSides",
+                   .caption = "Se le fessure stanno dalle due parti della guida", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::offsetTwoSides>},
+    ResultFieldRow{.field = DesignField::slotDiameter, .key = "slotDiameter",
+                   .caption = "Diametro fessura in -  mm    ", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::slotDiameter>},
+    ResultFieldRow{.field = DesignField::slotHeight, .key = "slotHeight",
+                   .caption = "Altezza fessura in  -  mm", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::slotHeight>},
+    ResultFieldRow{.field = DesignField::slotSpacing, .key = "slotSpacing",
+                   .caption = "Interasse fra fessure in  -  mm", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::slotSpacing>},
+    ResultFieldRow{.field = DesignField::singleSlotOffset, .key = "singleSlotOffset",
+                   .caption = "Con una fessura", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::singleSlotOffset>},
+    ResultFieldRow{.field = DesignField::lastSlotToTopEdge, .key = "lastSlotToTopEdge",
+                   .caption = "Distanza asse ultima fessura/bordo superiore guida", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::lastSlotToTopEdge>},
+    ResultFieldRow{.field = DesignField::launcherToBottomEdge, .key = "launcherToBottomEdge",
+                   .caption = "Distanza asse lanciatore/bordo inferiore guida in  mm", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::launcherToBottomEdge>},
+    ResultFieldRow{.field = DesignField::launcherToFirstScrew, .key = "launcherToFirstScrew",
+                   .caption = "Distanza asse lanciatore/asse prima vite taratura in  mm", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::launcherToFirstScrew>},
+    ResultFieldRow{.field = DesignField::screwSpacing, .key = "screwSpacing",
+                   .caption = "Distanza asse/asse viti taratura in mm", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::screwSpacing>},
+    ResultFieldRow{.field = DesignField::launcherLength, .key = "launcherLength",
+                   .caption = "Lunghezza Lanciatore in   mm", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::launcherLength>},
+    ResultFieldRow{.field = DesignField::launcherDiameter, .key = "launcherDiameter",
+                   .caption = "Diametro Lanciatore in  mm", .symbol = "", .unit = "mm",
+                   .read = detail::readMember<&DesignResult::launcherDiameter>},
+};
+// clang-format on
+
+inline constexpr int designFieldCount = static_cast<int>(resultFields.size());
+
+// Row i describes the field whose enum value is i: a field is looked up by
+// its value, never searched for.
+inline constexpr bool rowsInFieldOrder() {
+    for (std::size_t i = 0; i < resultFields.size(); ++i)
+        if (static_cast<std::size_t>(resultFields[i].field) != i)
+            return false;
+    return true;
+}
+static_assert(rowsInFieldOrder(), "resultFields must list the fields in the order of DesignField");
+
+// Every field in order, for loops over a result.
+inline constexpr std::array<DesignField, resultFields.size()> allDesignFields = [] {
+    std::array<DesignField, resultFields.size()> fields{};
+    for (std::size_t i = 0; i < resultFields.size(); ++i)
+        fields[i] = resultFields[i].field;
+    return fields;
+}();
+
+constexpr const ResultFieldRow &resultField(DesignField field) { return resultFields[static_cast<std::size_t>(field)]; }
+
+// The field's key ("lambda0", "offsetOneSide", ...).
+constexpr std::string_view designFieldName(DesignField field) { return resultField(field).key; }
+
+// The stored value of a field; absent only for a slot offset that was not found.
+inline std::optional<double> fieldValue(const DesignResult &result, DesignField field) {
+    return resultField(field).read(result);
+}
+
+// One line naming the field for a text report: the caption without its
+// trailing blanks, then the symbol.
+std::string fieldTitle(DesignField field);
+
+} // namespace quindra

@@ -1,0 +1,44 @@
+// What the small windows are made of: the place of each control in one
+// table, the window's frame and the two kinds of yellow label and the command
+// buttons they share.
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace quindra {
+
+// Where a control of a window lies: its objectName and its place and size in
+// twips from the top-left corner of the client area.
+struct Place {
+    const char *name = nullptr;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Puts each control named in `places` (a child of `window`, at any depth) at
+// its place. A command button's caption takes the narrow face where the
+// window's face would not fit in its place. A row whose control is missing is
+// a fault of the window's code: it stops a debug build.
+void placeControls(QWidget *window, std::span<const Place> places);
+
+// A window beside the main one: its name, caption, the program's icon, the
+// window font, a client area of `widthTwips` × `heightTwips`; destroyed when
+// closed.
+void setUpSmallWindow(QWidget *window, const char *name, const QString &caption, int widthTwips, int heightTwips);
+
+// A label on yellow: a heading (centred, bold, with a border) or a caption.
+enum class YellowLabel { heading, caption };
+QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, YellowLabel kind);
+
+// A command button with its caption.
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &text);
+
+} // namespace quindra

@@ -1,0 +1,24 @@
+// Form4, "Gestione Visualizzazione FILE Salvati": the saved files, to look at.
+#pragma once
+
+#include <QWidget>
+
+namespace quindra {
+
+class FolderPanel;
+class UserDialogs;
+
+class FileViewerWindow final : public QWidget {
+    Q_OBJECT
+public:
+    FileViewerWindow(UserDialogs &dialogs, QWidget *parent);
+    FolderPanel &panel() const { return *panel_; }
+
+private Q_SLOTS:
+    void command3Clicked(); // "Fine"
+
+private:
+    FolderPanel *panel_;
+};
+
+} // namespace quindra

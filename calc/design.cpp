@@ -119,8 +119,11 @@ Plan makePlan(const DesignNumbers &n) {
 
 bool positiveFinite(double v) { return v > 0 && std::isfinite(v); }
 
-bool planIsFinite(const Plan &p) {
-    for (double v : {p.t, p.oneSide.u, p.oneSide.K, p.twoSides.u, p.twoSides.K})
+bool planIsFinite(const Plan &p, double a) {
+    // The sine's argument at the search's last step, (70 × pi) / a, is its
+    // largest: beyond a double every pass would compare a NaN.
+    const double largestArgument = (searchEnd * pi) / a;
+    for (double v : {p.t, p.oneSide.u, p.oneSide.K, p.twoSides.u, p.twoSides.K, largestArgument})
         if (!std::isfinite(v))
             return false;
     for (DesignField field : allDesignFields) {
@@ -150,7 +153,7 @@ std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, 
                std::string(messages::cutOffSuffix);
     }
     plan = makePlan(n);
-    if (!planIsFinite(plan))
+    if (!planIsFinite(plan, n.width))
         return std::string(messages::outOfRange);
     return std::nullopt;
 }

@@ -199,24 +199,53 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, bool jso
     return outcome.completed() ? exitCompleted : exitRefused;
 }
 
-QString pathArgument(const std::string &arg) { return QFile::decodeName(QByteArray::fromStdString(arg)); }
+// A path argument as the files layer takes it, or nothing when its bytes do
+// not survive the way there and back (not valid UTF-8): the command would
+// then read or write a file of another name.
+std::optional<QString> pathArgument(const std::string &arg) {
+    const QByteArray bytes = QByteArray::fromStdString(arg);
+    QString path = QFile::decodeName(bytes);
+    if (QFile::encodeName(path) != bytes)
+        return std::nullopt;
+    return path;
+}
+
+std::string notExactPath(const std::string &arg) {
+    return "Il percorso " + arg + " contiene byte che non formano un testo UTF-8 valido: il file non è stato usato";
+}
+
+// A run refused before any calculation: the reason on standard error and,
+// under --json, the report with no result.
+int refuse(const std::string &input, const std::string &reason, bool json, std::ostream &out, std::ostream &err) {
+    err << reason << '\n';
+    if (json)
+        writeJson(input, DesignOutcome{std::nullopt, reason}, {}, out);
+    return exitRefused;
+}
 
 // --file: the design as the window has it after loading the file.
 int runFile(const Request &request, std::ostream &out, std::ostream &err) {
-    const auto loaded = loadDesign(pathArgument(*request.file));
-    if (!loaded) {
-        err << utf8(loaded.reason()) << '\n';
-        return exitRefused;
-    }
+    const std::string fileInput = "{\"file\":" + jsonString(*request.file) + "}";
+    const auto path = pathArgument(*request.file);
+    if (!path)
+        return refuse(fileInput, notExactPath(*request.file), request.json, out, err);
+    const auto loaded = loadDesign(*path);
+    if (!loaded)
+        return refuse(fileInput, utf8(loaded.reason()), request.json, out, err);
     return runDesign(loaded.value().input(), inputJson(loaded.value().record), request.json, out, err);
 }
 
 // --save: the design file the window would write for these inputs.
 int runSave(const DesignInput &input, const Request &request, std::ostream &err) {
+    const auto path = pathArgument(*request.save);
+    if (!path) {
+        err << notExactPath(*request.save) << '\n';
+        return exitRefused;
+    }
     const DesignFileRecord record =
         designRecord(input.waveguideIndex, QString::fromStdString(input.frequency), QString::fromStdString(input.width),
                      QString::fromStdString(input.height), slotChoicePosition(input.slots));
-    const Status written = writeDesignFile(pathArgument(*request.save), record);
+    const Status written = writeDesignFile(*path, record);
     if (!written) {
         err << utf8(written.reason()) << '\n';
         return exitRefused;

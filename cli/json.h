@@ -6,7 +6,8 @@
 
 namespace quindra::cli {
 
-// `text` (UTF-8) as a JSON string literal, quotes included.
+// `text` (UTF-8) as a JSON string literal, quotes included; a byte that is not
+// part of well-formed UTF-8 becomes U+FFFD, so the output is always valid.
 std::string jsonString(std::string_view text);
 
 } // namespace quindra::cli

@@ -3,27 +3,339 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace quindra {
 
 QString displayPath(const QString &path) { return QDir::toNativeSeparators(path); }
 
 bool isPlainFileName(const QString &name) {
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
+            return false;
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QStringLiteral(".") &&
            name != QStringLiteral("..");
 }
 
 QString notAFileReason(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("Il file %1 non esiste").arg(displayPath(path));
-    if (info.isDir())
-        return QStringLiteral("%1 è una cartella, non un file").arg(displayPath(path));
+    const QString shown = displayPath(path);
+    switch (pathKind(path)) {
+    case PathKind::regularFile: return QString();
+    case PathKind::missing: return QStringLiteral("Il file %1 non esiste").arg(shown);
+    case PathKind::folder: return QStringLiteral("%1 è una cartella, non un file").arg(shown);
+    case PathKind::special:
+        return QStringLiteral("%1 è un file di sistema (una pipe, un dispositivo o un socket), non un file di dati")
+            .arg(shown);
+    case PathKind::linkLoop: return QStringLiteral("%1 è un collegamento che rimanda a se stesso").arg(shown);
+    case PathKind::danglingLink: return QStringLiteral("%1 è un collegamento a un file che non esiste").arg(shown);
+    case PathKind::unreachable: return QStringLiteral("Impossibile raggiungere il file %1").arg(shown);
+    }
     return QString();
 }
 
 bool isReadOnly(const QFileInfo &file) { return !file.isWritable() || !(file.permissions() & QFileDevice::WriteOwner); }
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+
+// A descriptor that closes itself; close() reports the error of an explicit close.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    void reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // 0, or the error of the close.
+    int close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+PathKind kindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return PathKind::regularFile;
+    if (S_ISDIR(mode))
+        return PathKind::folder;
+    return PathKind::special;
+}
+
+// Opens an existing entry for data without waiting on a pipe and checks
+// that what was opened is a regular file; -1 with errno set otherwise
+// (EINVAL for something that is not a regular file).
+int openRegular(const QByteArray &path, int flags, struct stat &info) {
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISREG(info.st_mode) ? errno : EINVAL;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    // Back to ordinary blocking reads and writes.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// 0, or the error of the first write that failed; `written` counts what did go out.
+int writeAllAt(int fd, const char *data, qsizetype size, off_t offset, qsizetype &written) {
+    written = 0;
+    while (written < size) {
+        const ssize_t n = ::pwrite(fd, data + written, static_cast<size_t>(size - written), offset + written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        written += n;
+    }
+    return 0;
+}
+
+int readAllAt(int fd, char *data, qsizetype size, off_t offset, qsizetype &read) {
+    read = 0;
+    while (read < size) {
+        const ssize_t n = ::pread(fd, data + read, static_cast<size_t>(size - read), offset + read);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            break;
+        read += n;
+    }
+    return 0;
+}
+
+// The folder's own entry made lasting: a new name is not lost on a crash.
+int syncFolder(const QByteArray &folder) {
+    Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid())
+        return errno;
+    if (::fsync(dir.get()) != 0 && errno != EINVAL)
+        return errno;
+    return dir.close();
+}
+
+// The hidden temporary names of `base` in `folder`: "." + base + ".quindra-" + six characters.
+QByteArray temporaryPrefix(const QByteArray &base) { return "." + base + ".quindra-"; }
+
+// Removes what a killed save of `base` may have left under a temporary name.
+void removeLeftovers(const QByteArray &folder, const QByteArray &base) {
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const QByteArray prefix = temporaryPrefix(base);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// A new file: complete before it has a name.
+Status createRecordFile(const QString &path, const QByteArray &record, const std::function<Status(int)> &fail) {
+    const QByteArray target = nativePath(path);
+    const QFileInfo info(path);
+    const QByteArray folder = nativePath(info.absolutePath());
+    const QByteArray base = nativePath(info.fileName());
+
+    // An unnamed file of the folder, given its name once it is complete.
+    Descriptor file(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    QByteArray temporary;
+    if (!file.valid()) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return fail(errno);
+        // No unnamed files here: a hidden name the lists never show.
+        removeLeftovers(folder, base);
+        temporary = folder + "/" + temporaryPrefix(base) + "XXXXXX";
+        file.reset(::mkostemp(temporary.data(), O_CLOEXEC));
+        if (!file.valid())
+            return fail(errno);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(file.get(), 0666 & ~mask) != 0) {
+            const int error = errno;
+            ::unlink(temporary.constData());
+            return fail(error);
+        }
+    }
+    const auto abandon = [&](int error) {
+        if (!temporary.isEmpty())
+            ::unlink(temporary.constData());
+        return fail(error);
+    };
+    qsizetype written = 0;
+    if (const int error = writeAllAt(file.get(), record.constData(), record.size(), 0, written))
+        return abandon(error);
+    if (::fsync(file.get()) != 0)
+        return abandon(errno);
+    // The name is given last, and never over a file that appeared meanwhile.
+    int linked;
+    if (temporary.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
+        linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW);
+    } else {
+        linked = ::link(temporary.constData(), target.constData());
+    }
+    if (linked != 0)
+        return abandon(errno);
+    if (!temporary.isEmpty())
+        ::unlink(temporary.constData());
+    if (const int error = file.close())
+        return fail(error);
+    if (const int error = syncFolder(folder))
+        return fail(error);
+    return Status::success();
+}
+
+// An existing file: the record over its first bytes, the old ones put back
+// when that fails.
+Status overwriteRecord(const QString &path, const QByteArray &record, const std::function<Status(int)> &fail) {
+    struct stat info;
+    Descriptor file(openRegular(nativePath(path), O_RDWR, info));
+    if (!file.valid())
+        return fail(errno);
+    QByteArray old(record.size(), '\0');
+    qsizetype oldRead = 0;
+    if (const int error = readAllAt(file.get(), old.data(), old.size(), 0, oldRead))
+        return fail(error);
+    qsizetype written = 0;
+    int error = writeAllAt(file.get(), record.constData(), record.size(), 0, written);
+    if (!error && ::fsync(file.get()) != 0)
+        error = errno;
+    if (error) {
+        // Undo as far as the system lets: the old first bytes, the old
+        // length. The error reported is the write's own.
+        qsizetype restored = 0;
+        writeAllAt(file.get(), old.constData(), std::min(written, oldRead), 0, restored);
+        if (info.st_size < static_cast<off_t>(record.size())) {
+            [[maybe_unused]] const int truncated = ::ftruncate(file.get(), info.st_size);
+        }
+        ::fsync(file.get());
+        return fail(error);
+    }
+    if (const int closeError = file.close())
+        return fail(closeError);
+    return Status::success();
+}
+
+} // namespace
+
+PathKind pathKind(const QString &path) {
+    const QByteArray native = nativePath(path);
+    struct stat link;
+    if (::lstat(native.constData(), &link) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return PathKind::missing;
+        return errno == ELOOP ? PathKind::linkLoop : PathKind::unreachable;
+    }
+    if (!S_ISLNK(link.st_mode))
+        return kindOf(link.st_mode);
+    struct stat target;
+    if (::stat(native.constData(), &target) != 0) {
+        if (errno == ELOOP)
+            return PathKind::linkLoop;
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::danglingLink : PathKind::unreachable;
+    }
+    return kindOf(target.st_mode);
+}
+
+Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
+    if (const QString reason = notAFileReason(path); !reason.isEmpty())
+        return Result<QByteArray>::failure(reason);
+    const auto fail = [&](int error) {
+        if (error == EINVAL) // it changed into something else since it was looked at
+            return Result<QByteArray>::failure(notAFileReason(path));
+        return Result<QByteArray>::failure(
+            QStringLiteral("Impossibile leggere il file %1: %2").arg(displayPath(path), systemError(error)));
+    };
+    struct stat info;
+    Descriptor file(openRegular(nativePath(path), O_RDONLY, info));
+    if (!file.valid())
+        return fail(errno);
+    QByteArray bytes(size, '\0');
+    qsizetype read = 0;
+    if (const int error = readAllAt(file.get(), bytes.data(), size, 0, read))
+        return fail(error);
+    bytes.truncate(read);
+    if (const int error = file.close())
+        return fail(error);
+    return Result<QByteArray>::success(bytes);
+}
+
+Status writeRecordBytes(const QString &path, const QByteArray &record) {
+    const auto fail = [&](int error) {
+        if (error == EINVAL || error == EEXIST) // it changed since it was looked at
+            return Status::failure(QStringLiteral("Impossibile scrivere il file %1: il file è stato cambiato da un "
+                                                  "altro programma durante il salvataggio")
+                                       .arg(displayPath(path)));
+        return Status::failure(
+            QStringLiteral("Impossibile scrivere il file %1: %2").arg(displayPath(path), systemError(error)));
+    };
+    switch (pathKind(path)) {
+    case PathKind::missing: {
+        const QFileInfo info(path);
+        if (!QFileInfo(info.absolutePath()).isDir())
+            return Status::failure(QStringLiteral("Impossibile scrivere il file %1: la cartella %2 non esiste")
+                                       .arg(displayPath(path), displayPath(info.absolutePath())));
+        return createRecordFile(path, record, fail);
+    }
+    case PathKind::regularFile:
+        if (isReadOnly(QFileInfo(path)))
+            return Status::failure(QStringLiteral("Il file %1 è di sola lettura").arg(displayPath(path)));
+        return overwriteRecord(path, record, fail);
+    default: return Status::failure(notAFileReason(path));
+    }
+}
+
+#else // The same rules with Qt's files, where there is no POSIX.
+
+PathKind pathKind(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return PathKind::danglingLink;
+    if (!info.exists())
+        return PathKind::missing;
+    if (info.isDir())
+        return PathKind::folder;
+    return info.isFile() ? PathKind::regularFile : PathKind::special;
+}
 
 Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
     if (const QString reason = notAFileReason(path); !reason.isEmpty())
@@ -40,39 +352,21 @@ Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
 }
 
 Status writeRecordBytes(const QString &path, const QByteArray &record) {
-    const auto fail = [&](const QString &why) {
-        return Status::failure(QStringLiteral("Impossibile scrivere il file %1: %2").arg(displayPath(path), why));
-    };
-    const QFileInfo info(path);
-    QByteArray tail;
-    if (info.exists()) {
-        if (const QString reason = notAFileReason(path); !reason.isEmpty())
-            return Status::failure(reason);
-        if (isReadOnly(info))
-            return Status::failure(QStringLiteral("Il file %1 è di sola lettura").arg(displayPath(path)));
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly))
-            return fail(old.errorString());
-        const QByteArray content = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            return fail(old.errorString());
-        if (content.size() > record.size())
-            tail = content.sliced(record.size());
-    } else if (!info.dir().exists()) {
-        return fail(QStringLiteral("la cartella %1 non esiste").arg(displayPath(info.absolutePath())));
+    const PathKind kind = pathKind(path);
+    if (kind != PathKind::missing && kind != PathKind::regularFile)
+        return Status::failure(notAFileReason(path));
+    if (kind == PathKind::regularFile && isReadOnly(QFileInfo(path)))
+        return Status::failure(QStringLiteral("Il file %1 è di sola lettura").arg(displayPath(path)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || file.write(record) != record.size() ||
+        !file.flush()) {
+        return Status::failure(
+            QStringLiteral("Impossibile scrivere il file %1: %2").arg(displayPath(path), file.errorString()));
     }
-
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
-    if (out.write(record) != record.size() || out.write(tail) != tail.size()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        return fail(why);
-    }
-    if (!out.commit())
-        return fail(out.errorString());
+    file.close();
     return Status::success();
 }
+
+#endif
 
 } // namespace quindra

@@ -1,4 +1,21 @@
 // Reading and writing the record at the start of a file.
+//
+// Only regular files, or links to regular files, are read or written: a
+// pipe, a device or a socket is refused before anything opens it for data,
+// so nothing hangs and no node is replaced.
+//
+// How a record is written, every step checked (write, sync, link, close):
+// - a new file is made complete in an unnamed temporary file of the same
+//   folder, synced, and only then given its name; a write that fails or is
+//   killed leaves no file and no name behind (where the file system has no
+//   unnamed files, a hidden temporary name stands in, one the file lists
+//   never show and the next save of the same file removes);
+// - an existing file keeps its identity (owner, group, mode, hard links,
+//   sparseness, what lies after the record) because the record is written in
+//   place over its first bytes, synced; this also works in a folder the user
+//   may not write. If that write fails, the old first bytes are put back and
+//   the file's old length restored. Memory never exceeds one record, whatever
+//   the size of the file.
 #pragma once
 
 #include "files/result.h"
@@ -13,11 +30,25 @@ namespace quindra {
 QString displayPath(const QString &path);
 
 // Whether a name the user typed names an entry inside the folder it is made
-// in: no path separator ("/" or "\\"), and not "." or "..".
+// in: no path separator ("/" or "\\"), no control character (NUL included),
+// and not "." or "..".
 bool isPlainFileName(const QString &name);
 
-// Why `path` is not an existing file ("Il file ... non esiste", "... è una
-// cartella, non un file"), or an empty text when it is one.
+// What a path names, links followed.
+enum class PathKind {
+    missing,      // nothing there
+    regularFile,  // a file, or a link to one
+    folder,       // a folder, or a link to one
+    special,      // a pipe, a device or a socket
+    linkLoop,     // links that lead back to themselves
+    danglingLink, // a link to nothing
+    unreachable,  // the system refuses to tell (no right to search a folder on the way)
+};
+PathKind pathKind(const QString &path);
+
+// Why `path` is not an existing regular file ("Il file ... non esiste",
+// "... è una cartella, non un file", "... è una pipe, non un file", ...), or
+// an empty text when it is one.
 QString notAFileReason(const QString &path);
 
 // A file its owner may not write, or that this process may not write, is
@@ -26,16 +57,13 @@ QString notAFileReason(const QString &path);
 bool isReadOnly(const QFileInfo &file);
 
 // Up to `size` bytes from the start of the file at `path` (fewer when the
-// file is shorter). Fails for a missing path, a folder or an unreadable file.
+// file is shorter). Fails for anything but a readable regular file.
 Result<QByteArray> readRecordBytes(const QString &path, qsizetype size);
 
 // Writes `record` over the first bytes of the file at `path`, creating the
-// file when it is missing and never shortening it: what lies after the record
-// in a longer file is kept. The new content goes to a temporary file in the
-// same folder that then replaces the old one, so that a failed write leaves
-// the old file as it was; the old file's permissions are kept. An existing
-// file without write permission for its owner, or that this process may not
-// write, is read-only and is not replaced.
+// file when it is missing and never shortening it (see above). Refuses a
+// read-only file, a folder, a special file, a link to nothing and a missing
+// folder. On failure the old file has exactly its old bytes.
 Status writeRecordBytes(const QString &path, const QByteArray &record);
 
 } // namespace quindra

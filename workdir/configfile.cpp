@@ -46,19 +46,18 @@ Status writeRecord(const QByteArray &bytes) {
 
 Status ensureConfigFile() {
     const QString path = configFilePath();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return Status::success();
-    if (QFileInfo::exists(path))
-        return Status::failure(
-            QStringLiteral("Impossibile leggere il file %1: %2").arg(displayPath(path), file.errorString()));
+    // Only a missing file is made; anything else there is left as it is.
+    if (pathKind(path) != PathKind::missing) {
+        const auto readable = readRecordBytes(path, 0);
+        return readable ? Status::success() : Status::failure(readable.reason());
+    }
     return writeRecord(encodeConfigRecord({}).value());
 }
 
 Result<ConfigRecord> readConfigRecord(qsizetype recordLength) {
     const QString path = configFilePath();
     QByteArray bytes;
-    if (QFileInfo::exists(path)) {
+    if (pathKind(path) != PathKind::missing) {
         auto read = readRecordBytes(path, recordLength);
         if (!read)
             return Result<ConfigRecord>::failure(read.reason());

@@ -52,15 +52,28 @@ QString sortKey(const QString &name) {
 
 enum class Kind { files, folders };
 
+// A name as the program holds it, and whether it is held exactly.
+void append(FolderEntries &list, const char *raw) {
+    const QString name = QFile::decodeName(raw);
+    bool exact = true;
+    for (const char *c = raw; *c; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80) { // only then can the way there and back differ
+            exact = QFile::encodeName(name) == QByteArrayView(raw);
+            break;
+        }
+    list.names.append(name);
+    list.exact.append(exact);
+}
+
 #ifdef Q_OS_UNIX
 // Reads the folder itself: QDir looks up every entry's details, which takes
 // most of a second for a folder of 100 000 files. An entry's type comes with
 // its name; only links and file systems that do not tell need a look-up.
-QStringList entries(const QString &folder, Kind kind) {
-    QStringList names;
+FolderEntries entries(const QString &folder, Kind kind) {
+    FolderEntries list;
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
-        return names;
+        return list;
     const int fd = ::dirfd(dir);
     while (const dirent *entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.')
@@ -74,22 +87,24 @@ QStringList entries(const QString &folder, Kind kind) {
         }
         // Sockets, pipes and devices are system files: never listed.
         if ((kind == Kind::files && type == DT_REG) || (kind == Kind::folders && type == DT_DIR))
-            names.append(QFile::decodeName(entry->d_name));
+            append(list, entry->d_name);
     }
     ::closedir(dir);
-    return names;
+    return list;
 }
 #else
-QStringList entries(const QString &folder, Kind kind) {
+FolderEntries entries(const QString &folder, Kind kind) {
     // Without QDir::Hidden and QDir::System: no hidden or system files.
-    return QDir(folder).entryList(kind == Kind::files ? QDir::Files : (QDir::Dirs | QDir::NoDotAndDotDot),
-                                  QDir::NoSort);
+    FolderEntries list;
+    list.names = QDir(folder).entryList(kind == Kind::files ? QDir::Files : (QDir::Dirs | QDir::NoDotAndDotDot),
+                                        QDir::NoSort);
+    list.exact = QList<bool>(list.names.size(), true);
+    return list;
 }
 #endif
 
-} // namespace
-
-void sortForUser(QStringList &names) {
+// The positions of `names` in the order a user expects.
+std::vector<qsizetype> userOrder(const QStringList &names) {
     std::vector<std::pair<QString, qsizetype>> keys;
     keys.reserve(static_cast<std::size_t>(names.size()));
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -99,24 +114,41 @@ void sortForUser(QStringList &names) {
             return c < 0;
         return names[a.second] < names[b.second]; // names that differ only in case: a fixed order
     });
-    QStringList sorted;
-    sorted.reserve(names.size());
+    std::vector<qsizetype> order;
+    order.reserve(keys.size());
     for (const auto &key : keys)
-        sorted.append(names[key.second]);
-    names = sorted;
+        order.push_back(key.second);
+    return order;
 }
 
-QStringList visibleSubfolders(const QString &folder) {
-    QStringList names = entries(folder, Kind::folders);
-    sortForUser(names);
-    return names;
+FolderEntries sorted(const FolderEntries &list) {
+    FolderEntries out;
+    out.names.reserve(list.names.size());
+    out.exact.reserve(list.exact.size());
+    for (const qsizetype i : userOrder(list.names)) {
+        out.names.append(list.names[i]);
+        out.exact.append(list.exact[i]);
+    }
+    return out;
 }
 
-QStringList visibleFiles(const QString &folder) {
-    QStringList names = entries(folder, Kind::files);
-    sortForUser(names);
-    return names;
+} // namespace
+
+void sortForUser(QStringList &names) {
+    QStringList out;
+    out.reserve(names.size());
+    for (const qsizetype i : userOrder(names))
+        out.append(names[i]);
+    names = out;
 }
+
+FolderEntries listSubfolders(const QString &folder) { return sorted(entries(folder, Kind::folders)); }
+
+FolderEntries listFiles(const QString &folder) { return sorted(entries(folder, Kind::files)); }
+
+QStringList visibleSubfolders(const QString &folder) { return listSubfolders(folder).names; }
+
+QStringList visibleFiles(const QString &folder) { return listFiles(folder).names; }
 
 QString folderListPath(const QString &folder) {
     const QString clean = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath());

@@ -3,10 +3,22 @@
 // user expects.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace quindra {
+
+// A folder's entries of one kind, in the order a user expects, each with
+// whether the program holds its name exactly. A name whose bytes are not
+// valid UTF-8 is shown with U+FFFD in their place; no path made from that
+// text names the entry, so the windows refuse to act on it.
+struct FolderEntries {
+    QStringList names;
+    QList<bool> exact; // one for each name
+};
+FolderEntries listSubfolders(const QString &folder);
+FolderEntries listFiles(const QString &folder);
 
 // The folders inside `folder` that the list shows, in its order.
 QStringList visibleSubfolders(const QString &folder);

@@ -260,6 +260,7 @@ TEST(ValidateDesignInput, ExtremeInputsThatOverflowEndTheRunBeforeAnythingIsStor
         input("10", "22.86", "10.16", "1.7E308"),  // the gain's ln of an overflowed product
         input("10", "22.86", "10.16", "4.9E-324"), // t = 1 / N overflows
         input("10", "1E-310", "1", "2"),           // the cut-off 150 / a overflows
+        input("1.7E308", "9E-307", "1", "2"),      // the search's sine argument (70 × pi) / a overflows
     };
     for (const DesignInput &in : cases) {
         SCOPED_TRACE(in.frequency + "|" + in.width + "|" + in.height + "|" + in.slots);

@@ -10,7 +10,8 @@ namespace quindra {
 
 namespace {
 constexpr int pathRole = Qt::UserRole;
-}
+constexpr int inexactRole = Qt::UserRole + 1; // set on an entry whose name is not held exactly
+} // namespace
 
 FolderList::FolderList(QWidget *parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
@@ -49,7 +50,7 @@ bool FolderList::fill(const QString &folder) {
     const QDir dir(folder);
     if (!dir.exists())
         return false;
-    const QStringList subfolders = visibleSubfolders(folder);
+    const FolderEntries subfolders = listSubfolders(folder);
 
     // The chain from the root down to the folder.
     QStringList chain;
@@ -73,10 +74,12 @@ bool FolderList::fill(const QString &folder) {
         parentItem = item;
     }
     QList<QTreeWidgetItem *> children;
-    children.reserve(subfolders.size());
-    for (const QString &name : subfolders) {
-        auto *item = new QTreeWidgetItem({name});
-        item->setData(0, pathRole, dir.filePath(name));
+    children.reserve(subfolders.names.size());
+    for (qsizetype i = 0; i < subfolders.names.size(); ++i) {
+        auto *item = new QTreeWidgetItem({subfolders.names[i]});
+        item->setData(0, pathRole, dir.filePath(subfolders.names[i]));
+        if (!subfolders.exact[i])
+            item->setData(0, inexactRole, true);
         children.append(item);
     }
     parentItem->addChildren(children);
@@ -88,6 +91,8 @@ bool FolderList::fill(const QString &folder) {
 
 void FolderList::entryOpened(QTreeWidgetItem *item) {
     const QString folder = item->data(0, pathRole).toString();
+    if (item->data(0, inexactRole).toBool())
+        return Q_EMIT nameNotHeld(folderListPath(folder));
     if (folderListPath(folder) != path_ && !setPath(folder))
         Q_EMIT openFailed(folderListPath(folder));
 }

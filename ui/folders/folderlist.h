@@ -29,6 +29,9 @@ Q_SIGNALS:
     void changed();
     // The user opened an entry that cannot be opened (gone, or unreadable).
     void openFailed(const QString &folder);
+    // The user opened an entry whose name the program cannot hold exactly:
+    // its path would name another folder, or none.
+    void nameNotHeld(const QString &folder);
 
 private:
     void entryOpened(QTreeWidgetItem *item);

@@ -83,6 +83,7 @@ FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs
     connect(drive1_, &QComboBox::activated, this, &FolderPanel::driveChanged);
     connect(dir1_, &FolderList::changed, this, &FolderPanel::folderChanged);
     connect(dir1_, &FolderList::openFailed, this, &FolderPanel::folderOpenFailed);
+    connect(dir1_, &FolderList::nameNotHeld, this, &FolderPanel::folderNameNotHeld);
 }
 
 void FolderPanel::fillDrives() {
@@ -95,9 +96,15 @@ void FolderPanel::fillDrives() {
     shownDrive_ = drive1_->currentIndex();
 }
 
-void FolderPanel::refreshFiles() { files_->setStringList(visibleFiles(dir1_->path())); }
+void FolderPanel::refreshFiles() {
+    FolderEntries listed = listFiles(dir1_->path());
+    filesExact_ = std::move(listed.exact);
+    files_->setStringList(listed.names);
+}
 
 QString FolderPanel::fileName(int row) const { return files_->index(row).data().toString(); }
+
+bool FolderPanel::fileNameIsExact(int row) const { return row >= 0 && row < filesExact_.size() && filesExact_[row]; }
 
 bool FolderPanel::isStoredFolder(const QString &folder) const {
     return !patprec_.isEmpty() && folder.toUpper() == patprec_.toUpper();
@@ -156,6 +163,12 @@ void FolderPanel::folderOpenFailed(const QString &folder) {
     dialogs_.message(client_->window(), QStringLiteral("Impossibile aprire la cartella %1").arg(folder));
 }
 
+void FolderPanel::folderNameNotHeld(const QString &folder) {
+    dialogs_.message(client_->window(), QStringLiteral("Il nome della cartella %1 contiene byte che non formano un "
+                                                       "testo UTF-8 valido: la cartella non può essere aperta")
+                                            .arg(folder));
+}
+
 void FolderPanel::createFolder() {
     const QString here = dir1_->path();
     if (const auto drive = drives::containing(here))
@@ -167,8 +180,9 @@ void FolderPanel::createFolder() {
     }
     if (!isPlainFileName(name)) {
         dialogs_.message(client_->window(),
-                         QStringLiteral("Nome della Cartella non valido - Il nome non può contenere \"/\" o \"\\\" "
-                                        "né essere \".\" o \"..\""));
+                         QStringLiteral("Nome della Cartella non valido - Il nome non può contenere \"/\", \"\\\" o "
+                                        "caratteri di controllo né essere \".\" o \"..\": la Cartella non è "
+                                        "stata creata"));
         return;
     }
     // The new folder goes inside the folder the list shows, whatever drive the

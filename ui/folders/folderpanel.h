@@ -43,13 +43,16 @@ public:
     QLabel *label3() const { return label3_; }
     // Re-reads the file list's folder.
     void refreshFiles();
-    // The file list's name at `row`.
+    // The file list's name at `row`, and whether that text names the file
+    // exactly (not when the name's bytes are not valid UTF-8).
     QString fileName(int row) const;
+    bool fileNameIsExact(int row) const;
 
 private Q_SLOTS:
     void driveChanged(int index);
     void folderChanged();
     void folderOpenFailed(const QString &folder);
+    void folderNameNotHeld(const QString &folder);
 
 private:
     bool isStoredFolder(const QString &folder) const;
@@ -61,6 +64,7 @@ private:
     FolderList *dir1_;
     QListView *file1_;
     QStringListModel *files_;
+    QList<bool> filesExact_; // for each row of the file list
     QLineEdit *text1_ = nullptr;
     QLineEdit *text2_;
     QLabel *label3_;

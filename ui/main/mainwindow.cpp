@@ -39,8 +39,10 @@ namespace {
 const QString initialCaption = QStringLiteral("QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  ");
 const QString savePrompt = QStringLiteral("Inserire Nome del File da Salvare :");
 const QString refusedName =
-    QStringLiteral("Nome del File non valido - Il nome non può contenere \"/\" o \"\\\" né essere \".\" o \"..\": "
-                   "il File viene salvato nella Cartella di Lavoro");
+    QStringLiteral("Nome del File non valido - Il nome non può contenere \"/\", \"\\\" o caratteri di controllo né "
+                   "essere \".\" o \"..\": il File non è stato salvato");
+const QString noConfiguration =
+    QStringLiteral(" - La Cartella di Lavoro non è disponibile: i File verranno salvati nella cartella %1");
 
 // The menu items, each in its menu (named by the menu's objectName), in the
 // order they appear.
@@ -380,10 +382,15 @@ void MainWindow::run(Command command) {
 
 void MainWindow::startUp() {
     // 1. The working folder, read once. A configuration that cannot be made
-    //    or read leaves it empty; the program carries on.
-    if (ensureConfigFile().ok()) {
-        if (const auto record = readConfigRecord(configRecordSize))
-            lavoro_ = record.value().workingFolder;
+    //    or read leaves it empty; the program tells the user, once the window
+    //    is up, and carries on.
+    const Status made = ensureConfigFile();
+    const auto record = made ? readConfigRecord(configRecordSize) : Result<ConfigRecord>::failure(made.reason());
+    if (record) {
+        lavoro_ = record.value().workingFolder;
+    } else {
+        const QString text = record.reason() + noConfiguration.arg(displayPath(QDir::homePath()));
+        QTimer::singleShot(0, this, [this, text] { dialogs_.message(this, text); });
     }
     // 2. Save, print and calculate wait for a result.
     for (Command command : {Command::save, Command::print, Command::calculate})

@@ -86,15 +86,29 @@ void FileManagerWindow::setMode(FileManagerMode mode) {
 }
 
 void FileManagerWindow::file1Clicked(const QModelIndex &index) {
-    panel_->text1()->setText(panel_->dir1()->path() + QDir::separator() + panel_->fileName(index.row()));
+    clickedPath_ = panel_->dir1()->path() + QDir::separator() + panel_->fileName(index.row());
+    clickedExact_ = panel_->fileNameIsExact(index.row());
+    panel_->text1()->setText(clickedPath_);
     if (mode_ == FileManagerMode::apri)
         command1_->setVisible(true);
     if (mode_ == FileManagerMode::elimina)
         command2_->setVisible(true);
 }
 
+QString FileManagerWindow::nameNotHeld(const QString &doing) const {
+    if (clickedExact_ || nfiles_ != clickedPath_)
+        return QString();
+    return QStringLiteral("Il nome del file %1 contiene byte che non formano un testo UTF-8 valido: il file non può "
+                          "essere %2")
+        .arg(displayPath(nfiles_), doing);
+}
+
 void FileManagerWindow::command1Clicked() {
     nfiles_ = panel_->text1()->text();
+    if (const QString refused = nameNotHeld(QStringLiteral("aperto")); !refused.isEmpty()) {
+        dialogs_.message(this, refused);
+        return;
+    }
     const auto design = loadDesign(nfiles_);
     if (!design) {
         dialogs_.message(this, design.reason());
@@ -106,7 +120,9 @@ void FileManagerWindow::command1Clicked() {
 
 void FileManagerWindow::command2Clicked() {
     nfiles_ = panel_->text1()->text();
-    QString problem = deletionProblem(nfiles_);
+    QString problem = nameNotHeld(QStringLiteral("eliminato"));
+    if (problem.isEmpty())
+        problem = deletionProblem(nfiles_);
     if (problem.isEmpty()) {
         QFile file(nfiles_);
         if (!file.remove())

@@ -41,6 +41,11 @@ private Q_SLOTS:
     void command3Clicked(); // "Fine"
 
 private:
+    // Why the command must not act on `nfiles_`, or an empty text: the row
+    // clicked last names a file whose name the program cannot hold, and the
+    // path box still shows that row.
+    QString nameNotHeld(const QString &doing) const;
+
     UserDialogs &dialogs_;
     FileManagerMode mode_ = FileManagerMode::none;
     FolderPanel *panel_;
@@ -48,6 +53,8 @@ private:
     QPushButton *command1_;
     QPushButton *command2_;
     QString nfiles_;
+    QString clickedPath_;          // what the last click on a file put into the path box
+    bool clickedExact_ = true;     // whether that file's name is held exactly
 };
 
 } // namespace quindra

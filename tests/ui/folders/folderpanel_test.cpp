@@ -29,6 +29,12 @@
 
 using namespace quindra;
 
+namespace {
+const QString refusedFolderName =
+    QStringLiteral("Nome della Cartella non valido - Il nome non può contenere \"/\", \"\\\" o caratteri di "
+                   "controllo né essere \".\" o \"..\": la Cartella non è stata creata");
+}
+
 class FolderPanelTest : public QObject {
     Q_OBJECT
 
@@ -199,11 +205,11 @@ private Q_SLOTS:
         QTest::newRow("existing") << QStringLiteral("vuota") << false
                                   << QStringLiteral("Impossibile creare la cartella %1");
         QTest::newRow("separator") << QStringLiteral("a/b") << false
-                                   << QStringLiteral("Nome della Cartella non valido - Il nome non può contenere "
-                                                     "\"/\" o \"\\\" né essere \".\" o \"..\"");
+                                   << refusedFolderName;
         QTest::newRow("parent") << QStringLiteral("..") << false
-                                << QStringLiteral("Nome della Cartella non valido - Il nome non può contenere "
-                                                  "\"/\" o \"\\\" né essere \".\" o \"..\"");
+                                << refusedFolderName;
+        QTest::newRow("control character") << QStringLiteral("a\nb") << false << refusedFolderName;
+        QTest::newRow("NUL") << QStringLiteral("x") + QChar(0) + QStringLiteral("y") << false << refusedFolderName;
     }
     void createFolder() {
         QFETCH(QString, answer);

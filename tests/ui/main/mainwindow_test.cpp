@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace quindra;
 
 namespace {
@@ -90,6 +92,10 @@ private:
             QVERIFY2(!find(name)->isVisible(), qPrintable(name));
     }
     static QByteArray fileBytes(const QString &path) { return quindra::testfiles::fileBytes(path); }
+    static bool writeFile(const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
 
     ScriptedDialogs dialogs;
     QDateTime now = fixedNow;
@@ -167,11 +173,36 @@ private Q_SLOTS:
         QCOMPARE(window->workingFolder(), QStringLiteral("/home/ham/Lavori"));
     }
 
+    void unreadableConfigurationLeavesTheWorkingFolderEmpty_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder" << "è una cartella, non un file";
+        QTest::newRow("a pipe") << "pipe" << "è un file di sistema";
+        QTest::newRow("a link to itself") << "loop" << "è un collegamento che rimanda a se stesso";
+        QTest::newRow("not a record") << "garbage" << "non è valido";
+    }
     void unreadableConfigurationLeavesTheWorkingFolderEmpty() {
-        QVERIFY(QDir().mkpath(configFilePath())); // a folder where the file should be
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        const QString path = configFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (what == QStringLiteral("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (what == QStringLiteral("pipe")) // reading must not wait for a writer
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (what == QStringLiteral("loop"))
+            QVERIFY(QFile::link(path, path));
+        else
+            QVERIFY(writeFile(path, QByteArray::fromHex("ffff")));
         open();
         QCOMPARE(window->workingFolder(), QString());
-        QVERIFY(dialogs.messages.isEmpty());
+        // The program starts, says once what is wrong and where designs go, and carries on.
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        const QString message = dialogs.messages[0];
+        QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("i File verranno salvati nella cartella ") + home->home()),
+                 qPrintable(message));
+        QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || fileBytes(path) == "\xff\xff");
     }
 
     void calculationIsOffered_data() {

@@ -204,10 +204,8 @@ private Q_SLOTS:
         QTest::newRow("cancel") << QString() << false << QString();
         QTest::newRow("existing") << QStringLiteral("vuota") << false
                                   << QStringLiteral("Impossibile creare la cartella %1");
-        QTest::newRow("separator") << QStringLiteral("a/b") << false
-                                   << refusedFolderName;
-        QTest::newRow("parent") << QStringLiteral("..") << false
-                                << refusedFolderName;
+        QTest::newRow("separator") << QStringLiteral("a/b") << false << refusedFolderName;
+        QTest::newRow("parent") << QStringLiteral("..") << false << refusedFolderName;
         QTest::newRow("control character") << QStringLiteral("a\nb") << false << refusedFolderName;
         QTest::newRow("NUL") << QStringLiteral("x") + QChar(0) + QStringLiteral("y") << false << refusedFolderName;
     }
@@ -353,6 +351,24 @@ private Q_SLOTS:
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(window && window->isVisible());
+    }
+
+    // Run by record_faults_test.sh, as root, with QUINDRA_FULL_DISK naming a
+    // full file system that has an empty folder "config".
+    void aFailedStoreOnAFullDiskWritesNothing() {
+        const QByteArray full = qgetenv("QUINDRA_FULL_DISK");
+        if (full.isEmpty())
+            QSKIP("needs a full file system (record_faults_test.sh)");
+        const QString config = QFile::decodeName(full) + QStringLiteral("/config");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        openWindow();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].startsWith(QStringLiteral("Impossibile scrivere il file ") + configFilePath()),
+                 qPrintable(dialogs.messages[0]));
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void theFocusOrderOfTheWindow() {

@@ -176,10 +176,14 @@ private Q_SLOTS:
     void unreadableConfigurationLeavesTheWorkingFolderEmpty_data() {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder") << "folder" << "è una cartella, non un file";
-        QTest::newRow("a pipe") << "pipe" << "è un file di sistema";
-        QTest::newRow("a link to itself") << "loop" << "è un collegamento che rimanda a se stesso";
-        QTest::newRow("not a record") << "garbage" << "non è valido";
+        QTest::newRow("a folder") << "folder"
+                                  << "è una cartella, non un file";
+        QTest::newRow("a pipe") << "pipe"
+                                << "è un file di sistema";
+        QTest::newRow("a link to itself") << "loop"
+                                          << "è un collegamento che rimanda a se stesso";
+        QTest::newRow("not a record") << "garbage"
+                                      << "non è valido";
     }
     void unreadableConfigurationLeavesTheWorkingFolderEmpty() {
         QFETCH(QString, what);
@@ -542,6 +546,9 @@ private Q_SLOTS:
         QTest::newRow("backslash") << QStringLiteral("a\\b");
         QTest::newRow("dot") << QStringLiteral(".");
         QTest::newRow("dot dot") << QStringLiteral("..");
+        // A name cut at the NUL would write another file.
+        QTest::newRow("NUL") << QStringLiteral("x") + QChar(0) + QStringLiteral("y");
+        QTest::newRow("line feed") << QStringLiteral("a\nb");
     }
     void saveRefusesNamesThatLeaveTheWorkingFolder() {
         QFETCH(QString, name);
@@ -555,6 +562,7 @@ private Q_SLOTS:
         toolbarItem(5)->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].startsWith(QStringLiteral("Nome del File non valido")));
+        QVERIFY(dialogs.messages[0].endsWith(QStringLiteral("il File non è stato salvato")));
         QVERIFY(QDir(folder).isEmpty());
         QCOMPARE(QDir(home->path(QStringLiteral("Lavori"))).entryList(QDir::Files), QStringList());
         QCOMPARE(window->lastSavedFile(), QString());

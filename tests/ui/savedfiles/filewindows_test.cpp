@@ -27,6 +27,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace quindra;
 
 class FileWindowsTest : public QObject {
@@ -210,6 +214,72 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].contains(QStringLiteral("sola lettura")));
         QVERIFY(QFile::exists(lavori(QStringLiteral("disegno1.dat"))));
+    }
+
+    void namesThatAreNotUtf8AreShownButNeverActedOn() {
+        // Two files whose names differ only in a byte that is not UTF-8: the
+        // program shows both the same way, and must load or delete neither
+        // in place of the other.
+        const QByteArray folder = QFile::encodeName(lavori());
+        for (const QByteArray &name : {QByteArray("a\xe8.dat"), QByteArray("a\xe9.dat")}) {
+            QFile f(QFile::decodeName(folder + "/" + name));
+            const int fd = ::open((folder + "/" + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QVERIFY(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(f.write(fixture("example.dat")), 100);
+        }
+        const QString shown = QStringLiteral("a\uFFFD.dat");
+        menu("ApriFile");
+        QCOMPARE(listedFiles(manager()->panel()).count(shown), 2);
+        clickFile(shown);
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("UTF-8")), qPrintable(dialogs.messages[0]));
+        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo1"))->position(), -1);
+        menu("EliminaFile");
+        clickFile(shown);
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command2")), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 2);
+        for (const char *name : {"a\xe8.dat", "a\xe9.dat"})
+            QVERIFY(::access((folder + "/" + name).constData(), F_OK) == 0);
+        QCOMPARE(listedFiles(manager()->panel()).count(shown), 2);
+    }
+
+    void aTypedPathThatIsNoDesignFileIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder"
+                                << "è una cartella, non un file";
+        QTest::newRow("pipe") << "pipe"
+                              << "è un file di sistema";
+        QTest::newRow("link to itself") << "loop"
+                                        << "è un collegamento che rimanda a se stesso";
+        QTest::newRow("link to nothing") << "dangling"
+                                         << "è un collegamento a un file che non esiste";
+    }
+    void aTypedPathThatIsNoDesignFileIsRefusedAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = lavori(QStringLiteral("oggetto"));
+        if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QStringLiteral("loop"))
+            QVERIFY(QFile::link(path, path));
+        else
+            QVERIFY(QFile::link(lavori(QStringLiteral("nessuno")), path));
+        for (const char *mode : {"ApriFile", "EliminaFile"}) {
+            dialogs.messages.clear();
+            menu(mode);
+            clickFile(QStringLiteral("note.txt")); // shows the mode's command
+            manager()->panel().text1()->setText(path);
+            const char *command = QByteArray(mode) == "ApriFile" ? "Command1" : "Command2";
+            QTest::mouseClick(qobject_cast<QPushButton *>(managerControl(command)), Qt::LeftButton);
+            QCOMPARE(dialogs.messages.size(), 1);
+            QVERIFY2(dialogs.messages[0].contains(reason), qPrintable(dialogs.messages[0]));
+            QVERIFY(QFileInfo(path).isSymLink() || QFileInfo::exists(path) || kind == QStringLiteral("pipe"));
+        }
     }
 
     void theViewerListsTheStoredFolder() {

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# quindra-calc's output where it can go wrong: a standard output or error
+# that cannot be written ends with status 1, and every --json report is valid
+# UTF-8 JSON (checked with a strict decoder), refused runs included.
+#   output_test.sh QUINDRA_CALC
+set -u
+calc=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+passed=0
+failed=0
+check() { # what, then a command that must succeed
+    local what=$1
+    shift
+    if "$@"; then passed=$((passed + 1)); else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+
+# A strict JSON decoder: bytes that are not UTF-8 fail it, and so does any
+# report without its members.
+json_ok() { # file, then the members it must hold
+    python3 - "$@" <<'PY'
+import json, sys
+data = open(sys.argv[1], 'rb').read()
+report = json.loads(data.decode('utf-8', errors='strict'))
+assert data.endswith(b'\n') and data.count(b'\n') == 1, 'one line'
+for member in sys.argv[2:]:
+    assert member in report, member
+PY
+}
+
+status_of() { "$@" >out 2>err </dev/null; echo $?; }
+
+check "a full standard output ends with status 1" \
+    test "$(status_of sh -c "\"$calc\" --guide WR90 10 16 >/dev/full")" -eq 1
+"$calc" --guide WR90 10 16 >/dev/full 2>err
+check "and says why on standard error" grep -q "cannot write the output" err
+check "--help to a full output too" test "$(status_of sh -c "\"$calc\" --help >/dev/full")" -eq 1
+check "a full standard error (the notices) ends with status 1" \
+    test "$(status_of sh -c "\"$calc\" --guide WR650 1.7 2 2>/dev/full")" -eq 1
+
+"$calc" --json $'10\xff' 22.86 10.16 $'16\xe8' >out.json 2>/dev/null
+check "invalid UTF-8 in the arguments still gives valid JSON" json_ok out.json version input result notices
+check "with U+FFFD in their place" grep -q $'"10\xef\xbf\xbd"' out.json
+
+"$calc" --json --file missing.dat >out.json 2>err
+status=$?
+check "a refused --json --file reports status 1" test "$status" -eq 1
+check "and prints its JSON with no result and the message" json_ok out.json version input result message notices
+check "naming the file" grep -q '"message":"Il file missing.dat non esiste"' out.json
+"$calc" --json --file $'a\xe8.dat' >out.json 2>err
+check "a path that is not UTF-8 is refused with valid JSON" json_ok out.json message
+"$calc" --json 0 22.86 10.16 16 >out.json 2>/dev/null
+check "a refused calculation prints its JSON" json_ok out.json version input result message notices
+
+echo "quindra-calc output: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace quindra {
 namespace {
@@ -165,6 +168,55 @@ TEST_F(DesignFile, WritesThatCannotHappenFailWithThePath) {
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
     EXPECT_FALSE(writeDesignFile(path("folder.dat"), example).ok());
+}
+
+TEST_F(DesignFile, OnlyRegularFilesAreReadOrWritten) {
+    // Each is refused at once (a pipe is never opened for data, so nothing
+    // waits for a writer) and left as it was.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("loop"), path("loop")));
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    struct Case {
+        const char *name;
+        QString reason;
+    };
+    const auto native = [&](const char *n) { return QDir::toNativeSeparators(path(n)); };
+    const Case cases[] = {
+        {"pipe", native("pipe") + " è un file di sistema (una pipe, un dispositivo o un socket), non un file di dati"},
+        {"loop", native("loop") + " è un collegamento che rimanda a se stesso"},
+        {"dangling", native("dangling") + " è un collegamento a un file che non esiste"},
+        {"folder", native("folder") + " è una cartella, non un file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Status written = writeDesignFile(path(c.name), example);
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.reason(), c.reason);
+        const auto read = readDesignFile(path(c.name));
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.reason(), c.reason);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    EXPECT_TRUE(QFileInfo(path("dangling")).isSymLink());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"dangling", "folder", "loop", "pipe"}));
+}
+
+TEST_F(DesignFile, ALinkToAFileIsWrittenThroughAndStaysALink) {
+    put(path("real.dat"), QByteArray(150, 'z'));
+    ASSERT_TRUE(QFile::link(path("real.dat"), path("link.dat")));
+    ASSERT_TRUE(writeDesignFile(path("link.dat"), example).ok());
+    EXPECT_TRUE(QFileInfo(path("link.dat")).isSymLink());
+    EXPECT_EQ(contentOf(path("real.dat")), fixture("example.dat") + QByteArray(50, 'z'));
+    EXPECT_EQ(readDesignFile(path("link.dat")).value(), example);
+}
+
+TEST_F(DesignFile, ANewFileLeavesNoTemporaryNameBehind) {
+    ASSERT_TRUE(writeDesignFile(path("nuovo.dat"), example).ok());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"nuovo.dat"});
+    EXPECT_EQ(contentOf(path("nuovo.dat")), fixture("example.dat"));
 }
 
 TEST_F(DesignFile, ReadingBackWhatWasWritten) {

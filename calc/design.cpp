@@ -173,6 +173,14 @@ std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome) {
            formatNumberForMessage(outcome.target);
 }
 
+SlotSearchOutcome searchSlotOffsetFor(const DesignInput &input, SlotSide side) {
+    const DesignNumbers n = readDesignNumbers(input);
+    Plan plan;
+    if (check(n, '.', plan))
+        return {};
+    return runSearch(side == SlotSide::oneSide ? plan.oneSide : plan.twoSides, n.width, plan.t);
+}
+
 DesignNumbers readDesignNumbers(const DesignInput &input) {
     return {readNumber(firstCommaAsPoint(input.frequency)), readNumber(firstCommaAsPoint(input.width)),
             readNumber(firstCommaAsPoint(input.height)), readNumber(input.slots)};

@@ -56,6 +56,11 @@ SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, dou
 // The notice text of a failed search.
 std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome);
 
+// The search of one side exactly as a run of `input` makes it (nothing found
+// for inputs the run refuses): what a window needs to say again why an
+// offset is absent.
+SlotSearchOutcome searchSlotOffsetFor(const DesignInput &input, SlotSide side);
+
 // The four numbers a run reads from the texts (first comma as a point for
 // frequency, width and height; slots read unchanged).
 struct DesignNumbers {

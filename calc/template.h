@@ -1,0 +1,109 @@
+// The drilling template of a completed design: where every slot, the
+// launcher and the tuning screws lie on the guide, in millimetres, and the
+// slot table a builder works from.
+//
+// The antenna stands as in the program's photograph: the closed top end
+// above, the coaxial launcher near the lower end. Positions across a face are
+// measured from the guide's centre line (+ to the right, looking at the face
+// from outside); positions along the guide from a sheet's reference edge,
+// growing into the guide.
+//
+// - The slot face is referenced from the top edge: the axis of the top-most
+//   slot (slot 1) lies lastSlotToTopEdge below it, the others follow every
+//   slotSpacing; each slot is slotHeight long, slotDiameter wide with round
+//   ends, its centre line offset alternately to the right (odd slots) and to
+//   the left (even slots). With slots on both broad faces the back face is
+//   drilled through the same places: its sheet is the mirror image.
+// - The launcher face is referenced from the bottom edge: the launcher axis
+//   launcherToBottomEdge above it on the centre line, a hole of
+//   launcherDiameter; the first tuning screw launcherToFirstScrew above the
+//   launcher axis, the second screwSpacing above that one.
+// - The design gives no distance between the launcher and the first slot, so
+//   the two groups are two sheets, each with its own reference edge; given
+//   the length of the piece of guide they become one strip, referenced from
+//   the top edge.
+#pragma once
+
+#include "calc/design.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quindra {
+
+enum class SlotFaces { one, both };
+
+struct TemplateOptions {
+    SlotFaces faces = SlotFaces::one;
+    std::optional<double> guideLength{};   // mm, the piece of guide: one strip
+    std::optional<double> wallThickness{}; // mm: the guide's outer edges are drawn too
+};
+
+enum class Edge { top, bottom };
+
+struct Hole {
+    enum class Kind { slot, launcher, screw };
+    Kind kind;
+    int number;       // slots 1 .. N from the top, screws 1 and 2 from the launcher; 0 for the launcher
+    double across;    // mm from the centre line, + to the right
+    double along;     // mm from the sheet's reference edge
+    double width;     // mm across: the slot's width, or the hole's diameter
+    double length;    // mm along: the slot's length (round ends included), or the hole's diameter
+    std::string name; // "fessura 1", "lanciatore", "vite 1"
+};
+
+struct Sheet {
+    std::string title;                // what the sheet is, for the page
+    Edge reference;                   // the edge `along` is measured from
+    double length;                    // mm of guide the sheet shows, from its reference edge
+    double innerWidth;                // mm, a
+    std::optional<double> outerWidth; // mm, a + 2 × wall, when the wall is given
+    bool mirrored = false;            // the back face: drawn as seen from outside that face
+    std::vector<Hole> holes;
+};
+
+enum class Side { right, left };
+
+struct SlotRow {
+    int number;      // from the top
+    double axis;     // mm from the top edge
+    double upperEnd; // mm from the top edge
+    double lowerEnd; // mm from the top edge
+    Side side;       // on the front face
+    double offset;   // mm from the centre line
+};
+
+struct BottomRow {
+    std::string name; // "lanciatore", "vite 1", "vite 2"
+    double axis;      // mm from the bottom edge
+};
+
+struct DrillingTemplate {
+    std::vector<Sheet> sheets;
+    std::vector<SlotRow> slots;
+    std::vector<BottomRow> bottom;
+    double launcherLength = 0; // mm, the probe, as a note
+    std::string alignment;     // how the sheets are laid on the guide
+};
+
+// A template, or why there is none: the notice of a search that found no
+// offset for the chosen faces, a slot count that is not a whole number, or
+// a piece of guide too short for both groups.
+struct TemplateOutcome {
+    std::optional<DrillingTemplate> drawing;
+    std::string refusal;
+};
+
+// `result` must be the completed run of `input`; numbers in refusals are
+// written with `decimalSeparator`.
+TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &result, const TemplateOptions &options,
+                             char decimalSeparator = '.');
+
+// The shortest piece of guide that holds both groups, mm.
+double shortestGuide(const DesignResult &result, int slots);
+
+// Millimetres as inches for the table: 25.4 mm to the inch, to 0.0001 in.
+double inches(double mm);
+
+} // namespace quindra

@@ -1,0 +1,182 @@
+#include "calc/bandcheck.h"
+#include "calc/template.h"
+
+#include "calc/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace quindra {
+namespace {
+
+class NullObserver final : public DesignObserver {
+public:
+    void progress(int) override {}
+    void value(DesignField, double) override {}
+    void notice(const std::string &) override {}
+};
+
+// A completed run of the design, with its inputs.
+struct Design {
+    DesignInput input;
+    DesignResult result;
+};
+Design run(const char *f, const char *a, const char *b, const char *n, int position = -1) {
+    const DesignInput input{position, f, a, b, n};
+    NullObserver observer;
+    return {input, *calculateDesign(input, observer).result};
+}
+Design SetWR90() { return run("10", "22.86", "10.16", "16", 8); }
+Design SetWR650() { return run("1.7", "165.1", "82.55", "2", 0); }
+
+std::string mm(double v) { return formatNumber(v, '.'); }
+
+TEST(DrillingTemplate, SlotsOfTheFirstWorkedExample) {
+    const Design d = SetWR90();
+    for (SlotFaces faces : {SlotFaces::one, SlotFaces::both}) {
+        const TemplateOutcome t = makeTemplate(d.input, d.result, {.faces = faces});
+        ASSERT_TRUE(t.drawing) << t.refusal;
+        const std::vector<SlotRow> &slots = t.drawing->slots;
+        ASSERT_EQ(slots.size(), 16u);
+        const double offset = faces == SlotFaces::one ? 1.969 : 1.514;
+        // By hand: axis k = 29.81625 + (k − 1) × 19.8775, ends ± 14.55 / 2.
+        struct Row {
+            int number;
+            const char *axis, *upper, *lower;
+            Side side;
+        };
+        const Row expected[] = {{1, "29.81625", "22.54125", "37.09125", Side::right},
+                                {2, "49.69375", "42.41875", "56.96875", Side::left},
+                                {3, "69.57125", "62.29625", "76.84625", Side::right},
+                                {16, "327.97875", "320.70375", "335.25375", Side::left}};
+        for (const Row &row : expected) {
+            const SlotRow &s = slots[static_cast<std::size_t>(row.number - 1)];
+            SCOPED_TRACE(row.number);
+            EXPECT_EQ(s.number, row.number);
+            EXPECT_EQ(mm(s.axis), row.axis);
+            EXPECT_EQ(mm(s.upperEnd), row.upper);
+            EXPECT_EQ(mm(s.lowerEnd), row.lower);
+            EXPECT_EQ(s.side, row.side);
+            EXPECT_EQ(s.offset, offset);
+        }
+        // The front face's holes alternate right and left; the back face is its mirror image.
+        const Sheet &front = t.drawing->sheets.front();
+        EXPECT_EQ(front.reference, Edge::top);
+        EXPECT_EQ(front.holes[0].across, offset);
+        EXPECT_EQ(front.holes[1].across, -offset);
+        EXPECT_EQ(front.holes[0].width, 0.6);
+        EXPECT_EQ(front.holes[0].length, 14.55);
+        if (faces == SlotFaces::both) {
+            ASSERT_EQ(t.drawing->sheets.size(), 3u);
+            const Sheet &back = t.drawing->sheets[1];
+            EXPECT_TRUE(back.mirrored);
+            for (std::size_t i = 0; i < front.holes.size(); ++i) {
+                EXPECT_EQ(back.holes[i].across, -front.holes[i].across);
+                EXPECT_EQ(back.holes[i].along, front.holes[i].along);
+            }
+        } else {
+            ASSERT_EQ(t.drawing->sheets.size(), 2u);
+        }
+    }
+}
+
+TEST(DrillingTemplate, LauncherAndScrewsFromTheBottomEdge) {
+    const Design d = SetWR90();
+    const TemplateOutcome t = makeTemplate(d.input, d.result, {});
+    ASSERT_TRUE(t.drawing);
+    // 29.81625, then + 24.846875, then + 24.846875.
+    ASSERT_EQ(t.drawing->bottom.size(), 3u);
+    EXPECT_EQ(mm(t.drawing->bottom[0].axis), "29.81625");
+    EXPECT_EQ(mm(t.drawing->bottom[1].axis), "54.663125");
+    EXPECT_EQ(mm(t.drawing->bottom[2].axis), "79.51");
+    const Sheet &launcher = t.drawing->sheets.back();
+    EXPECT_EQ(launcher.reference, Edge::bottom);
+    ASSERT_EQ(launcher.holes.size(), 3u);
+    EXPECT_EQ(launcher.holes[0].kind, Hole::Kind::launcher);
+    EXPECT_EQ(launcher.holes[0].across, 0);
+    EXPECT_EQ(launcher.holes[0].width, 1.5902);
+    EXPECT_EQ(t.drawing->launcherLength, 7.5);
+    EXPECT_NE(t.drawing->alignment.find("asse"), std::string::npos);
+}
+
+TEST(DrillingTemplate, OneStripWhenTheGuideLengthIsGiven) {
+    const Design d = SetWR90();
+    // The shortest piece: the lowest slot end 335.25375, then 79.51 + half a screw mark up from the bottom.
+    EXPECT_EQ(mm(shortestGuide(d.result, 16)), "416.26375");
+    const TemplateOutcome strip = makeTemplate(d.input, d.result, {.guideLength = 500, .wallThickness = 1.27});
+    ASSERT_TRUE(strip.drawing) << strip.refusal;
+    ASSERT_EQ(strip.drawing->sheets.size(), 1u);
+    const Sheet &s = strip.drawing->sheets[0];
+    EXPECT_EQ(s.length, 500);
+    EXPECT_EQ(mm(*s.outerWidth), "25.4");
+    ASSERT_EQ(s.holes.size(), 19u);
+    EXPECT_EQ(mm(s.holes[16].along), "470.18375"); // the launcher, 500 − 29.81625 from the top
+    EXPECT_EQ(mm(s.holes[18].along), "420.49");    // the second screw, 500 − 79.51
+    EXPECT_NE(strip.drawing->alignment.find("esterni"), std::string::npos);
+
+    const TemplateOutcome tooShort = makeTemplate(d.input, d.result, {.guideLength = 416});
+    EXPECT_FALSE(tooShort.drawing);
+    EXPECT_EQ(
+        tooShort.refusal,
+        "Le fessure e il lanciatore non entrano in 416 mm di guida: si sovrapporrebbero; servono almeno 416.3 mm");
+    EXPECT_TRUE(makeTemplate(d.input, d.result, {.guideLength = 416.26375}).drawing);
+}
+
+TEST(DrillingTemplate, RefusedWithTheReason) {
+    const Design wr650 = SetWR650();
+    const TemplateOutcome absent = makeTemplate(wr650.input, wr650.result, {.faces = SlotFaces::both});
+    EXPECT_FALSE(absent.drawing);
+    EXPECT_EQ(absent.refusal, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: "
+                              "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5");
+    const Design typed = run("10", "22.86", "10.16", "2.5");
+    EXPECT_EQ(makeTemplate(typed.input, typed.result, {}).refusal,
+              "La dima si disegna solo per un numero intero di fessure: 2.5 non lo è");
+    const Design d = SetWR90();
+    EXPECT_FALSE(makeTemplate(d.input, d.result, {.wallThickness = 0}).drawing);
+    EXPECT_FALSE(makeTemplate(d.input, d.result, {.guideLength = -1}).drawing);
+}
+
+TEST(DrillingTemplate, Inches) {
+    EXPECT_EQ(inches(25.4), 1);
+    EXPECT_EQ(mm(inches(29.81625)), "1.1739");
+    EXPECT_EQ(mm(inches(327.97875)), "12.9125");
+}
+
+TEST(BandCheck, TellsWhereTheGuideWorksWell) {
+    struct Case {
+        const char *what;
+        double f, a, b;
+        int position;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"WR90 at its band's lower edge, still below 1.25 × 6.562", 8.2, 22.86, 10.16, 8, {"nearCutOff", "insideBand"}},
+        {"WR90 at 10 GHz", 10, 22.86, 10.16, 8, {"insideBand"}},
+        {"WR90 above TE20 (13.123 GHz)", 13.2, 22.86, 10.16, 8, {"multiMode", "outsideBand"}},
+        {"WR90 at 15 GHz", 15, 22.86, 10.16, 8, {"multiMode", "outsideBand"}},
+        {"WR42 at 18 GHz", 18, 10.668, 4.318, 10, {"insideBand"}},
+        {"a typed guide with b > a / 2: TE01 (10 GHz) before TE20 (15 GHz)", 11, 20, 15, -1, {"multiMode"}},
+        {"a typed guide within its single-mode band", 10, 22.86, 10.16, -1, {}},
+        {"at the cut-off the calculation refuses: nothing to say", 6.5616797900262, 22.86, 10.16, 8, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> codes;
+        for (const BandCheck &check : checkBand(c.f, c.a, c.b, c.position))
+            codes.emplace_back(check.code);
+        EXPECT_EQ(codes, c.codes);
+    }
+    const std::vector<BandCheck> te01 = checkBand(11, 20, 15, -1);
+    ASSERT_EQ(te01.size(), 1u);
+    EXPECT_EQ(
+        te01[0].text,
+        "a 11 GHz la guida non è più monomodo: sopra 10 GHz si propaga anche il modo TE01, e il progetto non vale più");
+    const std::vector<BandCheck> wr90 = checkBand(15, 22.86, 10.16, 8, ',');
+    EXPECT_EQ(wr90[0].text,
+              "a 15 GHz la guida non è più monomodo: sopra 13,123 GHz si propaga anche il modo TE20, e il "
+              "progetto non vale più");
+    EXPECT_EQ(wr90[1].text, "15 GHz è fuori dalla banda della guida WR90 (8,2 - 12,4 GHz)");
+    EXPECT_EQ(wr90[1].level, BandCheck::Level::warning);
+}
+
+} // namespace
+} // namespace quindra

@@ -224,29 +224,33 @@ Status createRecordFile(const QString &path, const QByteArray &record, const std
     return Status::success();
 }
 
-// An existing file: the record over its first bytes, the old ones put back
-// when that fails.
-Status overwriteRecord(const QString &path, const QByteArray &record, const std::function<Status(int)> &fail) {
+// An existing file: `bytes` over its first bytes (and, for a whole file, the
+// file cut after them), the old bytes put back when that fails.
+Status overwriteInPlace(const QString &path, const QByteArray &bytes, bool whole,
+                        const std::function<Status(int)> &fail) {
     struct stat info;
     Descriptor file(openRegular(nativePath(path), O_RDWR, info));
     if (!file.valid())
         return fail(errno);
-    QByteArray old(record.size(), '\0');
+    // What the write may change: the first bytes of a record, all of a whole file.
+    const qsizetype keep = whole ? std::max<qsizetype>(bytes.size(), static_cast<qsizetype>(info.st_size))
+                                 : bytes.size();
+    QByteArray old(keep, '\0');
     qsizetype oldRead = 0;
     if (const int error = readAllAt(file.get(), old.data(), old.size(), 0, oldRead))
         return fail(error);
     qsizetype written = 0;
-    int error = writeAllAt(file.get(), record.constData(), record.size(), 0, written);
+    int error = writeAllAt(file.get(), bytes.constData(), bytes.size(), 0, written);
+    if (!error && whole && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
+        error = errno;
     if (!error && ::fsync(file.get()) != 0)
         error = errno;
     if (error) {
-        // Undo as far as the system lets: the old first bytes, the old
-        // length. The error reported is the write's own.
+        // Undo as far as the system lets: the old bytes, the old length. The
+        // error reported is the write's own.
         qsizetype restored = 0;
-        writeAllAt(file.get(), old.constData(), std::min(written, oldRead), 0, restored);
-        if (info.st_size < static_cast<off_t>(record.size())) {
-            [[maybe_unused]] const int truncated = ::ftruncate(file.get(), info.st_size);
-        }
+        writeAllAt(file.get(), old.constData(), whole ? oldRead : std::min(written, oldRead), 0, restored);
+        [[maybe_unused]] const int truncated = ::ftruncate(file.get(), info.st_size);
         ::fsync(file.get());
         return fail(error);
     }
@@ -299,7 +303,9 @@ Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
     return Result<QByteArray>::success(bytes);
 }
 
-Status writeRecordBytes(const QString &path, const QByteArray &record) {
+namespace {
+
+Status writeBytes(const QString &path, const QByteArray &bytes, bool whole) {
     const auto fail = [&](int error) {
         if (error == EINVAL || error == EEXIST) // it changed since it was looked at
             return Status::failure(QStringLiteral("Impossibile scrivere il file %1: il file è stato cambiato da un "
@@ -314,15 +320,21 @@ Status writeRecordBytes(const QString &path, const QByteArray &record) {
         if (!QFileInfo(info.absolutePath()).isDir())
             return Status::failure(QStringLiteral("Impossibile scrivere il file %1: la cartella %2 non esiste")
                                        .arg(displayPath(path), displayPath(info.absolutePath())));
-        return createRecordFile(path, record, fail);
+        return createRecordFile(path, bytes, fail);
     }
     case PathKind::regularFile:
         if (isReadOnly(QFileInfo(path)))
             return Status::failure(QStringLiteral("Il file %1 è di sola lettura").arg(displayPath(path)));
-        return overwriteRecord(path, record, fail);
+        return overwriteInPlace(path, bytes, whole, fail);
     default: return Status::failure(notAFileReason(path));
     }
 }
+
+} // namespace
+
+Status writeRecordBytes(const QString &path, const QByteArray &record) { return writeBytes(path, record, false); }
+
+Status writeWholeFile(const QString &path, const QByteArray &content) { return writeBytes(path, content, true); }
 
 #else // The same rules with Qt's files, where there is no POSIX.
 
@@ -349,6 +361,16 @@ Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
         return Result<QByteArray>::failure(
             QStringLiteral("Impossibile leggere il file %1: %2").arg(displayPath(path), file.errorString()));
     return Result<QByteArray>::success(bytes);
+}
+
+Status writeWholeFile(const QString &path, const QByteArray &content) {
+    if (const Status written = writeRecordBytes(path, content); !written)
+        return written;
+    QFile file(path);
+    if (!file.resize(content.size()))
+        return Status::failure(
+            QStringLiteral("Impossibile scrivere il file %1: %2").arg(displayPath(path), file.errorString()));
+    return Status::success();
 }
 
 Status writeRecordBytes(const QString &path, const QByteArray &record) {

@@ -66,4 +66,10 @@ Result<QByteArray> readRecordBytes(const QString &path, qsizetype size);
 // folder. On failure the old file has exactly its old bytes.
 Status writeRecordBytes(const QString &path, const QByteArray &record);
 
+// Writes `content` as the whole of the file at `path` by the same rules: a
+// new file appears complete, an existing one is written in place and cut
+// after `content`, its old bytes put back when that fails. For what the
+// program exports (drawings), never for a record.
+Status writeWholeFile(const QString &path, const QByteArray &content);
+
 } // namespace quindra

@@ -1,0 +1,351 @@
+#include "drawing/templatepages.h"
+
+#include "calc/bandcheck.h"
+#include "calc/catalogue.h"
+#include "calc/numbers.h"
+#include "files/recordfile.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quindra {
+
+namespace {
+
+// The page, in mm.
+constexpr double margin = 10;
+constexpr double headerHeight = 20;
+constexpr double footerHeight = 22;
+constexpr double stripLeft = 30; // the guide's left outer edge sits here, leaving room for the marks
+// Guide drawn past a sheet's last mark is not drawn past this.
+constexpr double textSize = 3.2;
+constexpr double smallText = 2.4;
+
+const QColor ink(0, 0, 0);
+const QColor grey(120, 120, 120);
+
+QString number(double v, char separator) { return QString::fromStdString(formatNumber(v, separator)); }
+
+// Text `size` mm high, its baseline starting at `at`.
+void text(QPainter &p, QPointF at, const QString &s, double size, bool bold = false) {
+    p.save();
+    p.translate(at);
+    p.scale(0.1, 0.1); // fonts have whole pixel sizes: work in tenths of a millimetre
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(size * 10)));
+    font.setBold(bold);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QPointF(0, 0), s);
+    p.restore();
+}
+
+QPen pen(double widthMm, Qt::PenStyle style = Qt::SolidLine, QColor colour = ink) {
+    QPen q(colour, widthMm, style, Qt::FlatCap, Qt::MiterJoin);
+    q.setCosmetic(false);
+    return q;
+}
+
+double drawnWidth(const Sheet &s) { return s.outerWidth.value_or(s.innerWidth); }
+
+// How far below the sheet's top a position along it lies.
+double down(const Sheet &s, double along) { return s.reference == Edge::top ? along : s.length - along; }
+
+// A drilling cross: where the centre punch goes.
+void cross(QPainter &p, QPointF c, double arm) {
+    p.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
+}
+
+// One sheet from `from` to `to` mm below its top, with its top at `top` on
+// the page and its centre line at `centre`.
+void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double top, double centre, char separator) {
+    p.save();
+    const double half = drawnWidth(s) / 2 + 12; // room for the numbers beside the holes
+    p.setClipRect(QRectF(centre - half, top, 2 * half, to - from));
+    const auto y = [&](double d) { return top + (d - from); };
+
+    // The guide: inner edges, outer edges when given, the centre line, the reference edge.
+    p.setPen(pen(0.15));
+    for (double side : {-1.0, 1.0})
+        p.drawLine(QPointF(centre + side * s.innerWidth / 2, y(0)), QPointF(centre + side * s.innerWidth / 2, y(s.length)));
+    if (s.outerWidth) {
+        p.setPen(pen(0.35));
+        for (double side : {-1.0, 1.0})
+            p.drawLine(QPointF(centre + side * *s.outerWidth / 2, y(0)),
+                       QPointF(centre + side * *s.outerWidth / 2, y(s.length)));
+    }
+    p.setPen(pen(0.15, Qt::DashDotLine, grey));
+    p.drawLine(QPointF(centre, y(0)), QPointF(centre, y(s.length)));
+    const double edge = s.reference == Edge::top ? 0 : s.length;
+    p.setPen(pen(0.5));
+    p.drawLine(QPointF(centre - drawnWidth(s) / 2, y(edge)), QPointF(centre + drawnWidth(s) / 2, y(edge)));
+    if (edge >= from && edge <= to)
+        text(p, QPointF(centre - drawnWidth(s) / 2, y(edge) + (s.reference == Edge::top ? 3.2 : -1.2)),
+             s.reference == Edge::top ? QStringLiteral("bordo superiore") : QStringLiteral("bordo inferiore"),
+             smallText);
+
+    for (const Hole &h : s.holes) {
+        const QPointF c(centre + h.across, y(down(s, h.along)));
+        p.setPen(pen(0.2));
+        p.setBrush(Qt::NoBrush);
+        QString label;
+        if (h.kind == Hole::Kind::slot) {
+            const QRectF slot(c.x() - h.width / 2, c.y() - h.length / 2, h.width, h.length);
+            p.drawRoundedRect(slot, h.width / 2, h.width / 2);
+            // The two drill centres of the round ends.
+            const double reach = h.length / 2 - h.width / 2;
+            p.setPen(pen(0.08));
+            cross(p, QPointF(c.x(), c.y() - reach), std::max(0.8, h.width));
+            cross(p, QPointF(c.x(), c.y() + reach), std::max(0.8, h.width));
+            label = QString::number(h.number);
+        } else {
+            p.drawEllipse(c, h.width / 2, h.length / 2);
+            p.setPen(pen(0.08));
+            cross(p, c, h.width / 2 + 1.5);
+            label = h.kind == Hole::Kind::launcher ? QStringLiteral("L") : QStringLiteral("V%1").arg(h.number);
+        }
+        // The number beside the hole, clear of its drilling cross.
+        const double beside = (h.kind == Hole::Kind::slot ? h.width / 2 : h.width / 2 + 1.5) + 1;
+        const double right = h.across >= 0 ? 1 : -1;
+        text(p, QPointF(c.x() + right * beside - (right < 0 ? 1.6 * label.size() : 0), c.y() + smallText / 3), label,
+             smallText);
+    }
+    p.restore();
+    Q_UNUSED(separator);
+}
+
+void calibration(QPainter &p, double left, double baseline) {
+    p.setPen(pen(0.15));
+    p.drawLine(QPointF(left, baseline), QPointF(left + calibrationBar, baseline));
+    for (int mm = 0; mm <= calibrationBar; ++mm) {
+        const double tick = mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5 : 1.5;
+        p.drawLine(QPointF(left + mm, baseline), QPointF(left + mm, baseline - tick));
+        if (mm % 10 == 0)
+            text(p, QPointF(left + mm - 0.8 * QString::number(mm).size(), baseline - 5), QString::number(mm), smallText);
+    }
+    text(p, QPointF(left, baseline + 4.5), QStringLiteral("100 mm - stampare al 100%, senza adattare alla pagina"),
+         textSize);
+}
+
+// The cross that the sheets are taped together on, beside the guide.
+void alignmentMarks(QPainter &p, const Sheet &s, double centre, double atY) {
+    p.setPen(pen(0.2));
+    for (double side : {-1.0, 1.0}) {
+        const QPointF c(centre + side * (drawnWidth(s) / 2 + 6), atY);
+        cross(p, c, 3);
+        p.drawEllipse(c, 1.5, 1.5);
+    }
+}
+
+double drawingHeight(Paper paper) {
+    return pageSize(paper).size(QPageSize::Millimeter).height() - 2 * margin - headerHeight - footerHeight;
+}
+
+void paintTablePage(QPainter &p, const DrillingTemplate &d, const TemplateTexts &t, double top) {
+    const char sep = t.decimalSeparator;
+    const auto mmIn = [&](double v) {
+        return number(v, sep) + QStringLiteral(" mm (") + number(inches(v), sep) + QStringLiteral(" in)");
+    };
+    double y = top + 5;
+    const auto line = [&](const QString &s, double size = smallText, bool bold = false) {
+        text(p, QPointF(margin, y), s, size, bold);
+        y += size * 1.45;
+    };
+    line(QStringLiteral("Fessure, dal bordo superiore della guida"), textSize, true);
+    line(QStringLiteral("n.   asse   -   estremo superiore   -   estremo inferiore   -   lato e distanza dall'asse"));
+    for (const SlotRow &s : d.slots)
+        line(QStringLiteral("%1   %2   -   %3   -   %4   -   %5 %6")
+                 .arg(s.number)
+                 .arg(mmIn(s.axis), mmIn(s.upperEnd), mmIn(s.lowerEnd),
+                      s.side == Side::right ? QStringLiteral("destra") : QStringLiteral("sinistra"), mmIn(s.offset)));
+    y += 2;
+    line(QStringLiteral("Lanciatore e viti, dal bordo inferiore della guida"), textSize, true);
+    for (const BottomRow &b : d.bottom)
+        line(QString::fromStdString(b.name) + QStringLiteral(": asse a ") + mmIn(b.axis));
+    line(QStringLiteral("Lunghezza del lanciatore: ") + mmIn(d.launcherLength));
+    y += 2;
+    line(QString::fromStdString(d.alignment), smallText);
+    line(QStringLiteral("Le fessure dispari stanno a destra dell'asse, le pari a sinistra, guardando la faccia "
+                        "dall'esterno; la faccia posteriore è speculare."));
+    for (const QString &check : t.checks)
+        line(QStringLiteral("Avviso: ") + check);
+}
+
+} // namespace
+
+TemplateTexts templateTexts(const DesignInput &input, SlotFaces faces, char separator) {
+    const DesignNumbers n = readDesignNumbers(input);
+    TemplateTexts t;
+    t.decimalSeparator = separator;
+    QString guide = QStringLiteral("Guida ");
+    if (input.waveguideIndex >= 0 && input.waveguideIndex < static_cast<int>(waveguideCatalogue.size())) {
+        const std::string_view row = waveguideCatalogue[static_cast<std::size_t>(input.waveguideIndex)].listText;
+        guide += QString::fromUtf8(row.substr(0, row.find(' '))) + QStringLiteral(" ");
+    }
+    t.design = guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
+               QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
+               number(n.slots, separator) + QStringLiteral(" fessure - ") +
+               (faces == SlotFaces::one ? QStringLiteral("fessure su una faccia")
+                                        : QStringLiteral("fessure sulle due facce"));
+    for (const BandCheck &check : checkBand(n.frequency, n.width, n.height, input.waveguideIndex, separator))
+        if (check.level == BandCheck::Level::warning)
+            t.checks.append(QString::fromStdString(check.text));
+    return t;
+}
+
+Paper defaultPaper() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? Paper::letter : Paper::a4;
+}
+
+QPageSize pageSize(Paper paper) { return QPageSize(paper == Paper::a4 ? QPageSize::A4 : QPageSize::Letter); }
+
+std::vector<PagePart> layOutPages(const DrillingTemplate &drawing, Paper paper) {
+    std::vector<PagePart> pages;
+    const double height = drawingHeight(paper);
+    for (std::size_t i = 0; i < drawing.sheets.size(); ++i) {
+        const double length = drawing.sheets[i].length;
+        // Each page after the first repeats the last `tileOverlap` mm of the one before.
+        for (double from = 0;; from += height - tileOverlap) {
+            pages.push_back({static_cast<int>(i), from, std::min(from + height, length)});
+            if (from + height >= length)
+                break;
+        }
+    }
+    pages.push_back({-1, 0, 0});
+    return pages;
+}
+
+void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTexts &t,
+                       const std::vector<PagePart> &pages, int index, Paper paper) {
+    const QSizeF page = pageSize(paper).size(QPageSize::Millimeter);
+    const PagePart &part = pages[static_cast<std::size_t>(index)];
+    const QString title =
+        part.sheet < 0 ? QStringLiteral("Tabella delle misure")
+                       : QString::fromStdString(d.sheets[static_cast<std::size_t>(part.sheet)].title);
+    text(p, QPointF(margin, margin + 4), QStringLiteral("Quindra - Dima di Foratura - ") + title, textSize, true);
+    text(p, QPointF(margin, margin + 9), t.design, smallText);
+    text(p, QPointF(margin, margin + 14),
+         QStringLiteral("pagina %1 di %2 - ").arg(index + 1).arg(pages.size()) + QString::fromStdString(d.alignment),
+         smallText);
+    const double top = margin + headerHeight;
+    calibration(p, margin, page.height() - margin - 8);
+    if (part.sheet < 0) {
+        paintTablePage(p, d, t, top);
+        return;
+    }
+    const Sheet &s = d.sheets[static_cast<std::size_t>(part.sheet)];
+    const double centre = stripLeft + drawnWidth(s) / 2;
+    paintSheetPart(p, s, part.from, part.to, top, centre, t.decimalSeparator);
+    // Where the sheet goes on over the next page, and where it came from the one before.
+    const auto overlap = [&](double d, const QString &what) {
+        const double atY = top + (d - part.from);
+        p.setPen(pen(0.15, Qt::DashLine));
+        p.drawLine(QPointF(margin, atY), QPointF(page.width() - margin, atY));
+        text(p, QPointF(centre + drawnWidth(s) / 2 + 12, atY - 1), what, smallText);
+        alignmentMarks(p, s, centre, atY);
+    };
+    const bool continued = index + 1 < static_cast<int>(pages.size()) && pages[index + 1].sheet == part.sheet;
+    if (continued)
+        overlap(part.to - tileOverlap, QStringLiteral("sovrapporre qui la pagina %1").arg(index + 2));
+    if (part.from > 0)
+        overlap(part.from + tileOverlap, QStringLiteral("sovrapporre qui la pagina %1").arg(index));
+}
+
+bool paintTemplatePages(QPagedPaintDevice &device, const DrillingTemplate &drawing, const TemplateTexts &texts,
+                        Paper paper) {
+    device.setPageSize(pageSize(paper));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const std::vector<PagePart> pages = layOutPages(drawing, paper);
+    QPainter p;
+    if (!p.begin(&device))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    // Device pixels to millimetres: the page's own resolution, no fitting.
+    const double scale = device.logicalDpiX() / 25.4;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        p.save();
+        p.scale(scale, scale);
+        paintTemplatePage(p, drawing, texts, pages, static_cast<int>(i), paper);
+        p.restore();
+    }
+    return p.end();
+}
+
+QSizeF sheetsSize(const DrillingTemplate &drawing) {
+    double width = 0, height = 0;
+    for (const Sheet &s : drawing.sheets) {
+        width += drawnWidth(s) + 30;
+        height = std::max(height, s.length);
+    }
+    return {width, height + 10};
+}
+
+void paintSheets(QPainter &p, const DrillingTemplate &drawing, char separator) {
+    double left = 0;
+    for (const Sheet &s : drawing.sheets) {
+        const double centre = left + 15 + drawnWidth(s) / 2;
+        text(p, QPointF(left + 2, 4), QString::fromStdString(s.title), smallText, true);
+        paintSheetPart(p, s, 0, s.length, 8, centre, separator);
+        left += drawnWidth(s) + 30;
+    }
+}
+
+Status writeTemplatePdf(const QString &path, const DrillingTemplate &drawing, const TemplateTexts &texts, Paper paper) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(1200);
+        pdf.setTitle(QStringLiteral("Quindra - Dima di Foratura"));
+        pdf.setCreator(QStringLiteral("Quindra"));
+        if (!paintTemplatePages(pdf, drawing, texts, paper))
+            return Status::failure(QStringLiteral("Impossibile disegnare la dima nel file %1").arg(displayPath(path)));
+    }
+    return writeWholeFile(path, bytes);
+}
+
+Status writeTemplateSvg(const QString &path, const DrillingTemplate &drawing, const TemplateTexts &texts) {
+    // Hundredths of a millimetre: 2540 of them to the inch.
+    constexpr double units = 100;
+    // The size to the hundredth of a millimetre, the same in the width and
+    // height attributes and in the view box.
+    const QSizeF raw = sheetsSize(drawing);
+    const QSize pixels(static_cast<int>(std::ceil(raw.width() * units)),
+                       static_cast<int>(std::ceil(raw.height() * units)));
+    const QSizeF size(pixels.width() / units, pixels.height() / units);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setResolution(static_cast<int>(25.4 * units));
+        svg.setSize(pixels);
+        // The drawing's own units are millimetres.
+        svg.setViewBox(QRectF(QPointF(0, 0), size));
+        svg.setTitle(QStringLiteral("Quindra - Dima di Foratura"));
+        svg.setDescription(texts.design);
+        QPainter p;
+        if (!p.begin(&svg))
+            return Status::failure(QStringLiteral("Impossibile disegnare la dima nel file %1").arg(displayPath(path)));
+        paintSheets(p, drawing, texts.decimalSeparator);
+        p.end();
+    }
+    return writeWholeFile(path, bytes);
+}
+
+} // namespace quindra

@@ -141,16 +141,26 @@ status=$?
 # 6. Saves killed at random moments leave the old record or the new, and nothing else.
 mkdir killed
 kills=300
+# How long one save takes here, so that the kills spread over all of it.
+start=$(date +%s%N)
+for _ in 1 2 3 4 5; do "$calc" --save killed/timing.dat "${design_a[@]}"; done
+rm -f killed/timing.dat
+span=$((($(date +%s%N) - start) * 3 / 10 / 1000)) # 1.5 saves, in microseconds
+((span < 1000)) && span=1000
+unchanged=0
+before=
 for ((i = 0; i < kills; i++)); do
     if ((i % 2)); then design=("${design_a[@]}"); else design=("${design_b[@]}"); fi
     "$calc" --save killed/d.dat "${design[@]}" >/dev/null 2>&1 &
     pid=$!
-    # A delay of 0 to 2 ms, so that the kill lands anywhere in the save.
-    sleep "0.00$((RANDOM % 3))"
+    # A delay anywhere in the save, and a little past its end.
+    sleep "$(printf '0.%06d' $(((RANDOM * 32768 + RANDOM) % span)))"
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     if [ -e killed/d.dat ]; then
         now=$(bytes killed/d.dat)
+        [ "$now" = "$before" ] && unchanged=$((unchanged + 1))
+        before=$now
         if [ "$now" != "$record_a" ] && [ "$now" != "$record_b" ]; then
             fail "a killed save left a mixed or partial record: $now"
             break
@@ -159,6 +169,7 @@ for ((i = 0; i < kills; i++)); do
 done
 [ "$(ls -A killed | grep -v -x d.dat)" = "" ] && pass || fail "killed saves left: $(ls -A killed | tr '\n' ' ')"
 [ -e killed/d.dat ] && pass || fail "in $kills saves none completed"
+echo "$kills saves killed within ${span} µs of their start: $((kills - unchanged)) changed the file, $unchanged were killed before they did"
 
 # 7. The window on the full file system: the working folder and a save.
 umount full

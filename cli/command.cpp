@@ -62,9 +62,9 @@ struct Request {
     bool help = false;
     bool version = false;
     std::optional<std::string> guide;
-    std::optional<std::string> file; // --file PATH
-    std::optional<std::string> save; // --save PATH
-    bool table = false;               // --table
+    std::optional<std::string> file;    // --file PATH
+    std::optional<std::string> save;    // --save PATH
+    bool table = false;                 // --table
     std::optional<std::string> drawing; // --template PATH (.pdf or .svg)
     std::optional<std::string> faces;   // --faces one|both
     std::optional<std::string> paper;   // --paper a4|letter
@@ -76,9 +76,9 @@ struct Request {
 // The options that take a value, and where the value goes.
 std::optional<std::string> *valueOption(Request &r, const std::string &name) {
     const std::pair<const char *, std::optional<std::string> Request::*> options[] = {
-        {"--guide", &Request::guide}, {"--file", &Request::file},   {"--save", &Request::save},
+        {"--guide", &Request::guide},      {"--file", &Request::file},   {"--save", &Request::save},
         {"--template", &Request::drawing}, {"--faces", &Request::faces}, {"--paper", &Request::paper},
-        {"--length", &Request::length}, {"--wall", &Request::wall}};
+        {"--length", &Request::length},    {"--wall", &Request::wall}};
     for (const auto &[option, member] : options)
         if (name == option)
             return &(r.*member);
@@ -236,14 +236,14 @@ std::string tableJson(const TemplateOutcome &t) {
     for (const SlotRow &s : t.drawing->slots)
         out += std::string(s.number > 1 ? "," : "") + "{\"number\":" + std::to_string(s.number) +
                ",\"axis\":" + formatNumber(s.axis, '.') + ",\"upperEnd\":" + formatNumber(s.upperEnd, '.') +
-               ",\"lowerEnd\":" + formatNumber(s.lowerEnd, '.') + ",\"side\":" +
-               jsonString(s.side == Side::right ? "destra" : "sinistra") +
+               ",\"lowerEnd\":" + formatNumber(s.lowerEnd, '.') +
+               ",\"side\":" + jsonString(s.side == Side::right ? "destra" : "sinistra") +
                ",\"offset\":" + formatNumber(s.offset, '.') + "}";
     out += "],\"bottom\":[";
     const char *separator = "";
     for (const BottomRow &b : t.drawing->bottom) {
-        out += std::string(separator) + "{\"name\":" + jsonString(b.name) + ",\"axis\":" + formatNumber(b.axis, '.') +
-               "}";
+        out +=
+            std::string(separator) + "{\"name\":" + jsonString(b.name) + ",\"axis\":" + formatNumber(b.axis, '.') + "}";
         separator = ",";
     }
     return out + "]}";
@@ -271,8 +271,8 @@ void writeJson(const std::string &input, const DesignOutcome &outcome, const std
     out << "],\"checks\":[";
     for (std::size_t i = 0; i < extras.checks.size(); ++i) {
         const BandCheck &c = extras.checks[i];
-        out << (i ? "," : "") << "{\"code\":" << jsonString(c.code) << ",\"level\":"
-            << jsonString(c.level == BandCheck::Level::warning ? "warning" : "information")
+        out << (i ? "," : "") << "{\"code\":" << jsonString(c.code)
+            << ",\"level\":" << jsonString(c.level == BandCheck::Level::warning ? "warning" : "information")
             << ",\"text\":" << jsonString(c.text) << '}';
     }
     out << ']';
@@ -341,7 +341,7 @@ int writeDrawing(const Request &request, const DesignInput &input, const DesignR
     const TemplateTexts texts = templateTexts(input, options.faces, '.');
     const Paper paper = !request.paper ? defaultPaper() : *request.paper == "letter" ? Paper::letter : Paper::a4;
     const Status written = endsWith(*request.drawing, ".svg") ? writeTemplateSvg(*path, *t.drawing, texts)
-                                                               : writeTemplatePdf(*path, *t.drawing, texts, paper);
+                                                              : writeTemplatePdf(*path, *t.drawing, texts, paper);
     if (!written) {
         err << utf8(written.reason()) << '\n';
         return exitRefused;

@@ -78,7 +78,8 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
     // The guide: inner edges, outer edges when given, the centre line, the reference edge.
     p.setPen(pen(0.15));
     for (double side : {-1.0, 1.0})
-        p.drawLine(QPointF(centre + side * s.innerWidth / 2, y(0)), QPointF(centre + side * s.innerWidth / 2, y(s.length)));
+        p.drawLine(QPointF(centre + side * s.innerWidth / 2, y(0)),
+                   QPointF(centre + side * s.innerWidth / 2, y(s.length)));
     if (s.outerWidth) {
         p.setPen(pen(0.35));
         for (double side : {-1.0, 1.0})
@@ -132,7 +133,8 @@ void calibration(QPainter &p, double left, double baseline) {
         const double tick = mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5 : 1.5;
         p.drawLine(QPointF(left + mm, baseline), QPointF(left + mm, baseline - tick));
         if (mm % 10 == 0)
-            text(p, QPointF(left + mm - 0.8 * QString::number(mm).size(), baseline - 5), QString::number(mm), smallText);
+            text(p, QPointF(left + mm - 0.8 * QString::number(mm).size(), baseline - 5), QString::number(mm),
+                 smallText);
     }
     text(p, QPointF(left, baseline + 4.5), QStringLiteral("100 mm - stampare al 100%, senza adattare alla pagina"),
          textSize);
@@ -193,20 +195,18 @@ TemplateTexts templateTexts(const DesignInput &input, SlotFaces faces, char sepa
         const std::string_view row = waveguideCatalogue[static_cast<std::size_t>(input.waveguideIndex)].listText;
         guide += QString::fromUtf8(row.substr(0, row.find(' '))) + QStringLiteral(" ");
     }
-    t.design = guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
-               QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
-               number(n.slots, separator) + QStringLiteral(" fessure - ") +
-               (faces == SlotFaces::one ? QStringLiteral("fessure su una faccia")
-                                        : QStringLiteral("fessure sulle due facce"));
+    t.design =
+        guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
+        QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
+        number(n.slots, separator) + QStringLiteral(" fessure - ") +
+        (faces == SlotFaces::one ? QStringLiteral("fessure su una faccia") : QStringLiteral("fessure sulle due facce"));
     for (const BandCheck &check : checkBand(n.frequency, n.width, n.height, input.waveguideIndex, separator))
         if (check.level == BandCheck::Level::warning)
             t.checks.append(QString::fromStdString(check.text));
     return t;
 }
 
-Paper defaultPaper() {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? Paper::letter : Paper::a4;
-}
+Paper defaultPaper() { return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? Paper::letter : Paper::a4; }
 
 QPageSize pageSize(Paper paper) { return QPageSize(paper == Paper::a4 ? QPageSize::A4 : QPageSize::Letter); }
 
@@ -230,9 +230,8 @@ void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTex
                        const std::vector<PagePart> &pages, int index, Paper paper) {
     const QSizeF page = pageSize(paper).size(QPageSize::Millimeter);
     const PagePart &part = pages[static_cast<std::size_t>(index)];
-    const QString title =
-        part.sheet < 0 ? QStringLiteral("Tabella delle misure")
-                       : QString::fromStdString(d.sheets[static_cast<std::size_t>(part.sheet)].title);
+    const QString title = part.sheet < 0 ? QStringLiteral("Tabella delle misure")
+                                         : QString::fromStdString(d.sheets[static_cast<std::size_t>(part.sheet)].title);
     text(p, QPointF(margin, margin + 4), QStringLiteral("Quindra - Dima di Foratura - ") + title, textSize, true);
     text(p, QPointF(margin, margin + 9), t.design, smallText);
     text(p, QPointF(margin, margin + 14),
@@ -252,7 +251,7 @@ void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTex
         const double atY = top + (d - part.from);
         p.setPen(pen(0.15, Qt::DashLine));
         p.drawLine(QPointF(margin, atY), QPointF(page.width() - margin, atY));
-        text(p, QPointF(centre + drawnWidth(s) / 2 + 12, atY - 1), what, smallText);
+        text(p, QPointF(page.width() - margin - 50, atY - 1), what, smallText);
         alignmentMarks(p, s, centre, atY);
     };
     const bool continued = index + 1 < static_cast<int>(pages.size()) && pages[index + 1].sheet == part.sheet;

@@ -37,7 +37,7 @@ inline constexpr double calibrationBar = 100; // mm
 
 // What the pages say besides the drawing, already in the user's words.
 struct TemplateTexts {
-    QString design;    // the inputs: guide, frequency, slots, faces
+    QString design;     // the inputs: guide, frequency, slots, faces
     QStringList checks; // the band check, one line each
     char decimalSeparator = '.';
 };

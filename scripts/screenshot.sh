@@ -3,7 +3,8 @@
 # main-window.png, the main window after the first worked example (WR90,
 # 10 GHz, 16 slots), and file-manager.png, working-folder.png and
 # file-viewer.png, the folder windows opened on a small working folder, and
-# about.png, the about window.
+# about.png, the about window, and drilling-template.png, the template of the
+# first worked example.
 # Builds first; needs xvfb and imagemagick (installed by scripts/install-deps.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -49,3 +50,4 @@ shoot Form2 file-manager.png
 shoot Form3 working-folder.png
 shoot Form4 file-viewer.png
 shoot Form5 about.png
+shoot Form6 drilling-template.png

@@ -1,7 +1,10 @@
 #include "ui/common/dialogs.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace quindra {
 
@@ -19,6 +22,17 @@ QString StandardDialogs::input(QWidget *parent, const QString &prompt) {
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
+}
+
+QString StandardDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                                      const QString &filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+bool StandardDialogs::choosePrinter(QWidget *parent, QPrinter &printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(applicationTitle);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace quindra

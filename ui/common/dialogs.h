@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace quindra {
@@ -20,6 +21,12 @@ public:
     // An input box: the prompt, an empty entry field, OK and Cancel; the
     // typed text, or the empty text on Cancel.
     virtual QString input(QWidget *parent, const QString &prompt) = 0;
+    // A file dialog to save a file: the chosen path, or the empty text on
+    // Cancel. `suggested` is the path it opens on, `filter` its file types.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                                 const QString &filter) = 0;
+    // The print dialog for `printer`; false on Cancel.
+    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
 };
 
 // The real, modal boxes.
@@ -27,6 +34,9 @@ class StandardDialogs final : public UserDialogs {
 public:
     void message(QWidget *parent, const QString &text) override;
     QString input(QWidget *parent, const QString &prompt) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QString &filter) override;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
 };
 
 } // namespace quindra

@@ -16,6 +16,7 @@
 #include "ui/main/printing.h"
 #include "ui/main/selector.h"
 #include "ui/savedfiles/fileviewerwindow.h"
+#include "ui/template/templatewindow.h"
 #include "workdir/configfile.h"
 
 #include <QAction>
@@ -60,6 +61,8 @@ const MenuItem menuItems[] = {
     {.menu = "file",         .name = "SalvaImpostazioni", .caption = "Salva Impostazioni", .command = Command::save},
     {.menu = "file",         .name = "Fine",              .caption = "Fine",               .command = Command::end},
     {.menu = "Visualizza",   .name = "VFile",             .caption = "File Dati Salvati",  .command = Command::view},
+    {.menu = "Visualizza",   .name = "DimaForatura",      .caption = "Dima di Foratura",
+     .command = Command::drillingTemplate},
     {.menu = "Personalizza", .name = "Cartella",          .caption = "Cartella di Lavoro",
      .command = Command::workingFolder},
     {.menu = "help",         .name = "Info",              .caption = "Informazioni su Prodotto",
@@ -372,6 +375,7 @@ void MainWindow::run(Command command) {
         {Command::calculate,     &MainWindow::calculate},
         {Command::workingFolder, &MainWindow::openWorkingFolder},
         {Command::about,         &MainWindow::openAbout},
+        {Command::drillingTemplate, &MainWindow::openDrillingTemplate},
         {Command::end,           &MainWindow::endProgram},
     };
     // clang-format on
@@ -456,10 +460,22 @@ void MainWindow::combo2Selected(int) {
 }
 
 void MainWindow::calculate() {
-    runCalculation(results_, currentInput(), dialogs_, this, [this] {
+    const DesignInput input = currentInput();
+    const auto result = runCalculation(results_, input, dialogs_, this, [this] {
         toolbarButton(Command::print)->setEnabled(true);
         toolbarButton(Command::save)->setEnabled(true);
     });
+    // The template follows the result on screen.
+    if (result)
+        shownRun_.emplace(input, *result);
+    else
+        shownRun_.reset();
+    if (drillingTemplate_) {
+        if (shownRun_)
+            drillingTemplate_->showDesign(shownRun_->first, shownRun_->second);
+        else
+            drillingTemplate_->showNoDesign();
+    }
 }
 
 namespace {
@@ -516,6 +532,17 @@ void MainWindow::openAbout() {
     bringToFront(about_);
 }
 
+void MainWindow::openDrillingTemplate() {
+    // Like the save command: only while a complete result is on screen.
+    if (!image1_->isVisible() || !shownRun_)
+        return;
+    if (!drillingTemplate_) {
+        drillingTemplate_ = new TemplateWindow(dialogs_, lavoro_.isEmpty() ? QDir::homePath() : lavoro_, this);
+        drillingTemplate_->showDesign(shownRun_->first, shownRun_->second);
+    }
+    bringToFront(drillingTemplate_);
+}
+
 void MainWindow::timer1Ticked() {
     const QDateTime now = clock_();
     const QLocale locale;
@@ -563,8 +590,9 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     // The other windows are of no use without this one: closing it ends the
     // program.
     event->accept();
-    for (QWidget *other : {static_cast<QWidget *>(about_), static_cast<QWidget *>(fileManager_),
-                           static_cast<QWidget *>(fileViewer_), static_cast<QWidget *>(workingFolder_)})
+    for (QWidget *other :
+         {static_cast<QWidget *>(about_), static_cast<QWidget *>(fileManager_), static_cast<QWidget *>(fileViewer_),
+          static_cast<QWidget *>(workingFolder_), static_cast<QWidget *>(drillingTemplate_)})
         if (other)
             other->close();
     QCoreApplication::quit();

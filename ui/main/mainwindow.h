@@ -12,6 +12,8 @@
 #include <QPointer>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -24,6 +26,7 @@ namespace quindra {
 
 class AboutWindow;
 class FileViewerWindow;
+class TemplateWindow;
 class WorkingFolderWindow;
 class Selector;
 class UserDialogs;
@@ -31,15 +34,16 @@ class UserDialogs;
 // What the user can ask of the main window, from a menu item, a toolbar
 // button or a command button.
 enum class Command {
-    open,          // the saved-file manager, to load a design ("Apri")
-    erase,         // the saved-file manager, to delete a file ("Elimina")
-    view,          // the saved-file viewer
-    save,          // the design's inputs to a design file
-    print,         // a picture of the window on the default printer
-    calculate,     // a calculation run with the inputs as they stand
-    workingFolder, // the working-folder window
-    about,         // the about window
-    end,           // the end of the program
+    open,             // the saved-file manager, to load a design ("Apri")
+    erase,            // the saved-file manager, to delete a file ("Elimina")
+    view,             // the saved-file viewer
+    save,             // the design's inputs to a design file
+    print,            // a picture of the window on the default printer
+    calculate,        // a calculation run with the inputs as they stand
+    workingFolder,    // the working-folder window
+    about,            // the about window
+    drillingTemplate, // the drilling template of the result on screen
+    end,              // the end of the program
 };
 
 // Which inputs have been edited since the start: the frequency, width and
@@ -105,6 +109,7 @@ private:
     void calculate();
     void openWorkingFolder();
     void openAbout();
+    void openDrillingTemplate();
     void endProgram();
 
     void openFileManager(FileManagerMode mode);
@@ -141,6 +146,9 @@ private:
     QPointer<FileManagerWindow> fileManager_;
     QPointer<FileViewerWindow> fileViewer_;
     QPointer<WorkingFolderWindow> workingFolder_;
+    QPointer<TemplateWindow> drillingTemplate_;
+    // The inputs and result of the completed run on screen, for the template.
+    std::optional<std::pair<DesignInput, DesignResult>> shownRun_;
     NoToolTip noToolTip_;
 };
 

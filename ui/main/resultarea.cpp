@@ -48,7 +48,7 @@ void setLinesVisible(const ResultArea &area, bool visible) {
 
 } // namespace
 
-bool runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent,
+std::optional<DesignResult> runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent,
                     const std::function<void()> &enableSaveAndPrint) {
     // 1. Start.
     area.progressBar->setValue(1);
@@ -79,7 +79,7 @@ bool runCalculation(const ResultArea &area, const DesignInput &input, UserDialog
     area.progressBar->setValue(0);
     area.progressBar->setVisible(false);
     area.calculateButton->setVisible(false);
-    return outcome.completed();
+    return outcome.result;
 }
 
 } // namespace quindra

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -38,8 +39,8 @@ char userDecimalSeparator();
 // is stored, the notices and the validation message; on completion shows the
 // photograph, calls `enableSaveAndPrint`, and shows the lines. Every run ends
 // with the progress bar hidden at 0 and the calculate button hidden. Returns
-// true when the run completed.
-bool runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent,
+// the result of a completed run.
+std::optional<DesignResult> runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent,
                     const std::function<void()> &enableSaveAndPrint);
 
 } // namespace quindra

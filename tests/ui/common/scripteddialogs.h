@@ -5,6 +5,7 @@
 
 #include "ui/common/dialogs.h"
 
+#include <QPrinter>
 #include <QQueue>
 #include <QStringList>
 
@@ -24,10 +25,27 @@ public:
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 
+    QString saveFileName(QWidget *, const QString &caption, const QString &suggested, const QString &) override {
+        prompts.append(caption);
+        suggestedFiles.append(suggested);
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    // Accepted, with the printer writing a PDF to `printerOutput`; Cancel when it is empty.
+    bool choosePrinter(QWidget *, QPrinter &printer) override {
+        if (printerOutput.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printerOutput);
+        return true;
+    }
+
     QStringList messages;                           // every message shown, in order
     QStringList prompts;                            // every input box's prompt, in order
     QStringList answers;                            // what the user types in the next input boxes
     std::function<void(const QString &)> onMessage; // runs while a message is open
+    QStringList files;                              // the paths chosen in the next file dialogs
+    QStringList suggestedFiles;                     // what each file dialog opened on
+    QString printerOutput;                          // where an accepted print dialog prints
 };
 
 } // namespace quindra

@@ -2,7 +2,8 @@
 // (WR90 from the catalogue, 10 GHz, 16 slots, "Esegui Calcolo "), then
 // prints "ready" and stays open until it is killed: scripts/screenshot.sh
 // photographs the screen meanwhile. With an argument it then opens one of the
-// other windows over it: Form2 (in mode "Apri"), Form3, Form4 or Form5.
+// other windows over it: Form2 (in mode "Apri"), Form3, Form4, Form5 or
+// Form6 (the drilling template).
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/mainwindow.h"
@@ -53,6 +54,7 @@ int main(int argc, char **argv) {
                            : other == QStringLiteral("Form3") ? "Cartella"
                            : other == QStringLiteral("Form4") ? "VFile"
                            : other == QStringLiteral("Form5") ? "Info"
+                           : other == QStringLiteral("Form6") ? "DimaForatura"
                                                               : nullptr;
         QWidget *shown = &window;
         if (item) {

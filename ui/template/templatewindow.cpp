@@ -1,0 +1,313 @@
+#include "ui/template/templatewindow.h"
+
+#include "calc/numbers.h"
+#include "drawing/templatepages.h"
+#include "files/recordfile.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/windowparts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace quindra {
+
+// The drawing at screen scale (one millimetre of it is one millimetre of the
+// screen at the screen's own resolution), times a zoom.
+class TemplateView final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void setDrawing(const DrillingTemplate *drawing, char separator) {
+        drawing_ = drawing;
+        separator_ = separator;
+        resizeToDrawing();
+        update();
+    }
+    void zoomBy(double factor) {
+        zoom_ = std::clamp(zoom_ * factor, 0.25, 8.0);
+        resizeToDrawing();
+        update();
+    }
+    double pixelsPerMillimetre() const { return zoom_ * logicalDpiY() / 25.4; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!drawing_)
+            return;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(pixelsPerMillimetre(), pixelsPerMillimetre());
+        p.translate(2, 2);
+        paintSheets(p, *drawing_, separator_);
+    }
+    void wheelEvent(QWheelEvent *event) override {
+        if (!(event->modifiers() & Qt::ControlModifier))
+            return QWidget::wheelEvent(event);
+        zoomBy(event->angleDelta().y() > 0 ? 1.25 : 0.8);
+        event->accept();
+    }
+
+private:
+    void resizeToDrawing() {
+        if (!drawing_)
+            return resize(0, 0);
+        const QSizeF mm = sheetsSize(*drawing_) + QSizeF(4, 4);
+        resize(static_cast<int>(mm.width() * pixelsPerMillimetre()) + 1,
+               static_cast<int>(mm.height() * pixelsPerMillimetre()) + 1);
+    }
+
+    const DrillingTemplate *drawing_ = nullptr;
+    char separator_ = '.';
+    double zoom_ = 1;
+};
+
+namespace {
+
+// clang-format off
+constexpr Place form6Places[] = {
+    {.name = "Label1",   .left = 120,  .top = 120,  .width = 10560, .height = 315},
+    {.name = "Label2",   .left = 120,  .top = 600,  .width = 3375,  .height = 255},
+    {.name = "Combo1",   .left = 120,  .top = 870,  .width = 3375,  .height = 315},
+    {.name = "Label3",   .left = 120,  .top = 1320, .width = 3375,  .height = 255},
+    {.name = "Text1",    .left = 120,  .top = 1590, .width = 1575,  .height = 285},
+    {.name = "Label4",   .left = 120,  .top = 2010, .width = 3375,  .height = 255},
+    {.name = "Text2",    .left = 120,  .top = 2280, .width = 1575,  .height = 285},
+    {.name = "Label5",   .left = 120,  .top = 2700, .width = 3375,  .height = 255},
+    {.name = "Combo2",   .left = 120,  .top = 2970, .width = 1575,  .height = 315},
+    {.name = "Label6",   .left = 120,  .top = 3480, .width = 3375,  .height = 2400},
+    {.name = "Command1", .left = 120,  .top = 6000, .width = 1575,  .height = 495},
+    {.name = "Command2", .left = 1920, .top = 6000, .width = 1575,  .height = 495},
+    {.name = "Command3", .left = 120,  .top = 6600, .width = 1575,  .height = 495},
+    {.name = "Command4", .left = 1920, .top = 6600, .width = 1575,  .height = 495},
+    {.name = "Picture1", .left = 3720, .top = 600,  .width = 2880,  .height = 7080},
+    {.name = "Command5", .left = 3720, .top = 7800, .width = 1335,  .height = 375},
+    {.name = "Command6", .left = 5265, .top = 7800, .width = 1335,  .height = 375},
+    {.name = "Grid1",    .left = 6720, .top = 600,  .width = 3960,  .height = 7575},
+};
+// clang-format on
+
+QString shown(double v, char separator) { return QString::fromStdString(formatNumber(v, separator)); }
+
+QLabel *caption(QWidget *parent, const char *name, const QString &text, QWidget *buddy) {
+    QLabel *label = yellowLabel(parent, name, text, YellowLabel::caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
+    setUpSmallWindow(this, "Form6", QStringLiteral("Dima di Foratura"), 10800, 8295);
+    yellowLabel(this, "Label1", QStringLiteral("Dima di Foratura - le misure al vero da riportare sulla guida"),
+                YellowLabel::heading);
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
+    caption(this, "Label2", QStringLiteral("Disposizione delle fessure"), combo1_);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    caption(this, "Label3", QStringLiteral("Lunghezza della guida in mm (facoltativa)"), text1_);
+    text2_ = new QLineEdit(this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    caption(this, "Label4", QStringLiteral("Spessore della parete in mm (facoltativo)"), text2_);
+    combo2_ = new QComboBox(this);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
+    combo2_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
+    caption(this, "Label5", QStringLiteral("Carta"), combo2_);
+    label6_ = new QLabel(this);
+    label6_->setObjectName(QStringLiteral("Label6"));
+    label6_->setWordWrap(true);
+    label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label6_->setFrameShape(QFrame::Box);
+    command1_ = commandButton(this, "Command1", QStringLiteral("Salva PDF"));
+    command2_ = commandButton(this, "Command2", QStringLiteral("Salva SVG"));
+    command3_ = commandButton(this, "Command3", QStringLiteral("Stampa"));
+    QPushButton *end = commandButton(this, "Command4", QStringLiteral("Fine"));
+    picture1_ = new QScrollArea(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setBackgroundRole(QPalette::Base);
+    view_ = new TemplateView;
+    picture1_->setWidget(view_);
+    picture1_->setAccessibleName(QStringLiteral("Disegno della dima"));
+    QPushButton *zoomIn = commandButton(this, "Command5", QStringLiteral("Zoom +"));
+    QPushButton *zoomOut = commandButton(this, "Command6", QStringLiteral("Zoom -"));
+    grid1_ = new QTableWidget(this);
+    grid1_->setObjectName(QStringLiteral("Grid1"));
+    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid1_->setAccessibleName(QStringLiteral("Tabella delle fessure"));
+    grid1_->verticalHeader()->setVisible(false);
+    grid1_->verticalHeader()->setDefaultSectionSize(grid1_->fontMetrics().height() + 4);
+    placeControls(this, form6Places);
+
+    connect(combo1_, &QComboBox::currentIndexChanged, this, &TemplateWindow::combo1Changed);
+    connect(text1_, &QLineEdit::textChanged, this, &TemplateWindow::text1Changed);
+    connect(text2_, &QLineEdit::textChanged, this, &TemplateWindow::text2Changed);
+    connect(command1_, &QPushButton::clicked, this, &TemplateWindow::command1Clicked);
+    connect(command2_, &QPushButton::clicked, this, &TemplateWindow::command2Clicked);
+    connect(command3_, &QPushButton::clicked, this, &TemplateWindow::command3Clicked);
+    connect(end, &QPushButton::clicked, this, &TemplateWindow::command4Clicked);
+    connect(zoomIn, &QPushButton::clicked, this, &TemplateWindow::command5Clicked);
+    connect(zoomOut, &QPushButton::clicked, this, &TemplateWindow::command6Clicked);
+    showNoDesign();
+}
+
+void TemplateWindow::showDesign(const DesignInput &input, const DesignResult &result) {
+    input_ = input;
+    result_ = result;
+    redraw();
+}
+
+void TemplateWindow::showNoDesign() {
+    input_.reset();
+    result_.reset();
+    redraw();
+}
+
+TemplateOptions TemplateWindow::options(QString &problem) const {
+    TemplateOptions o;
+    o.faces = combo1_->currentIndex() == 1 ? SlotFaces::both : SlotFaces::one;
+    // The boxes are read as the main window reads its own: a first comma is a point.
+    const auto measure = [&](const QLineEdit *box, const QString &what) -> std::optional<double> {
+        if (box->text().trimmed().isEmpty())
+            return std::nullopt;
+        const double v = readNumber(firstCommaAsPoint(box->text().toStdString()));
+        if (!(v > 0))
+            problem = QStringLiteral("Dati Errati per il campo %1: serve un numero maggiore di 0").arg(what);
+        return v;
+    };
+    o.guideLength = measure(text1_, QStringLiteral("Lunghezza della guida"));
+    o.wallThickness = measure(text2_, QStringLiteral("Spessore della parete"));
+    return o;
+}
+
+void TemplateWindow::redraw() {
+    separator_ = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    const char separator = separator_;
+    drawing_.reset();
+    QStringList lines;
+    QString problem;
+    const TemplateOptions o = options(problem);
+    if (!input_ || !result_) {
+        lines << QStringLiteral("Nessun calcolo completo: la dima si disegna dopo un calcolo riuscito.");
+    } else if (!problem.isEmpty()) {
+        lines << problem;
+    } else {
+        const TemplateOutcome t = makeTemplate(*input_, *result_, o, separator);
+        if (t.drawing)
+            drawing_ = t.drawing;
+        else
+            lines << QString::fromStdString(t.refusal);
+        const TemplateTexts texts = templateTexts(*input_, o.faces, separator);
+        lines << texts.design;
+        for (const QString &check : texts.checks)
+            lines << QStringLiteral("Avviso: ") + check;
+        if (drawing_)
+            lines << QString::fromStdString(drawing_->alignment);
+    }
+    label6_->setText(lines.join(QStringLiteral("\n\n")));
+    view_->setDrawing(drawing_ ? &*drawing_ : nullptr, separator);
+    for (QPushButton *b : {command1_, command2_, command3_})
+        b->setEnabled(drawing_.has_value());
+
+    grid1_->clear();
+    grid1_->setColumnCount(5);
+    grid1_->setHorizontalHeaderLabels({QStringLiteral("Foro"), QStringLiteral("Asse (mm)"), QStringLiteral("Asse (in)"),
+                                       QStringLiteral("Estremi (mm)"),
+                                       QStringLiteral("Lato, distanza dall'asse (mm)")});
+    grid1_->setRowCount(0);
+    if (!drawing_)
+        return;
+    const auto add = [&](const QStringList &cells) {
+        const int row = grid1_->rowCount();
+        grid1_->insertRow(row);
+        for (int c = 0; c < cells.size(); ++c)
+            grid1_->setItem(row, c, new QTableWidgetItem(cells[c]));
+    };
+    add({QStringLiteral("Dal bordo superiore")});
+    for (const SlotRow &s : drawing_->slots)
+        add({QStringLiteral("Fessura %1").arg(s.number), shown(s.axis, separator), shown(inches(s.axis), separator),
+             shown(s.upperEnd, separator) + QStringLiteral(" - ") + shown(s.lowerEnd, separator),
+             (s.side == Side::right ? QStringLiteral("destra ") : QStringLiteral("sinistra ")) +
+                 shown(s.offset, separator)});
+    add({QStringLiteral("Dal bordo inferiore")});
+    for (const BottomRow &b : drawing_->bottom)
+        add({QString::fromStdString(b.name), shown(b.axis, separator), shown(inches(b.axis), separator)});
+    grid1_->resizeColumnsToContents();
+}
+
+void TemplateWindow::combo1Changed() { redraw(); }
+void TemplateWindow::text1Changed() { redraw(); }
+void TemplateWindow::text2Changed() { redraw(); }
+
+QString TemplateWindow::saveTarget(const QString &caption, const QString &extension, const QString &filter) {
+    const QString base = folder_.isEmpty() ? QDir::homePath() : folder_;
+    QString path =
+        dialogs_.saveFileName(this, caption, QDir(base).filePath(QStringLiteral("dima") + extension), filter);
+    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    return path;
+}
+
+void TemplateWindow::command1Clicked() {
+    if (!drawing_)
+        return;
+    const QString path = saveTarget(QStringLiteral("Salva la dima in PDF"), QStringLiteral(".pdf"),
+                                    QStringLiteral("Documenti PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString problem;
+    const TemplateTexts texts = templateTexts(*input_, options(problem).faces, separator_);
+    const Paper paper = combo2_->currentIndex() == 0 ? Paper::a4 : Paper::letter;
+    if (const Status written = writeTemplatePdf(path, *drawing_, texts, paper); !written)
+        dialogs_.message(this, written.reason());
+}
+
+void TemplateWindow::command2Clicked() {
+    if (!drawing_)
+        return;
+    const QString path = saveTarget(QStringLiteral("Salva la dima in SVG"), QStringLiteral(".svg"),
+                                    QStringLiteral("Disegni SVG (*.svg)"));
+    if (path.isEmpty())
+        return;
+    QString problem;
+    const TemplateTexts texts = templateTexts(*input_, options(problem).faces, separator_);
+    if (const Status written = writeTemplateSvg(path, *drawing_, texts); !written)
+        dialogs_.message(this, written.reason());
+}
+
+void TemplateWindow::command3Clicked() {
+    if (!drawing_)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Quindra - Dima di Foratura"));
+    const Paper paper = combo2_->currentIndex() == 0 ? Paper::a4 : Paper::letter;
+    printer.setPageSize(pageSize(paper));
+    if (!dialogs_.choosePrinter(this, printer))
+        return;
+    printer.setFullPage(true); // millimetres from the paper's corner, as on the PDF
+    QString problem;
+    const TemplateTexts texts = templateTexts(*input_, options(problem).faces, separator_);
+    if (!paintTemplatePages(printer, *drawing_, texts, paper) || printer.printerState() == QPrinter::Error)
+        dialogs_.message(this, QStringLiteral("La stampa della dima non è riuscita"));
+}
+
+void TemplateWindow::command4Clicked() { close(); }
+void TemplateWindow::command5Clicked() { view_->zoomBy(1.25); }
+void TemplateWindow::command6Clicked() { view_->zoomBy(0.8); }
+
+} // namespace quindra

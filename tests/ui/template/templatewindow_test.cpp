@@ -1,0 +1,170 @@
+// The drilling template window, opened from the main window after a run.
+#include "tests/common/sandbox.h"
+#include "tests/ui/common/scripteddialogs.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/selector.h"
+#include "ui/template/templatewindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace quindra;
+
+class TemplateWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
+    TemplateWindow *drawingWindow() const { return window->findChild<TemplateWindow *>(QStringLiteral("Form6")); }
+    template <typename T = QWidget> T *control(const char *name) const {
+        return drawingWindow()->findChild<T *>(QString::fromLatin1(name));
+    }
+    void calculate(int guide, const char *frequency, int slots) {
+        auto *combo1 = window->findChild<Selector *>(QStringLiteral("Combo1"));
+        combo1->setCurrentIndex(guide);
+        Q_EMIT combo1->activated(guide);
+        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::fromLatin1(frequency));
+        auto *combo2 = window->findChild<Selector *>(QStringLiteral("Combo2"));
+        combo2->setCurrentIndex(slots);
+        Q_EMIT combo2->activated(slots);
+        window->run(Command::calculate);
+    }
+    QString cell(int row, int column) const {
+        const QTableWidgetItem *item = control<QTableWidget>("Grid1")->item(row, column);
+        return item ? item->text() : QString();
+    }
+    static QByteArray bytes(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static int pages(const QByteArray &pdf) { return pdf.count("/Type /Page\n") + pdf.count("/Type /Page "); }
+
+    std::unique_ptr<testfiles::Sandbox> home;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<testfiles::Sandbox>();
+        dialogs = ScriptedDialogs();
+        window = std::make_unique<MainWindow>(dialogs, systemClock());
+        window->show();
+    }
+    void cleanup() {
+        window.reset();
+        home.reset();
+    }
+
+    void theItemFollowsFileDatiSalvatiAndWaitsForAResult() {
+        QStringList items;
+        for (QAction *a : window->menuBar()->findChild<QMenu *>(QStringLiteral("Visualizza"))->actions())
+            items << a->text();
+        QCOMPARE(items, (QStringList{"File Dati Salvati", "Dima di Foratura"}));
+        menu("DimaForatura");
+        QVERIFY(!drawingWindow());
+        // A run stopped by a message leaves nothing to draw either.
+        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
+        window->run(Command::calculate);
+        menu("DimaForatura");
+        QVERIFY(!drawingWindow());
+    }
+
+    void showsTheSlotTableAndFollowsTheNextRun() {
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
+        menu("DimaForatura");
+        QVERIFY(drawingWindow());
+        QCOMPARE(drawingWindow()->windowTitle(), QStringLiteral("Dima di Foratura"));
+        QCOMPARE(control<QTableWidget>("Grid1")->rowCount(), 1 + 16 + 1 + 3);
+        QCOMPARE(cell(1, 0), QStringLiteral("Fessura 1"));
+        QCOMPARE(cell(1, 1), QStringLiteral("29.81625"));
+        QCOMPARE(cell(1, 2), QStringLiteral("1.1739"));
+        QCOMPARE(cell(16, 1), QStringLiteral("327.97875"));
+        QCOMPARE(cell(1, 4), QStringLiteral("destra 1.969"));
+        QCOMPARE(cell(2, 4), QStringLiteral("sinistra 1.969"));
+        QCOMPARE(cell(18, 1), QStringLiteral("29.81625"));
+        // Both faces: the back face's sheet, the other offset.
+        control<QComboBox>("Combo1")->setCurrentIndex(1);
+        QCOMPARE(drawingWindow()->drawing()->sheets.size(), 3u);
+        QCOMPARE(cell(1, 4), QStringLiteral("destra 1.514"));
+        // A new run redraws it; chosen again, the same window comes to the front.
+        calculate(8, "10", 3); // 8 slots
+        QCOMPARE(control<QTableWidget>("Grid1")->rowCount(), 1 + 8 + 1 + 3);
+        menu("DimaForatura");
+        QCOMPARE(window->findChildren<TemplateWindow *>().size(), 1);
+        // A run stopped by a message: nothing drawn, nothing to save.
+        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString());
+        window->run(Command::calculate);
+        QVERIFY(!drawingWindow()->drawing());
+        QVERIFY(!control<QPushButton>("Command1")->isEnabled());
+    }
+
+    void saysWhyThereIsNoTemplate_data() {
+        QTest::addColumn<int>("guide");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("slots");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no offset") << 0 << "1.7" << 0 << QString()
+                                   << "Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5";
+        QTest::newRow("guide too short") << 8 << "10" << 7 << "300"
+                                         << "Le fessure e il lanciatore non entrano in 300 mm di guida";
+        QTest::newRow("no length") << 8 << "10" << 7 << "-5"
+                                   << "serve un numero maggiore di 0";
+    }
+    void saysWhyThereIsNoTemplate() {
+        QFETCH(int, guide);
+        QFETCH(QString, frequency);
+        QFETCH(int, slots);
+        QFETCH(QString, length);
+        QFETCH(QString, reason);
+        calculate(guide, frequency.toLatin1().constData(), slots);
+        menu("DimaForatura");
+        control<QLineEdit>("Text1")->setText(length);
+        QVERIFY(!drawingWindow()->drawing());
+        QVERIFY2(control<QLabel>("Label6")->text().contains(reason), qPrintable(control<QLabel>("Label6")->text()));
+        for (const char *command : {"Command1", "Command2", "Command3"})
+            QVERIFY(!control<QPushButton>(command)->isEnabled());
+    }
+
+    void savesAndPrintsTheSamePages() {
+        calculate(8, "15", 7); // above TE20: the band check speaks
+        menu("DimaForatura");
+        QVERIFY(control<QLabel>("Label6")->text().contains(QStringLiteral("non è più monomodo")));
+        const QString pdf = home->path(QStringLiteral("dima.pdf"));
+        const QString svg = home->path(QStringLiteral("dima")); // the extension is added
+        dialogs.files = {pdf, svg};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+        QCOMPARE(dialogs.suggestedFiles.first(), home->path(QStringLiteral("dima.pdf")));
+        const QByteArray saved = bytes(pdf);
+        QVERIFY(saved.startsWith("%PDF"));
+        QCOMPARE(pages(saved), 3);
+        QVERIFY(bytes(svg + QStringLiteral(".svg")).contains("mm\" height=\""));
+        // The print dialog, then the same pages.
+        dialogs.printerOutput = home->path(QStringLiteral("stampa.pdf"));
+        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(pages(bytes(dialogs.printerOutput)), pages(saved));
+        // Cancel prints nothing; a folder that is not there is a message, nothing written.
+        dialogs.printerOutput.clear();
+        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        dialogs.files = {home->path(QStringLiteral("manca/dima.pdf"))};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(home->path(QStringLiteral("manca"))), qPrintable(dialogs.messages[0]));
+    }
+};
+
+QTEST_MAIN(TemplateWindowTest)
+#include "templatewindow_test.moc"

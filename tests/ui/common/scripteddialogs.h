@@ -30,10 +30,11 @@ public:
         suggestedFiles.append(suggested);
         return files.isEmpty() ? QString() : files.takeFirst();
     }
-    // Accepted, with the printer writing a PDF to `printerOutput`; Cancel when it is empty.
+    // Accepted, with the printer writing a PDF to `printerOutput`; without
+    // one, accepted as it stands when `acceptPrinter`, and Cancel otherwise.
     bool choosePrinter(QWidget *, QPrinter &printer) override {
         if (printerOutput.isEmpty())
-            return false;
+            return acceptPrinter;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printerOutput);
         return true;
@@ -46,6 +47,7 @@ public:
     QStringList files;                              // the paths chosen in the next file dialogs
     QStringList suggestedFiles;                     // what each file dialog opened on
     QString printerOutput;                          // where an accepted print dialog prints
+    bool acceptPrinter = false;                     // OK on the print dialog, printer unchanged
 };
 
 } // namespace quindra

@@ -1,12 +1,14 @@
-// The print command after a completed run, against whatever print system the
-// environment names (print_test.sh starts a CUPS scheduler of its own and
-// points CUPS_SERVER at it).
+// The print command after a completed run, then the drilling template's,
+// against whatever print system the environment names (print_test.sh starts
+// a CUPS scheduler of its own and points CUPS_SERVER at it).
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +30,16 @@ private Q_SLOTS:
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY(window.findChild<QWidget *>(QStringLiteral("Image1"))->isVisible());
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+
+        // Then the drilling template of the same result, through the print
+        // dialog on the default printer: its three pages (two slots, the launcher,
+        // the table) at true scale.
+        dialogs.acceptPrinter = true;
+        window.menuBar()->findChild<QAction *>(QStringLiteral("DimaForatura"))->trigger();
+        auto *drawing = window.findChild<QWidget *>(QStringLiteral("Form6"));
+        QVERIFY(drawing);
+        QTest::mouseClick(drawing->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
     }
 };

@@ -81,19 +81,29 @@ touch "$marker"
 
 HOME=$work/home QT_QPA_PLATFORM=offscreen "$test_program" || exit 1
 
-pdf=
+pdfs=()
 for _ in $(seq 600); do
-  pdf=$(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$marker" -size +0 2>/dev/null | head -n 1)
-  if [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ]; then break; fi
-  pdf=
+  mapfile -t pdfs < <(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$marker" -size +0 2>/dev/null)
+  if [ "${#pdfs[@]}" -ge 2 ] && [ -z "$(lpstat -o 2>/dev/null)" ]; then break; fi
   sleep 0.1
 done
-if [ -z "$pdf" ]; then
-  echo "no PDF came out of the queue"
+if [ "${#pdfs[@]}" -ne 2 ]; then
+  echo "${#pdfs[@]} PDFs came out of the queue, expected 2"
   lpstat -l -o; cat "$work/log/error_log"
   exit 1
 fi
-trap 'rm -f "$pdf"; cleanup' EXIT
+trap 'rm -f "${pdfs[@]}"; cleanup' EXIT
+# The window's page, and the template's pages.
+pdf=
+for candidate in "${pdfs[@]}"; do
+  count=$(pdfinfo "$candidate" | awk '/^Pages:/ {print $2}')
+  if [ "$count" = 1 ]; then pdf=$candidate; else template_pages=$count; fi
+done
+if [ "${template_pages:-}" != 3 ]; then
+  echo "the template came out with ${template_pages:-no} pages, expected 3 (the slots, the launcher, the table)"
+  exit 1
+fi
+[ -n "$pdf" ] || { echo "no one-page PDF of the window"; exit 1; }
 
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
 if [ "$pages" != 1 ]; then

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Prints the main window through the program's own print command on a real
-# print system that touches none of the machine's printers: a CUPS scheduler
+# Prints the main window through the program's own print command, then the
+# drilling template through its print dialog, on a real print system that touches none of the machine's printers: a CUPS scheduler
 # of our own, with its configuration, spool and socket in a temporary folder,
-# and a cups-pdf queue as its default. Checks that the PDF has exactly one
-# page and that the page is not blank.
+# and a cups-pdf queue as its default. Checks that the window's PDF has
+# exactly one page and that the page is not blank, and that the template's
+# has its three pages.
 #   print_test.sh PRINT_COMMAND_TEST
 # Exit status 77 (skipped) where such a scheduler cannot run: the cups-pdf
 # backend runs only when the scheduler runs as root.

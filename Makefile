@@ -35,6 +35,7 @@ package: build
 bench: build
 	build/default/bench/calc_bench
 	build/default/bench/folder_bench
+	build/default/bench/template_bench
 
 test-asan: deps
 	cmake --preset asan

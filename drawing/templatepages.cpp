@@ -92,7 +92,7 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
     p.setPen(pen(0.5));
     p.drawLine(QPointF(centre - drawnWidth(s) / 2, y(edge)), QPointF(centre + drawnWidth(s) / 2, y(edge)));
     if (edge >= from && edge <= to)
-        text(p, QPointF(centre - drawnWidth(s) / 2, y(edge) + (s.reference == Edge::top ? 3.2 : -1.2)),
+        text(p, QPointF(centre - drawnWidth(s) / 2 + 1, y(edge) + (s.reference == Edge::top ? 3.2 : -1.2)),
              s.reference == Edge::top ? QStringLiteral("bordo superiore") : QStringLiteral("bordo inferiore"),
              smallText);
 

@@ -101,20 +101,31 @@ bool isReady(const Drive &drive) {
     return root.isDir() && root.isReadable() && QDir(drive.root).isReadable();
 }
 
-QString currentDrive() {
+namespace {
+
+// On first use: the current drive is the one of the program's current
+// folder, and that folder is the drive's current folder.
+State &started() {
     State &s = state();
     if (!s.current) {
-        const auto drive = containing(QDir::currentPath());
+        const QString here = QDir::currentPath();
+        const auto drive = containing(here);
         s.current = drive ? drive->root : QDir::rootPath();
+        if (drive && !s.currentFolders.contains(drive->root))
+            s.currentFolders.insert(drive->root, here);
     }
-    return *s.current;
+    return s;
 }
 
-void setCurrentDrive(const QString &root) { state().current = root; }
+} // namespace
 
-QString currentFolder(const QString &root) { return state().currentFolders.value(root, root); }
+QString currentDrive() { return *started().current; }
 
-void setCurrentFolder(const QString &root, const QString &folder) { state().currentFolders.insert(root, folder); }
+void setCurrentDrive(const QString &root) { started().current = root; }
+
+QString currentFolder(const QString &root) { return started().currentFolders.value(root, root); }
+
+void setCurrentFolder(const QString &root, const QString &folder) { started().currentFolders.insert(root, folder); }
 
 void setVolumesForTesting(std::function<QList<Drive>()> volumes) {
     State &s = state();

@@ -10,8 +10,8 @@
 //
 // The current drive and the drives' current folders are program-wide and
 // outlast the windows: the current drive starts as the drive of the program's
-// current folder, and a drive's current folder is its root until it is given
-// another.
+// current folder, with that folder as its current folder; another drive's
+// current folder is its root until it is given another.
 #pragma once
 
 #include <QList>

@@ -59,9 +59,10 @@ TEST_F(Drives, ADriveWhoseRootCannotBeListedIsNotReady) {
 }
 
 TEST_F(Drives, CurrentDriveAndFoldersArePerProgram) {
-    // The drive of the current folder at start.
+    // The drive of the current folder at start, with that folder as its current folder.
     EXPECT_EQ(drives::currentDrive(), drives::containing(QDir::currentPath())->root);
-    // A drive's current folder is its root until it is given another.
+    EXPECT_EQ(drives::currentFolder(drives::currentDrive()), QDir::currentPath());
+    // Another drive's current folder is its root until it is given another.
     EXPECT_EQ(drives::currentFolder(usb.path()), usb.path());
     drives::setCurrentFolder(usb.path(), usb.filePath(QStringLiteral("x")));
     drives::setCurrentDrive(usb.path());

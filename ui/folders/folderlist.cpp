@@ -1,6 +1,7 @@
 #include "ui/folders/folderlist.h"
 
 #include "ui/common/pictures.h"
+#include "workdir/drives.h"
 #include "workdir/folderlisting.h"
 
 #include <QDir>
@@ -52,11 +53,14 @@ bool FolderList::fill(const QString &folder) {
         return false;
     const FolderEntries subfolders = listSubfolders(folder);
 
-    // The chain from the root down to the folder.
+    // The chain from the drive's root down to the folder; a drive mounted
+    // below "/" starts at its own root.
+    const auto drive = drives::containing(folder);
+    const QString driveRoot = drive ? QDir(drive->root).absolutePath() : QString();
     QStringList chain;
     for (QDir up(folder);;) {
         chain.prepend(up.absolutePath());
-        if (up.isRoot() || !up.cdUp())
+        if (up.isRoot() || up.absolutePath() == driveRoot || !up.cdUp())
             break;
     }
 
@@ -66,7 +70,9 @@ bool FolderList::fill(const QString &folder) {
     QTreeWidgetItem *parentItem = nullptr;
     for (const QString &step : chain) {
         const QDir stepDir(step);
-        const QString text = stepDir.isRoot() ? QDir::toNativeSeparators(step) : stepDir.dirName();
+        const bool top = step == chain.front();
+        const QString text =
+            top && (stepDir.isRoot() || step == driveRoot) ? QDir::toNativeSeparators(step) : stepDir.dirName();
         auto *item = parentItem ? new QTreeWidgetItem(parentItem, {text}) : new QTreeWidgetItem(this, {text});
         item->setIcon(0, open);
         item->setData(0, pathRole, step);

@@ -146,6 +146,9 @@ void FolderPanel::folderChanged() {
 }
 
 void FolderPanel::driveChanged(int index) {
+    // Choosing the entry that is already chosen is no change.
+    if (index == shownDrive_)
+        return;
     const auto drive = drives::fromEntry(drive1_->itemText(index));
     const auto refuse = [&](const QString &why) {
         dialogs_.message(client_->window(), why);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -70,6 +71,9 @@ FileManagerWindow::FileManagerWindow(UserDialogs &dialogs, QWidget *parent)
     placeControls(this, form2Places);
 
     connect(panel_->file1(), &QListView::clicked, this, &FileManagerWindow::file1Clicked);
+    // A row reached with the keyboard counts as clicked.
+    connect(panel_->file1()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FileManagerWindow::file1CurrentChanged);
     connect(command1_, &QPushButton::clicked, this, &FileManagerWindow::command1Clicked);
     connect(command2_, &QPushButton::clicked, this, &FileManagerWindow::command2Clicked);
     connect(end, &QPushButton::clicked, this, &FileManagerWindow::command3Clicked);
@@ -93,6 +97,13 @@ void FileManagerWindow::file1Clicked(const QModelIndex &index) {
         command1_->setVisible(true);
     if (mode_ == FileManagerMode::elimina)
         command2_->setVisible(true);
+}
+
+void FileManagerWindow::file1CurrentChanged(const QModelIndex &current) {
+    // A list read anew has no current row: no choice. (A click makes its row
+    // current too, and then reports itself: the same choice twice.)
+    if (current.isValid())
+        file1Clicked(current);
 }
 
 QString FileManagerWindow::nameNotHeld(const QString &doing) const {

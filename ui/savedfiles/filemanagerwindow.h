@@ -36,9 +36,10 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void file1Clicked(const QModelIndex &index);
-    void command1Clicked(); // "Carica File Selezionato"
-    void command2Clicked(); // "Elimina File Selezionato"
-    void command3Clicked(); // "Fine"
+    void file1CurrentChanged(const QModelIndex &current); // the arrow keys
+    void command1Clicked();                               // "Carica File Selezionato"
+    void command2Clicked();                               // "Elimina File Selezionato"
+    void command3Clicked();                               // "Fine"
 
 private:
     // Why the command must not act on `nfiles_`, or an empty text: the row
@@ -53,8 +54,8 @@ private:
     QPushButton *command1_;
     QPushButton *command2_;
     QString nfiles_;
-    QString clickedPath_;          // what the last click on a file put into the path box
-    bool clickedExact_ = true;     // whether that file's name is held exactly
+    QString clickedPath_;      // what the last click on a file put into the path box
+    bool clickedExact_ = true; // whether that file's name is held exactly
 };
 
 } // namespace quindra

@@ -151,6 +151,9 @@ private Q_SLOTS:
 
     void firstRunShowsTheMarkerUntilTheFirstChange() {
         openWindow();
+        // On the program's current folder, as the lists stand at a first start.
+        QCOMPARE(panel().dir1()->path(), folderListPath(QDir::currentPath()));
+        QCOMPARE(panel().text1()->text(), folderListPath(QDir::currentPath()));
         QCOMPARE(panel().text2()->text(), QString());
         QCOMPARE(panel().storedFolder(), QString());
         QVERIFY(panel().label3()->isVisible());
@@ -296,9 +299,15 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages.isEmpty());
         QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
         QCOMPARE(drives::currentDrive(), usb);
+        // The folder list starts at the drive's own root, never above it.
+        QCOMPARE(panel().dir1()->topLevelItemCount(), 1);
+        QCOMPARE(panel().dir1()->topLevelItem(0)->text(0), QDir::toNativeSeparators(usb));
         // Creating a folder makes the open folder its drive's current folder,
         // which outlasts the window.
         QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
+        // Choosing the drive that is already chosen changes nothing.
+        Q_EMIT panel().drive1()->activated(1);
+        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
         dialogs.answers = {QString()};
         panel().createFolder();
         window->close();

@@ -216,6 +216,19 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(lavori(QStringLiteral("disegno1.dat"))));
     }
 
+    void aFileReachedWithTheKeyboardCountsAsClicked() {
+        menu("ApriFile");
+        QListView *list = manager()->panel().file1();
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down); // from corto.dat to disegno1.dat
+        QCOMPARE(manager()->panel().text1()->text(), lavori(QStringLiteral("disegno1.dat")));
+        QVERIFY(managerControl("Command1")->isVisible());
+        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo1"))->position(), 8);
+    }
+
     void namesThatAreNotUtf8AreShownButNeverActedOn() {
         // Two files whose names differ only in a byte that is not UTF-8: the
         // program shows both the same way, and must load or delete neither

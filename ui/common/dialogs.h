@@ -29,6 +29,11 @@ public:
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
 };
 
+// Qt's own texts (the standard buttons: "Annulla", not "Cancel") in Italian,
+// as the program speaks everywhere. False when the translation is not
+// installed; the boxes then keep Qt's English buttons.
+bool installItalianQtTexts();
+
 // The real, modal boxes.
 class StandardDialogs final : public UserDialogs {
 public:

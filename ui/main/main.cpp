@@ -9,6 +9,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quindra"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    quindra::installItalianQtTexts();
     quindra::StandardDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
     window.show();

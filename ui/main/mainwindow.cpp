@@ -45,28 +45,50 @@ const QString refusedName =
 const QString noConfiguration =
     QStringLiteral(" - La Cartella di Lavoro non è disponibile: i File verranno salvati nella cartella %1");
 
+// The menus, in the menu bar's order: their objectName and caption, "&"
+// before the letter that opens them with Alt (the letter is not shown).
+struct MenuRow {
+    const char *name;
+    const char *caption;
+    const char *parent = nullptr; // a submenu's menu
+};
+
+// clang-format off
+const MenuRow menus[] = {
+    {.name = "file",         .caption = "&File"},
+    {.name = "Visualizza",   .caption = "&Visualizza"},
+    {.name = "Strumenti",    .caption = "&Strumenti"},
+    {.name = "Personalizza", .caption = "&Personalizza", .parent = "Strumenti"},
+    {.name = "help",         .caption = "&?"},
+};
+// clang-format on
+
 // The menu items, each in its menu (named by the menu's objectName), in the
-// order they appear.
+// order they appear, with their mnemonic and shortcut.
 struct MenuItem {
     const char *menu;
     const char *name;
     const char *caption;
     Command command;
+    const char *keys = nullptr; // the shortcut, as QKeySequence writes it
 };
 
 // clang-format off
 const MenuItem menuItems[] = {
-    {.menu = "file",         .name = "ApriFile",          .caption = "Apri File",          .command = Command::open},
-    {.menu = "file",         .name = "EliminaFile",       .caption = "Elimina File",       .command = Command::erase},
-    {.menu = "file",         .name = "SalvaImpostazioni", .caption = "Salva Impostazioni", .command = Command::save},
-    {.menu = "file",         .name = "Fine",              .caption = "Fine",               .command = Command::end},
-    {.menu = "Visualizza",   .name = "VFile",             .caption = "File Dati Salvati",  .command = Command::view},
-    {.menu = "Visualizza",   .name = "DimaForatura",      .caption = "Dima di Foratura",
+    {.menu = "file",         .name = "ApriFile",          .caption = "&Apri File",          .command = Command::open,
+     .keys = "Ctrl+O"},
+    {.menu = "file",         .name = "EliminaFile",       .caption = "&Elimina File",       .command = Command::erase},
+    {.menu = "file",         .name = "SalvaImpostazioni", .caption = "&Salva Impostazioni", .command = Command::save,
+     .keys = "Ctrl+S"},
+    {.menu = "file",         .name = "Fine",              .caption = "&Fine",               .command = Command::end,
+     .keys = "Ctrl+Q"},
+    {.menu = "Visualizza",   .name = "VFile",             .caption = "&File Dati Salvati",  .command = Command::view},
+    {.menu = "Visualizza",   .name = "DimaForatura",      .caption = "&Dima di Foratura",
      .command = Command::drillingTemplate},
-    {.menu = "Personalizza", .name = "Cartella",          .caption = "Cartella di Lavoro",
+    {.menu = "Personalizza", .name = "Cartella",          .caption = "&Cartella di Lavoro",
      .command = Command::workingFolder},
-    {.menu = "help",         .name = "Info",              .caption = "Informazioni su Prodotto",
-     .command = Command::about},
+    {.menu = "help",         .name = "Info",              .caption = "&Informazioni su Prodotto",
+     .command = Command::about, .keys = "F1"},
 };
 // clang-format on
 
@@ -79,6 +101,7 @@ struct ToolbarButton {
     const char *tooltip; // nullptr: none, not even the caption
     Command command;
     bool disabledAfterUse = false;
+    const char *keys = nullptr; // the shortcut, as QKeySequence writes it
 };
 
 // clang-format off
@@ -86,7 +109,8 @@ const ToolbarButton toolbarButtons[] = {
     {.key = "open", .caption = "Apri File", .picture = "open", .tooltip = "Premere per Aprire un File",
      .command = Command::open},
     {.key = "save", .caption = "Salva Impostazioni", .picture = "save", .tooltip = nullptr, .command = Command::save},
-    {.key = "print", .caption = "Stampa", .picture = "print", .tooltip = nullptr, .command = Command::print},
+    {.key = "print", .caption = "Stampa", .picture = "print", .tooltip = nullptr, .command = Command::print,
+     .keys = "Ctrl+P"},
     // A run from the toolbar leaves the calculation offered nowhere until an
     // input is edited again.
     {.key = "Slot", .caption = "Calcolo Slot", .picture = "slot",
@@ -255,6 +279,13 @@ void MainWindow::createControls() {
     image1_ = control<QLabel>(QStringLiteral("Image1"));
     toolbar_ = control<QToolBar>(QStringLiteral("Toolbar1"));
     control<QFrame>(QStringLiteral("Frame1"))->lower();
+    // Return on the focused "Esegui Calcolo " presses it, as Space does.
+    command1_->setAutoDefault(true);
+    // Each input is announced with its caption ("labelled by").
+    const std::pair<const char *, QWidget *> captions[] = {
+        {"Label44", combo1_}, {"Label1", text1_}, {"Label3", text2_}, {"Label4", text3_}, {"Label5", combo2_}};
+    for (const auto &[label, input] : captions)
+        control<QLabel>(QString::fromLatin1(label))->setBuddy(input);
 
     for (const WaveguideType &row : waveguideCatalogue)
         combo1_->addItem(QString::fromUtf8(row.listText));
@@ -291,20 +322,18 @@ void MainWindow::applyGeometry() {
 }
 
 void MainWindow::createMenus() {
-    const auto addMenu = [](auto *parent, const char *name, const QString &caption) {
-        QMenu *menu = parent->addMenu(caption);
-        menu->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
-    addMenu(menuBar(), "file", QStringLiteral("File"));
-    addMenu(menuBar(), "Visualizza", QStringLiteral("Visualizza"));
-    addMenu(addMenu(menuBar(), "Strumenti", QStringLiteral("Strumenti")), "Personalizza",
-            QStringLiteral("Personalizza"));
-    addMenu(menuBar(), "help", QStringLiteral("?"));
+    for (const MenuRow &row : menus) {
+        QMenu *parent = row.parent ? menuBar()->findChild<QMenu *>(QString::fromLatin1(row.parent)) : nullptr;
+        QMenu *menu = parent ? parent->addMenu(QString::fromUtf8(row.caption))
+                             : menuBar()->addMenu(QString::fromUtf8(row.caption));
+        menu->setObjectName(QString::fromLatin1(row.name));
+    }
     for (const MenuItem &item : menuItems) {
         QMenu *menu = menuBar()->findChild<QMenu *>(QString::fromLatin1(item.menu));
         QAction *action = menu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
+        if (item.keys)
+            action->setShortcut(QKeySequence(QString::fromLatin1(item.keys), QKeySequence::PortableText));
     }
 }
 
@@ -325,6 +354,10 @@ void MainWindow::createToolbar() {
             item->setToolTip(QString::fromUtf8(b.tooltip));
         else // Qt would show the caption; these buttons have no tooltip
             toolbar_->widgetForAction(item)->installEventFilter(&noToolTip_);
+        if (b.keys) {
+            item->setShortcut(QKeySequence(QString::fromLatin1(b.keys), QKeySequence::PortableText));
+            item->setShortcutContext(Qt::WindowShortcut);
+        }
         toolbarButtons_[b.command] = item;
     }
 }
@@ -337,6 +370,9 @@ void MainWindow::createConnections() {
     connect(text3_, &QLineEdit::textChanged, this, &MainWindow::text3Changed);
     connect(combo1_, &Selector::selected, this, &MainWindow::combo1Selected);
     connect(combo2_, &Selector::selected, this, &MainWindow::combo2Selected);
+    // Return in an input box runs the calculation where it is offered.
+    for (QLineEdit *box : {text1_, text2_, text3_, combo1_->lineEdit(), combo2_->lineEdit()})
+        connect(box, &QLineEdit::returnPressed, this, &MainWindow::inputReturnPressed);
 
     // The command buttons, the menu items and the toolbar buttons, each bound
     // to its command.
@@ -425,6 +461,11 @@ void MainWindow::offerCalculate() {
         command1_->setVisible(true);
         toolbarButton(Command::calculate)->setEnabled(true);
     }
+}
+
+void MainWindow::inputReturnPressed() {
+    if (command1_->isVisible())
+        run(Command::calculate);
 }
 
 void MainWindow::text1Changed() {

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void text3Changed();
     void combo1Selected(int position);
     void combo2Selected(int position);
+    void inputReturnPressed(); // Return in any of the input boxes
     void fileManagerDesignLoaded(const LoadedDesign &design, const QString &status);
     void timer1Ticked();
 

@@ -3,6 +3,7 @@
 #include "tests/common/filebytes.h"
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "ui/common/dialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
 #include "workdir/configfile.h"
@@ -15,11 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMenu>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QSet>
 #include <QToolBar>
 
 #include <memory>
@@ -67,6 +71,8 @@ private:
     QAction *menuItem(const char *name) const {
         return window->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
     }
+    // An action's text as the user reads it: without the mnemonic's "&".
+    static QString shown(const QAction *action) { return QString(action->text()).remove(QRegularExpression("&(?!&)")); }
     bool offered() const { return find("Command1")->isVisible() && toolbarItem(9)->isEnabled(); }
 
     // What the list's popup does when the user picks an entry.
@@ -171,6 +177,63 @@ private Q_SLOTS:
         // A later choice of folder does not reach the running window.
         QVERIFY(writeConfigRecord({QStringLiteral("/"), QStringLiteral("/elsewhere")}).ok());
         QCOMPARE(window->workingFolder(), QStringLiteral("/home/ham/Lavori"));
+    }
+
+    void returnRunsTheCalculationWhereItIsOffered() {
+        open();
+        // Not offered yet: Return does nothing.
+        QTest::keyClick(box("Text1"), Qt::Key_Return);
+        QVERIFY(value("Label16").isEmpty());
+        choose(selector("Combo1"), 8);
+        choose(selector("Combo2"), 7); // 16 slots: every offset is found
+        box("Text1")->setText(QStringLiteral("10"));
+        QVERIFY(offered());
+        QTest::keyClick(box("Text3"), Qt::Key_Return);
+        QCOMPARE(value("Label16"), QStringLiteral("30"));
+        // An edit offers it again; Return in the slot count's box runs it too.
+        box("Text1")->setText(QStringLiteral("8.5"));
+        QTest::keyClick(selector("Combo2")->lineEdit(), Qt::Key_Return);
+        QCOMPARE(value("Label16"), QStringLiteral("35.294"));
+        // Return on the focused button presses it.
+        box("Text1")->setText(QStringLiteral("12"));
+        QTest::keyClick(find<QPushButton>("Command1"), Qt::Key_Return);
+        QCOMPARE(value("Label16"), QStringLiteral("25"));
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+    }
+
+    void menusOpenWithAltAndCommandsHaveTheirShortcuts() {
+        open();
+        // Every menu and item has a letter of its own among its neighbours.
+        const auto letters = [](const QList<QAction *> &actions) {
+            QStringList found;
+            for (const QAction *a : actions) {
+                const qsizetype at = a->text().indexOf(QLatin1Char('&'));
+                if (at >= 0 && at + 1 < a->text().size())
+                    found << a->text().mid(at + 1, 1).toUpper();
+            }
+            return found;
+        };
+        QList<QList<QAction *>> groups = {window->menuBar()->actions()};
+        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
+            groups << menu->actions();
+        for (const QList<QAction *> &group : groups) {
+            const QStringList found = letters(group);
+            QCOMPARE(found.size(), group.size());
+            QCOMPARE(QSet<QString>(found.begin(), found.end()).size(), found.size());
+        }
+        QCOMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+        QCOMPARE(menuItem("ApriFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(menuItem("SalvaImpostazioni")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(menuItem("Fine")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(menuItem("Info")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(toolbarItem(7)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        // The toolbar's print is the menu-less print command: its state is its own.
+        QVERIFY(!toolbarItem(7)->isEnabled());
+    }
+
+    void theStandardButtonsSpeakItalian() {
+        QVERIFY(installItalianQtTexts());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
     }
 
     void unreadableConfigurationLeavesTheWorkingFolderEmpty_data() {
@@ -757,13 +820,13 @@ private Q_SLOTS:
         QCOMPARE(find("Label47")->accessibleName(), QString());
         QCOMPARE(find("Label47")->accessibleDescription(),
                  QStringLiteral("Distanza asse lanciatore/asse prima vite taratura in  mm"));
-        // The menus.
-        QCOMPARE(menuItem("ApriFile")->text(), QStringLiteral("Apri File"));
-        QCOMPARE(menuItem("Cartella")->text(), QStringLiteral("Cartella di Lavoro"));
-        QCOMPARE(menuItem("Info")->text(), QStringLiteral("Informazioni su Prodotto"));
+        // The menus, as they show (the "&" of a mnemonic only underlines its letter).
+        QCOMPARE(shown(menuItem("ApriFile")), QStringLiteral("Apri File"));
+        QCOMPARE(shown(menuItem("Cartella")), QStringLiteral("Cartella di Lavoro"));
+        QCOMPARE(shown(menuItem("Info")), QStringLiteral("Informazioni su Prodotto"));
         QStringList titles;
         for (QAction *menu : window->menuBar()->actions())
-            titles << menu->text();
+            titles << shown(menu);
         QCOMPARE(titles, (QStringList{"File", "Visualizza", "Strumenti", "?"}));
     }
 };

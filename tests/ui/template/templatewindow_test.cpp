@@ -68,7 +68,7 @@ private Q_SLOTS:
     void theItemFollowsFileDatiSalvatiAndWaitsForAResult() {
         QStringList items;
         for (QAction *a : window->menuBar()->findChild<QMenu *>(QStringLiteral("Visualizza"))->actions())
-            items << a->text();
+            items << QString(a->text()).remove(QLatin1Char('&'));
         QCOMPARE(items, (QStringList{"File Dati Salvati", "Dima di Foratura"}));
         menu("DimaForatura");
         QVERIFY(!drawingWindow());

@@ -36,9 +36,11 @@ QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, Yell
     if (kind == YellowLabel::heading) {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(legacyFont(FontFace::msSansSerif, 8.25, true));
-        label->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 0); border: 1px solid black; }"));
+        label->setStyleSheet(QStringLiteral(
+            "QLabel { background-color: rgb(255, 255, 0); color: rgb(0, 0, 0); border: 1px solid black; }"));
     } else {
-        label->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 0); border: none; }"));
+        label->setStyleSheet(
+            QStringLiteral("QLabel { background-color: rgb(255, 255, 0); color: rgb(0, 0, 0); border: none; }"));
     }
     return label;
 }

@@ -73,6 +73,12 @@ FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs
     }
     placeControls(client, panelPlaces);
 
+    // Screen readers: the lists have no caption of their own on the window.
+    drive1_->setAccessibleName(QStringLiteral("Unità"));
+    dir1_->setAccessibleName(QStringLiteral("Cartelle"));
+    file1_->setAccessibleName(QStringLiteral("File"));
+    text2_->setAccessibleName(label3_->text());
+
     // At creation the lists stand on the program's current drive and folder.
     fillDrives();
     const QString drive = drives::currentDrive();

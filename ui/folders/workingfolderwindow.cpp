@@ -37,7 +37,8 @@ WorkingFolderWindow::WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent)
                 YellowLabel::heading);
     panel_ = new FolderPanel(this, true, dialogs);
     yellowLabel(this, "Label2", QStringLiteral("Percorso di Selezione, Creazione o Cancellazione Cartella"),
-                YellowLabel::caption);
+                YellowLabel::caption)
+        ->setBuddy(panel_->text1());
     QPushButton *select = commandButton(this, "Command1", QStringLiteral("Seleziona Cartella Evidenziata"));
     QPushButton *create = commandButton(this, "Command2", QStringLiteral("Crea Nuova Cartella"));
     QPushButton *remove = commandButton(this, "Command4", QStringLiteral("Elimina Cartella Evidenziata"));

@@ -139,8 +139,12 @@ QString labelStyle(const form1::Control &c) {
     QString rules;
     if (c.background.isValid())
         rules += QStringLiteral("background-color: %1; ").arg(rgb(c.background));
+    // A label on a colour of its own reads the same under any palette: its
+    // text is black unless the table names another colour.
     if (c.foreground.isValid())
         rules += QStringLiteral("color: %1; ").arg(rgb(c.foreground));
+    else if (c.background.isValid())
+        rules += QStringLiteral("color: rgb(0, 0, 0); ");
     rules += c.border ? QStringLiteral("border: 1px solid black; ") : QStringLiteral("border: none; ");
     return QStringLiteral("QLabel { %1}").arg(rules);
 }
@@ -153,6 +157,8 @@ void paintBox(QWidget *w, const form1::Control &c) {
     }
     if (c.foreground.isValid())
         p.setColor(QPalette::Text, c.foreground);
+    else if (c.background.isValid())
+        p.setColor(QPalette::Text, Qt::black);
     w->setPalette(p);
 }
 

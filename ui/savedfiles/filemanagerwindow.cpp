@@ -59,7 +59,7 @@ FileManagerWindow::FileManagerWindow(UserDialogs &dialogs, QWidget *parent)
     setUpSmallWindow(this, "Form2", QStringLiteral("Gestione  FILE Salvati"), 6930, 5880);
     yellowLabel(this, "Label1", QStringLiteral("Seleziona il FILE  con un Doppio Click"), YellowLabel::heading);
     panel_ = new FolderPanel(this, true, dialogs);
-    yellowLabel(this, "Label2", QStringLiteral("File Selezionato"), YellowLabel::caption);
+    yellowLabel(this, "Label2", QStringLiteral("File Selezionato"), YellowLabel::caption)->setBuddy(panel_->text1());
     text3_ = new QLineEdit(modeText(mode_), this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setVisible(false);

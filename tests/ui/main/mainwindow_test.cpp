@@ -4,11 +4,13 @@
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/common/dialogs.h"
+#include "ui/main/form1layout.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
 #include "workdir/configfile.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -23,9 +25,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QSet>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
 
 #include <sys/stat.h>
@@ -229,6 +233,105 @@ private Q_SLOTS:
         QCOMPARE(toolbarItem(7)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         // The toolbar's print is the menu-less print command: its state is its own.
         QVERIFY(!toolbarItem(7)->isEnabled());
+    }
+
+    // Every control a user can reach with Tab, in every window, is announced
+    // by name or by the caption it is linked to.
+    void everyFocusableControlIsAnnounced() {
+        open();
+        choose(selector("Combo1"), 8);
+        choose(selector("Combo2"), 7);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        for (const char *item : {"ApriFile", "VFile", "Cartella", "Info", "DimaForatura"})
+            menuItem(item)->trigger();
+        QList<QWidget *> windows = {window.get()};
+        for (const char *name : {"Form2", "Form3", "Form4", "Form5", "Form6"}) {
+            QWidget *other = find(QString::fromLatin1(name));
+            QVERIFY(other);
+            windows << other;
+        }
+        int checked = 0;
+        for (QWidget *w : windows) {
+            QList<QWidget *> controls = w->findChildren<QWidget *>();
+            for (QToolBar *toolbar : w->findChildren<QToolBar *>())
+                for (QAction *a : toolbar->actions())
+                    if (!a->isSeparator())
+                        controls << toolbar->widgetForAction(a);
+            for (QWidget *c : controls) {
+                const bool ours = !c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_"));
+                if (c->focusPolicy() == Qt::NoFocus || !c->isVisible() || (!ours && !qobject_cast<QToolButton *>(c)))
+                    continue;
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+                QVERIFY(a);
+                const bool named = !a->text(QAccessible::Name).trimmed().isEmpty();
+                const bool captioned = !a->relations(QAccessible::Labelled).isEmpty();
+                QVERIFY2(named || captioned, qPrintable(w->objectName() + "/" + c->objectName()));
+                ++checked;
+            }
+        }
+        QVERIFY2(checked > 40, qPrintable(QString::number(checked)));
+    }
+
+    // Under a dark palette every label on a colour of its own keeps its
+    // text readable: a contrast of 4.5:1 at least.
+    void labelsReadUnderADarkPalette() {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(45, 45, 45));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark);
+        open();
+        choose(selector("Combo1"), 8);
+        choose(selector("Combo2"), 7);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        menuItem("ApriFile")->trigger();
+        const auto luminance = [](QRgb c) {
+            const auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        int checked = 0;
+        QList<QLabel *> labels = window->findChildren<QLabel *>();
+        labels << find("Form2")->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            // Where the window fixes both colours ("Con una fessura", yellow on
+            // the window's grey; the status line, yellow on red) they stay as they are.
+            bool bothFixed = false;
+            if (label->window() == window.get())
+                for (const form1::Control &row : form1::controls())
+                    if (row.name == label->objectName() && row.foreground.isValid())
+                        bothFixed = true;
+            if (label->text().trimmed().isEmpty() || !label->styleSheet().contains(QLatin1String("background-color")) ||
+                bothFixed || !label->isVisible())
+                continue;
+            const QImage image = label->grab().toImage();
+            QHash<QRgb, int> counts;
+            for (int y = 2; y < image.height() - 2; ++y)
+                for (int x = 2; x < image.width() - 2; ++x)
+                    ++counts[image.pixel(x, y)];
+            QRgb background = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(background))
+                    background = it.key();
+            double best = 1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                const double a = luminance(it.key()), b = luminance(background);
+                best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+            QVERIFY2(best >= 4.5,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3:1").arg(label->objectName(), label->text()).arg(best)));
+            ++checked;
+        }
+        QApplication::setPalette(before);
+        QVERIFY2(checked > 30, qPrintable(QString::number(checked)));
     }
 
     void theStandardButtonsSpeakItalian() {

@@ -1,7 +1,6 @@
 #include "ui/main/printing.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -13,19 +12,22 @@ std::optional<QString> printWidgetPicture(QWidget *widget) {
     if (target.isNull())
         return QStringLiteral("Nessuna stampante predefinita disponibile - Impossibile stampare la finestra");
 
-    const QPixmap picture = widget->grab();
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Quindra"));
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer))
         return QStringLiteral("Impossibile stampare sulla stampante %1").arg(target.printerName());
+    // The window painted straight into the printer at its own resolution,
+    // scaled as a picture of it would be: text and lines stay sharp.
     const QRect page = painter.viewport();
-    QSize size = picture.size();
+    QSize size = widget->size();
     size.scale(page.size(), Qt::KeepAspectRatio);
-    const QRect place(page.x() + (page.width() - size.width()) / 2, page.y(), size.width(), size.height());
+    const double scale = static_cast<double>(size.width()) / widget->width();
+    painter.translate(page.x() + (page.width() - size.width()) / 2, page.y());
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(place, picture);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return QStringLiteral("La stampa sulla stampante %1 non è riuscita").arg(target.printerName());
     return std::nullopt;

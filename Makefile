@@ -36,6 +36,7 @@ bench: build
 	build/default/bench/calc_bench
 	build/default/bench/folder_bench
 	build/default/bench/template_bench
+	build/default/bench/batch_bench
 
 test-asan: deps
 	cmake --preset asan

@@ -15,10 +15,18 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <thread>
 #include <string_view>
 
 namespace quindra::cli {
@@ -35,8 +43,11 @@ constexpr std::string_view usageText =
     "  quindra-calc [--json] --table [--faces one|both] DESIGN\n"
     "  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]\n"
     "               [--length MM] [--wall MM] DESIGN\n"
-    "  quindra-calc --help | --version\n"
-    "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n";
+    "  quindra-calc --batch [--csv | --json]      (designs from standard input, one a line)\n"
+    "  quindra-calc --sweep FROM TO STEP [--csv | --json] WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
+    "  quindra-calc -h | --help | --version\n"
+    "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
+    "An option's value may also follow it after \"=\" (--guide=WR90).\n";
 
 constexpr std::string_view helpText = "Dimensions a slotted-waveguide antenna, as the Quindra window does.\n"
                                       "\n"
@@ -58,6 +69,14 @@ constexpr std::string_view helpText = "Dimensions a slotted-waveguide antenna, a
                                       "Every run checks the band: warnings go to standard error as lines starting\n"
                                       "with \"avviso:\", and into the JSON as \"checks\".\n"
                                       "\n"
+                                      "--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT\n"
+                                      "SLOTS or --guide NAME FREQUENCY SLOTS, fields separated by blanks, tabs or\n"
+                                      "commas; a header line may come first) and writes one row a design: CSV with\n"
+                                      "a header (--csv, the default) or JSON Lines (--json). A refused line gives\n"
+                                      "its message in its row and the batch goes on; the exit status is 1 when any\n"
+                                      "line was refused. --sweep runs the frequencies FROM + k x STEP up to TO, the\n"
+                                      "other inputs as given, and writes the same rows.\n"
+                                      "\n"
                                       "Options:\n"
                                       "  --json     one JSON object on standard output instead of one line per value\n"
                                       "  --guide    choose a catalogue waveguide by its name\n"
@@ -77,14 +96,17 @@ struct Request {
     bool help = false;
     bool version = false;
     std::optional<std::string> guide;
-    std::optional<std::string> file;    // --file PATH
-    std::optional<std::string> save;    // --save PATH
-    bool table = false;                 // --table
-    std::optional<std::string> drawing; // --template PATH (.pdf or .svg)
-    std::optional<std::string> faces;   // --faces one|both
-    std::optional<std::string> paper;   // --paper a4|letter
-    std::optional<std::string> length;  // --length MM
-    std::optional<std::string> wall;    // --wall MM
+    std::optional<std::string> file;                 // --file PATH
+    std::optional<std::string> save;                 // --save PATH
+    bool table = false;                              // --table
+    std::optional<std::string> drawing;              // --template PATH (.pdf or .svg)
+    std::optional<std::string> faces;                // --faces one|both
+    std::optional<std::string> paper;                // --paper a4|letter
+    std::optional<std::string> length;               // --length MM
+    std::optional<std::string> wall;                 // --wall MM
+    bool batch = false;                              // --batch: designs from standard input
+    bool csv = false;                                // --csv (the batch's default)
+    std::optional<std::array<std::string, 3>> sweep; // --sweep FROM TO STEP
     std::vector<std::string> positional;
 };
 
@@ -115,8 +137,30 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
         // A lone "-3" is a (negative) number, not an option.
-        if (optionsEnded || arg.rfind("--", 0) != 0) {
+        if (!optionsEnded && arg == "-h") {
+            request.help = true;
+        } else if (optionsEnded || arg.rfind("--", 0) != 0) {
             request.positional.push_back(arg);
+        } else if (const std::size_t equals = arg.find('='); equals != std::string::npos) {
+            // --name=value, as --name value.
+            const std::string name = arg.substr(0, equals);
+            std::optional<std::string> *slot = valueOption(request, name);
+            if (!slot)
+                return name + " takes no value";
+            if (*slot)
+                return name + " given twice";
+            *slot = arg.substr(equals + 1);
+        } else if (arg == "--batch") {
+            request.batch = true;
+        } else if (arg == "--csv") {
+            request.csv = true;
+        } else if (arg == "--sweep") {
+            if (i + 3 >= args.size())
+                return "--sweep needs FROM TO STEP";
+            if (request.sweep)
+                return "--sweep given twice";
+            request.sweep = {args[i + 1], args[i + 2], args[i + 3]};
+            i += 3;
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--json") {
@@ -153,6 +197,15 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--faces takes one or both";
     if (request.paper && *request.paper != "a4" && *request.paper != "letter")
         return "--paper takes a4 or letter";
+    if ((request.batch || request.sweep) &&
+        (request.file || request.save || request.drawing || request.table || (request.batch && request.sweep)))
+        return "--batch and --sweep take designs and write one row each: no --file, --save, --template, --table";
+    if (request.batch && (request.guide || !request.positional.empty()))
+        return "--batch reads its designs from standard input";
+    if (request.csv && !(request.batch || request.sweep))
+        return "--csv goes with --batch or --sweep";
+    if (request.csv && request.json)
+        return "--csv or --json, not both";
     return std::nullopt;
 }
 
@@ -364,6 +417,233 @@ int writeDrawing(const Request &request, const DesignInput &input, const DesignR
     return exitCompleted;
 }
 
+// One design of a batch or a sweep: where it came from and its inputs, or
+// why its line makes no design.
+struct BatchRow {
+    int line = 0;
+    DesignInput input;
+    std::string error;
+};
+
+// Collects a run's notices without printing them.
+class NoticeList final : public DesignObserver {
+public:
+    void progress(int) override {}
+    void value(DesignField, double) override {}
+    void notice(const std::string &text) override { notices.push_back(text); }
+    std::vector<std::string> notices;
+};
+
+std::string csvField(const std::string &text) {
+    if (text.find_first_of(",\"\n\r") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string csvHeader() {
+    std::string header = "line,frequency,width,height,slots";
+    for (DesignField field : allDesignFields)
+        header += "," + std::string(designFieldName(field));
+    return header + ",warnings,notices,message\n";
+}
+
+std::string joined(const std::vector<std::string> &texts) {
+    std::string all;
+    for (const std::string &t : texts)
+        all += (all.empty() ? "" : " | ") + t;
+    return all;
+}
+
+// The row of one design, as CSV or as a JSON line; `completed` says how it ended.
+std::string batchRow(const BatchRow &row, bool json, bool &completed) {
+    NoticeList notices;
+    DesignOutcome outcome{std::nullopt, row.error};
+    if (row.error.empty())
+        outcome = calculateDesign(row.input, notices, '.');
+    completed = outcome.completed();
+    Extras extras;
+    std::vector<std::string> warnings;
+    if (completed) {
+        const DesignNumbers n = readDesignNumbers(row.input);
+        extras.checks = checkBand(n.frequency, n.width, n.height, row.input.waveguideIndex, '.');
+        for (const BandCheck &c : extras.checks)
+            if (c.level == BandCheck::Level::warning)
+                warnings.push_back(c.text);
+    }
+    if (json) {
+        std::ostringstream line;
+        writeJson(inputJson(row.input), outcome, notices.notices, line, extras);
+        return "{\"line\":" + std::to_string(row.line) + "," + line.str().substr(1);
+    }
+    std::string out = std::to_string(row.line) + "," + csvField(row.input.frequency) + "," + csvField(row.input.width) +
+                      "," + csvField(row.input.height) + "," + csvField(row.input.slots);
+    for (DesignField field : allDesignFields) {
+        const auto v = outcome.result ? fieldValue(*outcome.result, field) : std::nullopt;
+        out += "," + (v ? formatNumber(*v, '.') : std::string());
+    }
+    return out + "," + csvField(joined(warnings)) + "," + csvField(joined(notices.notices)) + "," +
+           csvField(outcome.message) + "\n";
+}
+
+// Runs the rows on every core, writes them in their order; the exit status
+// (1 when any was refused). The calculation is a pure function of its
+// inputs, so the rows share nothing but their place in the output.
+int runRows(const std::vector<BatchRow> &rows, bool json, std::ostream &out) {
+    std::vector<std::string> lines(rows.size());
+    std::vector<char> completed(rows.size(), 0);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < rows.size(); i = next++) {
+            bool done = false;
+            lines[i] = batchRow(rows[i], json, done);
+            completed[i] = done;
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(cores, rows.size() / 64 + 1) - 1;
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &t : threads)
+        t.join();
+    bool refused = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out << lines[i];
+        refused = refused || !completed[i];
+    }
+    return refused ? exitRefused : exitCompleted;
+}
+
+// The fields of a batch line: four fields separated by blanks or tabs (a
+// decimal comma stays in its field), or else fields separated by commas
+// (CSV whose fields hold no comma), blanks around them dropped.
+std::vector<std::string> batchFields(const std::string &line) {
+    const auto split = [&](auto isSeparator, bool keepEmpty) {
+        std::vector<std::string> fields;
+        std::string field;
+        const auto flush = [&] {
+            const auto first = field.find_first_not_of(" \t\r");
+            const auto last = field.find_last_not_of(" \t\r");
+            std::string trimmed = first == std::string::npos ? std::string() : field.substr(first, last - first + 1);
+            if (!trimmed.empty() || keepEmpty)
+                fields.push_back(trimmed);
+            field.clear();
+        };
+        for (char c : line) {
+            if (isSeparator(c))
+                flush();
+            else
+                field += c;
+        }
+        flush();
+        return fields;
+    };
+    const std::vector<std::string> blanks = split([](char c) { return c == ' ' || c == '\t' || c == '\r'; }, false);
+    const bool trailingComma =
+        std::any_of(blanks.begin(), blanks.end(), [](const std::string &f) { return f.back() == ','; });
+    if ((blanks.size() == 4 && !trailingComma) || line.find(',') == std::string::npos)
+        return blanks;
+    std::vector<std::string> commas = split([](char c) { return c == ','; }, true);
+    if (commas.size() == 1 && commas[0].empty())
+        commas.clear();
+    return commas;
+}
+
+BatchRow batchDesign(int lineNumber, const std::vector<std::string> &f) {
+    BatchRow row;
+    row.line = lineNumber;
+    if (f.size() == 4 && f[0] == "--guide") {
+        const auto guide = findWaveguide(f[1]);
+        if (!guide) {
+            row.error = "unknown waveguide " + f[1] + " (WR650 .. WR42)";
+            return row;
+        }
+        const auto preset = waveguidePreset(guide->position, '.');
+        row.input = {guide->position, f[2], preset->width, preset->height, f[3]};
+    } else if (f.size() == 4) {
+        row.input = {-1, f[0], f[1], f[2], f[3]};
+    } else {
+        row.error = "line " + std::to_string(lineNumber) +
+                    ": expected FREQUENCY WIDTH HEIGHT SLOTS or --guide NAME FREQUENCY SLOTS";
+    }
+    return row;
+}
+
+// A header names its columns: its first field is no number and no option.
+bool isHeader(const std::vector<std::string> &f) {
+    if (f.empty() || f[0] == "--guide")
+        return false;
+    const char c = f[0][0];
+    return !(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-');
+}
+
+int runBatch(const Request &request, std::istream &in, std::ostream &out) {
+    const bool json = request.json;
+    if (!json)
+        out << csvHeader();
+    // In blocks, so that a long batch starts writing before it has all been read.
+    constexpr std::size_t block = 8192;
+    std::vector<BatchRow> rows;
+    int status = exitCompleted;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::vector<std::string> f = batchFields(line);
+        if (f.empty() || f[0][0] == '#' || (number == 1 && isHeader(f)))
+            continue;
+        rows.push_back(batchDesign(number, f));
+        if (rows.size() == block) {
+            status = std::max(status, runRows(rows, json, out));
+            rows.clear();
+        }
+    }
+    return std::max(status, runRows(rows, json, out));
+}
+
+// The shortest text that reads back as exactly `v`.
+std::string exactText(double v) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return std::string(buffer, end);
+}
+
+int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
+    const auto number = [](const std::string &t) { return readNumber(firstCommaAsPoint(t)); };
+    const double from = number((*request.sweep)[0]), to = number((*request.sweep)[1]),
+                 step = number((*request.sweep)[2]);
+    if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to) || !(to >= from) || (to - from) / step > 1e6) {
+        err << "quindra-calc: --sweep FROM TO STEP needs FROM <= TO, a STEP above 0 and at most a million rows\n"
+            << usageText;
+        return exitUsage;
+    }
+    // The other inputs as a single run takes them, with any frequency.
+    Request single = request;
+    single.positional.insert(single.positional.begin(), "0");
+    DesignInput base;
+    if (auto error = makeInput(single, base)) {
+        err << "quindra-calc: --sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS\n" << usageText;
+        return exitUsage;
+    }
+    std::vector<BatchRow> rows;
+    // Each frequency a product of its count and the step, never a running sum.
+    for (long k = 0;; ++k) {
+        const double f = from + static_cast<double>(k) * step;
+        if (f > to + step * 1e-6)
+            break;
+        BatchRow row;
+        row.line = static_cast<int>(k) + 1;
+        row.input = base;
+        row.input.frequency = exactText(f);
+        rows.push_back(row);
+    }
+    if (!request.json)
+        out << csvHeader();
+    return runRows(rows, request.json, out);
+}
+
 } // namespace
 
 // Runs a design and reports it; the exit status.
@@ -441,6 +721,10 @@ int runSave(const DesignInput &input, const Request &request, std::ostream &err)
 }
 
 int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+    return runCommand(args, std::cin, out, err);
+}
+
+int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err) {
     Request request;
     if (auto error = parse(args, request)) {
         err << "quindra-calc: " << *error << '\n' << usageText;
@@ -454,6 +738,10 @@ int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         out << "quindra-calc " << versionText << '\n';
         return exitCompleted;
     }
+    if (request.batch)
+        return runBatch(request, in, out);
+    if (request.sweep)
+        return runSweep(request, out, err);
     if (request.file)
         return runFile(request, out, err);
     DesignInput input;

@@ -15,5 +15,7 @@ inline constexpr int exitUsage = 2;     // the arguments make no command
 // Runs the command with `args` (without the program name), writing to `out`
 // and `err`; returns the exit status.
 int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+// The same, with `in` as standard input (the designs of --batch).
+int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err);
 
 } // namespace quindra::cli

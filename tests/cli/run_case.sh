@@ -4,9 +4,9 @@
 # the files it leaves byte for byte.
 #   run_case.sh PROGRAM CASE_FOLDER
 # The case folder holds: args (one argument a line; an empty line is an empty
-# argument), status, stdout, stderr, and optionally input/ (files copied into
-# the working folder first) and output/ (files the working folder must hold
-# afterwards; no other file may appear).
+# argument), status, stdout, stderr, and optionally stdin (what the program
+# reads), input/ (files copied into the working folder first) and output/
+# (files the working folder must hold afterwards; no other file may appear).
 set -u
 program=$1
 case_dir=$2
@@ -16,7 +16,9 @@ mkdir "$work/cwd"
 [ -d "$case_dir/input" ] && cp -p "$case_dir/input/." "$work/cwd/" -R
 
 mapfile -t args <"$case_dir/args"
-(cd "$work/cwd" && "$program" "${args[@]}") >"$work/stdout" 2>"$work/stderr"
+stdin=/dev/null
+[ -f "$case_dir/stdin" ] && stdin=$case_dir/stdin
+(cd "$work/cwd" && "$program" "${args[@]}") <"$stdin" >"$work/stdout" 2>"$work/stderr"
 status=$?
 
 failed=0

@@ -18,8 +18,16 @@ cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || 
 deb=$(ls "$work"/quindra_1.0.34_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "no package was made"; cat "$work/cpack.log"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "Depends lacks the Qt libraries"; exit 1; }
-lintian --fail-on error "$deb" 2>/dev/null || { echo "lintian found errors"; exit 1; }
+lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>/dev/null || {
+  cat "$work/lintian.log"; echo "lintian found errors"; exit 1; }
 echo "lintian: no errors"
+# Built with Debian's hardening flags: position-independent, stack protector,
+# read-only relocations bound at start. (hardening-no-fortify-functions may
+# remain, as information: no libc call of these programs has a size the
+# compiler can check, although they are built with _FORTIFY_SOURCE=2.)
+if grep -E 'hardening-no-(pie|relro|bindnow|stackprotector)' "$work/lintian.log"; then
+  echo "lintian: the programs are not hardened"; exit 1
+fi
 
 if [ "$(id -u)" -ne 0 ]; then echo "SKIPPED: installing needs root"; exit 77; fi
 if dpkg -s quindra >/dev/null 2>&1; then echo "SKIPPED: quindra is already installed here"; exit 77; fi
@@ -35,6 +43,12 @@ for size in 16x16 32x32 48x48; do
   [ -f "/usr/share/icons/hicolor/$size/apps/quindra.png" ] || { echo "no $size icon"; failed=1; }
 done
 desktop-file-validate /usr/share/applications/quindra.desktop || failed=1
-appstreamcli validate --no-net /usr/share/metainfo/org.quindra.Quindra.metainfo.xml >/dev/null || failed=1
+if command -v hardening-check >/dev/null; then
+  hardening-check --nofortify --nocfprotection /usr/bin/quindra /usr/bin/quindra-calc ||
+    { echo "hardening-check: the installed programs are not hardened"; failed=1; }
+fi
+appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.quindra.Quindra.metainfo.xml >/dev/null ||
+  { appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.quindra.Quindra.metainfo.xml; failed=1; }
+dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || { echo "Recommends lacks qt6-wayland"; failed=1; }
 zcat /usr/share/man/man1/quindra-calc.1.gz | grep -q 'EXIT STATUS' || { echo "no manual page"; failed=1; }
 exit $failed

@@ -10,8 +10,11 @@ namespace quindra {
 // 16, 32 and 48 pixels.
 QIcon programIcon();
 
-// The photograph of a finished antenna, 137 × 455 pixels.
+// The photograph of a finished antenna, 137 × 455 device-independent
+// pixels, drawn for the screens' device pixel ratio (or the one given: its
+// twice-as-large drawing above 1).
 QPixmap antennaPhoto();
+QPixmap antennaPhoto(qreal devicePixelRatio);
 
 // A toolbar picture: "open", "save", "print" (16 × 15) or "slot" (32 × 32).
 QIcon toolbarPicture(const QString &name);

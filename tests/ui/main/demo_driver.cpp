@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -35,6 +36,17 @@ int main(int argc, char **argv) {
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // QUINDRA_DEMO_DARK=1: under a dark palette, as a dark desktop theme gives it.
+    if (qEnvironmentVariableIsSet("QUINDRA_DEMO_DARK")) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(60, 60, 60));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(dark);
+    }
     quindra::StandardDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
     window.move(0, 0);

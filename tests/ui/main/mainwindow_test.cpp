@@ -4,6 +4,7 @@
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/pictures.h"
 #include "ui/main/form1layout.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
@@ -332,6 +333,26 @@ private Q_SLOTS:
         }
         QApplication::setPalette(before);
         QVERIFY2(checked > 30, qPrintable(QString::number(checked)));
+    }
+
+    // On a screen of two pixels to the point the pictures are drawn anew at
+    // that size, not stretched: the toolbar's, the icon, the photograph.
+    void picturesAreSharpAtTwiceTheResolution() {
+        for (const char *name : {"open", "save", "print", "slot"}) {
+            const QIcon icon = toolbarPicture(QString::fromLatin1(name));
+            const QSize size = icon.availableSizes().first();
+            const QImage one = icon.pixmap(size, 1.0).toImage();
+            const QImage two = icon.pixmap(size, 2.0).toImage();
+            QCOMPARE(two.size(), 2 * one.size());
+            const QImage stretched =
+                one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(two.format());
+            QVERIFY2(two != stretched && two != one.scaled(two.size()).convertToFormat(two.format()), name);
+        }
+        QCOMPARE(programIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+        const QPixmap photo = antennaPhoto(2.0);
+        QCOMPARE(photo.size(), QSize(274, 910));
+        QCOMPARE(photo.deviceIndependentSize().toSize(), QSize(137, 455));
+        QCOMPARE(antennaPhoto(1.0).size(), QSize(137, 455));
     }
 
     void theStandardButtonsSpeakItalian() {

@@ -212,9 +212,9 @@ void TemplateWindow::redraw() {
             drawing_ = t.drawing;
         else
             lines << QString::fromStdString(t.refusal);
-        const TemplateTexts texts = templateTexts(*input_, o.faces, separator);
-        lines << texts.design;
-        for (const QString &check : texts.checks)
+        texts_ = templateTexts(*input_, o.faces, separator);
+        lines << texts_.design;
+        for (const QString &check : texts_.checks)
             lines << QStringLiteral("Avviso: ") + check;
         if (drawing_)
             lines << QString::fromStdString(drawing_->alignment);
@@ -263,31 +263,25 @@ QString TemplateWindow::saveTarget(const QString &caption, const QString &extens
     return path;
 }
 
-void TemplateWindow::command1Clicked() {
+void TemplateWindow::saveDrawing(const QString &caption, const QString &extension, const QString &filter,
+                                 const std::function<Status(const QString &)> &write) {
     if (!drawing_)
         return;
-    const QString path = saveTarget(QStringLiteral("Salva la dima in PDF"), QStringLiteral(".pdf"),
-                                    QStringLiteral("Documenti PDF (*.pdf)"));
+    const QString path = saveTarget(caption, extension, filter);
     if (path.isEmpty())
         return;
-    QString problem;
-    const TemplateTexts texts = templateTexts(*input_, options(problem).faces, separator_);
-    const Paper paper = combo2_->currentIndex() == 0 ? Paper::a4 : Paper::letter;
-    if (const Status written = writeTemplatePdf(path, *drawing_, texts, paper); !written)
+    if (const Status written = write(path); !written)
         dialogs_.message(this, written.reason());
 }
 
+void TemplateWindow::command1Clicked() {
+    saveDrawing(QStringLiteral("Salva la dima in PDF"), QStringLiteral(".pdf"), QStringLiteral("Documenti PDF (*.pdf)"),
+                [this](const QString &path) { return writeTemplatePdf(path, *drawing_, texts_, paper()); });
+}
+
 void TemplateWindow::command2Clicked() {
-    if (!drawing_)
-        return;
-    const QString path = saveTarget(QStringLiteral("Salva la dima in SVG"), QStringLiteral(".svg"),
-                                    QStringLiteral("Disegni SVG (*.svg)"));
-    if (path.isEmpty())
-        return;
-    QString problem;
-    const TemplateTexts texts = templateTexts(*input_, options(problem).faces, separator_);
-    if (const Status written = writeTemplateSvg(path, *drawing_, texts); !written)
-        dialogs_.message(this, written.reason());
+    saveDrawing(QStringLiteral("Salva la dima in SVG"), QStringLiteral(".svg"), QStringLiteral("Disegni SVG (*.svg)"),
+                [this](const QString &path) { return writeTemplateSvg(path, *drawing_, texts_); });
 }
 
 void TemplateWindow::command3Clicked() {
@@ -295,16 +289,15 @@ void TemplateWindow::command3Clicked() {
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Quindra - Dima di Foratura"));
-    const Paper paper = combo2_->currentIndex() == 0 ? Paper::a4 : Paper::letter;
-    printer.setPageSize(pageSize(paper));
+    printer.setPageSize(pageSize(paper()));
     if (!dialogs_.choosePrinter(this, printer))
         return;
     printer.setFullPage(true); // millimetres from the paper's corner, as on the PDF
-    QString problem;
-    const TemplateTexts texts = templateTexts(*input_, options(problem).faces, separator_);
-    if (!paintTemplatePages(printer, *drawing_, texts, paper) || printer.printerState() == QPrinter::Error)
+    if (!paintTemplatePages(printer, *drawing_, texts_, paper()) || printer.printerState() == QPrinter::Error)
         dialogs_.message(this, QStringLiteral("La stampa della dima non è riuscita"));
 }
+
+Paper TemplateWindow::paper() const { return combo2_->currentIndex() == 0 ? Paper::a4 : Paper::letter; }
 
 void TemplateWindow::command4Clicked() { close(); }
 void TemplateWindow::command5Clicked() { view_->zoomBy(1.25); }

@@ -5,9 +5,12 @@
 
 #include "calc/design.h"
 #include "calc/template.h"
+#include "drawing/templatepages.h"
+#include "files/result.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -50,6 +53,10 @@ private:
     void redraw();
     TemplateOptions options(QString &problem) const;
     QString saveTarget(const QString &caption, const QString &extension, const QString &filter);
+    // Asks where, then writes the drawing there with `write`; a failure is a message.
+    void saveDrawing(const QString &caption, const QString &extension, const QString &filter,
+                     const std::function<Status(const QString &)> &write);
+    Paper paper() const;
 
     UserDialogs &dialogs_;
     QString folder_;
@@ -57,6 +64,7 @@ private:
     std::optional<DesignResult> result_;
     std::optional<DrillingTemplate> drawing_;
     char separator_ = '.'; // the user's, for the numbers shown and drawn
+    TemplateTexts texts_;  // what the pages say of the design drawn
 
     QComboBox *combo1_;
     QLineEdit *text1_;

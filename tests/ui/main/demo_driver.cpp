@@ -4,6 +4,7 @@
 // photographs the screen meanwhile. With an argument it then opens one of the
 // other windows over it: Form2 (in mode "Apri"), Form3, Form4, Form5 or
 // Form6 (the drilling template).
+#include "tests/ui/common/darkpalette.h"
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/mainwindow.h"
@@ -37,16 +38,8 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // QUINDRA_DEMO_DARK=1: under a dark palette, as a dark desktop theme gives it.
-    if (qEnvironmentVariableIsSet("QUINDRA_DEMO_DARK")) {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 45));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::Button, QColor(60, 60, 60));
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        QApplication::setPalette(dark);
-    }
+    if (qEnvironmentVariableIsSet("QUINDRA_DEMO_DARK"))
+        QApplication::setPalette(quindra::testfiles::darkPalette());
     quindra::StandardDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
     window.move(0, 0);

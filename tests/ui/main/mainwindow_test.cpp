@@ -2,6 +2,7 @@
 #include "files/designfile.h"
 #include "tests/common/filebytes.h"
 #include "tests/common/sandbox.h"
+#include "tests/ui/common/darkpalette.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/pictures.h"
@@ -277,15 +278,8 @@ private Q_SLOTS:
     // Under a dark palette every label on a colour of its own keeps its
     // text readable: a contrast of 4.5:1 at least.
     void labelsReadUnderADarkPalette() {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(30, 30, 30));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Base, QColor(20, 20, 20));
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::Button, QColor(45, 45, 45));
-        dark.setColor(QPalette::ButtonText, Qt::white);
         const QPalette before = QApplication::palette();
-        QApplication::setPalette(dark);
+        QApplication::setPalette(testfiles::darkPalette());
         open();
         choose(selector("Combo1"), 8);
         choose(selector("Combo2"), 7);

@@ -4,10 +4,44 @@
 #include "ui/common/pictures.h"
 #include "ui/common/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
 namespace quindra {
+
+namespace {
+
+// What a screen reader gets of an unread label: nothing to read, and the
+// state that tells it to pass over.
+class Unread final : public QAccessibleWidget {
+public:
+    explicit Unread(QWidget *widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return QString(); }
+};
+
+// Asked first for the most derived class, before any factory sees "QLabel".
+QAccessibleInterface *unreadLabels(const QString &className, QObject *object) {
+    if (className == QLatin1String(UnreadLabel::staticMetaObject.className()))
+        return new Unread(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+UnreadLabel::UnreadLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(unreadLabels);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void placeControls(QWidget *window, std::span<const Place> places) {
     for (const Place &place : places) {

@@ -3,11 +3,11 @@
 // buttons they share.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 #include <span>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -37,6 +37,14 @@ void setUpSmallWindow(QWidget *window, const char *name, const QString &caption,
 // A label on yellow: a heading (centred, bold, with a border) or a caption.
 enum class YellowLabel { heading, caption };
 QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, YellowLabel kind);
+
+// A label that screen readers pass over: a symbol drawn beside a caption
+// that already says it.
+class UnreadLabel final : public QLabel {
+    Q_OBJECT
+public:
+    UnreadLabel(const QString &text, QWidget *parent);
+};
 
 // A command button with its caption.
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &text);

@@ -57,6 +57,9 @@ struct Control {
     bool atTop = false;
     // One of the lines drawn over the photograph, shown with a result.
     bool dimension = false;
+    // A symbol or unit drawn beside a result's caption (λ, 0, g, Δθ, dB), which
+    // the caption's accessible name already says.
+    bool symbolOnly = false;
 
     // The text the control shows at creation.
     QString shownText() const;

@@ -9,6 +9,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
 #include "ui/common/twips.h"
+#include "ui/common/windowparts.h"
 #include "ui/folders/workingfolderwindow.h"
 #include "ui/main/aboutwindow.h"
 #include "ui/main/form1layout.h"
@@ -208,7 +209,7 @@ void MainWindow::createControls() {
         QWidget *w = nullptr;
         switch (c.kind) {
         case form1::Kind::label: {
-            auto *label = new QLabel(c.shownText(), client_);
+            auto *label = c.symbolOnly ? new UnreadLabel(c.shownText(), client_) : new QLabel(c.shownText(), client_);
             label->setWordWrap(true);
             label->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 (c.atTop ? Qt::AlignTop : Qt::AlignVCenter));
@@ -270,6 +271,15 @@ void MainWindow::createControls() {
         }
         if (c.dimension)
             results_.lines.append(w);
+        // Screen readers read a result's caption with its symbol and unit as
+        // one phrase; the symbols drawn beside it are passed over.
+        if (c.caption) {
+            const ResultFieldRow &row = resultField(*c.caption);
+            QString phrase = QString::fromStdString(fieldTitle(*c.caption));
+            if (row.unit == "dB")
+                phrase += QStringLiteral(" (dB)");
+            w->setAccessibleName(phrase);
+        }
     }
 
     text1_ = control<QLineEdit>(QStringLiteral("Text1"));

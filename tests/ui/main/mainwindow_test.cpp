@@ -273,6 +273,19 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(checked > 40, qPrintable(QString::number(checked)));
+        // A result's caption is read with its symbol and unit; the symbols
+        // drawn beside it are passed over.
+        const auto accessible = [&](const char *name) { return QAccessible::queryAccessibleInterface(find(name)); };
+        QCOMPARE(accessible("Label8")->text(QAccessible::Name), QStringLiteral("Lunghezza d'onda nel vuoto λ0"));
+        QCOMPARE(accessible("Label10")->text(QAccessible::Name),
+                 QStringLiteral("Ampiezza del lobo nel piano verticale Δθ"));
+        QCOMPARE(accessible("Label11")->text(QAccessible::Name), QStringLiteral("Guadagno dell'antenna (dB)"));
+        for (const char *symbol : {"Label36", "Label37", "Label32", "Label33", "Label39", "Label38", "Label40",
+                                   "Label41", "Label42", "Label12"}) {
+            QVERIFY2(accessible(symbol)->state().invisible, symbol);
+            QVERIFY2(accessible(symbol)->text(QAccessible::Name).isEmpty(), symbol);
+        }
+        QVERIFY(!accessible("Label16")->state().invisible);
     }
 
     // Under a dark palette every label on a colour of its own keeps its

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quindra {
 namespace {
@@ -217,6 +218,24 @@ TEST_F(DesignFile, ANewFileLeavesNoTemporaryNameBehind) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"nuovo.dat"});
     EXPECT_EQ(contentOf(path("nuovo.dat")), fixture("example.dat"));
+}
+
+TEST_F(DesignFile, AWholeFileIsWrittenInPlaceAndCutAfterItsContent) {
+    // What the program exports: a new file complete, an old one replaced
+    // whole but kept the same file (its other links see the new bytes).
+    ASSERT_TRUE(writeWholeFile(path("dima.svg"), "primo").ok());
+    EXPECT_EQ(contentOf(path("dima.svg")), "primo");
+    ASSERT_TRUE(QFile::link(path("dima.svg"), path("link.svg")));
+    ASSERT_EQ(::link(QFile::encodeName(path("dima.svg")).constData(), QFile::encodeName(path("hard.svg")).constData()),
+              0);
+    ASSERT_TRUE(writeWholeFile(path("link.svg"), QByteArray(5000, 'x')).ok());
+    EXPECT_EQ(contentOf(path("hard.svg")), QByteArray(5000, 'x'));
+    ASSERT_TRUE(writeWholeFile(path("dima.svg"), "corto").ok());
+    EXPECT_EQ(contentOf(path("hard.svg")), "corto");
+    EXPECT_TRUE(QFileInfo(path("link.svg")).isSymLink());
+    ASSERT_TRUE(QFile::setPermissions(path("dima.svg"), QFileDevice::ReadOwner));
+    EXPECT_FALSE(writeWholeFile(path("dima.svg"), "altro").ok());
+    EXPECT_EQ(contentOf(path("hard.svg")), "corto");
 }
 
 TEST_F(DesignFile, ReadingBackWhatWasWritten) {

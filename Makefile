@@ -37,6 +37,7 @@ bench: build
 	build/default/bench/folder_bench
 	build/default/bench/template_bench
 	build/default/bench/batch_bench
+	build/default/bench/startup_bench build/default/ui/main/quindra build/default/bench/minimal_window
 
 test-asan: deps
 	cmake --preset asan

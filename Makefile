@@ -35,6 +35,7 @@ package: build
 bench: build
 	build/default/bench/calc_bench
 	build/default/bench/folder_bench
+	build/default/bench/listing_bench
 	build/default/bench/template_bench
 	build/default/bench/batch_bench
 	build/default/bench/startup_bench build/default/ui/main/quindra build/default/bench/minimal_window

@@ -8,6 +8,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace quindra {
 namespace {
 
@@ -25,6 +28,68 @@ TEST(FolderListing, SortsAsAUserExpects) {
     EXPECT_EQ(sorted({"Ärger", "zeta", "alfa"}), (QStringList{"alfa", "zeta", "Ärger"}));
     EXPECT_EQ(sorted({"x99999999999999999999999", "x100000000000000000000000"}),
               (QStringList{"x99999999999999999999999", "x100000000000000000000000"}));
+}
+
+// The natural order written the slow, plain way: compare piece by piece,
+// digit runs by value, the rest case-folded; equal names in their own order.
+bool naturallyBefore(const QString &a, const QString &b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && a[i].unicode() < 0x80 && b[j].isDigit() && b[j].unicode() < 0x80) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a[ei] >= u'0' && a[ei] <= u'9')
+                ++ei;
+            while (ej < b.size() && b[ej] >= u'0' && b[ej] <= u'9')
+                ++ej;
+            QStringView x = QStringView(a).sliced(i, ei - i), y = QStringView(b).sliced(j, ej - j);
+            while (x.size() > 1 && x.front() == u'0')
+                x = x.sliced(1);
+            while (y.size() > 1 && y.front() == u'0')
+                y = y.sliced(1);
+            if (x.size() != y.size())
+                return x.size() < y.size();
+            if (x != y)
+                return x < y;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const char16_t p = a[i].toCaseFolded().unicode(), q = b[j].toCaseFolded().unicode();
+        // A digit run against anything else: the run reads as the digit "0" would.
+        const char16_t pp = a[i] >= u'0' && a[i] <= u'9' ? u'0' : p;
+        const char16_t qq = b[j] >= u'0' && b[j] <= u'9' ? u'0' : q;
+        if (pp != qq)
+            return pp < qq;
+        if (p != q)
+            return p < q;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b;
+}
+
+TEST(FolderListing, SortsAThousandNamesAsThePlainNaturalOrderDoes) {
+    // Names sharing long starts, differing in case, digits, leading zeros, length and letters beyond ASCII.
+    const QStringList pieces = {"disegno", "Disegno", "DISEGNO", "antenna ", "wr", "", "à", "É", "z"};
+    QStringList names;
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int i = 0; i < 1000; ++i) {
+        QString name = pieces[static_cast<qsizetype>(next() % pieces.size())];
+        const int digits = static_cast<int>(next() % 6);
+        for (int d = 0; d < digits; ++d)
+            name += QChar(u'0' + static_cast<char16_t>(next() % 10));
+        if (next() % 3 == 0)
+            name += QStringLiteral(".dat");
+        if (next() % 4 == 0)
+            name += QString::number(next() % 100);
+        names << name;
+    }
+    QStringList expected = names;
+    std::stable_sort(expected.begin(), expected.end(), naturallyBefore);
+    EXPECT_EQ(sorted(names), expected);
 }
 
 TEST(FolderListing, ListsNeitherHiddenNorSystemEntries) {

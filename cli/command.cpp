@@ -623,7 +623,7 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
     Request single = request;
     single.positional.insert(single.positional.begin(), "0");
     DesignInput base;
-    if (auto error = makeInput(single, base)) {
+    if (makeInput(single, base)) {
         err << "quindra-calc: --sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS\n" << usageText;
         return exitUsage;
     }

@@ -69,7 +69,7 @@ void cross(QPainter &p, QPointF c, double arm) {
 
 // One sheet from `from` to `to` mm below its top, with its top at `top` on
 // the page and its centre line at `centre`.
-void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double top, double centre, char separator) {
+void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double top, double centre) {
     p.save();
     const double half = drawnWidth(s) / 2 + 12; // room for the numbers beside the holes
     p.setClipRect(QRectF(centre - half, top, 2 * half, to - from));
@@ -123,7 +123,6 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
              smallText);
     }
     p.restore();
-    Q_UNUSED(separator);
 }
 
 void calibration(QPainter &p, double left, double baseline) {
@@ -245,7 +244,7 @@ void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTex
     }
     const Sheet &s = d.sheets[static_cast<std::size_t>(part.sheet)];
     const double centre = stripLeft + drawnWidth(s) / 2;
-    paintSheetPart(p, s, part.from, part.to, top, centre, t.decimalSeparator);
+    paintSheetPart(p, s, part.from, part.to, top, centre);
     // Where the sheet goes on over the next page, and where it came from the one before.
     const auto overlap = [&](double d, const QString &what) {
         const double atY = top + (d - part.from);
@@ -292,12 +291,12 @@ QSizeF sheetsSize(const DrillingTemplate &drawing) {
     return {width, height + 10};
 }
 
-void paintSheets(QPainter &p, const DrillingTemplate &drawing, char separator) {
+void paintSheets(QPainter &p, const DrillingTemplate &drawing) {
     double left = 0;
     for (const Sheet &s : drawing.sheets) {
         const double centre = left + 15 + drawnWidth(s) / 2;
         text(p, QPointF(left + 2, 4), QString::fromStdString(s.title), smallText, true);
-        paintSheetPart(p, s, 0, s.length, 8, centre, separator);
+        paintSheetPart(p, s, 0, s.length, 8, centre);
         left += drawnWidth(s) + 30;
     }
 }
@@ -341,7 +340,7 @@ Status writeTemplateSvg(const QString &path, const DrillingTemplate &drawing, co
         QPainter p;
         if (!p.begin(&svg))
             return Status::failure(QStringLiteral("Impossibile disegnare la dima nel file %1").arg(displayPath(path)));
-        paintSheets(p, drawing, texts.decimalSeparator);
+        paintSheets(p, drawing);
         p.end();
     }
     return writeWholeFile(path, bytes);

@@ -70,7 +70,7 @@ bool paintTemplatePages(QPagedPaintDevice &device, const DrillingTemplate &drawi
 
 // The sheets side by side at true size, as one drawing; its size in mm.
 QSizeF sheetsSize(const DrillingTemplate &drawing);
-void paintSheets(QPainter &painter, const DrillingTemplate &drawing, char decimalSeparator);
+void paintSheets(QPainter &painter, const DrillingTemplate &drawing);
 
 // The template as a PDF of pages, or as one SVG drawing at true size
 // (width and height in mm, the view box in hundredths of a millimetre),

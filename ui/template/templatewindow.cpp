@@ -29,9 +29,8 @@ class TemplateView final : public QWidget {
 public:
     using QWidget::QWidget;
 
-    void setDrawing(const DrillingTemplate *drawing, char separator) {
+    void setDrawing(const DrillingTemplate *drawing) {
         drawing_ = drawing;
-        separator_ = separator;
         resizeToDrawing();
         update();
     }
@@ -51,7 +50,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(pixelsPerMillimetre(), pixelsPerMillimetre());
         p.translate(2, 2);
-        paintSheets(p, *drawing_, separator_);
+        paintSheets(p, *drawing_);
     }
     void wheelEvent(QWheelEvent *event) override {
         if (!(event->modifiers() & Qt::ControlModifier))
@@ -70,7 +69,6 @@ private:
     }
 
     const DrillingTemplate *drawing_ = nullptr;
-    char separator_ = '.';
     double zoom_ = 1;
 };
 
@@ -220,7 +218,7 @@ void TemplateWindow::redraw() {
             lines << QString::fromStdString(drawing_->alignment);
     }
     label6_->setText(lines.join(QStringLiteral("\n\n")));
-    view_->setDrawing(drawing_ ? &*drawing_ : nullptr, separator);
+    view_->setDrawing(drawing_ ? &*drawing_ : nullptr);
     for (QPushButton *b : {command1_, command2_, command3_})
         b->setEnabled(drawing_.has_value());
 

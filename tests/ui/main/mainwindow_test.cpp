@@ -1,6 +1,7 @@
 #include "calc/catalogue.h"
 #include "files/designfile.h"
 #include "tests/common/filebytes.h"
+#include "tests/common/notafile.h"
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/darkpalette.h"
 #include "tests/ui/common/scripteddialogs.h"
@@ -384,14 +385,11 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         const QString path = configFilePath();
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        if (what == QStringLiteral("folder"))
-            QVERIFY(QDir().mkpath(path));
-        else if (what == QStringLiteral("pipe")) // reading must not wait for a writer
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (what == QStringLiteral("loop"))
-            QVERIFY(QFile::link(path, path));
-        else
+        // (A pipe must not make the start wait for a writer.)
+        if (what == QStringLiteral("garbage"))
             QVERIFY(writeFile(path, QByteArray::fromHex("ffff")));
+        else
+            QVERIFY(testfiles::makeNotAFile(path, what));
         open();
         QCOMPARE(window->workingFolder(), QString());
         // The program starts, says once what is wrong and where designs go, and carries on.

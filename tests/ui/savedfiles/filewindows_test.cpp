@@ -2,6 +2,7 @@
 // temporary folders.
 #include "files/designfile.h"
 #include "tests/common/filebytes.h"
+#include "tests/common/notafile.h"
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/folders/folderlist.h"
@@ -274,14 +275,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         const QString path = lavori(QStringLiteral("oggetto"));
-        if (kind == QStringLiteral("folder"))
-            QVERIFY(QDir().mkpath(path));
-        else if (kind == QStringLiteral("pipe"))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == QStringLiteral("loop"))
-            QVERIFY(QFile::link(path, path));
-        else
-            QVERIFY(QFile::link(lavori(QStringLiteral("nessuno")), path));
+        QVERIFY(testfiles::makeNotAFile(path, kind));
         for (const char *mode : {"ApriFile", "EliminaFile"}) {
             dialogs.messages.clear();
             menu(mode);

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace quindra {
@@ -64,17 +65,46 @@ void setUpSmallWindow(QWidget *window, const char *name, const QString &caption,
     window->resize(twips(widthTwips), twips(heightTwips));
 }
 
+ColouredLabel::ColouredLabel(const QString &text, const LabelColours &colours, QWidget *parent)
+    : QLabel(text, parent), colours_(colours) {
+    const QColor ink = colours.text.isValid()         ? colours.text
+                       : colours.background.isValid() ? QColor(Qt::black)
+                                                      : QColor();
+    if (ink.isValid()) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, ink);
+        setPalette(palette);
+    }
+    // A frame of one pixel places the text as it places it in any framed
+    // label (the frame's width and, on the left, half an "x" of indent).
+    if (colours.border) {
+        setFrameShape(QFrame::Box);
+        setFrameShadow(QFrame::Plain);
+        setLineWidth(1);
+    }
+}
+
+void ColouredLabel::paintEvent(QPaintEvent *event) {
+    if (colours_.background.isValid()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), colours_.background);
+    }
+    QLabel::paintEvent(event);
+    // The frame was drawn in the text's colour; the line is black.
+    if (colours_.border) {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
 QLabel *yellowLabel(QWidget *parent, const char *name, const QString &text, YellowLabel kind) {
-    auto *label = new QLabel(text, parent);
+    auto *label =
+        new ColouredLabel(text, {.background = QColor(255, 255, 0), .border = kind == YellowLabel::heading}, parent);
     label->setObjectName(QString::fromLatin1(name));
     if (kind == YellowLabel::heading) {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(legacyFont(FontFace::msSansSerif, 8.25, true));
-        label->setStyleSheet(QStringLiteral(
-            "QLabel { background-color: rgb(255, 255, 0); color: rgb(0, 0, 0); border: 1px solid black; }"));
-    } else {
-        label->setStyleSheet(
-            QStringLiteral("QLabel { background-color: rgb(255, 255, 0); color: rgb(0, 0, 0); border: none; }"));
     }
     return label;
 }

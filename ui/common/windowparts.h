@@ -3,6 +3,7 @@
 // buttons they share.
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QString>
 
@@ -33,6 +34,33 @@ void placeControls(QWidget *window, std::span<const Place> places);
 // window font, a client area of `widthTwips` × `heightTwips`; destroyed when
 // closed.
 void setUpSmallWindow(QWidget *window, const char *name, const QString &caption, int widthTwips, int heightTwips);
+
+// How a label is coloured: its background (invalid: the window's own), its
+// text (invalid: black on a background of its own, else the window's text
+// colour) and whether a black line one pixel wide runs round its edge.
+struct LabelColours {
+    QColor background{};
+    QColor text{};
+    bool border = false;
+};
+
+// A label that paints its own colours: the background, then a black line
+// one pixel wide round its edge with the text inside it, then the text in its
+// colour. It draws what a style sheet of background, colour and border would
+// draw, pixel for pixel, without the cost of one, and keeps its colours under
+// any palette the application takes later.
+class ColouredLabel final : public QLabel {
+    Q_OBJECT
+public:
+    ColouredLabel(const QString &text, const LabelColours &colours, QWidget *parent);
+    const LabelColours &colours() const { return colours_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LabelColours colours_;
+};
 
 // A label on yellow: a heading (centred, bold, with a border) or a caption.
 enum class YellowLabel { heading, caption };

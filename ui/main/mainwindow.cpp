@@ -134,20 +134,10 @@ QFont fontOf(form1::Font font) {
     return {};
 }
 
-QString rgb(const QColor &c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+bool coloured(const form1::Control &c) { return c.background.isValid() || c.foreground.isValid() || c.border; }
 
-QString labelStyle(const form1::Control &c) {
-    QString rules;
-    if (c.background.isValid())
-        rules += QStringLiteral("background-color: %1; ").arg(rgb(c.background));
-    // A label on a colour of its own reads the same under any palette: its
-    // text is black unless the table names another colour.
-    if (c.foreground.isValid())
-        rules += QStringLiteral("color: %1; ").arg(rgb(c.foreground));
-    else if (c.background.isValid())
-        rules += QStringLiteral("color: rgb(0, 0, 0); ");
-    rules += c.border ? QStringLiteral("border: 1px solid black; ") : QStringLiteral("border: none; ");
-    return QStringLiteral("QLabel { %1}").arg(rules);
+LabelColours coloursOf(const form1::Control &c) {
+    return {.background = c.background, .text = c.foreground, .border = c.border};
 }
 
 void paintBox(QWidget *w, const form1::Control &c) {
@@ -209,11 +199,12 @@ void MainWindow::createControls() {
         QWidget *w = nullptr;
         switch (c.kind) {
         case form1::Kind::label: {
-            auto *label = c.symbolOnly ? new UnreadLabel(c.shownText(), client_) : new QLabel(c.shownText(), client_);
+            QLabel *label = c.symbolOnly  ? new UnreadLabel(c.shownText(), client_)
+                            : coloured(c) ? new ColouredLabel(c.shownText(), coloursOf(c), client_)
+                                          : new QLabel(c.shownText(), client_);
             label->setWordWrap(true);
             label->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 (c.atTop ? Qt::AlignTop : Qt::AlignVCenter));
-            label->setStyleSheet(labelStyle(c));
             w = label;
             break;
         }
@@ -245,10 +236,9 @@ void MainWindow::createControls() {
             break;
         }
         case form1::Kind::picture: {
-            auto *picture = new QLabel(client_);
+            QLabel *picture = coloured(c) ? new ColouredLabel(QString(), coloursOf(c), client_) : new QLabel(client_);
             picture->setPixmap(antennaPhoto());
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setStyleSheet(labelStyle(c));
             w = picture;
             break;
         }

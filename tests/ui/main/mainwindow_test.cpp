@@ -7,6 +7,7 @@
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/pictures.h"
+#include "ui/common/windowparts.h"
 #include "ui/main/form1layout.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
@@ -307,6 +308,10 @@ private Q_SLOTS:
             };
             return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
         };
+        const auto onColourOfItsOwn = [](QLabel *label) {
+            const auto *coloured = qobject_cast<ColouredLabel *>(label);
+            return coloured && coloured->colours().background.isValid();
+        };
         int checked = 0;
         QList<QLabel *> labels = window->findChildren<QLabel *>();
         labels << find("Form2")->findChildren<QLabel *>();
@@ -318,8 +323,7 @@ private Q_SLOTS:
                 for (const form1::Control &row : form1::controls())
                     if (row.name == label->objectName() && row.foreground.isValid())
                         bothFixed = true;
-            if (label->text().trimmed().isEmpty() || !label->styleSheet().contains(QLatin1String("background-color")) ||
-                bothFixed || !label->isVisible())
+            if (label->text().trimmed().isEmpty() || !onColourOfItsOwn(label) || bothFixed || !label->isVisible())
                 continue;
             const QImage image = label->grab().toImage();
             QHash<QRgb, int> counts;

@@ -1,6 +1,7 @@
 #include "ui/common/pictures.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace quindra {
 
@@ -13,20 +14,28 @@ QString picture(const QString &name, bool twice) {
     return QStringLiteral(":/quindra/%1%2.png").arg(name, twice ? QStringLiteral("@2x") : QString());
 }
 
+// A compiled-in picture, read as the PNG it is: naming the format keeps the
+// reader from loading every image plugin to ask whether it knows the file.
+QPixmap readPicture(const QString &name, bool twice) {
+    QImageReader reader(picture(name, twice), QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 32, 48}) {
-        icon.addFile(picture(QStringLiteral("icon-%1").arg(size), false), QSize(size, size));
-        icon.addFile(picture(QStringLiteral("icon-%1").arg(size), true), QSize(2 * size, 2 * size));
+        icon.addPixmap(readPicture(QStringLiteral("icon-%1").arg(size), false));
+        icon.addPixmap(readPicture(QStringLiteral("icon-%1").arg(size), true));
     }
     return icon;
 }
 
 QPixmap antennaPhoto(qreal devicePixelRatio) {
     const bool twice = devicePixelRatio > 1;
-    QPixmap photo(picture(QStringLiteral("antenna"), twice));
+    QPixmap photo = readPicture(QStringLiteral("antenna"), twice);
     photo.setDevicePixelRatio(twice ? 2 : 1);
     return photo;
 }
@@ -35,8 +44,8 @@ QPixmap antennaPhoto() { return antennaPhoto(qGuiApp ? qGuiApp->devicePixelRatio
 
 QIcon toolbarPicture(const QString &name) {
     QIcon icon;
-    icon.addFile(picture(name, false));
-    icon.addFile(picture(name, true));
+    icon.addPixmap(readPicture(name, false));
+    icon.addPixmap(readPicture(name, true));
     return icon;
 }
 

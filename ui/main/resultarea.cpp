@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/pictures.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -48,8 +49,8 @@ void setLinesVisible(const ResultArea &area, bool visible) {
 
 } // namespace
 
-std::optional<DesignResult> runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent,
-                    const std::function<void()> &enableSaveAndPrint) {
+std::optional<DesignResult> runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs,
+                                           QWidget *dialogParent, const std::function<void()> &enableSaveAndPrint) {
     // 1. Start.
     area.progressBar->setValue(1);
     area.progressBar->setVisible(true);
@@ -68,7 +69,10 @@ std::optional<DesignResult> runCalculation(const ResultArea &area, const DesignI
         // 3. The bar stays where the run stopped while the message is shown.
         dialogs.message(dialogParent, QString::fromStdString(outcome.message));
     } else {
-        // 4. Completed.
+        // 4. Completed. The photograph is decoded the first time a result
+        // shows it, not at start, when it is hidden.
+        if (area.picture->pixmap().isNull())
+            area.picture->setPixmap(antennaPhoto());
         area.picture->setVisible(true);
         area.printButton->setVisible(true);
         enableSaveAndPrint();

@@ -27,7 +27,7 @@ struct ResultArea {
     QProgressBar *progressBar = nullptr;
     QPushButton *printButton = nullptr;     // "Stampa"
     QPushButton *calculateButton = nullptr; // "Esegui Calcolo "
-    QWidget *picture = nullptr;             // the photograph
+    QLabel *picture = nullptr;              // the photograph, drawn when first shown
     QList<QWidget *> lines;                 // the dimension lines
 };
 
@@ -40,7 +40,7 @@ char userDecimalSeparator();
 // photograph, calls `enableSaveAndPrint`, and shows the lines. Every run ends
 // with the progress bar hidden at 0 and the calculate button hidden. Returns
 // the result of a completed run.
-std::optional<DesignResult> runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent,
-                    const std::function<void()> &enableSaveAndPrint);
+std::optional<DesignResult> runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs,
+                                           QWidget *dialogParent, const std::function<void()> &enableSaveAndPrint);
 
 } // namespace quindra

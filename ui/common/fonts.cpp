@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 namespace quindra {
 
 QFont legacyFont(FontFace face, double points, bool bold) {
@@ -39,6 +41,15 @@ QFont fittingFont(const QFont &font, const QString &text, int width, int margin)
     narrow.setFamilies(QStringList{QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
                                    QStringLiteral("DejaVu Sans Condensed")});
     return narrow;
+}
+
+FontConfigurationLoader::FontConfigurationLoader() : thread_([] { FcInit(); }) {}
+
+FontConfigurationLoader::~FontConfigurationLoader() { wait(); }
+
+void FontConfigurationLoader::wait() {
+    if (thread_.joinable())
+        thread_.join();
 }
 
 } // namespace quindra

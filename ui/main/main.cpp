@@ -1,15 +1,20 @@
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/fonts.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char **argv) {
+    // The font configuration is read while the application connects to the
+    // display; the window's first text needs it.
+    quindra::FontConfigurationLoader fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quindra"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     quindra::installItalianQtTexts();
+    fontConfiguration.wait();
     quindra::StandardDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
     window.show();

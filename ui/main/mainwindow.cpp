@@ -237,7 +237,6 @@ void MainWindow::createControls() {
         }
         case form1::Kind::picture: {
             QLabel *picture = coloured(c) ? new ColouredLabel(QString(), coloursOf(c), client_) : new QLabel(client_);
-            picture->setPixmap(antennaPhoto());
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             w = picture;
             break;
@@ -249,7 +248,10 @@ void MainWindow::createControls() {
         w->setFont(fontOf(c.font));
         if (!c.tooltip.isEmpty())
             w->setToolTip(c.tooltip);
-        w->setVisible(c.visible);
+        // A child shows with its window unless it is hidden; showing it now,
+        // before its place is set, would only size it to its contents first.
+        if (!c.visible)
+            w->hide();
 
         // The result area: the value labels by their field, the lines shown
         // with a result. Screen readers read a value label's caption as its
@@ -293,11 +295,15 @@ void MainWindow::createControls() {
     for (const auto &[label, input] : captions)
         control<QLabel>(QString::fromLatin1(label))->setBuddy(input);
 
+    // The entries go in at once: one insertion each list, not one an entry.
+    QStringList guides, counts;
     for (const WaveguideType &row : waveguideCatalogue)
-        combo1_->addItem(QString::fromUtf8(row.listText));
-    combo1_->showUnchosenText(QString::fromUtf8(waveguideInitialText));
+        guides.append(QString::fromUtf8(row.listText));
     for (std::string_view count : slotCountChoices)
-        combo2_->addItem(QString::fromUtf8(count));
+        counts.append(QString::fromUtf8(count.data(), static_cast<qsizetype>(count.size())));
+    combo1_->addItems(guides);
+    combo1_->showUnchosenText(QString::fromUtf8(waveguideInitialText));
+    combo2_->addItems(counts);
     combo2_->showUnchosenText(QStringLiteral("2"));
 
     // Screen readers: the boxes carry their captions.

@@ -1,28 +1,61 @@
 #include "ui/common/datetime.h"
 
-#include <QRegularExpression>
-
 namespace quindra {
+
+namespace {
+
+// `format` with each "yy" that is not part of a longer run of "y" made
+// "yyyy": a two-digit year becomes four digits.
+QString withFourDigitYears(const QString &format) {
+    QString out;
+    out.reserve(format.size() + 2);
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype run = 0;
+        while (i + run < format.size() && format[i + run] == u'y')
+            ++run;
+        if (run == 0) {
+            out += format[i++];
+            continue;
+        }
+        out += run == 2 ? QStringLiteral("yyyy") : format.mid(i, run);
+        i += run;
+    }
+    return out;
+}
+
+// `format` with each time-zone field ("t", "tt", "tttt"...) and the blanks
+// around it made one blank, then trimmed.
+QString withoutTimeZone(const QString &format) {
+    QString out;
+    out.reserve(format.size());
+    for (qsizetype i = 0; i < format.size();) {
+        if (format[i] != u't') {
+            out += format[i++];
+            continue;
+        }
+        while (!out.isEmpty() && out.back().isSpace())
+            out.chop(1);
+        while (i < format.size() && format[i] == u't')
+            ++i;
+        while (i < format.size() && format[i].isSpace())
+            ++i;
+        out += u' ';
+    }
+    return out.trimmed();
+}
+
+} // namespace
 
 Clock systemClock() {
     return [] { return QDateTime::currentDateTime(); };
 }
 
 QString shortDate(const QLocale &locale, QDate date) {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    // A two-digit year ("yy" not part of "yyyy") becomes four digits.
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    return locale.toString(date, format);
+    return locale.toString(date, withFourDigitYears(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 QString timeWithSeconds(const QLocale &locale, QTime time) {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    // Drop the time-zone fields ("t", "tt", "tttt"...) and what is left of
-    // their surrounding blanks.
-    static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
-    format.replace(zone, QStringLiteral(" "));
-    return locale.toString(time, format.trimmed());
+    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 } // namespace quindra

@@ -2,8 +2,11 @@
 // and how much memory it then holds, beside the floor of a minimal Qt window
 // (minimal_window.cpp): both launched in turn, interleaved, under an Xvfb of
 // the benchmark's own. The time to map is taken from the X server's own
-// MapNotify event on the root window, not by polling.
-//   startup_bench QUINDRA MINIMAL_WINDOW [RUNS]
+// MapNotify event on the root window, not by polling. A third program, the
+// minimal window with a caption and an input box (minimal_text_window.cpp),
+// is measured in the same turns where it is given: what any window with text
+// pays beside the bare one.
+//   startup_bench QUINDRA MINIMAL_WINDOW [TEXT_WINDOW] [RUNS]
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -88,10 +92,17 @@ double median(std::vector<double> v) {
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench QUINDRA MINIMAL_WINDOW [RUNS]\n");
+        std::fprintf(stderr, "usage: startup_bench QUINDRA MINIMAL_WINDOW [TEXT_WINDOW] [RUNS]\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
+    std::vector<const char *> programs = {argv[1], argv[2]};
+    int runs = 15;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strspn(argv[i], "0123456789") == std::strlen(argv[i]))
+            runs = std::atoi(argv[i]);
+        else
+            programs.push_back(argv[i]);
+    }
     const std::string display = ":" + std::to_string(150 + getpid() % 100);
     const pid_t server = fork();
     if (server == 0) {
@@ -125,25 +136,29 @@ int main(int argc, char **argv) {
     const std::vector<std::string> environment = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
                                                   std::string("HOME=") + home,
                                                   std::string("XDG_CONFIG_HOME=") + home + "/.config"};
-    // One start of each first, so that both come from a warm disk cache.
-    timeToMap(x, argv[1], environment);
-    timeToMap(x, argv[2], environment);
-    std::vector<double> quindraMs, floorMs, quindraKib, floorKib;
-    for (int i = 0; i < runs; ++i) {
-        const Start q = timeToMap(x, argv[1], environment);
-        const Start f = timeToMap(x, argv[2], environment);
-        quindraMs.push_back(q.ms);
-        floorMs.push_back(f.ms);
-        quindraKib.push_back(static_cast<double>(q.kib));
-        floorKib.push_back(static_cast<double>(f.kib));
-    }
-    const double qm = median(quindraMs), fm = median(floorMs);
-    const double qk = median(quindraKib), fk = median(floorKib);
+    // One start of each first, so that all come from a warm disk cache.
+    for (const char *program : programs)
+        timeToMap(x, program, environment);
+    std::vector<std::vector<double>> ms(programs.size()), kib(programs.size());
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const Start s = timeToMap(x, programs[p], environment);
+            ms[p].push_back(s.ms);
+            kib[p].push_back(static_cast<double>(s.kib));
+        }
+    const double qm = median(ms[0]), fm = median(ms[1]);
+    const double qk = median(kib[0]), fk = median(kib[1]);
     std::printf("launch to main window mapped (median of %d, interleaved): quindra %.1f ms, minimal window %.1f ms, "
                 "ratio %.2f\n",
                 runs, qm, fm, qm / fm);
     std::printf("resident memory after start: quindra %.1f MiB, minimal window %.1f MiB, ratio %.2f\n", qk / 1024,
                 fk / 1024, qk / fk);
+    if (programs.size() > 2) {
+        const double tm = median(ms[2]), tk = median(kib[2]);
+        std::printf("minimal window with a caption and an input box: %.1f ms (%.2f of the minimal window's), %.1f MiB "
+                    "(%.2f); quindra beside it: %.2f in time, %.2f in memory\n",
+                    tm, tm / fm, tk / 1024, tk / fk, qm / tm, qk / tk);
+    }
     xcb_disconnect(x);
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);

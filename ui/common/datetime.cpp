@@ -10,15 +10,15 @@ QString withFourDigitYears(const QString &format) {
     QString out;
     out.reserve(format.size() + 2);
     for (qsizetype i = 0; i < format.size();) {
-        qsizetype run = 0;
-        while (i + run < format.size() && format[i + run] == u'y')
-            ++run;
-        if (run == 0) {
+        if (format[i] != u'y') {
             out += format[i++];
             continue;
         }
-        out += run == 2 ? QStringLiteral("yyyy") : format.mid(i, run);
-        i += run;
+        qsizetype end = i;
+        while (end < format.size() && format[end] == u'y')
+            ++end;
+        out += end - i == 2 ? QStringLiteral("yyyy") : format.sliced(i, end - i);
+        i = end;
     }
     return out;
 }

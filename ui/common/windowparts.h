@@ -44,11 +44,11 @@ struct LabelColours {
     bool border = false;
 };
 
-// A label that paints its own colours: the background, then a black line
-// one pixel wide round its edge with the text inside it, then the text in its
-// colour. It draws what a style sheet of background, colour and border would
-// draw, pixel for pixel, without the cost of one, and keeps its colours under
-// any palette the application takes later.
+// A label that paints its own colours: its background, its text in its
+// colour and, with a border, a black line one pixel wide round its edge with
+// the text kept inside it. It draws what a style sheet of background, colour
+// and border would draw, pixel for pixel, without the cost of one, and keeps
+// its colours under any palette the application takes later.
 class ColouredLabel final : public QLabel {
     Q_OBJECT
 public:

@@ -134,10 +134,12 @@ QFont fontOf(form1::Font font) {
     return {};
 }
 
-bool coloured(const form1::Control &c) { return c.background.isValid() || c.foreground.isValid() || c.border; }
-
-LabelColours coloursOf(const form1::Control &c) {
-    return {.background = c.background, .text = c.foreground, .border = c.border};
+// A label of the table: one that paints its own colours where the row names
+// any, else a plain one.
+QLabel *newLabel(const form1::Control &c, const QString &text, QWidget *parent) {
+    if (!c.background.isValid() && !c.foreground.isValid() && !c.border)
+        return new QLabel(text, parent);
+    return new ColouredLabel(text, {.background = c.background, .text = c.foreground, .border = c.border}, parent);
 }
 
 void paintBox(QWidget *w, const form1::Control &c) {
@@ -199,9 +201,8 @@ void MainWindow::createControls() {
         QWidget *w = nullptr;
         switch (c.kind) {
         case form1::Kind::label: {
-            QLabel *label = c.symbolOnly  ? new UnreadLabel(c.shownText(), client_)
-                            : coloured(c) ? new ColouredLabel(c.shownText(), coloursOf(c), client_)
-                                          : new QLabel(c.shownText(), client_);
+            QLabel *label =
+                c.symbolOnly ? new UnreadLabel(c.shownText(), client_) : newLabel(c, c.shownText(), client_);
             label->setWordWrap(true);
             label->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 (c.atTop ? Qt::AlignTop : Qt::AlignVCenter));
@@ -236,7 +237,7 @@ void MainWindow::createControls() {
             break;
         }
         case form1::Kind::picture: {
-            QLabel *picture = coloured(c) ? new ColouredLabel(QString(), coloursOf(c), client_) : new QLabel(client_);
+            QLabel *picture = newLabel(c, QString(), client_);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             w = picture;
             break;

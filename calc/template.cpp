@@ -87,10 +87,21 @@ TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, co
         return {std::nullopt, "Lo spessore della parete deve essere un numero maggiore di 0"};
 
     const Groups g = groups(r, slots, *offset);
+    const bool both = options.faces == SlotFaces::both;
     DrillingTemplate t;
     t.slots = g.slots;
     t.bottom = g.bottom;
+    t.bothFaces = both;
+    t.slotWidth = r.slotDiameter;
+    t.slotLength = r.slotHeight;
+    t.launcherDiameter = r.launcherDiameter;
     t.launcherLength = r.launcherLength;
+    t.guideLength = options.guideLength;
+    // The refusal of a short guide and the notes give the same figure: up to the next tenth.
+    t.shortestGuide = std::ceil(shortestGuide(r, slots) * 10) / 10;
+    const std::string shortest = formatNumber(t.shortestGuide, separator);
+    t.count = both ? std::to_string(slots) + " fessure per faccia, " + std::to_string(2 * slots) + " in tutto"
+                   : std::to_string(slots) + " fessure";
     const double a = n.width;
     std::optional<double> outer;
     if (options.wallThickness)
@@ -98,14 +109,30 @@ TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, co
     t.alignment = outer ? "I bordi esterni della dima vanno sui bordi esterni della guida"
                         : "La dima va allineata sull'asse della guida: la linea centrale sull'asse della faccia";
 
-    const bool both = options.faces == SlotFaces::both;
+    t.notes.push_back("La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale "
+                      "misura come \"ultima fessura\" (Distanza asse ultima fessura/bordo superiore guida).");
+    if (both)
+        t.notes.push_back("Fessure sulle due facce: " + t.count +
+                          "; la faccia posteriore si fora negli stessi punti e la sua dima è speculare.");
     if (options.guideLength) {
         const double length = *options.guideLength;
-        const double needed = shortestGuide(r, slots);
-        if (length < needed)
+        if (length < shortestGuide(r, slots))
             return {std::nullopt, "Le fessure e il lanciatore non entrano in " + formatNumber(length, separator) +
-                                      " mm di guida: si sovrapporrebbero; servono almeno " +
-                                      formatNumber(std::ceil(needed * 10) / 10, separator) + " mm"};
+                                      " mm di guida: si sovrapporrebbero; servono almeno " + shortest + " mm"};
+        t.notes.push_back("Una sola striscia lunga quanto la guida, " + formatNumber(length, separator) +
+                          " mm: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.");
+    } else {
+        t.notes.push_back("Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal "
+                          "bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. "
+                          "Il pezzo di guida più corto che le contiene è di " +
+                          shortest + " mm.");
+    }
+    t.notes.push_back("Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l'asse, con una "
+                      "croce in un cerchio di " +
+                      formatNumber(screwMark, separator) + " mm.");
+
+    if (options.guideLength) {
+        const double length = *options.guideLength;
         // One strip from the top edge: the launcher group measured up from the bottom edge.
         Sheet front{both ? "Striscia, faccia anteriore" : "Striscia",
                     Edge::top,
@@ -113,25 +140,26 @@ TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, co
                     a,
                     outer,
                     false,
+                    true,
                     slotHoles(r, g.slots, 0, false)};
         const auto fromTop = [&](double fromBottom) { return length - fromBottom; };
         for (Hole &h : bottomHoles(r, g, fromTop))
             front.holes.push_back(h);
         t.sheets.push_back(front);
         if (both)
-            t.sheets.push_back({"Striscia, faccia posteriore (speculare)", Edge::top, length, a, outer, true,
+            t.sheets.push_back({"Striscia, faccia posteriore (speculare)", Edge::top, length, a, outer, true, true,
                                 slotHoles(r, g.slots, 0, true)});
         return {t, {}};
     }
 
     const double slotSheet = g.slots.back().lowerEnd + sheetMargin;
-    t.sheets.push_back({both ? "Fessure, faccia anteriore" : "Fessure", Edge::top, slotSheet, a, outer, false,
+    t.sheets.push_back({both ? "Fessure, faccia anteriore" : "Fessure", Edge::top, slotSheet, a, outer, false, false,
                         slotHoles(r, g.slots, 0, false)});
     if (both)
-        t.sheets.push_back({"Fessure, faccia posteriore (speculare)", Edge::top, slotSheet, a, outer, true,
+        t.sheets.push_back({"Fessure, faccia posteriore (speculare)", Edge::top, slotSheet, a, outer, true, false,
                             slotHoles(r, g.slots, 0, true)});
     const double bottomSheet = g.bottom.back().axis + screwMark / 2 + sheetMargin;
-    t.sheets.push_back({"Lanciatore e viti di taratura", Edge::bottom, bottomSheet, a, outer, false,
+    t.sheets.push_back({"Lanciatore e viti di taratura", Edge::bottom, bottomSheet, a, outer, false, false,
                         bottomHoles(r, g, [](double fromBottom) { return fromBottom; })});
     return {t, {}};
 }

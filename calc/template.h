@@ -60,6 +60,7 @@ struct Sheet {
     double innerWidth;                // mm, a
     std::optional<double> outerWidth; // mm, a + 2 × wall, when the wall is given
     bool mirrored = false;            // the back face: drawn as seen from outside that face
+    bool wholeGuide = false;          // the sheet is the whole piece of guide: both its ends are the guide's edges
     std::vector<Hole> holes;
 };
 
@@ -81,10 +82,18 @@ struct BottomRow {
 
 struct DrillingTemplate {
     std::vector<Sheet> sheets;
-    std::vector<SlotRow> slots;
+    std::vector<SlotRow> slots;    // the front face's; the back face has the same count at the same places
     std::vector<BottomRow> bottom;
-    double launcherLength = 0; // mm, the probe, as a note
-    std::string alignment;     // how the sheets are laid on the guide
+    bool bothFaces = false;        // the slots are drilled on each broad face
+    double slotWidth = 0;          // mm, slotDiameter
+    double slotLength = 0;         // mm, slotHeight, round ends included
+    double launcherDiameter = 0;   // mm
+    double launcherLength = 0;     // mm, the probe, as a note
+    double shortestGuide = 0;      // mm, the shortest piece of guide that holds both groups
+    std::optional<double> guideLength{}; // mm, the piece of guide the strip is drawn for
+    std::string count;             // "16 fessure" or "16 fessure per faccia, 32 in tutto"
+    std::string alignment;         // how the sheets are laid on the guide
+    std::vector<std::string> notes; // what else a builder needs: the placing of the sheets, slot 1, the screws
 };
 
 // A template, or why there is none: the notice of a search that found no
@@ -95,8 +104,8 @@ struct TemplateOutcome {
     std::string refusal;
 };
 
-// `result` must be the completed run of `input`; numbers in refusals are
-// written with `decimalSeparator`.
+// `result` must be the completed run of `input`; numbers in refusals and
+// notes are written with `decimalSeparator`.
 TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &result, const TemplateOptions &options,
                              char decimalSeparator = '.');
 

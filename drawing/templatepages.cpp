@@ -1,5 +1,8 @@
 #include "drawing/templatepages.h"
 
+#include "drawing/ink.h"
+#include "drawing/templatetable.h"
+
 #include "calc/bandcheck.h"
 #include "calc/catalogue.h"
 #include "calc/numbers.h"
@@ -25,36 +28,13 @@ namespace {
 constexpr double margin = 10;
 constexpr double headerHeight = 20;
 constexpr double footerHeight = 22;
-constexpr double stripLeft = 30; // the guide's left outer edge sits here, leaving room for the marks
-// Guide drawn past a sheet's last mark is not drawn past this.
-constexpr double textSize = 3.2;
-constexpr double smallText = 2.4;
+constexpr double stripLeft = 30;   // the guide's left outer edge sits here, leaving room for the marks
+constexpr double verticalBar = 19; // the upright calibration bar, its ticks to the left
+constexpr double tableLeft = 25;   // the table pages' grids, clear of the upright bar
 
-const QColor ink(0, 0, 0);
-const QColor grey(120, 120, 120);
+using namespace ink;
 
-QString number(double v, char separator) { return QString::fromStdString(formatNumber(v, separator)); }
-
-// Text `size` mm high, its baseline starting at `at`.
-void text(QPainter &p, QPointF at, const QString &s, double size, bool bold = false) {
-    p.save();
-    p.translate(at);
-    p.scale(0.1, 0.1); // fonts have whole pixel sizes: work in tenths of a millimetre
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(size * 10)));
-    font.setBold(bold);
-    p.setFont(font);
-    p.setPen(ink);
-    p.drawText(QPointF(0, 0), s);
-    p.restore();
-}
-
-QPen pen(double widthMm, Qt::PenStyle style = Qt::SolidLine, QColor colour = ink) {
-    QPen q(colour, widthMm, style, Qt::FlatCap, Qt::MiterJoin);
-    q.setCosmetic(false);
-    return q;
-}
+const QColor &grey = ink::grey;
 
 double drawnWidth(const Sheet &s) { return s.outerWidth.value_or(s.innerWidth); }
 
@@ -72,7 +52,10 @@ void cross(QPainter &p, QPointF c, double arm) {
 void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double top, double centre) {
     p.save();
     const double half = drawnWidth(s) / 2 + 12; // room for the numbers beside the holes
-    p.setClipRect(QRectF(centre - half, top, 2 * half, to - from));
+    // The guide's edge lines are drawn whole where the part reaches them.
+    const double above = from <= 0 ? 1 : 0;
+    const double below = to >= s.length ? 1 : 0;
+    p.setClipRect(QRectF(centre - half, top - above, 2 * half, to - from + above + below));
     const auto y = [&](double d) { return top + (d - from); };
 
     // The guide: inner edges, outer edges when given, the centre line, the reference edge.
@@ -88,13 +71,19 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
     }
     p.setPen(pen(0.15, Qt::DashDotLine, grey));
     p.drawLine(QPointF(centre, y(0)), QPointF(centre, y(s.length)));
-    const double edge = s.reference == Edge::top ? 0 : s.length;
+    // The reference edge; a strip as long as the guide has both of its ends.
+    const bool topEdge = s.reference == Edge::top || s.wholeGuide;
+    const bool bottomEdge = s.reference == Edge::bottom || s.wholeGuide;
     p.setPen(pen(0.5));
-    p.drawLine(QPointF(centre - drawnWidth(s) / 2, y(edge)), QPointF(centre + drawnWidth(s) / 2, y(edge)));
-    if (edge >= from && edge <= to)
-        text(p, QPointF(centre - drawnWidth(s) / 2 + 1, y(edge) + (s.reference == Edge::top ? 3.2 : -1.2)),
-             s.reference == Edge::top ? QStringLiteral("bordo superiore") : QStringLiteral("bordo inferiore"),
-             smallText);
+    for (const double edge : {0.0, s.length}) {
+        const bool top = edge == 0;
+        if (!(top ? topEdge : bottomEdge))
+            continue;
+        p.drawLine(QPointF(centre - drawnWidth(s) / 2, y(edge)), QPointF(centre + drawnWidth(s) / 2, y(edge)));
+        if (edge >= from && edge <= to)
+            text(p, QPointF(centre - drawnWidth(s) / 2 + 1, y(edge) + (top ? 3.2 : -1.2)),
+                 top ? QStringLiteral("bordo superiore") : QStringLiteral("bordo inferiore"), smallText);
+    }
 
     for (const Hole &h : s.holes) {
         const QPointF c(centre + h.across, y(down(s, h.along)));
@@ -125,6 +114,9 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
     p.restore();
 }
 
+const QString calibrationWords = QStringLiteral("100 mm - stampare al 100%, senza adattare alla pagina");
+
+// The 100 mm bar along the page, ticks above it.
 void calibration(QPainter &p, double left, double baseline) {
     p.setPen(pen(0.15));
     p.drawLine(QPointF(left, baseline), QPointF(left + calibrationBar, baseline));
@@ -135,8 +127,26 @@ void calibration(QPainter &p, double left, double baseline) {
             text(p, QPointF(left + mm - 0.8 * QString::number(mm).size(), baseline - 5), QString::number(mm),
                  smallText);
     }
-    text(p, QPointF(left, baseline + 4.5), QStringLiteral("100 mm - stampare al 100%, senza adattare alla pagina"),
-         textSize);
+    text(p, QPointF(left, baseline + 4.5), calibrationWords, textSize);
+}
+
+// The 100 mm bar down the page, at `x` from `top`, ticks to its left: a
+// printer may scale one direction and not the other.
+void verticalCalibration(QPainter &p, double x, double top) {
+    p.setPen(pen(0.15));
+    p.drawLine(QPointF(x, top), QPointF(x, top + calibrationBar));
+    for (int mm = 0; mm <= calibrationBar; ++mm) {
+        const double tick = mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5 : 1.5;
+        p.drawLine(QPointF(x, top + mm), QPointF(x - tick, top + mm));
+    }
+    // The numbers and the words read from the bottom of the page up.
+    p.save();
+    p.translate(x, top);
+    p.rotate(-90);
+    for (int mm = 0; mm <= calibrationBar; mm += 10)
+        text(p, QPointF(-mm - 0.8 * QString::number(mm).size(), -5), QString::number(mm), smallText);
+    text(p, QPointF(-calibrationBar, -8.5), calibrationWords, smallText);
+    p.restore();
 }
 
 // The cross that the sheets are taped together on, beside the guide.
@@ -153,36 +163,6 @@ double drawingHeight(Paper paper) {
     return pageSize(paper).size(QPageSize::Millimeter).height() - 2 * margin - headerHeight - footerHeight;
 }
 
-void paintTablePage(QPainter &p, const DrillingTemplate &d, const TemplateTexts &t, double top) {
-    const char sep = t.decimalSeparator;
-    const auto mmIn = [&](double v) {
-        return number(v, sep) + QStringLiteral(" mm (") + number(inches(v), sep) + QStringLiteral(" in)");
-    };
-    double y = top + 5;
-    const auto line = [&](const QString &s, double size = smallText, bool bold = false) {
-        text(p, QPointF(margin, y), s, size, bold);
-        y += size * 1.45;
-    };
-    line(QStringLiteral("Fessure, dal bordo superiore della guida"), textSize, true);
-    line(QStringLiteral("n.   asse   -   estremo superiore   -   estremo inferiore   -   lato e distanza dall'asse"));
-    for (const SlotRow &s : d.slots)
-        line(QStringLiteral("%1   %2   -   %3   -   %4   -   %5 %6")
-                 .arg(s.number)
-                 .arg(mmIn(s.axis), mmIn(s.upperEnd), mmIn(s.lowerEnd),
-                      s.side == Side::right ? QStringLiteral("destra") : QStringLiteral("sinistra"), mmIn(s.offset)));
-    y += 2;
-    line(QStringLiteral("Lanciatore e viti, dal bordo inferiore della guida"), textSize, true);
-    for (const BottomRow &b : d.bottom)
-        line(QString::fromStdString(b.name) + QStringLiteral(": asse a ") + mmIn(b.axis));
-    line(QStringLiteral("Lunghezza del lanciatore: ") + mmIn(d.launcherLength));
-    y += 2;
-    line(QString::fromStdString(d.alignment), smallText);
-    line(QStringLiteral("Le fessure dispari stanno a destra dell'asse, le pari a sinistra, guardando la faccia "
-                        "dall'esterno; la faccia posteriore è speculare."));
-    for (const QString &check : t.checks)
-        line(QStringLiteral("Avviso: ") + check);
-}
-
 } // namespace
 
 TemplateTexts templateTexts(const DesignInput &input, SlotFaces faces, char separator) {
@@ -197,8 +177,10 @@ TemplateTexts templateTexts(const DesignInput &input, SlotFaces faces, char sepa
     t.design =
         guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
         QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
-        number(n.slots, separator) + QStringLiteral(" fessure - ") +
-        (faces == SlotFaces::one ? QStringLiteral("fessure su una faccia") : QStringLiteral("fessure sulle due facce"));
+        (faces == SlotFaces::one ? number(n.slots, separator) + QStringLiteral(" fessure su una faccia")
+                                 : number(n.slots, separator) + QStringLiteral(" fessure per faccia, ") +
+                                       number(2 * n.slots, separator) +
+                                       QStringLiteral(" in tutto - fessure sulle due facce"));
     for (const BandCheck &check : checkBand(n.frequency, n.width, n.height, input.waveguideIndex, separator))
         if (check.level == BandCheck::Level::warning)
             t.checks.append(QString::fromStdString(check.text));
@@ -209,7 +191,7 @@ Paper defaultPaper() { return QLocale().measurementSystem() == QLocale::Imperial
 
 QPageSize pageSize(Paper paper) { return QPageSize(paper == Paper::a4 ? QPageSize::A4 : QPageSize::Letter); }
 
-std::vector<PagePart> layOutPages(const DrillingTemplate &drawing, Paper paper) {
+std::vector<PagePart> layOutPages(const DrillingTemplate &drawing, const TemplateTexts &texts, Paper paper) {
     std::vector<PagePart> pages;
     const double height = drawingHeight(paper);
     for (std::size_t i = 0; i < drawing.sheets.size(); ++i) {
@@ -221,7 +203,9 @@ std::vector<PagePart> layOutPages(const DrillingTemplate &drawing, Paper paper) 
                 break;
         }
     }
-    pages.push_back({-1, 0, 0});
+    const std::size_t tables = tablePages(drawing, texts, height).size();
+    for (std::size_t k = 0; k < tables; ++k)
+        pages.push_back({-1, 0, 0, static_cast<int>(k)});
     return pages;
 }
 
@@ -238,33 +222,39 @@ void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTex
          smallText);
     const double top = margin + headerHeight;
     calibration(p, margin, page.height() - margin - 8);
+    verticalCalibration(p, verticalBar, top);
     if (part.sheet < 0) {
-        paintTablePage(p, d, t, top);
+        const auto table = tablePages(d, t, drawingHeight(paper));
+        paintTableItems(p, d, t, table[static_cast<std::size_t>(part.table)], QPointF(tableLeft, top));
         return;
     }
     const Sheet &s = d.sheets[static_cast<std::size_t>(part.sheet)];
     const double centre = stripLeft + drawnWidth(s) / 2;
     paintSheetPart(p, s, part.from, part.to, top, centre);
-    // Where the sheet goes on over the next page, and where it came from the one before.
-    const auto overlap = [&](double d, const QString &what) {
-        const double atY = top + (d - part.from);
+    // Two pages of one sheet join on one line in the middle of the part
+    // they share: the same place on the guide on both, with the same
+    // crosses. The upper page is cut on it and laid over the lower one.
+    const auto join = [&](double along, const QString &what, double textDrop) {
+        const double atY = top + (along - part.from);
         p.setPen(pen(0.15, Qt::DashLine));
-        p.drawLine(QPointF(margin, atY), QPointF(page.width() - margin, atY));
-        text(p, QPointF(page.width() - margin - 50, atY - 1), what, smallText);
+        p.drawLine(QPointF(verticalBar + 1, atY), QPointF(page.width() - margin, atY));
+        text(p, QPointF(page.width() - margin - textWidth(what, smallText), atY + textDrop), what, smallText);
         alignmentMarks(p, s, centre, atY);
     };
     const bool continued = index + 1 < static_cast<int>(pages.size()) && pages[index + 1].sheet == part.sheet;
     if (continued)
-        overlap(part.to - tileOverlap, QStringLiteral("sovrapporre qui la pagina %1").arg(index + 2));
+        join(pages[index + 1].from + tileOverlap / 2,
+             QStringLiteral("tagliare qui e posare sulla pagina %1, linea su linea").arg(index + 2), -1);
     if (part.from > 0)
-        overlap(part.from + tileOverlap, QStringLiteral("sovrapporre qui la pagina %1").arg(index));
+        join(part.from + tileOverlap / 2,
+             QStringLiteral("qui il bordo tagliato della pagina %1, sopra questa").arg(index), 3.2);
 }
 
 bool paintTemplatePages(QPagedPaintDevice &device, const DrillingTemplate &drawing, const TemplateTexts &texts,
                         Paper paper) {
     device.setPageSize(pageSize(paper));
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const std::vector<PagePart> pages = layOutPages(drawing, paper);
+    const std::vector<PagePart> pages = layOutPages(drawing, texts, paper);
     QPainter p;
     if (!p.begin(&device))
         return false;

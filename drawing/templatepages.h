@@ -3,11 +3,15 @@
 //
 // Pages: each sheet of the template is cut into tiles that overlap by
 // `tileOverlap` mm, one tile a page, in order from the top of the guide;
-// every page has the design's inputs, "pagina k di n", a 100 mm calibration
-// bar with millimetre ticks and the request to print at 100 %; where a tile
-// goes on, its last `tileOverlap` mm are repeated at the top of the next page,
-// with alignment crosses on both to tape them together. A last page holds the
-// slot table, the launcher and screws, the band check and the notes.
+// every page has the design's inputs, "pagina k di n", two 100 mm
+// calibration bars with millimetre ticks (across and down the page) and the
+// request to print at 100 %; where a tile goes on, its last `tileOverlap` mm
+// are repeated at the top of the next page, and both pages carry one join
+// line in the middle of that shared part, at the same place on the guide,
+// with alignment crosses on it: the upper page is cut on the line and laid
+// over the lower one, line on line, cross on cross. The last pages hold the
+// slot table, the launcher and screws, the sizes of the holes, the band
+// check and the notes.
 //
 // Qt Gui only (a QPainter, QPdfWriter, QSvgGenerator): no widgets.
 #pragma once
@@ -48,15 +52,17 @@ TemplateTexts templateTexts(const DesignInput &input, SlotFaces faces, char deci
 
 // Where a page's drawing lies on the guide: sheet `sheet`, from `from` to
 // `to` mm below the sheet's top (for a sheet referenced from the bottom
-// edge, the top is `length` above that edge). A table page has sheet -1.
+// edge, the top is `length` above that edge). A table page has sheet -1
+// and its place `table` among the table pages.
 struct PagePart {
     int sheet;
     double from;
     double to;
+    int table = -1;
 };
 
 // The pages of `drawing` on `paper`, in order.
-std::vector<PagePart> layOutPages(const DrillingTemplate &drawing, Paper paper);
+std::vector<PagePart> layOutPages(const DrillingTemplate &drawing, const TemplateTexts &texts, Paper paper);
 
 // Paints page `index` of `pages` with `painter`, whose units are millimetres
 // from the page's top-left corner.

@@ -121,6 +121,46 @@ TEST(DrillingTemplate, OneStripWhenTheGuideLengthIsGiven) {
     EXPECT_TRUE(makeTemplate(d.input, d.result, {.guideLength = 416.26375}).drawing);
 }
 
+TEST(DrillingTemplate, AnswersTheBuildersQuestions) {
+    const Design d = SetWR90();
+    struct Case {
+        const char *what;
+        TemplateOptions options;
+        const char *count;
+        const char *placing; // in one of the notes
+        bool strip;
+    };
+    const Case cases[] = {
+        {"one face, two templates", {}, "16 fessure",
+         "quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal "
+         "bordo inferiore. Il pezzo di guida più corto che le contiene è di 416.3 mm.",
+         false},
+        {"both faces, two templates", {.faces = SlotFaces::both}, "16 fessure per faccia, 32 in tutto",
+         "Fessure sulle due facce: 16 fessure per faccia, 32 in tutto", false},
+        {"a strip of 500 mm", {.guideLength = 500}, "16 fessure",
+         "Una sola striscia lunga quanto la guida, 500 mm: il bordo superiore e il bordo inferiore", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TemplateOutcome t = makeTemplate(d.input, d.result, c.options);
+        ASSERT_TRUE(t.drawing) << t.refusal;
+        EXPECT_EQ(t.drawing->count, c.count);
+        EXPECT_EQ(t.drawing->shortestGuide, 416.3);
+        std::string notes;
+        for (const std::string &note : t.drawing->notes)
+            notes += note + "\n";
+        EXPECT_NE(notes.find(c.placing), std::string::npos) << notes;
+        EXPECT_NE(notes.find("\"ultima fessura\""), std::string::npos) << notes;
+        EXPECT_NE(notes.find("non dà il diametro delle viti"), std::string::npos) << notes;
+        // A strip is the whole piece of guide: both its ends are edges; the separate templates have one each.
+        for (const Sheet &s : t.drawing->sheets)
+            EXPECT_EQ(s.wholeGuide, c.strip) << s.title;
+        EXPECT_EQ(t.drawing->slotWidth, 0.6);
+        EXPECT_EQ(t.drawing->slotLength, 14.55);
+        EXPECT_EQ(t.drawing->launcherDiameter, 1.5902);
+    }
+}
+
 TEST(DrillingTemplate, RefusedWithTheReason) {
     const Design wr650 = SetWR650();
     const TemplateOutcome absent = makeTemplate(wr650.input, wr650.result, {.faces = SlotFaces::both});

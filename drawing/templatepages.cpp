@@ -174,13 +174,12 @@ TemplateTexts templateTexts(const DesignInput &input, SlotFaces faces, char sepa
         const std::string_view row = waveguideCatalogue[static_cast<std::size_t>(input.waveguideIndex)].listText;
         guide += QString::fromUtf8(row.substr(0, row.find(' '))) + QStringLiteral(" ");
     }
-    t.design =
-        guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
-        QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
-        (faces == SlotFaces::one ? number(n.slots, separator) + QStringLiteral(" fessure su una faccia")
-                                 : number(n.slots, separator) + QStringLiteral(" fessure per faccia, ") +
-                                       number(2 * n.slots, separator) +
-                                       QStringLiteral(" in tutto - fessure sulle due facce"));
+    t.design = guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
+               QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
+               (faces == SlotFaces::one
+                    ? number(n.slots, separator) + QStringLiteral(" fessure su una faccia")
+                    : number(n.slots, separator) + QStringLiteral(" fessure per faccia, ") +
+                          number(2 * n.slots, separator) + QStringLiteral(" in tutto - fessure sulle due facce"));
     for (const BandCheck &check : checkBand(n.frequency, n.width, n.height, input.waveguideIndex, separator))
         if (check.level == BandCheck::Level::warning)
             t.checks.append(QString::fromStdString(check.text));

@@ -29,9 +29,8 @@ QString mmIn(double v, char separator) {
 }
 
 QStringList slotHeader() {
-    return {QStringLiteral("Fessura"),           QStringLiteral("Asse"),
-            QStringLiteral("Estremo superiore"), QStringLiteral("Estremo inferiore"),
-            QStringLiteral("Lato"),              QStringLiteral("Distanza dall'asse")};
+    return {QStringLiteral("Fessura"),           QStringLiteral("Asse"), QStringLiteral("Estremo superiore"),
+            QStringLiteral("Estremo inferiore"), QStringLiteral("Lato"), QStringLiteral("Distanza dall'asse")};
 }
 
 QStringList slotCells(const SlotRow &s, char sep) {
@@ -89,8 +88,8 @@ void gridRow(QPainter &p, QPointF at, const std::array<double, N> &columns, cons
 std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts &t) {
     using K = TableItem::Kind;
     std::vector<TableItem> items;
-    items.push_back({K::heading, 0, QStringLiteral("Fessure, dal bordo superiore della guida - ") +
-                                        QString::fromStdString(d.count),
+    items.push_back({K::heading, 0,
+                     QStringLiteral("Fessure, dal bordo superiore della guida - ") + QString::fromStdString(d.count),
                      headingHeight});
     items.push_back({K::slotHeader, 0, {}, rowHeight});
     for (std::size_t i = 0; i < d.slots.size(); ++i)

@@ -19,8 +19,8 @@ namespace quindra {
 struct TableItem {
     enum class Kind { heading, note, slotHeader, slotRow, holeHeader, holeRow, sizeHeader, sizeRow, gap };
     Kind kind;
-    int row = 0;    // the slot, hole or size of a row
-    QString text{}; // a heading's or a note's line
+    int row = 0;       // the slot, hole or size of a row
+    QString text{};    // a heading's or a note's line
     double height = 0; // mm
 };
 

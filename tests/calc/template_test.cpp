@@ -131,14 +131,22 @@ TEST(DrillingTemplate, AnswersTheBuildersQuestions) {
         bool strip;
     };
     const Case cases[] = {
-        {"one face, two templates", {}, "16 fessure",
+        {"one face, two templates",
+         {},
+         "16 fessure",
          "quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal "
          "bordo inferiore. Il pezzo di guida più corto che le contiene è di 416.3 mm.",
          false},
-        {"both faces, two templates", {.faces = SlotFaces::both}, "16 fessure per faccia, 32 in tutto",
-         "Fessure sulle due facce: 16 fessure per faccia, 32 in tutto", false},
-        {"a strip of 500 mm", {.guideLength = 500}, "16 fessure",
-         "Una sola striscia lunga quanto la guida, 500 mm: il bordo superiore e il bordo inferiore", true},
+        {"both faces, two templates",
+         {.faces = SlotFaces::both},
+         "16 fessure per faccia, 32 in tutto",
+         "Fessure sulle due facce: 16 fessure per faccia, 32 in tutto",
+         false},
+        {"a strip of 500 mm",
+         {.guideLength = 500},
+         "16 fessure",
+         "Una sola striscia lunga quanto la guida, 500 mm: il bordo superiore e il bordo inferiore",
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

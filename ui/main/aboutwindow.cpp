@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace quindra {
 
@@ -72,6 +73,9 @@ AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, 
     QPushButton *ok = commandButton(this, "Command2", QStringLiteral("OK"));
     placeControls(this, form5Places);
     connect(ok, &QPushButton::clicked, this, &AboutWindow::command2Clicked);
+    // Return and Escape close the window as OK does.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &AboutWindow::command2Clicked);
 }
 
 void AboutWindow::command2Clicked() { close(); }

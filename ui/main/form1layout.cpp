@@ -63,6 +63,10 @@ std::vector<Control> makeControls() {
          .height = 495, .font = Font::button, .tooltip = "Premere per Eseguire il Calcolo"},
         {.name = "ProgressBar1", .kind = Kind::progressBar, .left = 240, .top = 5160, .width = 2415, .height = 210,
          .font = Font::window, .visible = false},
+        // The first warning of the band check after a run, in the room that the
+        // hidden progress bar leaves between "Esegui Calcolo " and "Stampa".
+        {.name = "Label57", .kind = Kind::label, .left = 240, .top = 5070, .width = 2415, .height = 435,
+         .background = red, .foreground = yellow, .border = true, .visible = false, .atTop = true},
         {.name = "Command3", .kind = Kind::button, .text = "Stampa", .left = 960, .top = 5520, .width = 855,
          .height = 495, .font = Font::button,
          .tooltip = "Premere per eseguire la Stampa Immagine della Finestra Attiva", .visible = false},

@@ -1,5 +1,6 @@
 #include "ui/main/mainwindow.h"
 
+#include "calc/bandcheck.h"
 #include "calc/catalogue.h"
 #include "calc/fields.h"
 #include "calc/version.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,9 @@ const QString savePrompt = QStringLiteral("Inserire Nome del File da Salvare :")
 const QString refusedName =
     QStringLiteral("Nome del File non valido - Il nome non può contenere \"/\", \"\\\" o caratteri di controllo né "
                    "essere \".\" o \"..\": il File non è stato salvato");
+const QString slotCountNotKept =
+    QStringLiteral("Il numero di fessure %1 non è tra quelli della lista N° Fessure (da 2 a 24, di 2 in 2): il File "
+                   "conserva solo una voce della lista e verrà salvato senza il numero di fessure");
 const QString noConfiguration =
     QStringLiteral(" - La Cartella di Lavoro non è disponibile: i File verranno salvati nella cartella %1");
 
@@ -72,6 +77,7 @@ struct MenuItem {
     const char *caption;
     Command command;
     const char *keys = nullptr; // the shortcut, as QKeySequence writes it
+    bool everywhere = false;    // the shortcut works in every window of the program
 };
 
 // clang-format off
@@ -82,7 +88,7 @@ const MenuItem menuItems[] = {
     {.menu = "file",         .name = "SalvaImpostazioni", .caption = "&Salva Impostazioni", .command = Command::save,
      .keys = "Ctrl+S"},
     {.menu = "file",         .name = "Fine",              .caption = "&Fine",               .command = Command::end,
-     .keys = "Ctrl+Q"},
+     .keys = "Ctrl+Q", .everywhere = true},
     {.menu = "Visualizza",   .name = "VFile",             .caption = "&File Dati Salvati",  .command = Command::view},
     {.menu = "Visualizza",   .name = "DimaForatura",      .caption = "&Dima di Foratura",
      .command = Command::drillingTemplate},
@@ -285,6 +291,8 @@ void MainWindow::createControls() {
     command3_ = control<QPushButton>(QStringLiteral("Command3"));
     label13_ = control<QLabel>(QStringLiteral("Label13"));
     label45_ = control<QLabel>(QStringLiteral("Label45"));
+    label57_ = control<QLabel>(QStringLiteral("Label57"));
+    label57_->setAccessibleName(QStringLiteral("Avviso"));
     image1_ = control<QLabel>(QStringLiteral("Image1"));
     toolbar_ = control<QToolBar>(QStringLiteral("Toolbar1"));
     control<QFrame>(QStringLiteral("Frame1"))->lower();
@@ -304,6 +312,8 @@ void MainWindow::createControls() {
         counts.append(QString::fromUtf8(count.data(), static_cast<qsizetype>(count.size())));
     combo1_->addItems(guides);
     combo1_->showUnchosenText(QString::fromUtf8(waveguideInitialText));
+    // "WR90" and Return choose the WR90 row.
+    combo1_->setReturnChoosesTypedRow(true);
     combo2_->addItems(counts);
     combo2_->showUnchosenText(QStringLiteral("2"));
 
@@ -347,6 +357,8 @@ void MainWindow::createMenus() {
         action->setObjectName(QString::fromLatin1(item.name));
         if (item.keys)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.keys), QKeySequence::PortableText));
+        if (item.everywhere)
+            action->setShortcutContext(Qt::ApplicationShortcut);
     }
 }
 
@@ -513,8 +525,58 @@ void MainWindow::combo2Selected(int) {
     offerCalculate();
 }
 
+namespace {
+
+// `text` cut at a word and ended with "…" where it does not fit `label`.
+QString fitted(const QLabel *label, const QString &text) {
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect().adjusted(2, 0, -2, 0);
+    const auto fits = [&](const QString &s) {
+        return metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s).height() <= room.height();
+    };
+    if (fits(text))
+        return text;
+    QStringList words = text.split(QLatin1Char(' '));
+    while (words.size() > 1) {
+        words.removeLast();
+        const QString shorter = words.join(QLatin1Char(' ')) + QStringLiteral(" …");
+        if (fits(shorter))
+            return shorter;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, room.width());
+}
+
+} // namespace
+
+void MainWindow::showBandWarning(const std::optional<DesignInput> &input) {
+    std::optional<std::string> warning;
+    if (input) {
+        const DesignNumbers n = readDesignNumbers(*input);
+        for (const BandCheck &check :
+             checkBand(n.frequency, n.width, n.height, input->waveguideIndex, userDecimalSeparator()))
+            if (check.level == BandCheck::Level::warning) {
+                warning = check.text;
+                break;
+            }
+    }
+    if (!warning) {
+        label57_->hide();
+        label57_->clear();
+        label57_->setToolTip(QString());
+        label57_->setAccessibleDescription(QString());
+        return;
+    }
+    const QString text = QStringLiteral("Attenzione: ") + QString::fromStdString(*warning);
+    label57_->setText(fitted(label57_, text));
+    label57_->setToolTip(text);
+    label57_->setAccessibleDescription(text);
+    label57_->show();
+}
+
 void MainWindow::calculate() {
     const DesignInput input = currentInput();
+    // The warning of the last run goes before the progress bar shows in its place.
+    showBandWarning(std::nullopt);
     const auto result = runCalculation(results_, input, dialogs_, this, [this] {
         toolbarButton(Command::print)->setEnabled(true);
         toolbarButton(Command::save)->setEnabled(true);
@@ -524,6 +586,7 @@ void MainWindow::calculate() {
         shownRun_.emplace(input, *result);
     else
         shownRun_.reset();
+    showBandWarning(result ? std::optional<DesignInput>(input) : std::nullopt);
     if (drillingTemplate_) {
         if (shownRun_)
             drillingTemplate_->showDesign(shownRun_->first, shownRun_->second);
@@ -618,8 +681,18 @@ void MainWindow::saveDesign() {
     // root of a drive is not the user's to write).
     const QString folder = lavoro_.isEmpty() ? QDir::homePath() : lavoro_;
     const QString path = designFilePath(folder, name);
+    // The file keeps a slot count as its place in the list: a typed count
+    // that the list holds is kept as that entry; any other cannot be kept,
+    // and the user hears so before the file is written.
+    int slotPosition = combo2_->position();
+    if (slotPosition < 0) {
+        const QString typed = combo2_->currentText().trimmed();
+        slotPosition = combo2_->findText(typed, Qt::MatchExactly);
+        if (slotPosition < 0 && !typed.isEmpty())
+            dialogs_.message(this, slotCountNotKept.arg(typed));
+    }
     const DesignFileRecord record =
-        designRecord(combo1_->position(), text1_->text(), text2_->text(), text3_->text(), combo2_->position());
+        designRecord(combo1_->position(), text1_->text(), text2_->text(), text3_->text(), slotPosition);
     if (const Status written = writeDesignFile(path, record); !written) {
         dialogs_.message(this, written.reason());
         return;
@@ -631,7 +704,8 @@ void MainWindow::printMainWindow() {
     // Only while the results of a complete calculation are on screen.
     if (!image1_->isVisible())
         return;
-    if (const auto failure = printWidgetPicture(client_))
+    if (const auto failure =
+            printWidgetPicture(client_, [this](QPrinter &printer) { return dialogs_.choosePrinter(this, printer); }))
         dialogs_.message(this, *failure);
 }
 

@@ -114,6 +114,9 @@ private:
     void endProgram();
 
     void openFileManager(FileManagerMode mode);
+    // The first warning of the band check for a completed run of `input` in
+    // Label57, its whole text in the tooltip; none without a run.
+    void showBandWarning(const std::optional<DesignInput> &input);
     void offerCalculate();
     QAction *toolbarButton(Command command) const;
     template <typename T> T *control(const QString &name) const;
@@ -140,6 +143,7 @@ private:
     QPushButton *command3_ = nullptr;
     QLabel *label13_ = nullptr;
     QLabel *label45_ = nullptr;
+    QLabel *label57_ = nullptr; // the band check's warning
     QLabel *image1_ = nullptr;
     QTimer *timer1_ = nullptr;
     ResultArea results_;

@@ -7,17 +7,22 @@
 
 namespace quindra {
 
-std::optional<QString> printWidgetPicture(QWidget *widget) {
+std::optional<QString> printWidgetPicture(QWidget *widget, const std::function<bool(QPrinter &)> &choosePrinter) {
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull())
-        return QStringLiteral("Nessuna stampante predefinita disponibile - Impossibile stampare la finestra");
-
-    QPrinter printer(target, QPrinter::HighResolution);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!target.isNull()) {
+        printer.setPrinterName(target.printerName());
+    } else if (!choosePrinter(printer)) {
+        return std::nullopt;
+    }
+    const QString where = printer.outputFormat() == QPrinter::PdfFormat
+                              ? QStringLiteral("nel file %1").arg(printer.outputFileName())
+                              : QStringLiteral("sulla stampante %1").arg(printer.printerName());
     printer.setDocName(QStringLiteral("Quindra"));
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("Impossibile stampare sulla stampante %1").arg(target.printerName());
+        return QStringLiteral("Impossibile stampare %1").arg(where);
     // The window painted straight into the printer at its own resolution,
     // scaled as a picture of it would be: text and lines stay sharp.
     const QRect page = painter.viewport();
@@ -29,7 +34,7 @@ std::optional<QString> printWidgetPicture(QWidget *widget) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("La stampa sulla stampante %1 non è riuscita").arg(target.printerName());
+        return QStringLiteral("La stampa %1 non è riuscita").arg(where);
     return std::nullopt;
 }
 

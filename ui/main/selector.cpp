@@ -15,6 +15,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override {
         const bool finishing = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (finishing && owner_->returnChoosesTypedRow_ && owner_->position_ < 0) {
+            if (const int row = owner_->typedRow(); row >= 0) {
+                owner_->selectPosition(row);
+                event->accept();
+                return;
+            }
+        }
         owner_->finishingEdit_ = finishing;
         QLineEdit::keyPressEvent(event);
         owner_->finishingEdit_ = false;
@@ -58,5 +65,15 @@ void Selector::entryActivated(int index) {
 }
 
 void Selector::textTyped() { position_ = -1; }
+
+int Selector::typedRow() const {
+    const QString typed = currentText().trimmed();
+    if (typed.isEmpty())
+        return -1;
+    for (int row = 0; row < count(); ++row)
+        if (itemText(row).startsWith(typed, Qt::CaseInsensitive))
+            return row;
+    return -1;
+}
 
 } // namespace quindra

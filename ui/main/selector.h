@@ -6,7 +6,9 @@
 //   choice;
 // - typing into the box selects nothing: the position becomes -1, nothing is
 //   reported, no entry is inserted and nothing is completed, not even when
-//   the typed text equals an entry.
+//   the typed text equals an entry;
+// - where asked, Return after typing chooses the first entry that starts
+//   with the typed text, in any letter case, as a choice from the list.
 #pragma once
 
 #include <QComboBox>
@@ -28,6 +30,10 @@ public:
     // the box. Reports the selection once.
     void selectPosition(int position);
 
+    // Whether Return after typing chooses the first entry that starts with
+    // the typed text (off by default: the typed text stays as typed).
+    void setReturnChoosesTypedRow(bool chooses) { returnChoosesTypedRow_ = chooses; }
+
 Q_SIGNALS:
     // An entry was chosen, by the user or by selectPosition.
     void selected(int position);
@@ -35,9 +41,12 @@ Q_SIGNALS:
 private:
     void entryActivated(int index);
     void textTyped();
+    // The entry Return would choose for the typed text, -1 for none.
+    int typedRow() const;
 
     int position_ = -1;
     bool finishingEdit_ = false; // QComboBox matches typed text on Return / focus-out: not a choice
+    bool returnChoosesTypedRow_ = false;
     friend class SelectorEdit;
 };
 

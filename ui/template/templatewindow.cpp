@@ -4,6 +4,7 @@
 #include "drawing/templatepages.h"
 #include "files/recordfile.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/twips.h"
 #include "ui/common/windowparts.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QWheelEvent>
 
@@ -74,9 +76,15 @@ private:
 
 namespace {
 
+// The window at its smallest, in twips; the drawing and the table take what
+// more the user gives it.
+constexpr int formWidth = 12000;
+constexpr int formHeight = 8295;
+constexpr int edgeRoom = 120; // twips between the grid or the drawing and the window's edge
+
 // clang-format off
 constexpr Place form6Places[] = {
-    {.name = "Label1",   .left = 120,  .top = 120,  .width = 10560, .height = 315},
+    {.name = "Label1",   .left = 120,  .top = 120,  .width = 11760, .height = 315},
     {.name = "Label2",   .left = 120,  .top = 600,  .width = 3375,  .height = 255},
     {.name = "Combo1",   .left = 120,  .top = 870,  .width = 3375,  .height = 315},
     {.name = "Label3",   .left = 120,  .top = 1320, .width = 3375,  .height = 255},
@@ -93,9 +101,16 @@ constexpr Place form6Places[] = {
     {.name = "Picture1", .left = 3720, .top = 600,  .width = 2880,  .height = 7080},
     {.name = "Command5", .left = 3720, .top = 7800, .width = 1335,  .height = 375},
     {.name = "Command6", .left = 5265, .top = 7800, .width = 1335,  .height = 375},
-    {.name = "Grid1",    .left = 6720, .top = 600,  .width = 3960,  .height = 7575},
+    {.name = "Grid1",    .left = 6720, .top = 600,  .width = 5160,  .height = 7575},
 };
 // clang-format on
+
+QRect placeOf(std::string_view name) {
+    for (const Place &p : form6Places)
+        if (name == p.name)
+            return twipsRect(p.left, p.top, p.width, p.height);
+    return {};
+}
 
 QString shown(double v, char separator) { return QString::fromStdString(formatNumber(v, separator)); }
 
@@ -109,44 +124,47 @@ QLabel *caption(QWidget *parent, const char *name, const QString &text, QWidget 
 
 TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
-    setUpSmallWindow(this, "Form6", QStringLiteral("Dima di Foratura"), 10800, 8295);
+    setUpSmallWindow(this, "Form6", QStringLiteral("Dima di Foratura"), formWidth, formHeight);
+    setMinimumSize(twips(formWidth), twips(formHeight));
     yellowLabel(this, "Label1", QStringLiteral("Dima di Foratura - le misure al vero da riportare sulla guida"),
                 YellowLabel::heading);
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
-    caption(this, "Label2", QStringLiteral("Disposizione delle fessure"), combo1_);
+    caption(this, "Label2", QStringLiteral("&Disposizione delle fessure"), combo1_);
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    caption(this, "Label3", QStringLiteral("Lunghezza della guida in mm (facoltativa)"), text1_);
+    caption(this, "Label3", QStringLiteral("&Lunghezza della guida in mm (facoltativa)"), text1_);
     text2_ = new QLineEdit(this);
     text2_->setObjectName(QStringLiteral("Text2"));
-    caption(this, "Label4", QStringLiteral("Spessore della parete in mm (facoltativo)"), text2_);
+    caption(this, "Label4", QStringLiteral("Spess&ore della parete in mm (facoltativo)"), text2_);
     combo2_ = new QComboBox(this);
     combo2_->setObjectName(QStringLiteral("Combo2"));
     combo2_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     combo2_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
-    caption(this, "Label5", QStringLiteral("Carta"), combo2_);
+    caption(this, "Label5", QStringLiteral("&Carta"), combo2_);
     label6_ = new QLabel(this);
     label6_->setObjectName(QStringLiteral("Label6"));
     label6_->setWordWrap(true);
     label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label6_->setFrameShape(QFrame::Box);
-    command1_ = commandButton(this, "Command1", QStringLiteral("Salva PDF"));
-    command2_ = commandButton(this, "Command2", QStringLiteral("Salva SVG"));
-    command3_ = commandButton(this, "Command3", QStringLiteral("Stampa"));
-    QPushButton *end = commandButton(this, "Command4", QStringLiteral("Fine"));
+    command1_ = commandButton(this, "Command1", QStringLiteral("&Salva PDF"));
+    command2_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
+    command3_ = commandButton(this, "Command3", QStringLiteral("S&tampa"));
+    QPushButton *end = commandButton(this, "Command4", QStringLiteral("&Fine"));
     picture1_ = new QScrollArea(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setBackgroundRole(QPalette::Base);
     view_ = new TemplateView;
     picture1_->setWidget(view_);
     picture1_->setAccessibleName(QStringLiteral("Disegno della dima"));
-    QPushButton *zoomIn = commandButton(this, "Command5", QStringLiteral("Zoom +"));
-    QPushButton *zoomOut = commandButton(this, "Command6", QStringLiteral("Zoom -"));
+    QPushButton *zoomIn = commandButton(this, "Command5", QStringLiteral("Zoom &+"));
+    QPushButton *zoomOut = commandButton(this, "Command6", QStringLiteral("Zoom &-"));
     grid1_ = new QTableWidget(this);
     grid1_->setObjectName(QStringLiteral("Grid1"));
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control instead of through the cells.
+    grid1_->setTabKeyNavigation(false);
     grid1_->setAccessibleName(QStringLiteral("Tabella delle fessure"));
     grid1_->verticalHeader()->setVisible(false);
     grid1_->verticalHeader()->setDefaultSectionSize(grid1_->fontMetrics().height() + 4);
@@ -161,6 +179,8 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     connect(end, &QPushButton::clicked, this, &TemplateWindow::command4Clicked);
     connect(zoomIn, &QPushButton::clicked, this, &TemplateWindow::command5Clicked);
     connect(zoomOut, &QPushButton::clicked, this, &TemplateWindow::command6Clicked);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &TemplateWindow::command4Clicked);
     showNoDesign();
 }
 
@@ -214,8 +234,11 @@ void TemplateWindow::redraw() {
         lines << texts_.design;
         for (const QString &check : texts_.checks)
             lines << QStringLiteral("Avviso: ") + check;
-        if (drawing_)
-            lines << QString::fromStdString(drawing_->alignment);
+        if (drawing_) {
+            lines << QString::fromStdString(drawing_->alignment) + QStringLiteral(".");
+            for (const std::string &note : drawing_->notes)
+                lines << QString::fromStdString(note);
+        }
     }
     label6_->setText(lines.join(QStringLiteral("\n\n")));
     view_->setDrawing(drawing_ ? &*drawing_ : nullptr);
@@ -223,10 +246,9 @@ void TemplateWindow::redraw() {
         b->setEnabled(drawing_.has_value());
 
     grid1_->clear();
-    grid1_->setColumnCount(5);
-    grid1_->setHorizontalHeaderLabels({QStringLiteral("Foro"), QStringLiteral("Asse (mm)"), QStringLiteral("Asse (in)"),
-                                       QStringLiteral("Estremi (mm)"),
-                                       QStringLiteral("Lato, distanza dall'asse (mm)")});
+    grid1_->setColumnCount(4);
+    grid1_->setHorizontalHeaderLabels({QStringLiteral("Foro"), QStringLiteral("Asse"), QStringLiteral("Estremi"),
+                                       QStringLiteral("Lato, distanza\ndall'asse")});
     grid1_->setRowCount(0);
     if (!drawing_)
         return;
@@ -236,16 +258,45 @@ void TemplateWindow::redraw() {
         for (int c = 0; c < cells.size(); ++c)
             grid1_->setItem(row, c, new QTableWidgetItem(cells[c]));
     };
+    const auto mm = [&](double v) { return shown(v, separator) + QStringLiteral(" mm"); };
+    const auto mmIn = [&](double v) {
+        return mm(v) + QStringLiteral("\n") + shown(inches(v), separator) + QStringLiteral(" in");
+    };
     add({QStringLiteral("Dal bordo superiore")});
     for (const SlotRow &s : drawing_->slots)
-        add({QStringLiteral("Fessura %1").arg(s.number), shown(s.axis, separator), shown(inches(s.axis), separator),
-             shown(s.upperEnd, separator) + QStringLiteral(" - ") + shown(s.lowerEnd, separator),
-             (s.side == Side::right ? QStringLiteral("destra ") : QStringLiteral("sinistra ")) +
-                 shown(s.offset, separator)});
+        add({QStringLiteral("Fessura %1").arg(s.number), mmIn(s.axis),
+             mm(s.upperEnd) + QStringLiteral("\n") + mm(s.lowerEnd),
+             (s.side == Side::right ? QStringLiteral("destra\n") : QStringLiteral("sinistra\n")) + mm(s.offset)});
     add({QStringLiteral("Dal bordo inferiore")});
     for (const BottomRow &b : drawing_->bottom)
-        add({QString::fromStdString(b.name), shown(b.axis, separator), shown(inches(b.axis), separator)});
+        add({QString::fromStdString(b.name), mmIn(b.axis)});
+    // The heading rows span the table.
+    grid1_->setSpan(0, 0, 1, grid1_->columnCount());
+    grid1_->setSpan(1 + static_cast<int>(drawing_->slots.size()), 0, 1, grid1_->columnCount());
     grid1_->resizeColumnsToContents();
+    grid1_->resizeRowsToContents();
+}
+
+void TemplateWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // The table takes the width and height the window has beyond its
+    // smallest size; the drawing the height, its zoom buttons below it.
+    const int right = width() - twips(edgeRoom);
+    const int bottom = height() - twips(edgeRoom);
+    const int extraHeight = height() - twips(formHeight);
+    const QRect grid = placeOf("Grid1");
+    grid1_->setGeometry(grid.left(), grid.top(), right - grid.left(), bottom - grid.top());
+    const QRect picture = placeOf("Picture1");
+    picture1_->setGeometry(picture.left(), picture.top(), picture.width(), picture.height() + extraHeight);
+    for (const char *name : {"Command5", "Command6"})
+        findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
+            ->move(placeOf(name).topLeft() + QPoint(0, extraHeight));
+}
+
+void TemplateWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Each opening starts on the first control.
+    combo1_->setFocus(Qt::OtherFocusReason);
 }
 
 void TemplateWindow::combo1Changed() { redraw(); }

@@ -38,6 +38,10 @@ public:
 
     const std::optional<DrillingTemplate> &drawing() const { return drawing_; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private Q_SLOTS:
     void combo1Changed();   // the faces
     void text1Changed();    // the guide's length

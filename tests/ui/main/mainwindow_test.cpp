@@ -854,19 +854,181 @@ private Q_SLOTS:
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
     }
 
-    void printWithoutAPrintSystemShowsItsMessage() {
-        // The test runs with CUPS_SERVER naming a socket that does not exist.
+    void printWithoutADefaultPrinterOffersThePrintDialog() {
+        // The test runs with CUPS_SERVER naming a socket that does not exist: no default printer.
         open();
         choose(selector("Combo1"), 8);
         box("Text1")->setText(QStringLiteral("10"));
         calculateWithCommand1();
+        // Cancel on the dialog prints nothing and says nothing.
         QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
-        toolbarItem(7)->trigger();
-        QCOMPARE(dialogs.messages,
-                 QStringList(2, QStringLiteral(
-                                    "Nessuna stampante predefinita disponibile - Impossibile stampare la finestra")));
+        QVERIFY(dialogs.messages.isEmpty());
+        // A PDF file chosen in it gets the window's page; Ctrl+P does the same.
+        for (const QString &name : {QStringLiteral("stampa.pdf"), QStringLiteral("ctrl-p.pdf")}) {
+            dialogs.printerOutput = home->path(name);
+            if (name == QStringLiteral("stampa.pdf"))
+                toolbarItem(7)->trigger();
+            else
+                QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+            const QByteArray pdf = fileBytes(dialogs.printerOutput);
+            QVERIFY2(pdf.startsWith("%PDF"), qPrintable(name));
+            QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+        }
+        QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(find("Image1")->isVisible());
         QCOMPARE(value("Label16"), QStringLiteral("30"));
+    }
+
+    void theBandWarningShowsInTheMainWindow() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        open();
+        choose(selector("Combo1"), 8);
+        choose(selector("Combo2"), 7);
+        box("Text1")->setText(QStringLiteral("15")); // above WR90's TE20 cut-off
+        calculateWithCommand1();
+        auto *warning = find<QLabel>("Label57");
+        QVERIFY(warning->isVisible());
+        const QString whole = QStringLiteral("Attenzione: a 15 GHz la guida non è più monomodo: sopra 13,123 GHz si "
+                                             "propaga anche il modo TE20, e il progetto non vale più");
+        QCOMPARE(warning->toolTip(), whole);
+        QCOMPARE(warning->accessibleDescription(), whole);
+        QVERIFY(warning->text().startsWith(QStringLiteral("Attenzione: a 15 GHz la guida non è più monomodo")));
+        QVERIFY(dialogs.messages.isEmpty()); // no modal box
+        // Its text fits its label.
+        const QRect room = warning->contentsRect();
+        QVERIFY(QFontMetrics(warning->font())
+                    .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, warning->text())
+                    .height() <= room.height());
+        // It covers no control of the window, also once "Esegui Calcolo " is offered again.
+        box("Text1")->setText(QStringLiteral("15.0"));
+        QVERIFY(find("Command1")->isVisible());
+        for (QWidget *other : window->centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != warning && other->isVisible() && other->objectName() != QStringLiteral("Frame1"))
+                QVERIFY2(!other->geometry().intersects(warning->geometry()), qPrintable(other->objectName()));
+        // The next run clears it, or replaces it.
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        QVERIFY(!warning->isVisible());
+        QVERIFY(warning->toolTip().isEmpty());
+        box("Text1")->setText(QStringLiteral("8,2"));
+        calculateWithCommand1();
+        QVERIFY(warning->isVisible());
+        QVERIFY2(warning->toolTip().contains(QStringLiteral("vicino al taglio")), qPrintable(warning->toolTip()));
+        // A run stopped by a message clears it too.
+        box("Text1")->setText(QStringLiteral("x"));
+        calculateWithCommand1();
+        QVERIFY(!warning->isVisible());
+    }
+
+    void aTypedSlotCountIsSavedAsItsEntryOrTheUserHears_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("field5");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("16, an entry of the list") << "16"
+                                                  << QByteArray("\x01\x00"
+                                                                "7",
+                                                                3)
+                                                  << false;
+        QTest::newRow("24 with a blank, the last entry") << " 24"
+                                                         << QByteArray("\x02\x00"
+                                                                       "11",
+                                                                       4)
+                                                         << false;
+        QTest::newRow("5, which no entry holds") << "5"
+                                                 << QByteArray("\x02\x00"
+                                                               "-1",
+                                                               4)
+                                                 << true;
+    }
+    void aTypedSlotCountIsSavedAsItsEntryOrTheUserHears() {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, field5);
+        QFETCH(bool, told);
+        const QString folder = home->path(QStringLiteral("Lavori"));
+        QVERIFY(QDir().mkpath(folder));
+        open(folder);
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        QTest::keyClicks(selector("Combo2")->lineEdit(), QString(), Qt::NoModifier);
+        selector("Combo2")->lineEdit()->selectAll();
+        QTest::keyClicks(selector("Combo2")->lineEdit(), typed);
+        QCOMPARE(selector("Combo2")->position(), -1);
+        QTest::keyClick(selector("Combo2")->lineEdit(), Qt::Key_Return); // calculates
+        QVERIFY(find("Image1")->isVisible());
+        const QString path = folder + QDir::separator() + QStringLiteral("fessure.dat");
+        bool writtenWhenTold = false;
+        dialogs.onMessage = [&](const QString &) { writtenWhenTold = QFile::exists(path); };
+        dialogs.answers = {QStringLiteral("fessure")};
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.prompts, QStringList{"Inserire Nome del File da Salvare :"});
+        if (told) {
+            QCOMPARE(dialogs.messages.size(), 1);
+            QVERIFY2(dialogs.messages[0].contains(QStringLiteral("numero di fessure 5")),
+                     qPrintable(dialogs.messages[0]));
+            QVERIFY(!writtenWhenTold); // told before anything is written
+        } else {
+            QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
+        }
+        const QByteArray bytes = fileBytes(path);
+        QCOMPARE(bytes.size(), 100);
+        const QByteArray record = QByteArray("\x01\x00"
+                                             "8"
+                                             "\x02\x00"
+                                             "10"
+                                             "\x05\x00"
+                                             "22.86"
+                                             "\x05\x00"
+                                             "10.16",
+                                             21);
+        QCOMPARE(bytes.left(21), record);
+        QCOMPARE(bytes.mid(21, field5.size()), field5);
+    }
+
+    void theKeyboardEndsAndClosesFromAnyWindow() {
+        open();
+        // The about window closes with Return and with Escape.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            menuItem("Info")->trigger();
+            QPointer<QWidget> about = window->findChild<QWidget *>("Form5");
+            about->activateWindow();
+            QTRY_VERIFY(about->isActiveWindow());
+            QTest::keyClick(about, key);
+            QTRY_VERIFY(about.isNull());
+        }
+        // Ctrl+Q ends the program from another of its windows.
+        menuItem("VFile")->trigger();
+        QPointer<QWidget> viewer = window->findChild<QWidget *>("Form4");
+        viewer->activateWindow();
+        QTRY_VERIFY(viewer->isActiveWindow());
+        QTest::keyClick(viewer, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_VERIFY(viewer.isNull() || !viewer->isVisible());
+    }
+
+    void aTypedGuideAndReturnChooseItsRow_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        QTest::newRow("WR90") << "WR90" << 8;
+        QTest::newRow("any letter case") << "wr42" << 10;
+        QTest::newRow("the first row that starts so") << "WR6" << 0;
+        QTest::newRow("no row") << "WR999" << -1;
+    }
+    void aTypedGuideAndReturnChooseItsRow() {
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        open();
+        QLineEdit *edit = selector("Combo1")->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(selector("Combo1")->position(), -1); // typing alone chooses nothing
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(selector("Combo1")->position(), row);
+        if (row >= 0) {
+            QCOMPARE(box("Text2")->text(), QString::fromStdString(waveguidePreset(row, '.')->width));
+            QCOMPARE(QApplication::focusWidget(), box("Text1"));
+        } else {
+            QVERIFY(box("Text2")->text().isEmpty());
+        }
     }
 
     void aboutWindowShowsTheVersionWithTheDayItOpens() {

@@ -6,6 +6,10 @@
 #include "ui/template/templatewindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSet>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -86,16 +90,19 @@ private Q_SLOTS:
         QCOMPARE(drawingWindow()->windowTitle(), QStringLiteral("Dima di Foratura"));
         QCOMPARE(control<QTableWidget>("Grid1")->rowCount(), 1 + 16 + 1 + 3);
         QCOMPARE(cell(1, 0), QStringLiteral("Fessura 1"));
-        QCOMPARE(cell(1, 1), QStringLiteral("29.81625"));
-        QCOMPARE(cell(1, 2), QStringLiteral("1.1739"));
-        QCOMPARE(cell(16, 1), QStringLiteral("327.97875"));
-        QCOMPARE(cell(1, 4), QStringLiteral("destra 1.969"));
-        QCOMPARE(cell(2, 4), QStringLiteral("sinistra 1.969"));
-        QCOMPARE(cell(18, 1), QStringLiteral("29.81625"));
-        // Both faces: the back face's sheet, the other offset.
+        QCOMPARE(cell(1, 1), QStringLiteral("29.81625 mm\n1.1739 in"));
+        QCOMPARE(cell(1, 2), QStringLiteral("22.54125 mm\n37.09125 mm"));
+        QCOMPARE(cell(16, 1), QStringLiteral("327.97875 mm\n12.9125 in"));
+        QCOMPARE(cell(1, 3), QStringLiteral("destra\n1.969 mm"));
+        QCOMPARE(cell(2, 3), QStringLiteral("sinistra\n1.969 mm"));
+        QCOMPARE(cell(18, 1), QStringLiteral("29.81625 mm\n1.1739 in"));
+        QVERIFY(control<QLabel>("Label6")->text().contains(
+            QStringLiteral("Il pezzo di guida più corto che le contiene è di 416.3 mm")));
+        // Both faces: the back face's sheet, the other offset, the count of each face.
         control<QComboBox>("Combo1")->setCurrentIndex(1);
         QCOMPARE(drawingWindow()->drawing()->sheets.size(), 3u);
-        QCOMPARE(cell(1, 4), QStringLiteral("destra 1.514"));
+        QCOMPARE(cell(1, 3), QStringLiteral("destra\n1.514 mm"));
+        QVERIFY(control<QLabel>("Label6")->text().contains(QStringLiteral("16 fessure per faccia, 32 in tutto")));
         // A new run redraws it; chosen again, the same window comes to the front.
         calculate(8, "10", 3); // 8 slots
         QCOMPARE(control<QTableWidget>("Grid1")->rowCount(), 1 + 8 + 1 + 3);
@@ -106,6 +113,61 @@ private Q_SLOTS:
         window->run(Command::calculate);
         QVERIFY(!drawingWindow()->drawing());
         QVERIFY(!control<QPushButton>("Command1")->isEnabled());
+    }
+
+    void theTableShowsAllItsColumnsAndGrowsWithTheWindow() {
+        calculate(8, "10", 11); // WR90, 10 GHz, 24 slots
+        menu("DimaForatura");
+        auto *grid = control<QTableWidget>("Grid1");
+        QTRY_VERIFY(grid->isVisible());
+        // Every column within the table's view, at the window's smallest size.
+        QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(),
+                 qPrintable(
+                     QStringLiteral("%1 > %2").arg(grid->horizontalHeader()->length()).arg(grid->viewport()->width())));
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        const QSize table = grid->size();
+        auto *picture = control("Picture1");
+        const int pictureHeight = picture->height();
+        const QRect zoom = control("Command5")->geometry();
+        drawingWindow()->resize(drawingWindow()->size() + QSize(200, 150));
+        QCOMPARE(grid->size(), table + QSize(200, 150));
+        QCOMPARE(picture->height(), pictureHeight + 150);
+        QCOMPARE(control("Command5")->geometry(), zoom.translated(0, 150));
+        // Nothing overlaps: the zoom buttons stay below the drawing, the table right of both.
+        QVERIFY(control("Command5")->geometry().top() >= picture->geometry().bottom());
+        QVERIFY(grid->geometry().left() > control("Command6")->geometry().right());
+    }
+
+    void theKeyboardReachesEverything() {
+        calculate(8, "10", 7);
+        menu("DimaForatura");
+        TemplateWindow *form = drawingWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        // The focus starts on the first control, each time the window opens.
+        QTRY_COMPARE(QApplication::focusWidget(), control("Combo1"));
+        // Tab leaves the table instead of running through its cells.
+        auto *grid = control<QTableWidget>("Grid1");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != grid);
+        // Every command has a mnemonic, none the same.
+        QSet<QChar> letters;
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
+            const QString text = control<QPushButton>(name)->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), name);
+            QVERIFY2(!letters.contains(text[amp + 1].toLower()), name);
+            letters.insert(text[amp + 1].toLower());
+        }
+        // Escape closes it; opened again, the focus is back on the first control.
+        QTest::keyClick(form, Qt::Key_Escape);
+        QTRY_VERIFY(!drawingWindow());
+        menu("DimaForatura");
+        QVERIFY(QTest::qWaitForWindowActive(drawingWindow()));
+        QTRY_COMPARE(QApplication::focusWidget(), control("Combo1"));
     }
 
     void saysWhyThereIsNoTemplate_data() {

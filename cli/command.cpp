@@ -78,14 +78,24 @@ constexpr std::string_view helpText = "Dimensions a slotted-waveguide antenna, a
                                       "other inputs as given, and writes the same rows.\n"
                                       "\n"
                                       "Options:\n"
-                                      "  --json     one JSON object on standard output instead of one line per value\n"
-                                      "  --guide    choose a catalogue waveguide by its name\n"
-                                      "  --file     run the design of a design file\n"
-                                      "  --save     write a design file\n"
-                                      "  --table    the slot table (--faces one, the default, or both)\n"
-                                      "  --template write the drilling template (.pdf or .svg)\n"
-                                      "  --help     this text\n"
-                                      "  --version  the program's version\n"
+                                      "  --json            one JSON object on standard output instead of one line\n"
+                                      "                    per value; with --batch or --sweep, JSON Lines\n"
+                                      "  --guide NAME      choose a catalogue waveguide by its name\n"
+                                      "  --file PATH       run the design of a design file\n"
+                                      "  --save PATH       write a design file\n"
+                                      "  --table           the slot table, in mm and inches\n"
+                                      "  --template FILE   write the drilling template (.pdf or .svg)\n"
+                                      "  --faces one|both  slots on one broad face (the default) or on both\n"
+                                      "  --paper a4|letter the template's paper (the default follows the regional\n"
+                                      "                    settings)\n"
+                                      "  --length MM       the piece of guide: the template is one strip\n"
+                                      "  --wall MM         the guide's wall thickness: the outer edges are drawn\n"
+                                      "  --batch           designs from standard input, one row each\n"
+                                      "  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO\n"
+                                      "  --csv             rows as CSV with a header (the default of --batch and\n"
+                                      "                    --sweep)\n"
+                                      "  -h, --help        this text\n"
+                                      "  --version         the program's version\n"
                                       "\n"
                                       "Exit status: 0 completed (notices, if any, on standard error) or file\n"
                                       "written, 1 the inputs were refused or the file could not be read or written\n"
@@ -243,6 +253,13 @@ private:
     std::ostream &err_;
 };
 
+// Whether the last word of `text` is `word`.
+bool endsWithWord(std::string_view text, std::string_view word) {
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text.size() > word.size() && text.ends_with(word) && text[text.size() - word.size() - 1] == ' ';
+}
+
 void writePlain(const DesignResult &result, std::ostream &out) {
     for (DesignField field : allDesignFields) {
         out << fieldTitle(field) << '\t';
@@ -252,8 +269,10 @@ void writePlain(const DesignResult &result, std::ostream &out) {
             continue;
         }
         out << formatNumber(*value, '.');
+        // A caption that ends in its unit ("Diametro fessura in -  mm") is
+        // not followed by it again.
         const std::string_view unit = resultField(field).unit;
-        if (!unit.empty())
+        if (!unit.empty() && !endsWithWord(fieldTitle(field), unit))
             out << ' ' << unit;
         out << '\n';
     }
@@ -297,21 +316,26 @@ struct Extras {
     std::optional<TemplateOutcome> table;
 };
 
+// A length in mm and in inches, as JSON members `name` and `name`Inches.
+std::string mmAndInches(const char *name, double mm) {
+    return "\"" + std::string(name) + "\":" + formatNumber(mm, '.') + ",\"" + name +
+           "Inches\":" + formatNumber(inches(mm), '.');
+}
+
 std::string tableJson(const TemplateOutcome &t) {
     if (!t.drawing)
         return "null,\"tableRefusal\":" + jsonString(t.refusal);
     std::string out = "{\"slots\":[";
     for (const SlotRow &s : t.drawing->slots)
-        out += std::string(s.number > 1 ? "," : "") + "{\"number\":" + std::to_string(s.number) +
-               ",\"axis\":" + formatNumber(s.axis, '.') + ",\"upperEnd\":" + formatNumber(s.upperEnd, '.') +
-               ",\"lowerEnd\":" + formatNumber(s.lowerEnd, '.') +
-               ",\"side\":" + jsonString(s.side == Side::right ? "destra" : "sinistra") +
-               ",\"offset\":" + formatNumber(s.offset, '.') + "}";
+        out += std::string(s.number > 1 ? "," : "") + "{\"number\":" + std::to_string(s.number) + "," +
+               mmAndInches("axis", s.axis) + "," + mmAndInches("upperEnd", s.upperEnd) + "," +
+               mmAndInches("lowerEnd", s.lowerEnd) +
+               ",\"side\":" + jsonString(s.side == Side::right ? "destra" : "sinistra") + "," +
+               mmAndInches("offset", s.offset) + "}";
     out += "],\"bottom\":[";
     const char *separator = "";
     for (const BottomRow &b : t.drawing->bottom) {
-        out +=
-            std::string(separator) + "{\"name\":" + jsonString(b.name) + ",\"axis\":" + formatNumber(b.axis, '.') + "}";
+        out += std::string(separator) + "{\"name\":" + jsonString(b.name) + "," + mmAndInches("axis", b.axis) + "}";
         separator = ",";
     }
     return out + "]}";
@@ -350,15 +374,16 @@ void writeJson(const std::string &input, const DesignOutcome &outcome, const std
 }
 
 void writePlainTable(const TemplateOutcome &t, std::ostream &out) {
-    out << "\nFessure, dal bordo superiore della guida (mm)\nn.\tasse\testremo superiore\testremo inferiore\tlato\t"
-           "distanza dall'asse\n";
+    const auto mmIn = [&](double mm) { return formatNumber(mm, '.') + '\t' + formatNumber(inches(mm), '.'); };
+    out << "\nFessure, dal bordo superiore della guida\nn.\tasse mm\tasse in\testremo superiore mm\t"
+           "estremo superiore in\testremo inferiore mm\testremo inferiore in\tlato\tdistanza dall'asse mm\t"
+           "distanza dall'asse in\n";
     for (const SlotRow &s : t.drawing->slots)
-        out << s.number << '\t' << formatNumber(s.axis, '.') << '\t' << formatNumber(s.upperEnd, '.') << '\t'
-            << formatNumber(s.lowerEnd, '.') << '\t' << (s.side == Side::right ? "destra" : "sinistra") << '\t'
-            << formatNumber(s.offset, '.') << '\n';
-    out << "\nLanciatore e viti, dal bordo inferiore della guida (mm)\n";
+        out << s.number << '\t' << mmIn(s.axis) << '\t' << mmIn(s.upperEnd) << '\t' << mmIn(s.lowerEnd) << '\t'
+            << (s.side == Side::right ? "destra" : "sinistra") << '\t' << mmIn(s.offset) << '\n';
+    out << "\nLanciatore e viti, dal bordo inferiore della guida\nforo\tasse mm\tasse in\n";
     for (const BottomRow &b : t.drawing->bottom)
-        out << b.name << '\t' << formatNumber(b.axis, '.') << '\n';
+        out << b.name << '\t' << mmIn(b.axis) << '\n';
 }
 
 TemplateOptions templateOptions(const Request &request) {

@@ -56,5 +56,17 @@ check "a path that is not UTF-8 is refused with valid JSON" json_ok out.json mes
 "$calc" --json 0 22.86 10.16 16 >out.json 2>/dev/null
 check "a refused calculation prints its JSON" json_ok out.json version input result message notices
 
+# --help lists every option that the usage lines name, each in its Options list.
+"$calc" --help >help.txt
+options_listed() {
+    local missing=0
+    for option in $(sed -n '/^Usage:/,/^DESIGN/p' help.txt | grep -o -- '--[a-z]*' | sort -u); do
+        sed -n '/^Options:/,/^Exit status/p' help.txt | grep -q -- "^  .*$option\b" ||
+            { echo "  $option is not in Options"; missing=1; }
+    done
+    return $missing
+}
+check "--help lists every option of its usage lines" options_listed
+
 echo "quindra-calc output: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -4,6 +4,8 @@
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <QStyleFactory>
 
 int main(int argc, char **argv) {
@@ -18,5 +20,11 @@ int main(int argc, char **argv) {
     quindra::StandardDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
     window.show();
+    // `quindra FILE.dat` (a file opened from the file manager) loads that design.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1)
+        QTimer::singleShot(0, &window, [&window, path = QFileInfo(args[1]).absoluteFilePath()] {
+            window.openDesignFile(path);
+        });
     return app.exec();
 }

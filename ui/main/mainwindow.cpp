@@ -631,6 +631,15 @@ void MainWindow::fileManagerDesignLoaded(const LoadedDesign &design, const QStri
     bringToFront(this);
 }
 
+void MainWindow::openDesignFile(const QString &path) {
+    const auto design = loadDesign(path);
+    if (!design) {
+        dialogs_.message(this, design.reason());
+        return;
+    }
+    fileManagerDesignLoaded(design.value(), loadedStatusText(path));
+}
+
 void MainWindow::openFileViewer() {
     if (!fileViewer_)
         fileViewer_ = new FileViewerWindow(dialogs_, this);

@@ -80,6 +80,10 @@ public:
     // Carries out `command` as its menu item or button would.
     void run(Command command);
 
+    // Loads the design file at `path` as "Carica File Selezionato" does; a
+    // file that cannot be read is a message and changes nothing.
+    void openDesignFile(const QString &path);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

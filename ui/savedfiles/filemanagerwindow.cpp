@@ -125,7 +125,7 @@ void FileManagerWindow::command1Clicked() {
         dialogs_.message(this, design.reason());
         return;
     }
-    Q_EMIT designLoaded(design.value(), loadedFrom + nfiles_);
+    Q_EMIT designLoaded(design.value(), loadedStatusText(nfiles_));
     close();
 }
 
@@ -150,5 +150,7 @@ void FileManagerWindow::command2Clicked() {
 }
 
 void FileManagerWindow::command3Clicked() { close(); }
+
+QString loadedStatusText(const QString &path) { return loadedFrom + path; }
 
 } // namespace quindra

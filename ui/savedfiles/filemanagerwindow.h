@@ -58,4 +58,7 @@ private:
     bool clickedExact_ = true; // whether that file's name is held exactly
 };
 
+// What the status line says of a design loaded from `path`.
+QString loadedStatusText(const QString &path);
+
 } // namespace quindra

@@ -1005,6 +1005,32 @@ private Q_SLOTS:
         QTRY_VERIFY(viewer.isNull() || !viewer->isVisible());
     }
 
+    void aDesignFileNamedAtTheStartIsLoaded() {
+        // `quindra FILE.dat`: the design comes in as "Carica File Selezionato" brings it.
+        const QString path = home->path(QStringLiteral("wr90.dat"));
+        QVERIFY(writeDesignFile(path, designRecord(8, QStringLiteral("10"), QStringLiteral("22.86"),
+                                                   QStringLiteral("10.16"), 7))
+                    .ok());
+        open();
+        window->openDesignFile(path);
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(selector("Combo1")->position(), 8);
+        QCOMPARE(box("Text1")->text(), QStringLiteral("10"));
+        QCOMPARE(selector("Combo2")->currentText(), QStringLiteral("16"));
+        QCOMPARE(value("Label45"), QStringLiteral("I Dati Attulamente Impostati Provengono dal File : ") + path);
+        QVERIFY(offered());
+        // One that cannot be read: the manager's message, and the window as it was.
+        window.reset();
+        open();
+        window->openDesignFile(home->path(QStringLiteral("manca.dat")));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(home->path(QStringLiteral("manca.dat"))), qPrintable(dialogs.messages[0]));
+        QVERIFY(box("Text1")->text().isEmpty());
+        QCOMPARE(selector("Combo1")->position(), -1);
+        QVERIFY(value("Label45").endsWith(QStringLiteral("Vers.1.0.34")));
+        QVERIFY(!offered());
+    }
+
     void aTypedGuideAndReturnChooseItsRow_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("row");

@@ -22,5 +22,13 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update
-"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Another package manager (an unattended upgrade, a software centre) may hold
+# the package locks: wait for it, up to ten minutes, instead of stopping.
+wait_for_locks=(-o DPkg::Lock::Timeout=600)
+for try in 1 2 3 4 5 6 7 8 9 10; do
+  "${sudo[@]}" apt-get "${wait_for_locks[@]}" update && break
+  [ "$try" -eq 10 ] && exit 1
+  echo "apt-get update failed (the package lists may be locked); trying again in 30 s"
+  sleep 30
+done
+"${sudo[@]}" apt-get "${wait_for_locks[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -132,11 +132,19 @@ mkdir closed
 cp ref-b.dat closed/mine.dat
 chown nobody:nogroup closed/mine.dat
 chmod 755 closed
-setpriv --reuid=nobody --regid=nogroup --clear-groups timeout 20 "$calc" --save closed/mine.dat "${design_a[@]}" \
-    >out 2>err </dev/null
-status=$?
-[ "$status" -eq 0 ] && [ "$(bytes closed/mine.dat)" = "$record_a" ] && [ "$(ls -A closed)" = mine.dat ] &&
-    pass || fail "a writable file in a closed folder: status $status, $(cat err)"
+# The program as nobody may run it: the build may lie in a folder that only
+# its owner can enter (a clone in root's home, or under mktemp -d).
+cp "$calc" ./quindra-calc-anyone
+chmod 755 ./quindra-calc-anyone
+if ! setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$work/quindra-calc-anyone"; then
+    echo "not run: nobody cannot reach $work, so the case of a writable file in a closed folder was left out"
+else
+    setpriv --reuid=nobody --regid=nogroup --clear-groups timeout 20 "$work/quindra-calc-anyone" \
+        --save closed/mine.dat "${design_a[@]}" >out 2>err </dev/null
+    status=$?
+    [ "$status" -eq 0 ] && [ "$(bytes closed/mine.dat)" = "$record_a" ] && [ "$(ls -A closed)" = mine.dat ] &&
+        pass || fail "a writable file in a closed folder: status $status, $(cat err)"
+fi
 
 # 6. Saves killed at random moments leave the old record or the new, and nothing else.
 mkdir killed

@@ -109,8 +109,8 @@ TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, co
     t.alignment = outer ? "I bordi esterni della dima vanno sui bordi esterni della guida"
                         : "La dima va allineata sull'asse della guida: la linea centrale sull'asse della faccia";
 
-    t.notes.push_back("La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale "
-                      "misura come \"ultima fessura\" (Distanza asse ultima fessura/bordo superiore guida).");
+    t.slotOne = "La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale misura "
+                "come \"ultima fessura\" (Distanza asse ultima fessura/bordo superiore guida).";
     if (both)
         t.notes.push_back("Fessure sulle due facce: " + t.count +
                           "; la faccia posteriore si fora negli stessi punti e la sua dima è speculare.");

@@ -93,7 +93,8 @@ struct DrillingTemplate {
     std::optional<double> guideLength{}; // mm, the piece of guide the strip is drawn for
     std::string count;                   // "16 fessure" or "16 fessure per faccia, 32 in tutto"
     std::string alignment;               // how the sheets are laid on the guide
-    std::vector<std::string> notes;      // what else a builder needs: the placing of the sheets, slot 1, the screws
+    std::string slotOne;                 // which slot is "Fessura 1": said with the alignment
+    std::vector<std::string> notes;      // what else a builder needs: the two faces, the placing of the sheets, the screws
 };
 
 // A template, or why there is none: the notice of a search that found no

@@ -107,7 +107,8 @@ std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts
         items.push_back({K::sizeRow, i, {}, rowHeight});
     items.push_back({K::gap, 0, {}, 3});
     items.push_back({K::heading, 0, QStringLiteral("Note"), headingHeight});
-    QStringList notes{QStringLiteral("Allineamento: ") + QString::fromStdString(d.alignment) + QStringLiteral(".")};
+    QStringList notes{QStringLiteral("Allineamento: ") + QString::fromStdString(d.alignment) + QStringLiteral(". ") +
+                      QString::fromStdString(d.slotOne)};
     for (const std::string &note : d.notes)
         notes << QString::fromStdString(note);
     notes << QStringLiteral("Le fessure dispari stanno a destra dell'asse, le pari a sinistra, guardando la faccia "

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of docs/ under Xvfb, with Italian regional settings:
 # main-window.png, the main window after the first worked example (WR90,
-# 10 GHz, 16 slots), and file-manager.png, working-folder.png and
+# 10 GHz, 16 slots), main-window-warning.png, the same at 15 GHz, where the
+# band check warns, and file-manager.png, working-folder.png and
 # file-viewer.png, the folder windows opened on a small working folder, and
 # about.png, the about window, and drilling-template.png, the template of the
 # first worked example.
@@ -27,8 +28,8 @@ build/default/cli/quindra-calc --save "$work/Lavori/wr42-8.dat" --guide WR42 24 
 build/default/cli/quindra-calc --save "$work/Lavori/wr650-2.dat" --guide WR650 1.7 2
 XDG_CONFIG_HOME=$work/config build/default/tests/ui/main/demo_driver --store-working-folder "$work/Lavori"
 
-shoot() {  # shoot WINDOW PICTURE
-  DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 \
+shoot() {  # shoot WINDOW PICTURE [FREQUENCY]
+  DISPLAY=$display QUINDRA_DEMO_FREQUENCY=${3:-10} XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 \
     build/default/tests/ui/main/demo_driver "$1" >"$work/out" 2>/dev/null &
   driver=$!
   for _ in $(seq 100); do
@@ -46,6 +47,7 @@ shoot() {  # shoot WINDOW PICTURE
 
 mkdir -p docs
 shoot main main-window.png
+shoot main main-window-warning.png 15
 shoot Form2 file-manager.png
 shoot Form3 working-folder.png
 shoot Form4 file-viewer.png

@@ -158,7 +158,7 @@ TEST(DrillingTemplate, AnswersTheBuildersQuestions) {
         for (const std::string &note : t.drawing->notes)
             notes += note + "\n";
         EXPECT_NE(notes.find(c.placing), std::string::npos) << notes;
-        EXPECT_NE(notes.find("\"ultima fessura\""), std::string::npos) << notes;
+        EXPECT_NE(t.drawing->slotOne.find("\"ultima fessura\""), std::string::npos);
         EXPECT_NE(notes.find("non dà il diametro delle viti"), std::string::npos) << notes;
         // A strip is the whole piece of guide: both its ends are edges; the separate templates have one each.
         for (const Sheet &s : t.drawing->sheets)

@@ -93,7 +93,7 @@ constexpr Place form6Places[] = {
     {.name = "Text2",    .left = 120,  .top = 2280, .width = 1575,  .height = 285},
     {.name = "Label5",   .left = 120,  .top = 2700, .width = 3375,  .height = 255},
     {.name = "Combo2",   .left = 120,  .top = 2970, .width = 1575,  .height = 315},
-    {.name = "Label6",   .left = 120,  .top = 3480, .width = 3375,  .height = 2400},
+    {.name = "Frame6",   .left = 120,  .top = 3480, .width = 3375,  .height = 2400},
     {.name = "Command1", .left = 120,  .top = 6000, .width = 1575,  .height = 495},
     {.name = "Command2", .left = 1920, .top = 6000, .width = 1575,  .height = 495},
     {.name = "Command3", .left = 120,  .top = 6600, .width = 1575,  .height = 495},
@@ -143,11 +143,20 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     combo2_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     combo2_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
     caption(this, "Label5", QStringLiteral("&Carta"), combo2_);
-    label6_ = new QLabel(this);
+    // The notes scroll where they are longer than their box.
+    auto *notes = new QScrollArea(this);
+    notes->setObjectName(QStringLiteral("Frame6"));
+    notes->setWidgetResizable(true);
+    notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notes->setFrameShape(QFrame::Box);
+    notes->setAccessibleName(QStringLiteral("Note della dima"));
+    label6_ = new QLabel;
     label6_->setObjectName(QStringLiteral("Label6"));
     label6_->setWordWrap(true);
     label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label6_->setFrameShape(QFrame::Box);
+    label6_->setMargin(3);
+    label6_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notes->setWidget(label6_);
     command1_ = commandButton(this, "Command1", QStringLiteral("&Salva PDF"));
     command2_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
     command3_ = commandButton(this, "Command3", QStringLiteral("S&tampa"));
@@ -235,7 +244,8 @@ void TemplateWindow::redraw() {
         for (const QString &check : texts_.checks)
             lines << QStringLiteral("Avviso: ") + check;
         if (drawing_) {
-            lines << QString::fromStdString(drawing_->alignment) + QStringLiteral(".");
+            lines << QString::fromStdString(drawing_->alignment) + QStringLiteral(". ") +
+                         QString::fromStdString(drawing_->slotOne);
             for (const std::string &note : drawing_->notes)
                 lines << QString::fromStdString(note);
         }

@@ -48,7 +48,11 @@ int main(int argc, char **argv) {
         auto *guide = window.findChild<quindra::Selector *>(QStringLiteral("Combo1"));
         guide->setCurrentIndex(8);
         Q_EMIT guide->activated(8);
-        QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("10"));
+        // QUINDRA_DEMO_FREQUENCY: another frequency than 10 GHz (15 shows the band warning).
+        const QString frequency = qEnvironmentVariableIsSet("QUINDRA_DEMO_FREQUENCY")
+                                      ? qEnvironmentVariable("QUINDRA_DEMO_FREQUENCY")
+                                      : QStringLiteral("10");
+        QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("Text1")), frequency);
         auto *slots = window.findChild<quindra::Selector *>(QStringLiteral("Combo2"));
         slots->setCurrentIndex(7);
         Q_EMIT slots->activated(7);

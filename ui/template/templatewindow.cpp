@@ -289,18 +289,21 @@ void TemplateWindow::redraw() {
 
 void TemplateWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    // The table takes the width and height the window has beyond its
-    // smallest size; the drawing the height, its zoom buttons below it.
+    // What the window has beyond its smallest size goes to the drawing and
+    // the table: each half the width and all the height; the zoom buttons
+    // stay under the drawing's ends.
     const int right = width() - twips(edgeRoom);
     const int bottom = height() - twips(edgeRoom);
-    const int extraHeight = height() - twips(formHeight);
-    const QRect grid = placeOf("Grid1");
-    grid1_->setGeometry(grid.left(), grid.top(), right - grid.left(), bottom - grid.top());
+    const int extraWidth = std::max(0, width() - twips(formWidth)) / 2;
+    const int extraHeight = std::max(0, height() - twips(formHeight));
     const QRect picture = placeOf("Picture1");
-    picture1_->setGeometry(picture.left(), picture.top(), picture.width(), picture.height() + extraHeight);
-    for (const char *name : {"Command5", "Command6"})
+    picture1_->setGeometry(picture.left(), picture.top(), picture.width() + extraWidth, picture.height() + extraHeight);
+    const QRect grid = placeOf("Grid1");
+    grid1_->setGeometry(grid.left() + extraWidth, grid.top(), right - grid.left() - extraWidth, bottom - grid.top());
+    const std::pair<const char *, int> zooms[] = {{"Command5", 0}, {"Command6", extraWidth}};
+    for (const auto &[name, shift] : zooms)
         findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
-            ->move(placeOf(name).topLeft() + QPoint(0, extraHeight));
+            ->move(placeOf(name).topLeft() + QPoint(shift, extraHeight));
 }
 
 void TemplateWindow::showEvent(QShowEvent *event) {

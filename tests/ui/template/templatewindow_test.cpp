@@ -127,12 +127,14 @@ private Q_SLOTS:
         QVERIFY(!grid->horizontalScrollBar()->isVisible());
         const QSize table = grid->size();
         auto *picture = control("Picture1");
-        const int pictureHeight = picture->height();
+        const QSize drawing = picture->size();
         const QRect zoom = control("Command5")->geometry();
         drawingWindow()->resize(drawingWindow()->size() + QSize(200, 150));
-        QCOMPARE(grid->size(), table + QSize(200, 150));
-        QCOMPARE(picture->height(), pictureHeight + 150);
+        // Each gets half the width and all the height.
+        QCOMPARE(grid->size(), table + QSize(100, 150));
+        QCOMPARE(picture->size(), drawing + QSize(100, 150));
         QCOMPARE(control("Command5")->geometry(), zoom.translated(0, 150));
+        QCOMPARE(control("Command6")->geometry().right(), picture->geometry().right());
         // Nothing overlaps: the zoom buttons stay below the drawing, the table right of both.
         QVERIFY(control("Command5")->geometry().top() >= picture->geometry().bottom());
         QVERIFY(grid->geometry().left() > control("Command6")->geometry().right());

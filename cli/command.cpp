@@ -10,8 +10,10 @@
 #include "cli/json.h"
 #include "drawing/templatepages.h"
 #include "files/designfile.h"
+#include "files/recordfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 
@@ -38,8 +40,8 @@ constexpr std::string_view usageText =
     "  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS\n"
     "  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)\n"
     "  quindra-calc [--json] --file PATH\n"
-    "  quindra-calc --save PATH FREQUENCY WIDTH HEIGHT SLOTS\n"
-    "  quindra-calc --save PATH --guide NAME FREQUENCY SLOTS\n"
+    "  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS\n"
+    "  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS\n"
     "  quindra-calc [--json] --table [--faces one|both] DESIGN\n"
     "  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]\n"
     "               [--length MM] [--wall MM] DESIGN\n"
@@ -58,7 +60,9 @@ constexpr std::string_view helpText = "Dimensions a slotted-waveguide antenna, a
                                       "\n"
                                       "--file runs the design saved in a design file (.dat), as the window runs it\n"
                                       "after loading the file. --save writes the design file that the window would\n"
-                                      "save for those inputs and runs nothing.\n"
+                                      "save for those inputs and runs nothing; it never follows a link out of the\n"
+                                      "file's folder, and writes over a file that holds no design only with\n"
+                                      "--overwrite.\n"
                                       "\n"
                                       "--table adds the slot table of the drilling template: every slot's axis\n"
                                       "and ends from the top edge of the guide, its side and offset, then the\n"
@@ -83,6 +87,7 @@ constexpr std::string_view helpText = "Dimensions a slotted-waveguide antenna, a
                                       "  --guide NAME      choose a catalogue waveguide by its name\n"
                                       "  --file PATH       run the design of a design file\n"
                                       "  --save PATH       write a design file\n"
+                                      "  --overwrite       let --save write over a file that holds no design\n"
                                       "  --table           the slot table, in mm and inches\n"
                                       "  --template FILE   write the drilling template (.pdf or .svg)\n"
                                       "  --faces one|both  slots on one broad face (the default) or on both\n"
@@ -116,6 +121,7 @@ struct Request {
     std::optional<std::string> wall;                 // --wall MM
     bool batch = false;                              // --batch: designs from standard input
     bool csv = false;                                // --csv (the batch's default)
+    bool overwrite = false;                          // --overwrite: --save over a file that holds no design
     std::optional<std::array<std::string, 3>> sweep; // --sweep FROM TO STEP
     std::vector<std::string> positional;
 };
@@ -175,6 +181,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
             optionsEnded = true;
         } else if (arg == "--json") {
             request.json = true;
+        } else if (arg == "--overwrite") {
+            request.overwrite = true;
         } else if (arg == "--help") {
             request.help = true;
         } else if (arg == "--version") {
@@ -193,6 +201,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
     }
     if (request.file && (request.save || request.guide || !request.positional.empty()))
         return "--file PATH takes nothing else";
+    if (request.overwrite && !request.save)
+        return "--overwrite goes with --save";
     if (request.save && request.json)
         return "--save writes a file and prints nothing: no --json";
     if (request.drawing && (request.save || request.json || request.table))
@@ -737,6 +747,21 @@ int runSave(const DesignInput &input, const Request &request, std::ostream &err)
     const DesignFileRecord record =
         designRecord(input.waveguideIndex, QString::fromStdString(input.frequency), QString::fromStdString(input.width),
                      QString::fromStdString(input.height), slotChoicePosition(input.slots));
+    // Never through a link out of the file's folder; over a file that holds
+    // no design only with --overwrite.
+    const QString folder = QFileInfo(*path).path();
+    const SaveTarget target = saveTarget(folder, *path);
+    if (target.kind == SaveTarget::Kind::linkOutside) {
+        err << utf8(linkOutsideMessage(*path, target.linkTarget, folder)) << '\n';
+        return exitRefused;
+    }
+    if (target.kind == SaveTarget::Kind::otherFile && !request.overwrite) {
+        err << utf8(QStringLiteral("Il File %1 esiste e non contiene un progetto: il File non è stato salvato "
+                                   "(--overwrite lo scrive comunque sui suoi primi 100 byte)")
+                        .arg(displayPath(*path)))
+            << '\n';
+        return exitRefused;
+    }
     const Status written = writeDesignFile(*path, record);
     if (!written) {
         err << utf8(written.reason()) << '\n';

@@ -6,6 +6,7 @@
 #include "files/textrecord.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace quindra {
@@ -95,6 +96,35 @@ Result<LoadedDesign> loadDesign(const QString &path) {
 
 QString designFilePath(const QString &workingFolder, const QString &name) {
     return workingFolder + QDir::separator() + name + QStringLiteral(".dat");
+}
+
+SaveTarget saveTarget(const QString &folder, const QString &path) {
+    const QFileInfo file(path);
+    if (file.isSymLink()) {
+        // Where the link finally leads, against where the folder really is.
+        const QString target = file.symLinkTarget();
+        const QString resolved = file.canonicalFilePath();
+        const QString inside = QFileInfo(folder).canonicalFilePath();
+        const QString where = resolved.isEmpty() ? target : resolved;
+        const QString parent = QFileInfo(where).absolutePath();
+        if (inside.isEmpty() || QFileInfo(parent).canonicalFilePath() != inside)
+            return {SaveTarget::Kind::linkOutside, where};
+    }
+    // An empty file has nothing to lose.
+    if (!file.exists() || pathKind(path) != PathKind::regularFile || file.size() == 0)
+        return {};
+    return {loadDesign(path) ? SaveTarget::Kind::design : SaveTarget::Kind::otherFile, {}};
+}
+
+QString linkOutsideMessage(const QString &path, const QString &target, const QString &folder) {
+    return QStringLiteral("Il File %1 è un collegamento a %2, fuori dalla cartella %3: il File non è stato salvato")
+        .arg(displayPath(path), displayPath(target), displayPath(folder));
+}
+
+QString notADesignQuestion(const QString &path) {
+    return QStringLiteral("Il File %1 esiste e non contiene un progetto: scrivere il progetto sui suoi primi 100 "
+                          "byte?")
+        .arg(displayPath(path));
 }
 
 } // namespace quindra

@@ -94,4 +94,22 @@ Result<LoadedDesign> loadDesign(const QString &path);
 // the name as typed and ".dat", joined as they are.
 QString designFilePath(const QString &workingFolder, const QString &name);
 
+// What a save would write over at `path`, a design file in `folder`.
+struct SaveTarget {
+    enum class Kind {
+        fresh,       // nothing there yet (or nothing a save could write: the write says why)
+        design,      // a design file: written over, as every save does
+        otherFile,   // a file that holds no design: only when the user says so
+        linkOutside, // a link to a place outside `folder`: never
+    };
+    Kind kind = Kind::fresh;
+    QString linkTarget; // where a link leads
+};
+SaveTarget saveTarget(const QString &folder, const QString &path);
+
+// The messages of a save that does not go ahead: the link and where it
+// leads, or the question before a file that holds no design is written over.
+QString linkOutsideMessage(const QString &path, const QString &target, const QString &folder);
+QString notADesignQuestion(const QString &path);
+
 } // namespace quindra

@@ -4,7 +4,8 @@
 # small tmpfs mounted here), a pipe, a character device, a socket, links that
 # loop or lead nowhere, names that are not UTF-8, files with another owner,
 # hard links, a sparse gigabyte, a writable file in a folder its user may not
-# write, and a few hundred saves killed at random moments. Then the window's
+# write, a link out of the folder, a file that holds no design, and a few
+# hundred saves killed at random moments. Then the window's
 # own cases on the full file system (folderpanel_test, filewindows_test).
 #   record_faults_test.sh QUINDRA_CALC FOLDERPANEL_TEST
 # Needs root (mount, mknod, chown, another user): exit 77, skipped, without it.
@@ -66,7 +67,8 @@ run --save full/empty.dat "${design_a[@]}"
 # Growing the empty file needs space there is not: refused, and still empty.
 [ "$status" -eq 1 ] && [ ! -s full/empty.dat ] && grep -q "full/empty.dat" err &&
     pass || fail "an empty file on a full disk: status $status, $(stat -c %s full/empty.dat) bytes"
-run --save full/tail.dat "${design_a[@]}"
+# (tail.dat holds no design: --overwrite says to write over it all the same.)
+run --save full/tail.dat --overwrite "${design_a[@]}"
 # Over bytes that are already there no space is needed: written, the tail kept.
 [ "$status" -eq 0 ] && [ "$(bytes full/tail.dat | cut -c1-200)" = "$record_a" ] &&
     cmp -s <(tail -c +101 full/tail.dat) <(tail -c +101 tail.before) &&
@@ -122,7 +124,7 @@ run --save linked.dat "${design_a[@]}"
 [ "$status" -eq 0 ] && [ "$(stat -c %h linked.dat)" -eq 2 ] && [ "$(bytes other-link.dat)" = "$record_a" ] &&
     pass || fail "hard link: $(stat -c %h linked.dat) links"
 truncate -s 1G sparse.dat
-run --save sparse.dat "${design_a[@]}"
+run --save sparse.dat --overwrite "${design_a[@]}"
 [ "$status" -eq 0 ] && [ "$(stat -c %s sparse.dat)" -eq 1073741824 ] && [ "$(du -k sparse.dat | cut -f1)" -lt 1024 ] &&
     [ "$(head -c 100 sparse.dat | od -An -tx1 -v | tr -d ' \n')" = "$record_a" ] &&
     pass || fail "sparse file: $(stat -c %s sparse.dat) bytes, $(du -k sparse.dat | cut -f1) KiB on disk"
@@ -145,6 +147,22 @@ else
     [ "$status" -eq 0 ] && [ "$(bytes closed/mine.dat)" = "$record_a" ] && [ "$(ls -A closed)" = mine.dat ] &&
         pass || fail "a writable file in a closed folder: status $status, $(cat err)"
 fi
+
+# 5b. A link out of the folder and a file that holds no design: left as they are.
+mkdir -p lavoro outside
+printf 'the first hundred bytes of a log that is not a design file, and the rest of it after them ......\n' >outside/log.txt
+cp outside/log.txt log.before
+ln -s ../outside/log.txt lavoro/rapporto.dat
+run --save lavoro/rapporto.dat "${design_a[@]}"
+[ "$status" -eq 1 ] && cmp -s outside/log.txt log.before && grep -q "fuori dalla cartella" err &&
+    pass || fail "a link out of the folder: status $status, $(cat err)"
+run --save lavoro/rapporto.dat --overwrite "${design_a[@]}"
+[ "$status" -eq 1 ] && cmp -s outside/log.txt log.before &&
+    pass || fail "a link out of the folder, with --overwrite: status $status"
+cp log.before lavoro/appunti.dat
+run --save lavoro/appunti.dat "${design_a[@]}"
+[ "$status" -eq 1 ] && cmp -s lavoro/appunti.dat log.before && grep -q "non contiene un progetto" err &&
+    pass || fail "a file that holds no design: status $status, $(cat err)"
 
 # 6. Saves killed at random moments leave the old record or the new, and nothing else.
 mkdir killed

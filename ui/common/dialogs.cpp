@@ -47,4 +47,10 @@ bool StandardDialogs::choosePrinter(QWidget *parent, QPrinter &printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool StandardDialogs::confirm(QWidget *parent, const QString &question) {
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle, question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace quindra

@@ -27,6 +27,8 @@ public:
                                  const QString &filter) = 0;
     // The print dialog for `printer`; false on Cancel.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+    // A question with Yes and No, No the default; true for Yes.
+    virtual bool confirm(QWidget *parent, const QString &question) = 0;
 };
 
 // Qt's own texts (the standard buttons: "Annulla", not "Cancel") in Italian,
@@ -42,6 +44,7 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                          const QString &filter) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    bool confirm(QWidget *parent, const QString &question) override;
 };
 
 } // namespace quindra

@@ -44,7 +44,7 @@ const QString initialCaption = QStringLiteral("QUINDRA - Software di Zorvak  su 
 const QString savePrompt = QStringLiteral("Inserire Nome del File da Salvare :");
 const QString refusedName =
     QStringLiteral("Nome del File non valido - Il nome non può contenere \"/\", \"\\\" o caratteri di controllo né "
-                   "essere \".\" o \"..\": il File non è stato salvato");
+                   "cominciare con \".\" (un File nascosto, che Apri File non mostra): il File non è stato salvato");
 const QString slotCountNotKept =
     QStringLiteral("Il numero di fessure %1 non è tra quelli della lista N° Fessure (da 2 a 24, di 2 in 2): il File "
                    "conserva solo una voce della lista e verrà salvato senza il numero di fessure");
@@ -451,10 +451,17 @@ void MainWindow::startUp() {
     //    is up, and carries on.
     const Status made = ensureConfigFile();
     const auto record = made ? readConfigRecord(configRecordSize) : Result<ConfigRecord>::failure(made.reason());
-    if (record) {
+    // A stored folder that is not a whole path would depend on where the
+    // program was started: it is as unusable as an unreadable one.
+    QString unusable;
+    if (!record)
+        unusable = record.reason();
+    else if (const QString &stored = record.value().workingFolder; !stored.isEmpty() && QDir::isRelativePath(stored))
+        unusable = QStringLiteral("La Cartella di Lavoro registrata \"%1\" non è un percorso completo").arg(stored);
+    else
         lavoro_ = record.value().workingFolder;
-    } else {
-        const QString text = record.reason() + noConfiguration.arg(displayPath(QDir::homePath()));
+    if (!unusable.isEmpty()) {
+        const QString text = unusable + noConfiguration.arg(displayPath(QDir::homePath()));
         QTimer::singleShot(0, this, [this, text] { dialogs_.message(this, text); });
     }
     // 2. Save, print and calculate wait for a result.
@@ -682,7 +689,7 @@ void MainWindow::saveDesign() {
     const QString name = dialogs_.input(this, savePrompt);
     if (name.isEmpty())
         return;
-    if (!isPlainFileName(name)) {
+    if (!isPlainFileName(name) || name.startsWith(QLatin1Char('.'))) {
         dialogs_.message(this, refusedName);
         return;
     }
@@ -690,6 +697,15 @@ void MainWindow::saveDesign() {
     // root of a drive is not the user's to write).
     const QString folder = lavoro_.isEmpty() ? QDir::homePath() : lavoro_;
     const QString path = designFilePath(folder, name);
+    // A save never follows a link out of its folder, and writes over a file
+    // that holds no design only when the user says so.
+    const SaveTarget target = saveTarget(folder, path);
+    if (target.kind == SaveTarget::Kind::linkOutside) {
+        dialogs_.message(this, linkOutsideMessage(path, target.linkTarget, folder));
+        return;
+    }
+    if (target.kind == SaveTarget::Kind::otherFile && !dialogs_.confirm(this, notADesignQuestion(path)))
+        return;
     // The file keeps a slot count as its place in the list: a typed count
     // that the list holds is kept as that entry; any other cannot be kept,
     // and the user hears so before the file is written.

@@ -40,7 +40,14 @@ public:
         return true;
     }
 
+    bool confirm(QWidget *, const QString &question) override {
+        questions.append(question);
+        return confirmations.isEmpty() ? false : confirmations.takeFirst();
+    }
+
     QStringList messages;                           // every message shown, in order
+    QStringList questions;                          // every yes-or-no question, in order
+    QList<bool> confirmations;                      // the answers to the next questions (No when none)
     QStringList prompts;                            // every input box's prompt, in order
     QStringList answers;                            // what the user types in the next input boxes
     std::function<void(const QString &)> onMessage; // runs while a message is open

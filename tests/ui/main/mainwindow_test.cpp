@@ -405,6 +405,81 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || fileBytes(path) == "\xff\xff");
     }
 
+    void aRelativeWorkingFolderIsNotUsed() {
+        // "." would be wherever the program was started.
+        QVERIFY(writeConfigRecord({QStringLiteral("/"), QStringLiteral(".")}).ok());
+        open();
+        QCOMPARE(window->workingFolder(), QString());
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].startsWith(
+                     QStringLiteral("La Cartella di Lavoro registrata \".\" non è un percorso completo")),
+                 qPrintable(dialogs.messages[0]));
+        QVERIFY(dialogs.messages[0].endsWith(QStringLiteral("i File verranno salvati nella cartella ") + home->home()));
+        // The save goes to the home folder.
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        dialogs.answers = {QStringLiteral("relativo")};
+        menuItem("SalvaImpostazioni")->trigger();
+        QCOMPARE(window->lastSavedFile(), QDir::homePath() + QDir::separator() + QStringLiteral("relativo.dat"));
+        QVERIFY(QFile::exists(window->lastSavedFile()));
+    }
+
+    void aSaveNeitherLeavesItsFolderNorWritesOverAnotherFileUnasked() {
+        const QString folder = home->path(QStringLiteral("Lavori"));
+        const QString outside = home->path(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(outside));
+        const QByteArray log("the user's own log, not a design file: its first hundred bytes must stay as they are "
+                             "and so must the rest\n");
+        QVERIFY(writeFile(outside + QStringLiteral("/log.txt"), log));
+        QVERIFY(QFile::link(QStringLiteral("../outside/log.txt"), folder + QStringLiteral("/rapporto.dat")));
+        QVERIFY(writeFile(folder + QStringLiteral("/appunti.dat"), log));
+        open(folder);
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        // A link out of the folder: refused, naming the link and where it leads.
+        dialogs.answers = {QStringLiteral("rapporto")};
+        menuItem("SalvaImpostazioni")->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(folder + QStringLiteral("/rapporto.dat")) &&
+                     dialogs.messages[0].contains(outside + QStringLiteral("/log.txt")),
+                 qPrintable(dialogs.messages[0]));
+        QVERIFY(dialogs.questions.isEmpty());
+        QCOMPARE(fileBytes(outside + QStringLiteral("/log.txt")), log);
+        QCOMPARE(window->lastSavedFile(), QString());
+        // A file that holds no design: asked; No leaves it, Yes writes the design over it.
+        dialogs.messages.clear();
+        dialogs.answers = {QStringLiteral("appunti"), QStringLiteral("appunti")};
+        dialogs.confirmations = {false, true};
+        menuItem("SalvaImpostazioni")->trigger();
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY2(dialogs.questions[0].contains(folder + QStringLiteral("/appunti.dat")),
+                 qPrintable(dialogs.questions[0]));
+        QCOMPARE(fileBytes(folder + QStringLiteral("/appunti.dat")), log);
+        menuItem("SalvaImpostazioni")->trigger();
+        QCOMPARE(dialogs.questions.size(), 2);
+        QCOMPARE(fileBytes(folder + QStringLiteral("/appunti.dat")).left(3), QByteArray("\x01\x00"
+                                                                                        "8",
+                                                                                        3));
+        // Now a design file: written over without a question, as every save is.
+        dialogs.answers = {QStringLiteral("appunti")};
+        box("Text1")->setText(QStringLiteral("11"));
+        calculateWithCommand1();
+        menuItem("SalvaImpostazioni")->trigger();
+        QCOMPARE(dialogs.questions.size(), 2);
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(fileBytes(folder + QStringLiteral("/appunti.dat"))
+                    .contains("\x02\x00"
+                              "11"));
+        // A name that starts with "." would be a hidden file that Apri File never lists.
+        dialogs.answers = {QStringLiteral(".nascosto")};
+        menuItem("SalvaImpostazioni")->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("cominciare con \".\"")), qPrintable(dialogs.messages[0]));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/.nascosto.dat")));
+    }
+
     void calculationIsOffered_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("command1");
@@ -776,18 +851,18 @@ private Q_SLOTS:
         const QString saved = window->lastSavedFile();
         QVERIFY(QFile::exists(saved));
 
-        // A read-only file of the same name is not replaced.
+        // A read-only design file of the same name is not replaced.
         const QString readOnly = folder + QDir::separator() + QStringLiteral("bloccato.dat");
-        QFile f(readOnly);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("old");
-        f.close();
+        QVERIFY(writeDesignFile(readOnly, designRecord(0, QStringLiteral("1.7"), QStringLiteral("165.1"),
+                                                       QStringLiteral("82.55"), 0))
+                    .ok());
+        const QByteArray old = fileBytes(readOnly);
         QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
         dialogs.answers = {QStringLiteral("bloccato")};
         toolbarItem(5)->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].contains(QDir::toNativeSeparators(readOnly)));
-        QCOMPARE(fileBytes(readOnly), QByteArray("old"));
+        QCOMPARE(fileBytes(readOnly), old);
         QCOMPARE(window->lastSavedFile(), saved);
 
         // Texts over 90 bytes: the width's blanks do not stop the calculation,
@@ -1008,8 +1083,8 @@ private Q_SLOTS:
     void aDesignFileNamedAtTheStartIsLoaded() {
         // `quindra FILE.dat`: the design comes in as "Carica File Selezionato" brings it.
         const QString path = home->path(QStringLiteral("wr90.dat"));
-        QVERIFY(writeDesignFile(path, designRecord(8, QStringLiteral("10"), QStringLiteral("22.86"),
-                                                   QStringLiteral("10.16"), 7))
+        QVERIFY(writeDesignFile(
+                    path, designRecord(8, QStringLiteral("10"), QStringLiteral("22.86"), QStringLiteral("10.16"), 7))
                     .ok());
         open();
         window->openDesignFile(path);
@@ -1024,7 +1099,8 @@ private Q_SLOTS:
         open();
         window->openDesignFile(home->path(QStringLiteral("manca.dat")));
         QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY2(dialogs.messages[0].contains(home->path(QStringLiteral("manca.dat"))), qPrintable(dialogs.messages[0]));
+        QVERIFY2(dialogs.messages[0].contains(home->path(QStringLiteral("manca.dat"))),
+                 qPrintable(dialogs.messages[0]));
         QVERIFY(box("Text1")->text().isEmpty());
         QCOMPARE(selector("Combo1")->position(), -1);
         QVERIFY(value("Label45").endsWith(QStringLiteral("Vers.1.0.34")));

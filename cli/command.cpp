@@ -8,6 +8,7 @@
 #include "calc/template.h"
 #include "calc/version.h"
 #include "cli/json.h"
+#include "cli/rows.h"
 #include "drawing/templatepages.h"
 #include "files/designfile.h"
 #include "files/recordfile.h"
@@ -22,7 +23,9 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -34,6 +37,9 @@
 namespace quindra::cli {
 
 namespace {
+
+std::atomic<bool> outputFailureSaid{false};
+void noteOutputFailureReported() { outputFailureSaid = true; }
 
 constexpr std::string_view usageText =
     "Usage:\n"
@@ -75,11 +81,15 @@ constexpr std::string_view helpText = "Dimensions a slotted-waveguide antenna, a
                                       "\n"
                                       "--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT\n"
                                       "SLOTS or --guide NAME FREQUENCY SLOTS, fields separated by blanks, tabs or\n"
-                                      "commas; a header line may come first) and writes one row a design: CSV with\n"
-                                      "a header (--csv, the default) or JSON Lines (--json). A refused line gives\n"
-                                      "its message in its row and the batch goes on; the exit status is 1 when any\n"
-                                      "line was refused. --sweep runs the frequencies FROM + k x STEP up to TO, the\n"
-                                      "other inputs as given, and writes the same rows.\n"
+                                      "commas, in double quotes as CSV has them where they hold a comma; a first\n"
+                                      "line that names the columns, such as frequency,width,height,slots, is a\n"
+                                      "header) and writes one row a design, as soon as it is computed: CSV with a\n"
+                                      "header (--csv, the default) or JSON Lines (--json). A refused line, or one\n"
+                                      "longer than 65536 bytes, gives its message in its row and the batch goes\n"
+                                      "on; the exit status is 1 when any line was refused, when standard input\n"
+                                      "cannot be read, or when the output cannot be written (the batch stops\n"
+                                      "there). --sweep runs the frequencies FROM + k x STEP up to TO, the other\n"
+                                      "inputs as given, and writes the same rows.\n"
                                       "\n"
                                       "Options:\n"
                                       "  --json            one JSON object on standard output instead of one line\n"
@@ -452,14 +462,6 @@ int writeDrawing(const Request &request, const DesignInput &input, const DesignR
     return exitCompleted;
 }
 
-// One design of a batch or a sweep: where it came from and its inputs, or
-// why its line makes no design.
-struct BatchRow {
-    int line = 0;
-    DesignInput input;
-    std::string error;
-};
-
 // Collects a run's notices without printing them.
 class NoticeList final : public DesignObserver {
 public:
@@ -469,7 +471,10 @@ public:
     std::vector<std::string> notices;
 };
 
-std::string csvField(const std::string &text) {
+// A CSV field (RFC 4180): quoted where it holds a comma, a quote or a line
+// break; always valid UTF-8, as the JSON is.
+std::string csvField(const std::string &raw) {
+    const std::string text = validUtf8(raw);
     if (text.find_first_of(",\"\n\r") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -523,67 +528,100 @@ std::string batchRow(const BatchRow &row, bool json, bool &completed) {
            csvField(outcome.message) + "\n";
 }
 
-// Runs the rows on every core, writes them in their order; the exit status
-// (1 when any was refused). The calculation is a pure function of its
-// inputs, so the rows share nothing but their place in the output.
-int runRows(const std::vector<BatchRow> &rows, bool json, std::ostream &out) {
-    std::vector<std::string> lines(rows.size());
-    std::vector<char> completed(rows.size(), 0);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < rows.size(); i = next++) {
-            bool done = false;
-            lines[i] = batchRow(rows[i], json, done);
-            completed[i] = done;
-        }
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>(cores, rows.size() / 64 + 1) - 1;
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &t : threads)
-        t.join();
-    bool refused = false;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        out << lines[i];
-        refused = refused || !completed[i];
+// Where the rows of a batch or a sweep end: status 1 when any was refused
+// or the output failed (said here, with its reason, and only here).
+int rowsStatus(const OrderedRows::Outcome &outcome, std::ostream &err) {
+    if (outcome.writeFailed) {
+        err << "quindra-calc: cannot write the output"
+            << (outcome.writeError.empty() ? std::string() : ": " + outcome.writeError) << '\n';
+        noteOutputFailureReported();
+        return exitRefused;
     }
-    return refused ? exitRefused : exitCompleted;
+    return outcome.refused ? exitRefused : exitCompleted;
 }
 
+// The CSV header, out at once; false, said with its reason, when it cannot be written.
+bool writeHeader(std::ostream &out, std::ostream &err) {
+    errno = 0;
+    out << csvHeader();
+    if (out.flush())
+        return true;
+    const int error = errno;
+    err << "quindra-calc: cannot write the output" << (error ? std::string(": ") + std::strerror(error) : "") << '\n';
+    noteOutputFailureReported();
+    return false;
+}
+
+unsigned rowThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
 // The fields of a batch line: four fields separated by blanks or tabs (a
-// decimal comma stays in its field), or else fields separated by commas
-// (CSV whose fields hold no comma), blanks around them dropped.
-std::vector<std::string> batchFields(const std::string &line) {
-    const auto split = [&](auto isSeparator, bool keepEmpty) {
-        std::vector<std::string> fields;
-        std::string field;
-        const auto flush = [&] {
-            const auto first = field.find_first_not_of(" \t\r");
-            const auto last = field.find_last_not_of(" \t\r");
-            std::string trimmed = first == std::string::npos ? std::string() : field.substr(first, last - first + 1);
-            if (!trimmed.empty() || keepEmpty)
-                fields.push_back(trimmed);
-            field.clear();
-        };
-        for (char c : line) {
-            if (isSeparator(c))
-                flush();
-            else
-                field += c;
-        }
-        flush();
-        return fields;
+// decimal comma stays in its field), or else fields separated by commas,
+// read as CSV (RFC 4180: a field in double quotes may hold commas, and "" is
+// a quote), blanks around them dropped. Nothing when a quote is not closed.
+std::optional<std::vector<std::string>> batchFields(const std::string &line) {
+    const auto trimmed = [](const std::string &field) {
+        const auto first = field.find_first_not_of(" \t\r");
+        const auto last = field.find_last_not_of(" \t\r");
+        return first == std::string::npos ? std::string() : field.substr(first, last - first + 1);
     };
-    const std::vector<std::string> blanks = split([](char c) { return c == ' ' || c == '\t' || c == '\r'; }, false);
+    std::vector<std::string> blanks;
+    {
+        std::string field;
+        for (char c : line + ' ') {
+            if (c == ' ' || c == '\t' || c == '\r') {
+                if (!field.empty())
+                    blanks.push_back(field);
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+    }
     const bool trailingComma =
         std::any_of(blanks.begin(), blanks.end(), [](const std::string &f) { return f.back() == ','; });
-    if ((blanks.size() == 4 && !trailingComma) || line.find(',') == std::string::npos)
+    const bool quoted = line.find('"') != std::string::npos;
+    if (!quoted && ((blanks.size() == 4 && !trailingComma) || line.find(',') == std::string::npos))
         return blanks;
-    std::vector<std::string> commas = split([](char c) { return c == ','; }, true);
-    if (commas.size() == 1 && commas[0].empty())
+    if (quoted && line.find(',') == std::string::npos && blanks.size() != 1) {
+        // Quoted fields between blanks: each field as CSV would read it alone.
+        std::vector<std::string> fields;
+        for (const std::string &b : blanks) {
+            const auto f = batchFields(b);
+            if (!f || f->size() != 1)
+                return std::nullopt;
+            fields.push_back((*f)[0]);
+        }
+        return fields;
+    }
+    std::vector<std::string> commas;
+    std::string field;
+    bool inQuotes = false, wasQuoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inQuotes) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                inQuotes = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && trimmed(field).empty()) {
+            field.clear();
+            inQuotes = wasQuoted = true;
+        } else if (c == ',') {
+            commas.push_back(wasQuoted ? field : trimmed(field));
+            field.clear();
+            wasQuoted = false;
+        } else if (!(wasQuoted && (c == ' ' || c == '\t' || c == '\r'))) {
+            field += c;
+        }
+    }
+    if (inQuotes)
+        return std::nullopt;
+    commas.push_back(wasQuoted ? field : trimmed(field));
+    if (commas.size() == 1 && commas[0].empty() && !wasQuoted)
         commas.clear();
     return commas;
 }
@@ -608,34 +646,75 @@ BatchRow batchDesign(int lineNumber, const std::vector<std::string> &f) {
     return row;
 }
 
-// A header names its columns: its first field is no number and no option.
+// A header names the columns: every field one of their names (in English or
+// in the window's Italian, any letter case), the line's other fields numbers
+// and options. Anything else on a first line is a design, or a refused row.
 bool isHeader(const std::vector<std::string> &f) {
-    if (f.empty() || f[0] == "--guide")
+    static constexpr std::string_view names[] = {"line", "frequency", "width",     "height",  "slots",   "guide",
+                                                 "name", "frequenza", "larghezza", "altezza", "fessure", "guida",
+                                                 "n",    "f",         "a",         "b"};
+    if (f.size() < 2)
         return false;
-    const char c = f[0][0];
-    return !(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-');
+    return std::all_of(f.begin(), f.end(), [](const std::string &field) {
+        std::string lower;
+        for (char c : field)
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return std::find(std::begin(names), std::end(names), lower) != std::end(names);
+    });
 }
 
-int runBatch(const Request &request, std::istream &in, std::ostream &out) {
+int runBatch(const Request &request, std::istream &in, std::ostream &out, std::ostream &err) {
     const bool json = request.json;
-    if (!json)
-        out << csvHeader();
-    // In blocks, so that a long batch starts writing before it has all been read.
-    constexpr std::size_t block = 8192;
-    std::vector<BatchRow> rows;
-    int status = exitCompleted;
+    if (!json && !writeHeader(out, err))
+        return exitRefused;
+    OrderedRows rows(
+        out, [json](const BatchRow &row, bool &completed) { return batchRow(row, json, completed); }, rowThreads());
+    LineReader reader(in);
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::vector<std::string> f = batchFields(line);
-        if (f.empty() || f[0][0] == '#' || (number == 1 && isHeader(f)))
-            continue;
-        rows.push_back(batchDesign(number, f));
-        if (rows.size() == block) {
-            status = std::max(status, runRows(rows, json, out));
-            rows.clear();
+    bool readFailed = false;
+    for (int number = 1;; ++number) {
+        const LineReader::Got got = reader.next(line);
+        if (got == LineReader::Got::end)
+            break;
+        if (got == LineReader::Got::error) {
+            readFailed = true;
+            break;
         }
+        BatchRow row;
+        if (got == LineReader::Got::tooLong) {
+            row.line = number;
+            row.error =
+                "line " + std::to_string(number) + ": longer than " + std::to_string(LineReader::lineLimit) + " bytes";
+        } else {
+            // A byte-order mark is no part of the first field.
+            if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+                line.erase(0, 3);
+            const auto f = batchFields(line);
+            if (!f) {
+                row.line = number;
+                row.error = "line " + std::to_string(number) + ": a quote is not closed";
+            } else if (f->empty() || (*f)[0][0] == '#' || (number == 1 && isHeader(*f))) {
+                if (reader.drained())
+                    rows.flush();
+                continue;
+            } else {
+                row = batchDesign(number, *f);
+            }
+        }
+        const bool tooLong = got == LineReader::Got::tooLong;
+        if (!rows.add(std::move(row)))
+            break;
+        // The input waits for its writer, or the rest of a long line may be
+        // long in coming: the rows so far go out now.
+        if (reader.drained() || tooLong)
+            rows.flush();
     }
-    return std::max(status, runRows(rows, json, out));
+    const int status = rowsStatus(rows.finish(), err);
+    if (readFailed) {
+        err << "quindra-calc: cannot read the designs: " << reader.reason() << '\n';
+        return exitRefused;
+    }
+    return status;
 }
 
 // The shortest text that reads back as exactly `v`.
@@ -662,7 +741,11 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
         err << "quindra-calc: --sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS\n" << usageText;
         return exitUsage;
     }
-    std::vector<BatchRow> rows;
+    if (!request.json && !writeHeader(out, err))
+        return exitRefused;
+    const bool json = request.json;
+    OrderedRows rows(
+        out, [json](const BatchRow &row, bool &completed) { return batchRow(row, json, completed); }, rowThreads());
     // Each frequency a product of its count and the step, never a running sum.
     for (long k = 0;; ++k) {
         const double f = from + static_cast<double>(k) * step;
@@ -672,11 +755,10 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
         row.line = static_cast<int>(k) + 1;
         row.input = base;
         row.input.frequency = exactText(f);
-        rows.push_back(row);
+        if (!rows.add(std::move(row)))
+            break;
     }
-    if (!request.json)
-        out << csvHeader();
-    return runRows(rows, request.json, out);
+    return rowsStatus(rows.finish(), err);
 }
 
 } // namespace
@@ -770,6 +852,8 @@ int runSave(const DesignInput &input, const Request &request, std::ostream &err)
     return exitCompleted;
 }
 
+bool outputFailureReported() { return outputFailureSaid; }
+
 int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
     return runCommand(args, std::cin, out, err);
 }
@@ -789,7 +873,7 @@ int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostr
         return exitCompleted;
     }
     if (request.batch)
-        return runBatch(request, in, out);
+        return runBatch(request, in, out, err);
     if (request.sweep)
         return runSweep(request, out, err);
     if (request.file)

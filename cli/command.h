@@ -18,4 +18,8 @@ int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
 // The same, with `in` as standard input (the designs of --batch).
 int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err);
 
+// Whether the command has already said on standard error, with its reason,
+// that its output could not be written (so that nobody says it twice).
+bool outputFailureReported();
+
 } // namespace quindra::cli

@@ -10,4 +10,8 @@ namespace quindra::cli {
 // part of well-formed UTF-8 becomes U+FFFD, so the output is always valid.
 std::string jsonString(std::string_view text);
 
+// `text` with every byte that is not part of well-formed UTF-8, and every NUL,
+// replaced by U+FFFD.
+std::string validUtf8(std::string_view text);
+
 } // namespace quindra::cli

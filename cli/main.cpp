@@ -12,7 +12,7 @@ int main(int argc, char **argv) {
     // What could not be written is a failure, whatever the run said: a
     // script must not take a cut report for a whole one.
     errno = 0;
-    if (!std::cout.flush()) {
+    if (!std::cout.flush() && !quindra::cli::outputFailureReported()) {
         const int error = errno;
         std::cerr << "quindra-calc: cannot write the output"
                   << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';

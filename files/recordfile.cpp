@@ -232,27 +232,41 @@ Status overwriteInPlace(const QString &path, const QByteArray &bytes, bool whole
     Descriptor file(openRegular(nativePath(path), O_RDWR, info));
     if (!file.valid())
         return fail(errno);
-    // What the write may change: the first bytes of a record, all of a whole file.
-    const qsizetype keep = whole ? std::max<qsizetype>(bytes.size(), static_cast<qsizetype>(info.st_size))
+    // What the write changes: the old bytes it writes over and the old
+    // length, never more, so that memory follows the new content whatever
+    // the size of the old file.
+    const qsizetype keep = whole ? std::min<qsizetype>(bytes.size(), static_cast<qsizetype>(info.st_size))
                                  : bytes.size();
     QByteArray old(keep, '\0');
     qsizetype oldRead = 0;
     if (const int error = readAllAt(file.get(), old.data(), old.size(), 0, oldRead))
         return fail(error);
     qsizetype written = 0;
+    // Undo as far as the system lets: the old bytes, the old length. The
+    // error reported is the write's own.
+    const auto undo = [&] {
+        qsizetype restored = 0;
+        writeAllAt(file.get(), old.constData(), std::min(written, oldRead), 0, restored);
+        [[maybe_unused]] const int truncated = ::ftruncate(file.get(), info.st_size);
+        ::fsync(file.get());
+    };
     int error = writeAllAt(file.get(), bytes.constData(), bytes.size(), 0, written);
-    if (!error && whole && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
-        error = errno;
     if (!error && ::fsync(file.get()) != 0)
         error = errno;
     if (error) {
-        // Undo as far as the system lets: the old bytes, the old length. The
-        // error reported is the write's own.
-        qsizetype restored = 0;
-        writeAllAt(file.get(), old.constData(), whole ? oldRead : std::min(written, oldRead), 0, restored);
-        [[maybe_unused]] const int truncated = ::ftruncate(file.get(), info.st_size);
-        ::fsync(file.get());
+        undo();
         return fail(error);
+    }
+    // A whole file is cut after its new content last: until then its old
+    // tail is still there for the undo.
+    if (whole && bytes.size() < static_cast<qsizetype>(info.st_size)) {
+        if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) {
+            error = errno;
+            undo();
+            return fail(error);
+        }
+        if (::fsync(file.get()) != 0)
+            return fail(errno);
     }
     if (const int closeError = file.close())
         return fail(closeError);

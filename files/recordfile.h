@@ -68,8 +68,10 @@ Status writeRecordBytes(const QString &path, const QByteArray &record);
 
 // Writes `content` as the whole of the file at `path` by the same rules: a
 // new file appears complete, an existing one is written in place and cut
-// after `content`, its old bytes put back when that fails. For what the
-// program exports (drawings), never for a record.
+// after `content` (last, once the content is synced), its old bytes put back
+// when that fails. Besides `content`, memory holds only the old bytes that
+// the write covers. For what the program exports (drawings), never for a
+// record.
 Status writeWholeFile(const QString &path, const QByteArray &content);
 
 } // namespace quindra

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The template is at true scale: the PDF pages rendered at 254 dpi (ten
-# pixels to the millimetre) are measured, the SVG read back.
+# pixels to the millimetre) are measured, the SVG read back; and written over
+# a huge file, it holds no more memory than a small one needs.
 #   template_scale_test.sh QUINDRA_CALC
 set -u
 calc=$1
@@ -124,6 +125,21 @@ for p in problems:
     print('FAIL: ' + p)
 sys.exit(1 if problems else 0)
 PY
+
+# Written over a file of 8 GB (sparse), the template keeps only what it
+# covers: the memory of a small PDF, and the file is the PDF alone.
+truncate -s 8G over.pdf
+peak=$(python3 - "$calc" <<'PY'
+import os, subprocess, sys
+proc = subprocess.Popen([sys.argv[1], '--template', 'over.pdf', '--guide', 'WR90', '10', '16'])
+_, status, usage = os.wait4(proc.pid, 0)
+print(usage.ru_maxrss if os.waitstatus_to_exitcode(status) == 0 else -1)
+PY
+)
+[ "$peak" -gt 0 ] && [ "$peak" -lt 500000 ] || fail "over a file of 8 GB: peak memory $peak KiB"
+"$calc" --template fresh.pdf --guide WR90 10 16 2>/dev/null
+# (Two PDFs differ in their dates; their sizes and ends do not.)
+[ "$(stat -c %s over.pdf)" = "$(stat -c %s fresh.pdf)" ] && tail -c 6 over.pdf | grep -q '%%EOF' || fail "over a file of 8 GB: $(stat -c %s over.pdf) bytes, not the PDF's $(stat -c %s fresh.pdf)"
 
 echo "template scale: $failed failed"
 [ "$failed" -eq 0 ]

@@ -81,10 +81,19 @@ TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, co
     if (!offset)
         return {std::nullopt, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: " +
                                   slotSearchNotice(side, searchSlotOffsetFor(input, side))};
-    if (options.guideLength && !(*options.guideLength > 0 && std::isfinite(*options.guideLength)))
-        return {std::nullopt, "La lunghezza della guida deve essere un numero maggiore di 0"};
-    if (options.wallThickness && !(*options.wallThickness > 0 && std::isfinite(*options.wallThickness)))
-        return {std::nullopt, "Lo spessore della parete deve essere un numero maggiore di 0"};
+    // What a piece of guide can be: up to 20 m long, its wall no thicker than
+    // the guide is wide.
+    if (options.guideLength && !(*options.guideLength > 0 && *options.guideLength <= longestGuide))
+        return {std::nullopt, "La lunghezza della guida deve essere un numero maggiore di 0 e fino a " +
+                                  formatNumber(longestGuide, separator) + " mm (20 m)"};
+    if (options.wallThickness && !(*options.wallThickness > 0 && *options.wallThickness <= n.width))
+        return {std::nullopt, "Lo spessore della parete deve essere un numero maggiore di 0 e non oltre la "
+                              "larghezza della guida (" +
+                                  formatNumber(n.width, separator) + " mm)"};
+    if (const double needed = shortestGuide(r, slots); needed > longestGuide)
+        return {std::nullopt, "La dima si disegna per guide fino a 20 m: queste " + std::to_string(slots) +
+                                  " fessure ne chiedono " + formatNumber(std::ceil(needed / 100) / 10, separator) +
+                                  " m"};
 
     const Groups g = groups(r, slots, *offset);
     const bool both = options.faces == SlotFaces::both;

@@ -94,7 +94,7 @@ struct DrillingTemplate {
     std::string count;                   // "16 fessure" or "16 fessure per faccia, 32 in tutto"
     std::string alignment;               // how the sheets are laid on the guide
     std::string slotOne;                 // which slot is "Fessura 1": said with the alignment
-    std::vector<std::string> notes;      // what else a builder needs: the two faces, the placing of the sheets, the screws
+    std::vector<std::string> notes; // what else a builder needs: the two faces, the placing of the sheets, the screws
 };
 
 // A template, or why there is none: the notice of a search that found no
@@ -109,6 +109,9 @@ struct TemplateOutcome {
 // notes are written with `decimalSeparator`.
 TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &result, const TemplateOptions &options,
                              char decimalSeparator = '.');
+
+// The longest piece of guide a template is drawn for, mm.
+inline constexpr double longestGuide = 20000;
 
 // The shortest piece of guide that holds both groups, mm.
 double shortestGuide(const DesignResult &result, int slots);

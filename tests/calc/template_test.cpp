@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quindra {
 namespace {
 
@@ -181,6 +183,33 @@ TEST(DrillingTemplate, RefusedWithTheReason) {
     const Design d = SetWR90();
     EXPECT_FALSE(makeTemplate(d.input, d.result, {.wallThickness = 0}).drawing);
     EXPECT_FALSE(makeTemplate(d.input, d.result, {.guideLength = -1}).drawing);
+    // What a guide can be: up to 20 m, a wall up to the guide's width.
+    struct Bound {
+        TemplateOptions options;
+        const char *refusal; // empty: drawn
+    };
+    const Bound bounds[] = {
+        {{.guideLength = 20000}, ""},
+        {{.guideLength = 20000.001},
+         "La lunghezza della guida deve essere un numero maggiore di 0 e fino a 20000 mm (20 m)"},
+        {{.guideLength = 1e12},
+         "La lunghezza della guida deve essere un numero maggiore di 0 e fino a 20000 mm (20 m)"},
+        {{.guideLength = INFINITY},
+         "La lunghezza della guida deve essere un numero maggiore di 0 e fino a 20000 mm (20 m)"},
+        {{.wallThickness = 22.86}, ""},
+        {{.wallThickness = 1e17},
+         "Lo spessore della parete deve essere un numero maggiore di 0 e non oltre la larghezza della guida (22.86 "
+         "mm)"},
+    };
+    for (const Bound &b : bounds) {
+        const TemplateOutcome t = makeTemplate(d.input, d.result, b.options);
+        EXPECT_EQ(t.refusal, b.refusal);
+        EXPECT_EQ(t.drawing.has_value(), *b.refusal == '\0');
+    }
+    // 1100 slots of WR90 need 21.96 m of guide, said up to the next tenth of a metre.
+    const Design many = run("10", "22.86", "10.16", "1100");
+    EXPECT_EQ(makeTemplate(many.input, many.result, {}).refusal,
+              "La dima si disegna per guide fino a 20 m: queste 1100 fessure ne chiedono 22 m");
 }
 
 TEST(DrillingTemplate, Inches) {

@@ -184,6 +184,8 @@ private Q_SLOTS:
                                          << "Le fessure e il lanciatore non entrano in 300 mm di guida";
         QTest::newRow("no length") << 8 << "10" << 7 << "-5"
                                    << "serve un numero maggiore di 0";
+        QTest::newRow("longer than 20 m") << 8 << "10" << 7 << "25000"
+                                          << "fino a 20000 mm (20 m)";
     }
     void saysWhyThereIsNoTemplate() {
         QFETCH(int, guide);

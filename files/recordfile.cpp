@@ -20,6 +20,17 @@ namespace quindra {
 
 QString displayPath(const QString &path) { return QDir::toNativeSeparators(path); }
 
+QString shortDisplayPath(const QString &path) {
+    constexpr qsizetype head = 32, tail = 16; // characters of a long name that stay
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.size() <= head + tail + 1)
+        return displayPath(path);
+    const QString cut = name.left(head) + QChar(0x2026) + name.right(tail);
+    const QString folder = path.left(path.size() - name.size());
+    return displayPath(folder + cut);
+}
+
 bool isPlainFileName(const QString &name) {
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
@@ -40,6 +51,10 @@ QString notAFileReason(const QString &path) {
     case PathKind::linkLoop: return QStringLiteral("%1 è un collegamento che rimanda a se stesso").arg(shown);
     case PathKind::danglingLink: return QStringLiteral("%1 è un collegamento a un file che non esiste").arg(shown);
     case PathKind::unreachable: return QStringLiteral("Impossibile raggiungere il file %1").arg(shown);
+    case PathKind::nameTooLong:
+        return QStringLiteral("Il nome del file %1 è troppo lungo per il file system (%2 caratteri)")
+            .arg(shortDisplayPath(path))
+            .arg(QFileInfo(path).fileName().size());
     }
     return QString();
 }
@@ -235,8 +250,8 @@ Status overwriteInPlace(const QString &path, const QByteArray &bytes, bool whole
     // What the write changes: the old bytes it writes over and the old
     // length, never more, so that memory follows the new content whatever
     // the size of the old file.
-    const qsizetype keep = whole ? std::min<qsizetype>(bytes.size(), static_cast<qsizetype>(info.st_size))
-                                 : bytes.size();
+    const qsizetype keep =
+        whole ? std::min<qsizetype>(bytes.size(), static_cast<qsizetype>(info.st_size)) : bytes.size();
     QByteArray old(keep, '\0');
     qsizetype oldRead = 0;
     if (const int error = readAllAt(file.get(), old.data(), old.size(), 0, oldRead))
@@ -281,6 +296,8 @@ PathKind pathKind(const QString &path) {
     if (::lstat(native.constData(), &link) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return PathKind::missing;
+        if (errno == ENAMETOOLONG)
+            return PathKind::nameTooLong;
         return errno == ELOOP ? PathKind::linkLoop : PathKind::unreachable;
     }
     if (!S_ISLNK(link.st_mode))

@@ -29,6 +29,10 @@ namespace quindra {
 // The path as the user should read it in a message (native separators).
 QString displayPath(const QString &path);
 
+// The same, with a name too long to read in a message box cut in its middle
+// ("nnnnnnnn…nnnn.dat"), so that the box keeps a usable size.
+QString shortDisplayPath(const QString &path);
+
 // Whether a name the user typed names an entry inside the folder it is made
 // in: no path separator ("/" or "\\"), no control character (NUL included),
 // and not "." or "..".
@@ -43,6 +47,7 @@ enum class PathKind {
     linkLoop,     // links that lead back to themselves
     danglingLink, // a link to nothing
     unreachable,  // the system refuses to tell (no right to search a folder on the way)
+    nameTooLong,  // a name longer than the file system holds
 };
 PathKind pathKind(const QString &path);
 

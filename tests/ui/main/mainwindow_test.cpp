@@ -880,6 +880,27 @@ private Q_SLOTS:
         QCOMPARE(window->lastSavedFile(), saved);
     }
 
+    void aNameTooLongForTheFileSystemSaysSoInABoxOfUsableSize() {
+        const QString folder = home->path(QStringLiteral("Lavori"));
+        QVERIFY(QDir().mkpath(folder));
+        open(folder);
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        dialogs.answers = {QString(300, QLatin1Char('n'))};
+        menuItem("SalvaImpostazioni")->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        const QString message = dialogs.messages[0];
+        QVERIFY2(message.contains(QStringLiteral("è troppo lungo per il file system (304 caratteri)")),
+                 qPrintable(message));
+        // No word of it wider than a box should be: the name is cut in its middle.
+        qsizetype longest = 0;
+        for (const QString &word : message.split(QLatin1Char(' ')))
+            longest = std::max(longest, word.size());
+        QVERIFY2(longest < folder.size() + 60, qPrintable(message));
+        QCOMPARE(window->lastSavedFile(), QString());
+    }
+
     void aMissingWorkingFolderIsReportedWithItsPath() {
         const QString folder = home->path(QStringLiteral("sparita"));
         open(folder);

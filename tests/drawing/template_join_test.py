@@ -21,6 +21,9 @@ import tempfile
 
 import numpy as np
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pgm  # noqa: E402
+
 PX = 10.0  # pixels to the millimetre at 254 dpi
 STRIP_LEFT = 30.0  # mm from the paper's left edge to the guide's left outer edge
 TOLERANCE = 0.1  # mm
@@ -38,20 +41,9 @@ DESIGNS = [
 ]
 
 
-def read_pgm(path):
-    with open(path, 'rb') as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    width, height = int(fields[1]), int(fields[2])
-    return np.frombuffer(data[pos + 1:pos + 1 + width * height], dtype=np.uint8).reshape(height, width)
+def read_page(path):
+    width, height, pixels = pgm.read_pgm(path)
+    return np.frombuffer(pixels, dtype=np.uint8).reshape(height, width)
 
 
 def runs(flags, merge=0):
@@ -161,7 +153,7 @@ def check_design(calc, work, name, args, problems):
     for k in range(1, pages + 1):
         title = subprocess.run(['pdftotext', '-f', str(k), '-l', str(k), '-raw', pdf, '-'], capture_output=True,
                                text=True, check=True).stdout.split('Dima di Foratura - ')[1].split('\n')[0].strip()
-        gray = read_pgm(os.path.join(work, 'p-%0*d.pgm' % (digits, k)))
+        gray = read_page(os.path.join(work, 'p-%0*d.pgm' % (digits, k)))
         dark = gray < 128
         bar = vertical_bar(dark)
         if abs(bar - 100) > 0.2:

@@ -5,6 +5,7 @@
 #   template_scale_test.sh QUINDRA_CALC
 set -u
 calc=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -35,21 +36,11 @@ for p in $(seq 1 "$(info long.pdf Pages)"); do
 done
 
 pdftoppm -r 254 -gray -f 1 -l 1 wr90.pdf page
-python3 - page-1.pgm <<'PY' || failed=$((failed + 1))
+python3 - page-1.pgm "$here" <<'PY' || failed=$((failed + 1))
 import sys
-data = open(sys.argv[1], 'rb').read()
-# P5 width height maxval, then the pixels
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace():
-        pos += 1
-    end = pos
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[pos:end])
-    pos = end
-width, height = int(fields[1]), int(fields[2])
-pixels = data[pos + 1:]
+sys.path.insert(0, sys.argv[2])
+from pgm import read_pgm
+width, height, pixels = read_pgm(sys.argv[1])
 dark = lambda x, y: pixels[y * width + x] < 128
 px = 10.0  # pixels to the millimetre
 problems = []

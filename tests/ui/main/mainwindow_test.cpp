@@ -96,6 +96,19 @@ private:
         selector("Combo2")->setEditText(QString::fromLatin1(n));
     }
     void calculateWithCommand1() { QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton); }
+    // A window whose working folder is Lavori in the sandbox, with the first
+    // worked example's guide at 10 GHz calculated; the folder.
+    QString openOnLavoriWithAResult() {
+        const QString folder = home->path(QStringLiteral("Lavori"));
+        if (!QDir().mkpath(folder))
+            qWarning("cannot make %s", qPrintable(folder));
+        open(folder);
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        return folder;
+    }
+
     QString value(const QString &label) const { return find<QLabel>(label)->text(); }
     void expectNoResult() {
         for (const QString &name : valueLabels)
@@ -426,18 +439,14 @@ private Q_SLOTS:
     }
 
     void aSaveNeitherLeavesItsFolderNorWritesOverAnotherFileUnasked() {
-        const QString folder = home->path(QStringLiteral("Lavori"));
+        const QString folder = openOnLavoriWithAResult();
         const QString outside = home->path(QStringLiteral("outside"));
-        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(outside));
         const QByteArray log("the user's own log, not a design file: its first hundred bytes must stay as they are "
                              "and so must the rest\n");
         QVERIFY(writeFile(outside + QStringLiteral("/log.txt"), log));
         QVERIFY(QFile::link(QStringLiteral("../outside/log.txt"), folder + QStringLiteral("/rapporto.dat")));
         QVERIFY(writeFile(folder + QStringLiteral("/appunti.dat"), log));
-        open(folder);
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
-        calculateWithCommand1();
         // A link out of the folder: refused, naming the link and where it leads.
         dialogs.answers = {QStringLiteral("rapporto")};
         menuItem("SalvaImpostazioni")->trigger();
@@ -840,12 +849,7 @@ private Q_SLOTS:
     }
 
     void aFailedSaveIsReportedAndChangesNothing() {
-        const QString folder = home->path(QStringLiteral("Lavori"));
-        QVERIFY(QDir().mkpath(folder));
-        open(folder);
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
-        calculateWithCommand1();
+        const QString folder = openOnLavoriWithAResult();
         dialogs.answers = {QStringLiteral("primo")};
         toolbarItem(5)->trigger();
         const QString saved = window->lastSavedFile();
@@ -881,12 +885,7 @@ private Q_SLOTS:
     }
 
     void aNameTooLongForTheFileSystemSaysSoInABoxOfUsableSize() {
-        const QString folder = home->path(QStringLiteral("Lavori"));
-        QVERIFY(QDir().mkpath(folder));
-        open(folder);
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
-        calculateWithCommand1();
+        const QString folder = openOnLavoriWithAResult();
         dialogs.answers = {QString(300, QLatin1Char('n'))};
         menuItem("SalvaImpostazioni")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);

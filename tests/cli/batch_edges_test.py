@@ -143,20 +143,25 @@ check('/dev/zero: its line is refused as soon as it passes the limit', b'longer 
 check('/dev/zero: memory stays bounded', 0 < peak < 200 * 1024, '%d KiB' % peak)
 
 # A long sweep holds the rows in flight, not all of them: its peak memory is
-# that of a short one (holding 100 000 JSON rows would take some 90 MB more).
+# near that of a short one (holding 200 000 JSON rows would take some 170 MB
+# more; the blocks in flight take up to some 50 MB under AddressSanitizer).
+# (Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB
+# before it is used again: kept small here, so that the peak counts rows.)
 def sweep_peak(step):
+    options = ':'.join(o for o in (os.environ.get('ASAN_OPTIONS', ''), 'quarantine_size_mb=1') if o)
     proc = subprocess.Popen([calc, '--sweep', '8', '12', step, '--json', '--guide', 'WR90', '16'],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=dict(os.environ, ASAN_OPTIONS=options))
     _, status, usage = os.wait4(proc.pid, 0)
     proc.returncode = os.waitstatus_to_exitcode(status)
     return proc.returncode, usage.ru_maxrss
 
 
 short_status, short_peak = sweep_peak('0.01')
-long_status, long_peak = sweep_peak('0.00004')
-check('a sweep of 100 001 rows completes', short_status == 0 and long_status == 0, '%d %d' % (short_status,
+long_status, long_peak = sweep_peak('0.00002')
+check('a sweep of 200 001 rows completes', short_status == 0 and long_status == 0, '%d %d' % (short_status,
                                                                                          long_status))
-check('with the memory of a sweep of 401 rows', long_peak - short_peak < 40 * 1024,
+check('with the memory of a sweep of 401 rows', long_peak - short_peak < 100 * 1024,
       '%d KiB against %d KiB' % (long_peak, short_peak))
 
 print('batch edges: %d passed, %d failed' % (passed, failed))

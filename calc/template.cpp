@@ -90,25 +90,30 @@ TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, co
         return {std::nullopt, "Lo spessore della parete deve essere un numero maggiore di 0 e non oltre la "
                               "larghezza della guida (" +
                                   formatNumber(n.width, separator) + " mm)"};
-    if (const double needed = shortestGuide(r, slots); needed > longestGuide)
+    const double needed = shortestGuide(r, slots);
+    if (needed > longestGuide)
         return {std::nullopt, "La dima si disegna per guide fino a 20 m: queste " + std::to_string(slots) +
                                   " fessure ne chiedono " + formatNumber(std::ceil(needed / 100) / 10, separator) +
                                   " m"};
+    // The refusal of a short guide and the notes give the same figure: up to the next tenth.
+    const double shortestShown = std::ceil(needed * 10) / 10;
+    if (options.guideLength && *options.guideLength < needed)
+        return {std::nullopt, "Le fessure e il lanciatore non entrano in " +
+                                  formatNumber(*options.guideLength, separator) +
+                                  " mm di guida: si sovrapporrebbero; servono almeno " +
+                                  formatNumber(shortestShown, separator) + " mm"};
 
     const Groups g = groups(r, slots, *offset);
     const bool both = options.faces == SlotFaces::both;
     DrillingTemplate t;
     t.slots = g.slots;
     t.bottom = g.bottom;
-    t.bothFaces = both;
     t.slotWidth = r.slotDiameter;
     t.slotLength = r.slotHeight;
     t.launcherDiameter = r.launcherDiameter;
     t.launcherLength = r.launcherLength;
-    t.guideLength = options.guideLength;
-    // The refusal of a short guide and the notes give the same figure: up to the next tenth.
-    t.shortestGuide = std::ceil(shortestGuide(r, slots) * 10) / 10;
-    const std::string shortest = formatNumber(t.shortestGuide, separator);
+    t.shortestGuide = shortestShown;
+    const std::string shortest = formatNumber(shortestShown, separator);
     t.count = both ? std::to_string(slots) + " fessure per faccia, " + std::to_string(2 * slots) + " in tutto"
                    : std::to_string(slots) + " fessure";
     const double a = n.width;
@@ -124,11 +129,7 @@ TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, co
         t.notes.push_back("Fessure sulle due facce: " + t.count +
                           "; la faccia posteriore si fora negli stessi punti e la sua dima è speculare.");
     if (options.guideLength) {
-        const double length = *options.guideLength;
-        if (length < shortestGuide(r, slots))
-            return {std::nullopt, "Le fessure e il lanciatore non entrano in " + formatNumber(length, separator) +
-                                      " mm di guida: si sovrapporrebbero; servono almeno " + shortest + " mm"};
-        t.notes.push_back("Una sola striscia lunga quanto la guida, " + formatNumber(length, separator) +
+        t.notes.push_back("Una sola striscia lunga quanto la guida, " + formatNumber(*options.guideLength, separator) +
                           " mm: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.");
     } else {
         t.notes.push_back("Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal "

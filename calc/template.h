@@ -84,16 +84,14 @@ struct DrillingTemplate {
     std::vector<Sheet> sheets;
     std::vector<SlotRow> slots; // the front face's; the back face has the same count at the same places
     std::vector<BottomRow> bottom;
-    bool bothFaces = false;              // the slots are drilled on each broad face
-    double slotWidth = 0;                // mm, slotDiameter
-    double slotLength = 0;               // mm, slotHeight, round ends included
-    double launcherDiameter = 0;         // mm
-    double launcherLength = 0;           // mm, the probe, as a note
-    double shortestGuide = 0;            // mm, the shortest piece of guide that holds both groups
-    std::optional<double> guideLength{}; // mm, the piece of guide the strip is drawn for
-    std::string count;                   // "16 fessure" or "16 fessure per faccia, 32 in tutto"
-    std::string alignment;               // how the sheets are laid on the guide
-    std::string slotOne;                 // which slot is "Fessura 1": said with the alignment
+    double slotWidth = 0;           // mm, slotDiameter
+    double slotLength = 0;          // mm, slotHeight, round ends included
+    double launcherDiameter = 0;    // mm
+    double launcherLength = 0;      // mm, the probe, as a note
+    double shortestGuide = 0;       // mm, the shortest piece of guide that holds both groups
+    std::string count;              // "16 fessure" or "16 fessure per faccia, 32 in tutto"
+    std::string alignment;          // how the sheets are laid on the guide
+    std::string slotOne;            // which slot is "Fessura 1": said with the alignment
     std::vector<std::string> notes; // what else a builder needs: the two faces, the placing of the sheets, the screws
 };
 

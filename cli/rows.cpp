@@ -102,8 +102,7 @@ bool OrderedRows::add(BatchRow row) {
     gathering_.push_back(std::move(row));
     if (gathering_.size() == blockRows)
         submit();
-    const std::lock_guard lock(mutex_);
-    return !outcome_.writeFailed;
+    return !failed_;
 }
 
 void OrderedRows::flush() { submit(); }
@@ -184,6 +183,7 @@ void OrderedRows::write() {
         if (failed) {
             outcome_.writeFailed = true;
             outcome_.writeError = failure;
+            failed_ = true;
             // Nothing more goes out: what waits is dropped.
             toCompute_.clear();
             toWrite_.clear();

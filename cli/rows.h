@@ -7,6 +7,7 @@
 
 #include "calc/design.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -108,6 +109,7 @@ private:
     std::thread writer_;
     bool closing_ = false;
     Outcome outcome_;
+    std::atomic<bool> failed_{false}; // outcome_.writeFailed, read without the lock on each row
 };
 
 } // namespace quindra::cli

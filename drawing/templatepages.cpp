@@ -34,8 +34,6 @@ constexpr double tableLeft = 25;   // the table pages' grids, clear of the uprig
 
 using namespace ink;
 
-const QColor &grey = ink::grey;
-
 double drawnWidth(const Sheet &s) { return s.outerWidth.value_or(s.innerWidth); }
 
 // How far below the sheet's top a position along it lies.

@@ -8,11 +8,13 @@
 
 namespace {
 
-class Silent final : public quindra::DesignObserver {
+class Silent final : public quindra::DesignSteps {
 public:
     void progress(int) override {}
     void value(quindra::DesignField, double v) override { benchmark::DoNotOptimize(v); }
-    void notice(const std::string &text) override { benchmark::DoNotOptimize(text.data()); }
+    void searchFailed(quindra::SlotSide, const std::string &notice) override {
+        benchmark::DoNotOptimize(notice.data());
+    }
 };
 
 void runDesign(benchmark::State &state, const quindra::DesignInput &input) {

@@ -12,32 +12,20 @@
 
 namespace {
 
-class Quiet final : public quindra::DesignObserver {
-public:
-    void progress(int) override {}
-    void value(quindra::DesignField, double) override {}
-    void notice(const std::string &) override {}
-};
-
 const quindra::DesignInput largest{0, "1.12", "165.1", "82.55", "24"};
 
-quindra::DesignResult largestResult() {
-    Quiet quiet;
-    return *quindra::calculateDesign(largest, quiet).result;
-}
-
 void BM_TemplateModel(benchmark::State &state) {
-    const quindra::DesignResult result = largestResult();
+    const quindra::Design design = quindra::calculateDesign(largest);
     for (auto _ : state)
-        benchmark::DoNotOptimize(quindra::makeTemplate(largest, result, {}));
+        benchmark::DoNotOptimize(quindra::makeTemplate(design, {}));
 }
 
 void BM_TemplatePdf(benchmark::State &state) {
-    const quindra::DesignResult result = largestResult();
-    const quindra::TemplateTexts texts = quindra::templateTexts(largest, quindra::SlotFaces::one, '.');
+    const quindra::Design design = quindra::calculateDesign(largest);
+    const quindra::TemplateTexts texts = quindra::templateTexts(design, quindra::SlotFaces::one);
     qint64 bytes = 0;
     for (auto _ : state) {
-        const quindra::TemplateOutcome t = quindra::makeTemplate(largest, result, {});
+        const quindra::TemplateOutcome t = quindra::makeTemplate(design, {});
         QByteArray pdf;
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,7 @@
 #include "calc/bandcheck.h"
 
 #include "calc/catalogue.h"
+#include "calc/cutoff.h"
 #include "calc/numbers.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ std::string ghz(double f, char separator) { return formatNumber(std::round(f * 1
 
 std::vector<BandCheck> checkBand(double f, double a, double b, int waveguidePosition, char separator) {
     std::vector<BandCheck> checks;
-    const double te10 = 150 / a, te20 = 300 / a, te01 = 150 / b;
+    const double te10 = te10CutOff(a), te20 = te20CutOff(a), te01 = te01CutOff(b);
     if (!(f > te10) || !std::isfinite(te10) || !std::isfinite(te01))
         return checks;
 
@@ -35,7 +36,7 @@ std::vector<BandCheck> checkBand(double f, double a, double b, int waveguidePosi
 
     if (waveguidePosition >= 0 && waveguidePosition < static_cast<int>(waveguideCatalogue.size())) {
         const WaveguideType &row = waveguideCatalogue[static_cast<std::size_t>(waveguidePosition)];
-        const std::string name(row.listText.substr(0, row.listText.find(' ')));
+        const std::string name(row.name());
         const std::string band = formatNumber(row.bandLow, separator) + " - " + formatNumber(row.bandHigh, separator);
         if (f < row.bandLow || f > row.bandHigh)
             checks.push_back(

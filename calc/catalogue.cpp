@@ -18,7 +18,7 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 std::optional<WaveguideType> findWaveguide(std::string_view name) {
     for (const WaveguideType &row : waveguideCatalogue) {
-        const std::string_view rowName = row.listText.substr(0, row.listText.find(' '));
+        const std::string_view rowName = row.name();
         if (rowName.size() != name.size())
             continue;
         bool same = true;

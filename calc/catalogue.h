@@ -18,6 +18,9 @@ struct WaveguideType {
     double presetHeight;       // mm, inner narrow-wall height b
     double bandLow;            // GHz, the row's own band as its text gives it ("da 8.2 - 12.4 Ghz")
     double bandHigh;           // GHz
+
+    // The waveguide's name, the list text's first word: "WR90".
+    constexpr std::string_view name() const { return listText.substr(0, listText.find(' ')); }
 };
 
 inline constexpr std::array<WaveguideType, 11> waveguideCatalogue = {{

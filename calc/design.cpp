@@ -1,5 +1,6 @@
 #include "calc/design.h"
 
+#include "calc/cutoff.h"
 #include "calc/numbers.h"
 
 #include <cmath>
@@ -9,15 +10,27 @@ namespace quindra {
 namespace {
 
 // Constants of the calculation, as decimal values exactly as used.
-constexpr double speedOfLight = 300; // mm·GHz: lambda0 = 300 / f
+
+// The half-power beam width of a uniformly fed line of slots, in degrees:
+// about 51 lambda0 / L for an aperture L long (0.886 rad × 180 / pi), here
+// with L = N × lambdaG / 2.
 constexpr double beamWidthFactor = 50.7;
 constexpr double pi = 3.14159265358979; // this decimal value, not the full-precision pi
 constexpr double searchStep = 0.001;    // mm, also the first offset tried
 constexpr double searchEnd = 70;        // mm, inclusive
+// A slot lambda0 / 50 wide and a little shorter than half a wavelength, where
+// a thin slot resonates: 0.485 lambda0.
 constexpr double slotDiameterFactor = 0.02;
 constexpr double slotHeightFactor = 0.485;
+// The launcher's probe, lambdaG / 25 across.
 constexpr double launcherDiameterDivisor = 25;
 constexpr double screwThreshold = 10; // mm
+// Stevenson's conductance of a longitudinal slot in the broad wall, offset x
+// from the centre line: g = 2.09 (a lambdaG) / (b lambda0) cos²(pi lambda0 /
+// (2 lambdaG)) sin²(pi x / a). For slots on both sides the calculation puts
+// 3.5 in the place of 2.09; the design names no law for that figure.
+constexpr double stevensonFactor = 2.09;
+constexpr double twoFacesFactor = 3.5;
 
 // floor(scale × v) / scale: the cut of a stored value.
 double cut(double v, double scale) { return std::floor(scale * v) / scale; }
@@ -146,7 +159,7 @@ std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, 
         return std::string(messages::slots);
     // The guide carries the wave only above its cut-off, lambda0 < 2 a.
     if (!(speedOfLight / n.frequency < 2 * n.width)) {
-        const double cutOff = 150 / n.width; // GHz
+        const double cutOff = te10CutOff(n.width); // GHz
         if (!std::isfinite(cutOff))
             return std::string(messages::outOfRange);
         return std::string(messages::cutOffPrefix) + formatNumber(cutOff, decimalSeparator) +
@@ -160,7 +173,7 @@ std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, 
 
 } // namespace
 
-double slotConductanceFactor(SlotSide side) { return side == SlotSide::oneSide ? 2.09 : 3.5; }
+double slotConductanceFactor(SlotSide side) { return side == SlotSide::oneSide ? stevensonFactor : twoFacesFactor; }
 
 SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t) {
     return runSearch(searchSetup(lambda0, lambdaG, a, b, k), a, t);
@@ -173,14 +186,6 @@ std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome) {
            formatNumberForMessage(outcome.target);
 }
 
-SlotSearchOutcome searchSlotOffsetFor(const DesignInput &input, SlotSide side) {
-    const DesignNumbers n = readDesignNumbers(input);
-    Plan plan;
-    if (check(n, '.', plan))
-        return {};
-    return runSearch(side == SlotSide::oneSide ? plan.oneSide : plan.twoSides, n.width, plan.t);
-}
-
 DesignNumbers readDesignNumbers(const DesignInput &input) {
     return {readNumber(firstCommaAsPoint(input.frequency)), readNumber(firstCommaAsPoint(input.width)),
             readNumber(firstCommaAsPoint(input.height)), readNumber(input.slots)};
@@ -191,49 +196,82 @@ std::optional<std::string> validateDesignInput(const DesignInput &input, char de
     return check(readDesignNumbers(input), decimalSeparator, plan);
 }
 
-DesignOutcome calculateDesign(const DesignInput &input, DesignObserver &observer, char decimalSeparator) {
-    observer.progress(1);
-    const DesignNumbers n = readDesignNumbers(input);
-    observer.progress(10);
+std::optional<std::string> Design::firstWarning() const {
+    for (const BandCheck &check : checks)
+        if (check.level == BandCheck::Level::warning)
+            return check.text;
+    return std::nullopt;
+}
+
+Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decimalSeparator) {
+    Design design;
+    design.input = input;
+    design.decimalSeparator = decimalSeparator;
+    steps.progress(1);
+    const DesignNumbers &n = design.numbers = readDesignNumbers(input);
+    steps.progress(10);
     Plan plan;
-    if (auto message = check(n, decimalSeparator, plan))
-        return {std::nullopt, std::move(*message)};
+    if (auto message = check(n, decimalSeparator, plan)) {
+        design.message = std::move(*message);
+        return design;
+    }
 
     DesignResult r = plan.stored;
-    auto store = [&](DesignField field) { observer.value(field, *fieldValue(r, field)); };
+    auto store = [&](DesignField field) { steps.value(field, *fieldValue(r, field)); };
     auto search = [&](SlotSide side, const SearchSetup &setup, std::optional<double> &slot, DesignField field) {
-        const SlotSearchOutcome outcome = runSearch(setup, n.width, plan.t);
+        const SlotSearchOutcome &outcome =
+            design.searches[static_cast<std::size_t>(side)].emplace(runSearch(setup, n.width, plan.t));
         if (outcome.offset) {
             slot = outcome.offset;
             store(field);
         } else {
-            observer.notice(slotSearchNotice(side, outcome));
+            design.notices.push_back(slotSearchNotice(side, outcome));
+            steps.searchFailed(side, design.notices.back());
         }
     };
 
-    observer.progress(20);
+    steps.progress(20);
     store(DesignField::lambda0);
-    observer.progress(30);
+    steps.progress(30);
     store(DesignField::lambdaG);
     store(DesignField::guideRatio);
-    observer.progress(40);
+    steps.progress(40);
     store(DesignField::beamWidth);
-    observer.progress(50);
+    steps.progress(50);
     store(DesignField::gain);
-    observer.progress(60);
+    steps.progress(60);
     search(SlotSide::oneSide, plan.oneSide, r.offsetOneSide, DesignField::offsetOneSide);
-    observer.progress(70);
+    steps.progress(70);
     search(SlotSide::twoSides, plan.twoSides, r.offsetTwoSides, DesignField::offsetTwoSides);
-    observer.progress(80);
+    steps.progress(80);
     store(DesignField::slotDiameter);
     store(DesignField::slotHeight);
-    observer.progress(90);
+    steps.progress(90);
     for (DesignField field : {DesignField::slotSpacing, DesignField::singleSlotOffset, DesignField::lastSlotToTopEdge,
                               DesignField::launcherToBottomEdge, DesignField::launcherToFirstScrew,
                               DesignField::screwSpacing, DesignField::launcherLength, DesignField::launcherDiameter})
         store(field);
-    observer.progress(100);
-    return {r, {}};
+    steps.progress(100);
+    design.result = r;
+    design.checks = checkBand(n.frequency, n.width, n.height, input.waveguideIndex, decimalSeparator);
+    return design;
+}
+
+namespace {
+
+// No one follows the steps.
+class Unwatched final : public DesignSteps {
+public:
+    void progress(int) override {}
+    void value(DesignField, double) override {}
+    void searchFailed(SlotSide, const std::string &) override {}
+};
+
+} // namespace
+
+Design calculateDesign(const DesignInput &input, char decimalSeparator) {
+    Unwatched unwatched;
+    return calculateDesign(input, unwatched, decimalSeparator);
 }
 
 } // namespace quindra

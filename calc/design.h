@@ -6,13 +6,19 @@
 // fused multiply-adds), so that results agree to the last digit.
 #pragma once
 
+#include "calc/bandcheck.h"
 #include "calc/fields.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quindra {
+
+// The two searches: slots on one side of the centre line, or on both.
+enum class SlotSide { oneSide, twoSides };
 
 // The inputs as the main window holds them; nothing parsed in advance.
 struct DesignInput {
@@ -23,16 +29,19 @@ struct DesignInput {
     std::string slots;       // number of slots N
 };
 
-// Receives the reports of a run, in the order of its steps.
-class DesignObserver {
+// Follows a run step by step, as it goes: the window's progress bar and
+// value labels, and its notice boxes. A run that no one follows is the same
+// run (calculateDesign without steps).
+class DesignSteps {
 public:
-    virtual ~DesignObserver() = default;
+    virtual ~DesignSteps() = default;
     // A percentage from the step table: 1, 10, 20 .. 90, 100.
     virtual void progress(int percent) = 0;
     // A field has just been stored with `value`.
     virtual void value(DesignField field, double value) = 0;
-    // A slot search failed; returns when the user has acknowledged it.
-    virtual void notice(const std::string &text) = 0;
+    // The search of `side` found no offset; `notice` says why. The run goes
+    // on with its next step when this returns.
+    virtual void searchFailed(SlotSide side, const std::string &notice) = 0;
 };
 
 // What one slot-offset search yields.
@@ -44,8 +53,7 @@ struct SlotSearchOutcome {
     double lastOffset = 0;        // mm, the running x of the last pass
 };
 
-// The two searches and their conductance factors.
-enum class SlotSide { oneSide, twoSides };
+// The conductance factor of each search.
 double slotConductanceFactor(SlotSide side); // 2.09 or 3.5
 
 // The slot-offset search. lambda0, lambdaG unrounded (mm), a and b the inner
@@ -55,11 +63,6 @@ SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, dou
 
 // The notice text of a failed search.
 std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome);
-
-// The search of one side exactly as a run of `input` makes it (nothing found
-// for inputs the run refuses): what a window needs to say again why an
-// offset is absent.
-SlotSearchOutcome searchSlotOffsetFor(const DesignInput &input, SlotSide side);
 
 // The four numbers a run reads from the texts (first comma as a point for
 // frequency, width and height; slots read unchanged).
@@ -93,18 +96,33 @@ inline constexpr std::string_view outOfRange =
 // `decimalSeparator` writes the cut-off frequency in its message.
 std::optional<std::string> validateDesignInput(const DesignInput &input, char decimalSeparator = '.');
 
-// The end of a run: the result of a completed run, or the message that
-// stopped it.
-struct DesignOutcome {
-    std::optional<DesignResult> result;
-    std::string message; // empty when completed
+// One run of the calculation, whole: what went in, what was read, what came
+// out, and everything said on the way. Every consumer (the window, the
+// drilling template, the command line) takes this value; none reads the
+// texts again or runs a search again.
+struct Design {
+    DesignInput input;                                        // the texts as typed
+    DesignNumbers numbers;                                    // as the run read them
+    char decimalSeparator = '.';                              // of the numbers in the message and the checks
+    std::string message;                                      // what stopped the run; empty when completed
+    std::optional<DesignResult> result;                       // a completed run's values
+    std::array<std::optional<SlotSearchOutcome>, 2> searches; // by SlotSide; absent when the run stopped first
+    std::vector<std::string> notices;                         // the failed searches' notices, in order
+    std::vector<BandCheck> checks;                            // the band check of a completed run
+
     bool completed() const { return result.has_value(); }
+    // The search of `side`; only in a completed run.
+    const SlotSearchOutcome &search(SlotSide side) const { return *searches[static_cast<std::size_t>(side)]; }
+    // The first warning of the band check, if any.
+    std::optional<std::string> firstWarning() const;
 };
 
-// Runs the whole calculation synchronously, reporting to `observer`: progress
-// 1 and 10, the validation, then progress 20 .. 90 each followed by the
-// values of its step as they are stored (and the notice of a failed search),
-// then 100. A failed validation reports nothing after 10.
-DesignOutcome calculateDesign(const DesignInput &input, DesignObserver &observer, char decimalSeparator = '.');
+// Runs the whole calculation synchronously: progress 1 and 10, the
+// validation, then progress 20 .. 90 each followed by the values of its step
+// as they are stored (and the failure of a search), then 100. A failed
+// validation reports nothing after 10. `decimalSeparator` writes the numbers
+// of the cut-off message and of the band check.
+Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decimalSeparator = '.');
+Design calculateDesign(const DesignInput &input, char decimalSeparator = '.');
 
 } // namespace quindra

@@ -68,9 +68,12 @@ double shortestGuide(const DesignResult &r, int slots) {
 
 double inches(double mm) { return std::round(mm / 25.4 * 10000) / 10000; }
 
-TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, const TemplateOptions &options,
-                             char separator) {
-    const DesignNumbers n = readDesignNumbers(input);
+TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &options) {
+    if (!design.completed())
+        return {std::nullopt, design.message};
+    const DesignResult &r = *design.result;
+    const DesignNumbers &n = design.numbers;
+    const char separator = design.decimalSeparator;
     if (!(n.slots >= 1 && n.slots <= slotLimit && n.slots == std::floor(n.slots)))
         return {std::nullopt, "La dima si disegna solo per un numero intero di fessure: " +
                                   formatNumber(n.slots, separator) + " non lo è"};
@@ -80,7 +83,7 @@ TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &r, co
     const std::optional<double> offset = options.faces == SlotFaces::one ? r.offsetOneSide : r.offsetTwoSides;
     if (!offset)
         return {std::nullopt, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: " +
-                                  slotSearchNotice(side, searchSlotOffsetFor(input, side))};
+                                  slotSearchNotice(side, design.search(side))};
     // What a piece of guide can be: up to 20 m long, its wall no thicker than
     // the guide is wide.
     if (options.guideLength && !(*options.guideLength > 0 && *options.guideLength <= longestGuide))

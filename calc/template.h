@@ -103,10 +103,10 @@ struct TemplateOutcome {
     std::string refusal;
 };
 
-// `result` must be the completed run of `input`; numbers in refusals and
-// notes are written with `decimalSeparator`.
-TemplateOutcome makeTemplate(const DesignInput &input, const DesignResult &result, const TemplateOptions &options,
-                             char decimalSeparator = '.');
+// The template of `design`; a run that did not complete has none (its
+// message is the refusal). Numbers in refusals and notes are written with
+// the design's decimal separator.
+TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &options);
 
 // The longest piece of guide a template is drawn for, mm.
 inline constexpr double longestGuide = 20000;

@@ -163,22 +163,22 @@ double drawingHeight(Paper paper) {
 
 } // namespace
 
-TemplateTexts templateTexts(const DesignInput &input, SlotFaces faces, char separator) {
-    const DesignNumbers n = readDesignNumbers(input);
+TemplateTexts templateTexts(const Design &design, SlotFaces faces) {
+    const DesignNumbers &n = design.numbers;
+    const char separator = design.decimalSeparator;
     TemplateTexts t;
     t.decimalSeparator = separator;
     QString guide = QStringLiteral("Guida ");
-    if (input.waveguideIndex >= 0 && input.waveguideIndex < static_cast<int>(waveguideCatalogue.size())) {
-        const std::string_view row = waveguideCatalogue[static_cast<std::size_t>(input.waveguideIndex)].listText;
-        guide += QString::fromUtf8(row.substr(0, row.find(' '))) + QStringLiteral(" ");
-    }
+    const int row = design.input.waveguideIndex;
+    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size()))
+        guide += QString::fromUtf8(waveguideCatalogue[static_cast<std::size_t>(row)].name()) + QStringLiteral(" ");
     t.design = guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
                QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
                (faces == SlotFaces::one
                     ? number(n.slots, separator) + QStringLiteral(" fessure su una faccia")
                     : number(n.slots, separator) + QStringLiteral(" fessure per faccia, ") +
                           number(2 * n.slots, separator) + QStringLiteral(" in tutto - fessure sulle due facce"));
-    for (const BandCheck &check : checkBand(n.frequency, n.width, n.height, input.waveguideIndex, separator))
+    for (const BandCheck &check : design.checks)
         if (check.level == BandCheck::Level::warning)
             t.checks.append(QString::fromStdString(check.text));
     return t;

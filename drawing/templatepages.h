@@ -46,9 +46,9 @@ struct TemplateTexts {
     char decimalSeparator = '.';
 };
 
-// The texts for the design `input` drawn with slots on `faces`: the inputs
-// and the band check's warnings, numbers with `decimalSeparator`.
-TemplateTexts templateTexts(const DesignInput &input, SlotFaces faces, char decimalSeparator);
+// The texts for `design` drawn with slots on `faces`: the inputs as read
+// and the band check's warnings, numbers with the design's separator.
+TemplateTexts templateTexts(const Design &design, SlotFaces faces);
 
 // Where a page's drawing lies on the guide: sheet `sheet`, from `from` to
 // `to` mm below the sheet's top (for a sheet referenced from the bottom

@@ -52,4 +52,4 @@ shoot Form2 file-manager.png
 shoot Form3 working-folder.png
 shoot Form4 file-viewer.png
 shoot Form5 about.png
-shoot Form6 drilling-template.png
+shoot DimaDiForatura drilling-template.png

@@ -78,4 +78,8 @@ Status writeConfigRecord(const ConfigRecord &record) {
     return writeRecord(bytes.value());
 }
 
+QString workingFolderOrHome(const QString &workingFolder) {
+    return workingFolder.isEmpty() ? QDir::homePath() : workingFolder;
+}
+
 } // namespace quindra

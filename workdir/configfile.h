@@ -64,4 +64,8 @@ Result<ConfigRecord> readConfigRecord(qsizetype recordLength);
 // never shortened). On failure nothing is written.
 Status writeConfigRecord(const ConfigRecord &record);
 
+// Where the program saves its files: `workingFolder`, or the user's home
+// folder when there is none (the root of a drive is not the user's to write).
+QString workingFolderOrHome(const QString &workingFolder);
+
 } // namespace quindra

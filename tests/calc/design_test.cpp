@@ -14,13 +14,13 @@ namespace quindra {
 namespace {
 
 // Records every report of a run as one line of text, in order.
-class Recorder final : public DesignObserver {
+class Recorder final : public DesignSteps {
 public:
     void progress(int percent) override { log.push_back("progress " + std::to_string(percent)); }
     void value(DesignField field, double v) override {
         log.push_back(std::string(designFieldName(field)) + " " + formatNumber(v, '.'));
     }
-    void notice(const std::string &text) override { log.push_back("notice " + text); }
+    void searchFailed(SlotSide, const std::string &notice) override { log.push_back("notice " + notice); }
     std::vector<std::string> log;
 };
 
@@ -110,7 +110,7 @@ TEST(CalculateDesign, WorkedExamplesDigitForDigit) {
     for (const WorkedExample &ex : workedExamples()) {
         SCOPED_TRACE(ex.in.frequency + " GHz");
         Recorder rec;
-        const DesignOutcome outcome = calculateDesign(ex.in, rec);
+        const Design outcome = calculateDesign(ex.in, rec);
         ASSERT_TRUE(outcome.completed()) << outcome.message;
         EXPECT_EQ(written(*outcome.result), ex.expected);
         std::vector<std::string> notices;
@@ -227,7 +227,7 @@ TEST(ValidateDesignInput, ChecksInOrderAndStopsAtTheFirstFailure) {
         SCOPED_TRACE(c.in.frequency + "|" + c.in.width + "|" + c.in.height + "|" + c.in.slots);
         EXPECT_EQ(validateDesignInput(c.in).value_or("none"), c.message);
         Recorder rec;
-        const DesignOutcome outcome = calculateDesign(c.in, rec);
+        const Design outcome = calculateDesign(c.in, rec);
         EXPECT_FALSE(outcome.completed());
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
@@ -247,7 +247,7 @@ TEST(ValidateDesignInput, CutOffEndsTheRunWithTheGuidesCutOffFrequency) {
     EXPECT_FALSE(validateDesignInput(input("7.5001", "20", "10", "4")).has_value());
 
     Recorder rec;
-    const DesignOutcome outcome = calculateDesign(input("5", "22.86", "10.16", "16"), rec, ',');
+    const Design outcome = calculateDesign(input("5", "22.86", "10.16", "16"), rec, ',');
     EXPECT_EQ(outcome.message, comma);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
 }
@@ -265,7 +265,7 @@ TEST(ValidateDesignInput, ExtremeInputsThatOverflowEndTheRunBeforeAnythingIsStor
     for (const DesignInput &in : cases) {
         SCOPED_TRACE(in.frequency + "|" + in.width + "|" + in.height + "|" + in.slots);
         Recorder rec;
-        const DesignOutcome outcome = calculateDesign(in, rec);
+        const Design outcome = calculateDesign(in, rec);
         EXPECT_FALSE(outcome.completed());
         EXPECT_EQ(outcome.message, messages::outOfRange);
         EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
@@ -297,7 +297,7 @@ TEST(CalculateDesign, OddAndFractionalSlotCountsAreUsedAsTheyAre) {
     for (const auto &[n, target] : cases) {
         SCOPED_TRACE(n);
         Recorder rec;
-        const DesignOutcome outcome = calculateDesign(input("1.7", "165.1", "82.55", n), rec);
+        const Design outcome = calculateDesign(input("1.7", "165.1", "82.55", n), rec);
         ASSERT_TRUE(outcome.completed());
         const std::string tail = std::string(" Impostato ") + target;
         int notices = 0;

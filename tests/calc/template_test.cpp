@@ -10,22 +10,11 @@
 namespace quindra {
 namespace {
 
-class NullObserver final : public DesignObserver {
-public:
-    void progress(int) override {}
-    void value(DesignField, double) override {}
-    void notice(const std::string &) override {}
-};
-
-// A completed run of the design, with its inputs.
-struct Design {
-    DesignInput input;
-    DesignResult result;
-};
+// A completed run of the design.
 Design run(const char *f, const char *a, const char *b, const char *n, int position = -1) {
-    const DesignInput input{position, f, a, b, n};
-    NullObserver observer;
-    return {input, *calculateDesign(input, observer).result};
+    Design design = calculateDesign({position, f, a, b, n});
+    EXPECT_TRUE(design.completed()) << design.message;
+    return design;
 }
 Design SetWR90() { return run("10", "22.86", "10.16", "16", 8); }
 Design SetWR650() { return run("1.7", "165.1", "82.55", "2", 0); }
@@ -35,7 +24,7 @@ std::string mm(double v) { return formatNumber(v, '.'); }
 TEST(DrillingTemplate, SlotsOfTheFirstWorkedExample) {
     const Design d = SetWR90();
     for (SlotFaces faces : {SlotFaces::one, SlotFaces::both}) {
-        const TemplateOutcome t = makeTemplate(d.input, d.result, {.faces = faces});
+        const TemplateOutcome t = makeTemplate(d, {.faces = faces});
         ASSERT_TRUE(t.drawing) << t.refusal;
         const std::vector<SlotRow> &slots = t.drawing->slots;
         ASSERT_EQ(slots.size(), 16u);
@@ -83,7 +72,7 @@ TEST(DrillingTemplate, SlotsOfTheFirstWorkedExample) {
 
 TEST(DrillingTemplate, LauncherAndScrewsFromTheBottomEdge) {
     const Design d = SetWR90();
-    const TemplateOutcome t = makeTemplate(d.input, d.result, {});
+    const TemplateOutcome t = makeTemplate(d, {});
     ASSERT_TRUE(t.drawing);
     // 29.81625, then + 24.846875, then + 24.846875.
     ASSERT_EQ(t.drawing->bottom.size(), 3u);
@@ -103,8 +92,8 @@ TEST(DrillingTemplate, LauncherAndScrewsFromTheBottomEdge) {
 TEST(DrillingTemplate, OneStripWhenTheGuideLengthIsGiven) {
     const Design d = SetWR90();
     // The shortest piece: the lowest slot end 335.25375, then 79.51 + half a screw mark up from the bottom.
-    EXPECT_EQ(mm(shortestGuide(d.result, 16)), "416.26375");
-    const TemplateOutcome strip = makeTemplate(d.input, d.result, {.guideLength = 500, .wallThickness = 1.27});
+    EXPECT_EQ(mm(shortestGuide(*d.result, 16)), "416.26375");
+    const TemplateOutcome strip = makeTemplate(d, {.guideLength = 500, .wallThickness = 1.27});
     ASSERT_TRUE(strip.drawing) << strip.refusal;
     ASSERT_EQ(strip.drawing->sheets.size(), 1u);
     const Sheet &s = strip.drawing->sheets[0];
@@ -115,12 +104,12 @@ TEST(DrillingTemplate, OneStripWhenTheGuideLengthIsGiven) {
     EXPECT_EQ(mm(s.holes[18].along), "420.49");    // the second screw, 500 − 79.51
     EXPECT_NE(strip.drawing->alignment.find("esterni"), std::string::npos);
 
-    const TemplateOutcome tooShort = makeTemplate(d.input, d.result, {.guideLength = 416});
+    const TemplateOutcome tooShort = makeTemplate(d, {.guideLength = 416});
     EXPECT_FALSE(tooShort.drawing);
     EXPECT_EQ(
         tooShort.refusal,
         "Le fessure e il lanciatore non entrano in 416 mm di guida: si sovrapporrebbero; servono almeno 416.3 mm");
-    EXPECT_TRUE(makeTemplate(d.input, d.result, {.guideLength = 416.26375}).drawing);
+    EXPECT_TRUE(makeTemplate(d, {.guideLength = 416.26375}).drawing);
 }
 
 TEST(DrillingTemplate, AnswersTheBuildersQuestions) {
@@ -152,7 +141,7 @@ TEST(DrillingTemplate, AnswersTheBuildersQuestions) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const TemplateOutcome t = makeTemplate(d.input, d.result, c.options);
+        const TemplateOutcome t = makeTemplate(d, c.options);
         ASSERT_TRUE(t.drawing) << t.refusal;
         EXPECT_EQ(t.drawing->count, c.count);
         EXPECT_EQ(t.drawing->shortestGuide, 416.3);
@@ -173,16 +162,15 @@ TEST(DrillingTemplate, AnswersTheBuildersQuestions) {
 
 TEST(DrillingTemplate, RefusedWithTheReason) {
     const Design wr650 = SetWR650();
-    const TemplateOutcome absent = makeTemplate(wr650.input, wr650.result, {.faces = SlotFaces::both});
+    const TemplateOutcome absent = makeTemplate(wr650, {.faces = SlotFaces::both});
     EXPECT_FALSE(absent.drawing);
     EXPECT_EQ(absent.refusal, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: "
                               "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5");
     const Design typed = run("10", "22.86", "10.16", "2.5");
-    EXPECT_EQ(makeTemplate(typed.input, typed.result, {}).refusal,
-              "La dima si disegna solo per un numero intero di fessure: 2.5 non lo è");
+    EXPECT_EQ(makeTemplate(typed, {}).refusal, "La dima si disegna solo per un numero intero di fessure: 2.5 non lo è");
     const Design d = SetWR90();
-    EXPECT_FALSE(makeTemplate(d.input, d.result, {.wallThickness = 0}).drawing);
-    EXPECT_FALSE(makeTemplate(d.input, d.result, {.guideLength = -1}).drawing);
+    EXPECT_FALSE(makeTemplate(d, {.wallThickness = 0}).drawing);
+    EXPECT_FALSE(makeTemplate(d, {.guideLength = -1}).drawing);
     // What a guide can be: up to 20 m, a wall up to the guide's width.
     struct Bound {
         TemplateOptions options;
@@ -202,13 +190,13 @@ TEST(DrillingTemplate, RefusedWithTheReason) {
          "mm)"},
     };
     for (const Bound &b : bounds) {
-        const TemplateOutcome t = makeTemplate(d.input, d.result, b.options);
+        const TemplateOutcome t = makeTemplate(d, b.options);
         EXPECT_EQ(t.refusal, b.refusal);
         EXPECT_EQ(t.drawing.has_value(), *b.refusal == '\0');
     }
     // 1100 slots of WR90 need 21.96 m of guide, said up to the next tenth of a metre.
     const Design many = run("10", "22.86", "10.16", "1100");
-    EXPECT_EQ(makeTemplate(many.input, many.result, {}).refusal,
+    EXPECT_EQ(makeTemplate(many, {}).refusal,
               "La dima si disegna per guide fino a 20 m: queste 1100 fessure ne chiedono 22 m");
 }
 

@@ -1,11 +1,11 @@
 #include "ui/main/mainwindow.h"
 
-#include "calc/bandcheck.h"
 #include "calc/catalogue.h"
 #include "calc/fields.h"
 #include "calc/version.h"
 #include "files/designfile.h"
 #include "files/recordfile.h"
+#include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
@@ -107,7 +107,6 @@ struct ToolbarButton {
     const char *picture;
     const char *tooltip; // nullptr: none, not even the caption
     Command command;
-    bool disabledAfterUse = false;
     const char *keys = nullptr; // the shortcut, as QKeySequence writes it
 };
 
@@ -118,11 +117,10 @@ const ToolbarButton toolbarButtons[] = {
     {.key = "save", .caption = "Salva Impostazioni", .picture = "save", .tooltip = nullptr, .command = Command::save},
     {.key = "print", .caption = "Stampa", .picture = "print", .tooltip = nullptr, .command = Command::print,
      .keys = "Ctrl+P"},
-    // A run from the toolbar leaves the calculation offered nowhere until an
+    // A run from this button leaves the calculation offered nowhere until an
     // input is edited again.
     {.key = "Slot", .caption = "Calcolo Slot", .picture = "slot",
-     .tooltip = "Premere il Bottone per Calcolo e Dimensionamento SLOT", .command = Command::calculate,
-     .disabledAfterUse = true},
+     .tooltip = "Premere il Bottone per Calcolo e Dimensionamento SLOT", .command = Command::calculate},
 };
 // clang-format on
 
@@ -269,7 +267,7 @@ void MainWindow::createControls() {
             label->setAccessibleDescription(QString::fromStdString(fieldTitle(*c.value)));
         }
         if (c.dimension)
-            results_.lines.append(w);
+            dimensionLines_.append(w);
         // Screen readers read a result's caption with its symbol and unit as
         // one phrase; the symbols drawn beside it are passed over.
         if (c.caption) {
@@ -281,26 +279,29 @@ void MainWindow::createControls() {
         }
     }
 
-    text1_ = control<QLineEdit>(QStringLiteral("Text1"));
-    text2_ = control<QLineEdit>(QStringLiteral("Text2"));
-    text3_ = control<QLineEdit>(QStringLiteral("Text3"));
-    combo1_ = control<Selector>(QStringLiteral("Combo1"));
-    combo2_ = control<Selector>(QStringLiteral("Combo2"));
-    command1_ = control<QPushButton>(QStringLiteral("Command1"));
-    command2_ = control<QPushButton>(QStringLiteral("Command2"));
-    command3_ = control<QPushButton>(QStringLiteral("Command3"));
-    label13_ = control<QLabel>(QStringLiteral("Label13"));
-    label45_ = control<QLabel>(QStringLiteral("Label45"));
-    label57_ = control<QLabel>(QStringLiteral("Label57"));
-    label57_->setAccessibleName(QStringLiteral("Avviso"));
-    image1_ = control<QLabel>(QStringLiteral("Image1"));
+    frequencyBox_ = control<QLineEdit>(QStringLiteral("Text1"));
+    widthBox_ = control<QLineEdit>(QStringLiteral("Text2"));
+    heightBox_ = control<QLineEdit>(QStringLiteral("Text3"));
+    waveguideList_ = control<Selector>(QStringLiteral("Combo1"));
+    slotCountList_ = control<Selector>(QStringLiteral("Combo2"));
+    calculateButton_ = control<QPushButton>(QStringLiteral("Command1"));
+    endButton_ = control<QPushButton>(QStringLiteral("Command2"));
+    printButton_ = control<QPushButton>(QStringLiteral("Command3"));
+    clockLabel_ = control<QLabel>(QStringLiteral("Label13"));
+    statusLine_ = control<QLabel>(QStringLiteral("Label45"));
+    bandWarning_ = control<QLabel>(QStringLiteral("Label57"));
+    bandWarning_->setAccessibleName(QStringLiteral("Avviso"));
+    photograph_ = control<QLabel>(QStringLiteral("Image1"));
     toolbar_ = control<QToolBar>(QStringLiteral("Toolbar1"));
     control<QFrame>(QStringLiteral("Frame1"))->lower();
     // Return on the focused "Esegui Calcolo " presses it, as Space does.
-    command1_->setAutoDefault(true);
+    calculateButton_->setAutoDefault(true);
     // Each input is announced with its caption ("labelled by").
-    const std::pair<const char *, QWidget *> captions[] = {
-        {"Label44", combo1_}, {"Label1", text1_}, {"Label3", text2_}, {"Label4", text3_}, {"Label5", combo2_}};
+    const std::pair<const char *, QWidget *> captions[] = {{"Label44", waveguideList_},
+                                                           {"Label1", frequencyBox_},
+                                                           {"Label3", widthBox_},
+                                                           {"Label4", heightBox_},
+                                                           {"Label5", slotCountList_}};
     for (const auto &[label, input] : captions)
         control<QLabel>(QString::fromLatin1(label))->setBuddy(input);
 
@@ -310,28 +311,25 @@ void MainWindow::createControls() {
         guides.append(QString::fromUtf8(row.listText));
     for (std::string_view count : slotCountChoices)
         counts.append(QString::fromUtf8(count.data(), static_cast<qsizetype>(count.size())));
-    combo1_->addItems(guides);
-    combo1_->showUnchosenText(QString::fromUtf8(waveguideInitialText));
+    waveguideList_->addItems(guides);
+    waveguideList_->showUnchosenText(QString::fromUtf8(waveguideInitialText));
     // "WR90" and Return choose the WR90 row.
-    combo1_->setReturnChoosesTypedRow(true);
-    combo2_->addItems(counts);
-    combo2_->showUnchosenText(QStringLiteral("2"));
+    waveguideList_->setReturnChoosesTypedRow(true);
+    slotCountList_->addItems(counts);
+    slotCountList_->showUnchosenText(QStringLiteral("2"));
 
     // Screen readers: the boxes carry their captions.
-    text1_->setAccessibleName(QStringLiteral("Frequenza"));
-    text2_->setAccessibleName(QStringLiteral("Larghezza Guida"));
-    text3_->setAccessibleName(QStringLiteral("Altezza Guida"));
-    combo2_->setAccessibleName(QStringLiteral("N° Fessure"));
-    combo1_->setAccessibleName(QStringLiteral("Seleziona Tipo Guida Rettangolare"));
+    frequencyBox_->setAccessibleName(QStringLiteral("Frequenza"));
+    widthBox_->setAccessibleName(QStringLiteral("Larghezza Guida"));
+    heightBox_->setAccessibleName(QStringLiteral("Altezza Guida"));
+    slotCountList_->setAccessibleName(QStringLiteral("N° Fessure"));
+    waveguideList_->setAccessibleName(QStringLiteral("Seleziona Tipo Guida Rettangolare"));
 
     results_.progressBar = control<QProgressBar>(QStringLiteral("ProgressBar1"));
-    results_.printButton = command3_;
-    results_.calculateButton = command1_;
-    results_.picture = image1_;
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(200);
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setObjectName(QStringLiteral("Timer1"));
+    clockTimer_->setInterval(200);
 }
 
 void MainWindow::applyGeometry() {
@@ -345,15 +343,16 @@ void MainWindow::applyGeometry() {
 }
 
 void MainWindow::createMenus() {
+    std::map<std::string_view, QMenu *> byName;
     for (const MenuRow &row : menus) {
-        QMenu *parent = row.parent ? menuBar()->findChild<QMenu *>(QString::fromLatin1(row.parent)) : nullptr;
-        QMenu *menu = parent ? parent->addMenu(QString::fromUtf8(row.caption))
-                             : menuBar()->addMenu(QString::fromUtf8(row.caption));
+        QMenu *menu = row.parent ? byName.at(row.parent)->addMenu(QString::fromUtf8(row.caption))
+                                 : menuBar()->addMenu(QString::fromUtf8(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
+        byName[row.name] = menu;
     }
     for (const MenuItem &item : menuItems) {
-        QMenu *menu = menuBar()->findChild<QMenu *>(QString::fromLatin1(item.menu));
-        QAction *action = menu->addAction(QString::fromUtf8(item.caption));
+        QAction *action = byName.at(item.menu)->addAction(QString::fromUtf8(item.caption));
+        menuItems_[item.command] = action;
         action->setObjectName(QString::fromLatin1(item.name));
         if (item.keys)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.keys), QKeySequence::PortableText));
@@ -390,36 +389,33 @@ void MainWindow::createToolbar() {
 QAction *MainWindow::toolbarButton(Command command) const { return toolbarButtons_.at(command); }
 
 void MainWindow::createConnections() {
-    connect(text1_, &QLineEdit::textChanged, this, &MainWindow::text1Changed);
-    connect(text2_, &QLineEdit::textChanged, this, &MainWindow::text2Changed);
-    connect(text3_, &QLineEdit::textChanged, this, &MainWindow::text3Changed);
-    connect(combo1_, &Selector::selected, this, &MainWindow::combo1Selected);
-    connect(combo2_, &Selector::selected, this, &MainWindow::combo2Selected);
+    connect(frequencyBox_, &QLineEdit::textChanged, this, &MainWindow::frequencyEdited);
+    connect(widthBox_, &QLineEdit::textChanged, this, &MainWindow::widthEdited);
+    connect(heightBox_, &QLineEdit::textChanged, this, &MainWindow::heightEdited);
+    connect(waveguideList_, &Selector::selected, this, &MainWindow::waveguideChosen);
+    connect(slotCountList_, &Selector::selected, this, &MainWindow::slotCountChosen);
     // Return in an input box runs the calculation where it is offered.
-    for (QLineEdit *box : {text1_, text2_, text3_, combo1_->lineEdit(), combo2_->lineEdit()})
-        connect(box, &QLineEdit::returnPressed, this, &MainWindow::inputReturnPressed);
+    for (QLineEdit *box :
+         {frequencyBox_, widthBox_, heightBox_, waveguideList_->lineEdit(), slotCountList_->lineEdit()})
+        connect(box, &QLineEdit::returnPressed, this, &MainWindow::returnPressedInInput);
 
     // The command buttons, the menu items and the toolbar buttons, each bound
     // to its command.
     const std::pair<QPushButton *, Command> buttons[] = {
-        {command1_, Command::calculate}, {command2_, Command::end}, {command3_, Command::print}};
+        {calculateButton_, Command::calculate}, {endButton_, Command::end}, {printButton_, Command::print}};
     for (const auto &[button, command] : buttons)
         connect(button, &QPushButton::clicked, this, [this, command = command] { run(command); });
-    for (const MenuItem &item : menuItems) {
-        QAction *action = menuBar()->findChild<QAction *>(QString::fromLatin1(item.name));
-        connect(action, &QAction::triggered, this, [this, command = item.command] { run(command); });
-    }
-    for (const ToolbarButton &b : toolbarButtons) {
-        QAction *action = toolbarButton(b.command);
-        connect(action, &QAction::triggered, this, [this, action, b] {
-            run(b.command);
-            if (b.disabledAfterUse)
-                action->setEnabled(false);
-        });
+    for (const auto &[command, action] : menuItems_)
+        connect(action, &QAction::triggered, this, [this, command = command] { run(command); });
+    for (const auto &[command, action] : toolbarButtons_) {
+        if (command == Command::calculate)
+            connect(action, &QAction::triggered, this, &MainWindow::toolbarCalculateClicked);
+        else
+            connect(action, &QAction::triggered, this, [this, command = command] { run(command); });
     }
 
-    connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Ticked);
-    timer1_->start();
+    connect(clockTimer_, &QTimer::timeout, this, &MainWindow::clockTicked);
+    clockTimer_->start();
 }
 
 void MainWindow::run(Command command) {
@@ -459,76 +455,96 @@ void MainWindow::startUp() {
     else if (const QString &stored = record.value().workingFolder; !stored.isEmpty() && QDir::isRelativePath(stored))
         unusable = QStringLiteral("La Cartella di Lavoro registrata \"%1\" non è un percorso completo").arg(stored);
     else
-        lavoro_ = record.value().workingFolder;
+        workingFolder_ = record.value().workingFolder;
     if (!unusable.isEmpty()) {
         const QString text = unusable + noConfiguration.arg(displayPath(QDir::homePath()));
         QTimer::singleShot(0, this, [this, text] { dialogs_.message(this, text); });
     }
-    // 2. Save, print and calculate wait for a result.
-    for (Command command : {Command::save, Command::print, Command::calculate})
-        toolbarButton(command)->setEnabled(false);
+    // 2. Save, print and calculate wait; so do the photograph, "Stampa" and
+    //    the dimension lines.
+    enterState({});
     // 3. The caption with the version and today's date.
     setWindowTitle(initialCaption + QString::fromUtf8(versionText) + QStringLiteral(" - ") +
                    shortDate(QLocale(), clock_().date()));
     // 4. The status line with the version.
-    label45_->setText(label45_->text() + QString::fromUtf8(versionText));
-    // 5. The dimension lines wait for a result.
-    for (QWidget *line : results_.lines)
-        line->setVisible(false);
-    // 6. Nothing edited yet; a slot count is chosen.
-    edited_ = {.ver4 = true};
-    // 7. Calculate is offered only once the inputs are edited.
-    command1_->setVisible(false);
-    // 8. The first slot count, which runs its own handling.
-    combo2_->selectPosition(0);
+    statusLine_->setText(statusLine_->text() + QString::fromUtf8(versionText));
+    // 5. Nothing edited yet; a slot count is chosen.
+    edited_ = {.slotCount = true};
+    // 6. The first slot count, which runs its own handling.
+    slotCountList_->selectPosition(0);
 }
 
 DesignInput MainWindow::currentInput() const {
-    return {combo1_->position(), text1_->text().toStdString(), text2_->text().toStdString(),
-            text3_->text().toStdString(), combo2_->currentText().toStdString()};
+    return {waveguideList_->position(), frequencyBox_->text().toStdString(), widthBox_->text().toStdString(),
+            heightBox_->text().toStdString(), slotCountList_->currentText().toStdString()};
+}
+
+QString MainWindow::saveFolder() const { return workingFolderOrHome(workingFolder_); }
+
+void MainWindow::enterState(const MainState &next) {
+    state_ = next;
+    calculateButton_->setVisible(next.offer == Offer::offered);
+    toolbarButton(Command::calculate)->setEnabled(next.offer == Offer::offered || next.offer == Offer::afterButtonRun);
+    toolbarButton(Command::save)->setEnabled(next.savePrintEnabled);
+    toolbarButton(Command::print)->setEnabled(next.savePrintEnabled);
+
+    const bool running = next.shown == Shown::running;
+    const bool result = next.shown == Shown::result;
+    // The bar stands at 0 whenever it is hidden.
+    if (!running)
+        results_.progressBar->setValue(0);
+    results_.progressBar->setVisible(running);
+    // The photograph is decoded the first time a result shows it, not at
+    // start, when it is hidden.
+    if (result && photograph_->pixmap().isNull())
+        photograph_->setPixmap(antennaPhoto());
+    photograph_->setVisible(result);
+    printButton_->setVisible(result);
+    for (QWidget *line : dimensionLines_)
+        line->setVisible(result);
+    showBandWarning();
 }
 
 void MainWindow::offerCalculate() {
-    if (edited_.all()) {
-        command1_->setVisible(true);
-        toolbarButton(Command::calculate)->setEnabled(true);
-    }
+    // Editing never takes anything away: it only offers, once all is edited.
+    if (edited_.all())
+        enterState({Offer::offered, state_.shown, state_.savePrintEnabled});
 }
 
-void MainWindow::inputReturnPressed() {
-    if (command1_->isVisible())
+void MainWindow::returnPressedInInput() {
+    if (state_.offer == Offer::offered)
         run(Command::calculate);
 }
 
-void MainWindow::text1Changed() {
-    edited_.ver1 = true;
+void MainWindow::frequencyEdited() {
+    edited_.frequency = true;
     offerCalculate();
 }
 
-void MainWindow::text2Changed() {
-    edited_.ver2 = true;
+void MainWindow::widthEdited() {
+    edited_.width = true;
     offerCalculate();
 }
 
-void MainWindow::text3Changed() {
-    edited_.ver3 = true;
+void MainWindow::heightEdited() {
+    edited_.height = true;
     offerCalculate();
 }
 
-void MainWindow::combo1Selected(int position) {
+void MainWindow::waveguideChosen(int position) {
     // Width first, then height; each change runs its own handling at once.
     if (const auto preset = waveguidePreset(position, userDecimalSeparator())) {
-        text2_->setText(QString::fromStdString(preset->width));
-        text3_->setText(QString::fromStdString(preset->height));
+        widthBox_->setText(QString::fromStdString(preset->width));
+        heightBox_->setText(QString::fromStdString(preset->height));
     }
-    edited_.ver2 = true;
-    edited_.ver3 = true;
+    edited_.width = true;
+    edited_.height = true;
     offerCalculate();
-    text1_->setFocus();
+    frequencyBox_->setFocus();
 }
 
-void MainWindow::combo2Selected(int) {
-    edited_.ver4 = true;
+void MainWindow::slotCountChosen(int) {
+    edited_.slotCount = true;
     offerCalculate();
 }
 
@@ -555,48 +571,42 @@ QString fitted(const QLabel *label, const QString &text) {
 
 } // namespace
 
-void MainWindow::showBandWarning(const std::optional<DesignInput> &input) {
-    std::optional<std::string> warning;
-    if (input) {
-        const DesignNumbers n = readDesignNumbers(*input);
-        for (const BandCheck &check :
-             checkBand(n.frequency, n.width, n.height, input->waveguideIndex, userDecimalSeparator()))
-            if (check.level == BandCheck::Level::warning) {
-                warning = check.text;
-                break;
-            }
-    }
+void MainWindow::showBandWarning() {
+    const std::optional<std::string> warning =
+        resultShown() && shownDesign_ ? shownDesign_->firstWarning() : std::nullopt;
     if (!warning) {
-        label57_->hide();
-        label57_->clear();
-        label57_->setToolTip(QString());
-        label57_->setAccessibleDescription(QString());
+        bandWarning_->hide();
+        bandWarning_->clear();
+        bandWarning_->setToolTip(QString());
+        bandWarning_->setAccessibleDescription(QString());
         return;
     }
     const QString text = QStringLiteral("Attenzione: ") + QString::fromStdString(*warning);
-    label57_->setText(fitted(label57_, text));
-    label57_->setToolTip(text);
-    label57_->setAccessibleDescription(text);
-    label57_->show();
+    bandWarning_->setText(fitted(bandWarning_, text));
+    bandWarning_->setToolTip(text);
+    bandWarning_->setAccessibleDescription(text);
+    bandWarning_->show();
 }
 
-void MainWindow::calculate() {
+void MainWindow::calculate() { calculateEndingIn(Offer::afterButtonRun); }
+
+void MainWindow::toolbarCalculateClicked() { calculateEndingIn(Offer::afterToolbarRun); }
+
+void MainWindow::calculateEndingIn(Offer after) {
     const DesignInput input = currentInput();
-    // The warning of the last run goes before the progress bar shows in its place.
-    showBandWarning(std::nullopt);
-    const auto result = runCalculation(results_, input, dialogs_, this, [this] {
-        toolbarButton(Command::print)->setEnabled(true);
-        toolbarButton(Command::save)->setEnabled(true);
-    });
-    // The template follows the result on screen.
-    if (result)
-        shownRun_.emplace(input, *result);
+    // The progress bar takes the place of the last result and of its warning.
+    enterState({state_.offer, Shown::running, state_.savePrintEnabled});
+    Design design = quindra::runCalculation(results_, input, dialogs_, this);
+    const bool completed = design.completed();
+    if (completed)
+        shownDesign_ = std::move(design);
     else
-        shownRun_.reset();
-    showBandWarning(result ? std::optional<DesignInput>(input) : std::nullopt);
+        shownDesign_.reset();
+    enterState({after, completed ? Shown::result : Shown::nothing, state_.savePrintEnabled || completed});
+    // The template follows the result on screen.
     if (drillingTemplate_) {
-        if (shownRun_)
-            drillingTemplate_->showDesign(shownRun_->first, shownRun_->second);
+        if (shownDesign_)
+            drillingTemplate_->showDesign(*shownDesign_);
         else
             drillingTemplate_->showNoDesign();
     }
@@ -617,7 +627,7 @@ void bringToFront(QWidget *window) {
 void MainWindow::openFileManager(FileManagerMode mode) {
     if (!fileManager_) {
         fileManager_ = new FileManagerWindow(dialogs_, this);
-        connect(fileManager_, &FileManagerWindow::designLoaded, this, &MainWindow::fileManagerDesignLoaded);
+        connect(fileManager_, &FileManagerWindow::designLoaded, this, &MainWindow::designLoaded);
     }
     fileManager_->setMode(mode);
     bringToFront(fileManager_);
@@ -627,14 +637,14 @@ void MainWindow::openFileManagerToLoad() { openFileManager(FileManagerMode::apri
 
 void MainWindow::openFileManagerToDelete() { openFileManager(FileManagerMode::elimina); }
 
-void MainWindow::fileManagerDesignLoaded(const LoadedDesign &design, const QString &status) {
+void MainWindow::designLoaded(const LoadedDesign &design, const QString &status) {
     // Each change runs this window's handling, as a user's change would.
-    combo1_->selectPosition(design.waveguidePosition);
-    text1_->setText(design.frequency);
-    text2_->setText(design.width);
-    text3_->setText(design.height);
-    combo2_->selectPosition(design.slotPosition);
-    label45_->setText(status);
+    waveguideList_->selectPosition(design.waveguidePosition);
+    frequencyBox_->setText(design.frequency);
+    widthBox_->setText(design.width);
+    heightBox_->setText(design.height);
+    slotCountList_->selectPosition(design.slotPosition);
+    statusLine_->setText(status);
     bringToFront(this);
 }
 
@@ -644,7 +654,7 @@ void MainWindow::openDesignFile(const QString &path) {
         dialogs_.message(this, design.reason());
         return;
     }
-    fileManagerDesignLoaded(design.value(), loadedStatusText(path));
+    designLoaded(design.value(), loadedStatusText(path));
 }
 
 void MainWindow::openFileViewer() {
@@ -654,9 +664,9 @@ void MainWindow::openFileViewer() {
 }
 
 void MainWindow::openWorkingFolder() {
-    if (!workingFolder_)
-        workingFolder_ = new WorkingFolderWindow(dialogs_, this);
-    bringToFront(workingFolder_);
+    if (!workingFolderWindow_)
+        workingFolderWindow_ = new WorkingFolderWindow(dialogs_, this);
+    bringToFront(workingFolderWindow_);
 }
 
 void MainWindow::openAbout() {
@@ -667,24 +677,24 @@ void MainWindow::openAbout() {
 
 void MainWindow::openDrillingTemplate() {
     // Like the save command: only while a complete result is on screen.
-    if (!image1_->isVisible() || !shownRun_)
+    if (!resultShown() || !shownDesign_)
         return;
     if (!drillingTemplate_) {
-        drillingTemplate_ = new TemplateWindow(dialogs_, lavoro_.isEmpty() ? QDir::homePath() : lavoro_, this);
-        drillingTemplate_->showDesign(shownRun_->first, shownRun_->second);
+        drillingTemplate_ = new TemplateWindow(dialogs_, saveFolder(), this);
+        drillingTemplate_->showDesign(*shownDesign_);
     }
     bringToFront(drillingTemplate_);
 }
 
-void MainWindow::timer1Ticked() {
+void MainWindow::clockTicked() {
     const QDateTime now = clock_();
     const QLocale locale;
-    label13_->setText(shortDate(locale, now.date()) + QStringLiteral(" - ") + timeWithSeconds(locale, now.time()));
+    clockLabel_->setText(shortDate(locale, now.date()) + QStringLiteral(" - ") + timeWithSeconds(locale, now.time()));
 }
 
 void MainWindow::saveDesign() {
     // Only while the results of a complete calculation are on screen.
-    if (!image1_->isVisible())
+    if (!resultShown())
         return;
     const QString name = dialogs_.input(this, savePrompt);
     if (name.isEmpty())
@@ -693,9 +703,7 @@ void MainWindow::saveDesign() {
         dialogs_.message(this, refusedName);
         return;
     }
-    // Without a working folder the designs go to the user's home folder (the
-    // root of a drive is not the user's to write).
-    const QString folder = lavoro_.isEmpty() ? QDir::homePath() : lavoro_;
+    const QString folder = saveFolder();
     const QString path = designFilePath(folder, name);
     // A save never follows a link out of its folder, and writes over a file
     // that holds no design only when the user says so.
@@ -709,25 +717,25 @@ void MainWindow::saveDesign() {
     // The file keeps a slot count as its place in the list: a typed count
     // that the list holds is kept as that entry; any other cannot be kept,
     // and the user hears so before the file is written.
-    int slotPosition = combo2_->position();
+    int slotPosition = slotCountList_->position();
     if (slotPosition < 0) {
-        const QString typed = combo2_->currentText().trimmed();
-        slotPosition = combo2_->findText(typed, Qt::MatchExactly);
+        const QString typed = slotCountList_->currentText().trimmed();
+        slotPosition = slotCountList_->findText(typed, Qt::MatchExactly);
         if (slotPosition < 0 && !typed.isEmpty())
             dialogs_.message(this, slotCountNotKept.arg(typed));
     }
-    const DesignFileRecord record =
-        designRecord(combo1_->position(), text1_->text(), text2_->text(), text3_->text(), slotPosition);
+    const DesignFileRecord record = designRecord(waveguideList_->position(), frequencyBox_->text(), widthBox_->text(),
+                                                 heightBox_->text(), slotPosition);
     if (const Status written = writeDesignFile(path, record); !written) {
         dialogs_.message(this, written.reason());
         return;
     }
-    nfiles_ = path;
+    lastSavedFile_ = path;
 }
 
 void MainWindow::printMainWindow() {
     // Only while the results of a complete calculation are on screen.
-    if (!image1_->isVisible())
+    if (!resultShown())
         return;
     if (const auto failure =
             printWidgetPicture(client_, [this](QPrinter &printer) { return dialogs_.choosePrinter(this, printer); }))
@@ -745,7 +753,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     event->accept();
     for (QWidget *other :
          {static_cast<QWidget *>(about_), static_cast<QWidget *>(fileManager_), static_cast<QWidget *>(fileViewer_),
-          static_cast<QWidget *>(workingFolder_), static_cast<QWidget *>(drillingTemplate_)})
+          static_cast<QWidget *>(workingFolderWindow_), static_cast<QWidget *>(drillingTemplate_)})
         if (other)
             other->close();
     QCoreApplication::quit();

@@ -1,4 +1,4 @@
-// Form1, the window the program starts and lives in: the inputs of a design,
+// The main window (Form1), the window the program starts and lives in: the inputs of a design,
 // the commands, menus and toolbar, the clock, the status line and the result
 // area with the photograph of an antenna.
 #pragma once
@@ -9,11 +9,11 @@
 #include "ui/savedfiles/filemanagerwindow.h"
 
 #include <QMainWindow>
+#include <QList>
 #include <QPointer>
 
 #include <map>
 #include <optional>
-#include <utility>
 
 class QAction;
 class QLabel;
@@ -50,11 +50,37 @@ enum class Command {
 // height boxes once they changed (a catalogue choice counts for width and
 // height), the slot count once one was chosen. None is ever cleared.
 struct EditedInputs {
-    bool ver1 = false; // frequency
-    bool ver2 = false; // width
-    bool ver3 = false; // height
-    bool ver4 = false; // slot count
-    bool all() const { return ver1 && ver2 && ver3 && ver4; }
+    bool frequency = false;
+    bool width = false;
+    bool height = false;
+    bool slotCount = false;
+    bool all() const { return frequency && width && height && slotCount; }
+};
+
+// How far the calculation is offered: by "Esegui Calcolo " and the
+// toolbar's "Calcolo Slot", or by the toolbar only, or not at all.
+enum class Offer {
+    notReady,        // an input not yet edited: neither
+    offered,         // the inputs edited since the last run: both
+    afterButtonRun,  // a run from "Esegui Calcolo " (or Return) ended: the toolbar only
+    afterToolbarRun, // a run from the toolbar ended: neither, until an input is edited
+};
+
+// What the result area shows.
+enum class Shown {
+    nothing, // no result: the values empty or a refused run's, no photograph, no lines
+    running, // a run: the progress bar
+    result,  // a completed run: its values, the photograph, the lines and "Stampa"
+};
+
+// The window's state: every control that a run or an edit shows, hides,
+// enables or disables is set from it, in MainWindow::enterState.
+struct MainState {
+    Offer offer = Offer::notReady;
+    Shown shown = Shown::nothing;
+    // The toolbar's save and print buttons: enabled from the first completed
+    // run on, for the rest of the program (they act only on a result shown).
+    bool savePrintEnabled = false;
 };
 
 // Swallows the tooltips of the widgets it watches.
@@ -70,12 +96,14 @@ public:
     ~MainWindow() override;
 
     // The working folder read at start-up; saves go there.
-    const QString &workingFolder() const { return lavoro_; }
+    const QString &workingFolder() const { return workingFolder_; }
     // The path of the design file the save command last wrote.
-    const QString &lastSavedFile() const { return nfiles_; }
+    const QString &lastSavedFile() const { return lastSavedFile_; }
 
     // The inputs as they stand in the controls.
     DesignInput currentInput() const;
+
+    const MainState &state() const { return state_; }
 
     // Carries out `command` as its menu item or button would.
     void run(Command command);
@@ -88,14 +116,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private Q_SLOTS:
-    void text1Changed();
-    void text2Changed();
-    void text3Changed();
-    void combo1Selected(int position);
-    void combo2Selected(int position);
-    void inputReturnPressed(); // Return in any of the input boxes
-    void fileManagerDesignLoaded(const LoadedDesign &design, const QString &status);
-    void timer1Ticked();
+    void frequencyEdited();
+    void widthEdited();
+    void heightEdited();
+    void waveguideChosen(int position);
+    void slotCountChosen(int position);
+    void returnPressedInInput(); // Return in any of the input boxes
+    void toolbarCalculateClicked();
+    void designLoaded(const LoadedDesign &design, const QString &status);
+    void clockTicked();
 
 private:
     void createControls();
@@ -111,53 +140,65 @@ private:
     void openFileViewer();
     void saveDesign();
     void printMainWindow();
-    void calculate();
+    void calculate(); // as from "Esegui Calcolo "
     void openWorkingFolder();
     void openAbout();
     void openDrillingTemplate();
     void endProgram();
 
     void openFileManager(FileManagerMode mode);
-    // The first warning of the band check for a completed run of `input` in
-    // Label57, its whole text in the tooltip; none without a run.
-    void showBandWarning(const std::optional<DesignInput> &input);
+    // A run of the inputs as they stand, leaving the calculation offered as `after`.
+    void calculateEndingIn(Offer after);
+    // Sets every control that the state governs, then keeps `next`.
+    void enterState(const MainState &next);
+    // The first warning of the band check of the result shown in Label57,
+    // its whole text in the tooltip; nothing without a result.
+    void showBandWarning();
     void offerCalculate();
+    // Whether a completed result is on screen, for the commands that act on one.
+    bool resultShown() const { return state_.shown == Shown::result; }
+    // Where designs and drawings are saved: the working folder, or the
+    // user's home folder without one.
+    QString saveFolder() const;
     QAction *toolbarButton(Command command) const;
     template <typename T> T *control(const QString &name) const;
 
     UserDialogs &dialogs_;
     Clock clock_;
 
+    MainState state_;
     EditedInputs edited_;
-    QString lavoro_; // the working folder, read once at start-up
-    QString nfiles_; // the design file last saved
+    QString workingFolder_; // the working folder, read once at start-up
+    QString lastSavedFile_; // the design file last saved
 
     QWidget *client_ = nullptr;
     QToolBar *toolbar_ = nullptr;
-    // The toolbar's buttons by their command; their enabled state is their
-    // own, apart from the menu items of the same command.
+    // The toolbar's buttons and the menu items by their command; the
+    // buttons' enabled state is their own, apart from the menu items'.
     std::map<Command, QAction *> toolbarButtons_;
-    QLineEdit *text1_ = nullptr;
-    QLineEdit *text2_ = nullptr;
-    QLineEdit *text3_ = nullptr;
-    Selector *combo1_ = nullptr;
-    Selector *combo2_ = nullptr;
-    QPushButton *command1_ = nullptr;
-    QPushButton *command2_ = nullptr;
-    QPushButton *command3_ = nullptr;
-    QLabel *label13_ = nullptr;
-    QLabel *label45_ = nullptr;
-    QLabel *label57_ = nullptr; // the band check's warning
-    QLabel *image1_ = nullptr;
-    QTimer *timer1_ = nullptr;
+    std::map<Command, QAction *> menuItems_;
+    QLineEdit *frequencyBox_ = nullptr;
+    QLineEdit *widthBox_ = nullptr;
+    QLineEdit *heightBox_ = nullptr;
+    Selector *waveguideList_ = nullptr;
+    Selector *slotCountList_ = nullptr;
+    QPushButton *calculateButton_ = nullptr;
+    QPushButton *endButton_ = nullptr;
+    QPushButton *printButton_ = nullptr;
+    QLabel *clockLabel_ = nullptr;  // Label13
+    QLabel *statusLine_ = nullptr;  // Label45
+    QLabel *bandWarning_ = nullptr; // Label57, the band check's warning
+    QLabel *photograph_ = nullptr;  // Image1
+    QList<QWidget *> dimensionLines_;
+    QTimer *clockTimer_ = nullptr;
     ResultArea results_;
     QPointer<AboutWindow> about_;
     QPointer<FileManagerWindow> fileManager_;
     QPointer<FileViewerWindow> fileViewer_;
-    QPointer<WorkingFolderWindow> workingFolder_;
+    QPointer<WorkingFolderWindow> workingFolderWindow_;
     QPointer<TemplateWindow> drillingTemplate_;
-    // The inputs and result of the completed run on screen, for the template.
-    std::optional<std::pair<DesignInput, DesignResult>> shownRun_;
+    // The completed run on screen, for the template and the band warning.
+    std::optional<Design> shownDesign_;
     NoToolTip noToolTip_;
 };
 

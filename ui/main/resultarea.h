@@ -1,46 +1,30 @@
 // A calculation run in front of the user: the result area of the main window
-// listens to the calculation and turns its reports into labels, a progress
-// bar and message boxes.
+// follows the run's steps and turns them into values, a progress bar and
+// message boxes. Which of its parts show is the main window's state.
 #pragma once
 
 #include "calc/design.h"
 
-#include <QList>
-#include <QString>
-
 #include <array>
-#include <functional>
-#include <optional>
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
 class QWidget;
 
 namespace quindra {
 
 class UserDialogs;
 
-// The controls a run works on.
+// The controls a run writes in.
 struct ResultArea {
     std::array<QLabel *, designFieldCount> values{}; // in the order of DesignField
     QProgressBar *progressBar = nullptr;
-    QPushButton *printButton = nullptr;     // "Stampa"
-    QPushButton *calculateButton = nullptr; // "Esegui Calcolo "
-    QLabel *picture = nullptr;              // the photograph, drawn when first shown
-    QList<QWidget *> lines;                 // the dimension lines
 };
 
-// The user's decimal separator, for the values; "." where the user's is not
-// a single ASCII character (the calculation reads back only "." and ",").
-char userDecimalSeparator();
-
-// Runs one calculation: clears the area, shows the progress, each value as it
-// is stored, the notices and the validation message; on completion shows the
-// photograph, calls `enableSaveAndPrint`, and shows the lines. Every run ends
-// with the progress bar hidden at 0 and the calculate button hidden. Returns
-// the result of a completed run.
-std::optional<DesignResult> runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs,
-                                           QWidget *dialogParent, const std::function<void()> &enableSaveAndPrint);
+// Runs one calculation of `input`: clears the values, moves the progress bar
+// and shows each value as it is stored, the notice of a failed search and,
+// with the bar still where the run stopped, the message of a refused run.
+// Numbers are written with the user's decimal separator.
+Design runCalculation(const ResultArea &area, const DesignInput &input, UserDialogs &dialogs, QWidget *dialogParent);
 
 } // namespace quindra

@@ -3,6 +3,8 @@
 #include "calc/numbers.h"
 #include "drawing/templatepages.h"
 #include "files/recordfile.h"
+#include "workdir/configfile.h"
+#include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowparts.h"
@@ -12,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -83,7 +84,7 @@ constexpr int formHeight = 8295;
 constexpr int edgeRoom = 120; // twips between the grid or the drawing and the window's edge
 
 // clang-format off
-constexpr Place form6Places[] = {
+constexpr Place templatePlaces[] = {
     {.name = "Label1",   .left = 120,  .top = 120,  .width = 11760, .height = 315},
     {.name = "Label2",   .left = 120,  .top = 600,  .width = 3375,  .height = 255},
     {.name = "Combo1",   .left = 120,  .top = 870,  .width = 3375,  .height = 315},
@@ -106,7 +107,7 @@ constexpr Place form6Places[] = {
 // clang-format on
 
 QRect placeOf(std::string_view name) {
-    for (const Place &p : form6Places)
+    for (const Place &p : templatePlaces)
         if (name == p.name)
             return twipsRect(p.left, p.top, p.width, p.height);
     return {};
@@ -124,25 +125,25 @@ QLabel *caption(QWidget *parent, const char *name, const QString &text, QWidget 
 
 TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
-    setUpSmallWindow(this, "Form6", QStringLiteral("Dima di Foratura"), formWidth, formHeight);
+    setUpSmallWindow(this, "DimaDiForatura", QStringLiteral("Dima di Foratura"), formWidth, formHeight);
     setMinimumSize(twips(formWidth), twips(formHeight));
     yellowLabel(this, "Label1", QStringLiteral("Dima di Foratura - le misure al vero da riportare sulla guida"),
                 YellowLabel::heading);
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
-    caption(this, "Label2", QStringLiteral("&Disposizione delle fessure"), combo1_);
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    caption(this, "Label3", QStringLiteral("&Lunghezza della guida in mm (facoltativa)"), text1_);
-    text2_ = new QLineEdit(this);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    caption(this, "Label4", QStringLiteral("Spess&ore della parete in mm (facoltativo)"), text2_);
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    combo2_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
-    combo2_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
-    caption(this, "Label5", QStringLiteral("&Carta"), combo2_);
+    facesList_ = new QComboBox(this);
+    facesList_->setObjectName(QStringLiteral("Combo1"));
+    facesList_->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
+    caption(this, "Label2", QStringLiteral("&Disposizione delle fessure"), facesList_);
+    guideLengthBox_ = new QLineEdit(this);
+    guideLengthBox_->setObjectName(QStringLiteral("Text1"));
+    caption(this, "Label3", QStringLiteral("&Lunghezza della guida in mm (facoltativa)"), guideLengthBox_);
+    wallBox_ = new QLineEdit(this);
+    wallBox_->setObjectName(QStringLiteral("Text2"));
+    caption(this, "Label4", QStringLiteral("Spess&ore della parete in mm (facoltativo)"), wallBox_);
+    paperList_ = new QComboBox(this);
+    paperList_->setObjectName(QStringLiteral("Combo2"));
+    paperList_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
+    paperList_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
+    caption(this, "Label5", QStringLiteral("&Carta"), paperList_);
     // The notes scroll where they are longer than their box.
     auto *notes = new QScrollArea(this);
     notes->setObjectName(QStringLiteral("Frame6"));
@@ -150,64 +151,62 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     notes->setFrameShape(QFrame::Box);
     notes->setAccessibleName(QStringLiteral("Note della dima"));
-    label6_ = new QLabel;
-    label6_->setObjectName(QStringLiteral("Label6"));
-    label6_->setWordWrap(true);
-    label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label6_->setMargin(3);
-    label6_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    notes->setWidget(label6_);
-    command1_ = commandButton(this, "Command1", QStringLiteral("&Salva PDF"));
-    command2_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
-    command3_ = commandButton(this, "Command3", QStringLiteral("S&tampa"));
+    notesLabel_ = new QLabel;
+    notesLabel_->setObjectName(QStringLiteral("Label6"));
+    notesLabel_->setWordWrap(true);
+    notesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notesLabel_->setMargin(3);
+    notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notes->setWidget(notesLabel_);
+    savePdfButton_ = commandButton(this, "Command1", QStringLiteral("&Salva PDF"));
+    saveSvgButton_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
+    printButton_ = commandButton(this, "Command3", QStringLiteral("S&tampa"));
     QPushButton *end = commandButton(this, "Command4", QStringLiteral("&Fine"));
-    picture1_ = new QScrollArea(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setBackgroundRole(QPalette::Base);
+    drawingArea_ = new QScrollArea(this);
+    drawingArea_->setObjectName(QStringLiteral("Picture1"));
+    drawingArea_->setBackgroundRole(QPalette::Base);
     view_ = new TemplateView;
-    picture1_->setWidget(view_);
-    picture1_->setAccessibleName(QStringLiteral("Disegno della dima"));
+    drawingArea_->setWidget(view_);
+    drawingArea_->setAccessibleName(QStringLiteral("Disegno della dima"));
     QPushButton *zoomIn = commandButton(this, "Command5", QStringLiteral("Zoom &+"));
     QPushButton *zoomOut = commandButton(this, "Command6", QStringLiteral("Zoom &-"));
-    grid1_ = new QTableWidget(this);
-    grid1_->setObjectName(QStringLiteral("Grid1"));
-    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    slotTable_ = new QTableWidget(this);
+    slotTable_->setObjectName(QStringLiteral("Grid1"));
+    slotTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab moves on to the next control instead of through the cells.
-    grid1_->setTabKeyNavigation(false);
-    grid1_->setAccessibleName(QStringLiteral("Tabella delle fessure"));
-    grid1_->verticalHeader()->setVisible(false);
-    grid1_->verticalHeader()->setDefaultSectionSize(grid1_->fontMetrics().height() + 4);
-    placeControls(this, form6Places);
+    slotTable_->setTabKeyNavigation(false);
+    slotTable_->setAccessibleName(QStringLiteral("Tabella delle fessure"));
+    slotTable_->verticalHeader()->setVisible(false);
+    slotTable_->verticalHeader()->setDefaultSectionSize(slotTable_->fontMetrics().height() + 4);
+    placeControls(this, templatePlaces);
 
-    connect(combo1_, &QComboBox::currentIndexChanged, this, &TemplateWindow::combo1Changed);
-    connect(text1_, &QLineEdit::textChanged, this, &TemplateWindow::text1Changed);
-    connect(text2_, &QLineEdit::textChanged, this, &TemplateWindow::text2Changed);
-    connect(command1_, &QPushButton::clicked, this, &TemplateWindow::command1Clicked);
-    connect(command2_, &QPushButton::clicked, this, &TemplateWindow::command2Clicked);
-    connect(command3_, &QPushButton::clicked, this, &TemplateWindow::command3Clicked);
-    connect(end, &QPushButton::clicked, this, &TemplateWindow::command4Clicked);
-    connect(zoomIn, &QPushButton::clicked, this, &TemplateWindow::command5Clicked);
-    connect(zoomOut, &QPushButton::clicked, this, &TemplateWindow::command6Clicked);
+    connect(facesList_, &QComboBox::currentIndexChanged, this, &TemplateWindow::facesChosen);
+    connect(guideLengthBox_, &QLineEdit::textChanged, this, &TemplateWindow::guideLengthEdited);
+    connect(wallBox_, &QLineEdit::textChanged, this, &TemplateWindow::wallEdited);
+    connect(savePdfButton_, &QPushButton::clicked, this, &TemplateWindow::savePdfClicked);
+    connect(saveSvgButton_, &QPushButton::clicked, this, &TemplateWindow::saveSvgClicked);
+    connect(printButton_, &QPushButton::clicked, this, &TemplateWindow::printClicked);
+    connect(end, &QPushButton::clicked, this, &TemplateWindow::endClicked);
+    connect(zoomIn, &QPushButton::clicked, this, &TemplateWindow::zoomInClicked);
+    connect(zoomOut, &QPushButton::clicked, this, &TemplateWindow::zoomOutClicked);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &TemplateWindow::command4Clicked);
+            &TemplateWindow::endClicked);
     showNoDesign();
 }
 
-void TemplateWindow::showDesign(const DesignInput &input, const DesignResult &result) {
-    input_ = input;
-    result_ = result;
+void TemplateWindow::showDesign(const Design &design) {
+    design_ = design;
     redraw();
 }
 
 void TemplateWindow::showNoDesign() {
-    input_.reset();
-    result_.reset();
+    design_.reset();
     redraw();
 }
 
 TemplateOptions TemplateWindow::options(QString &problem) const {
     TemplateOptions o;
-    o.faces = combo1_->currentIndex() == 1 ? SlotFaces::both : SlotFaces::one;
+    o.faces = facesList_->currentIndex() == 1 ? SlotFaces::both : SlotFaces::one;
     // The boxes are read as the main window reads its own: a first comma is a point.
     const auto measure = [&](const QLineEdit *box, const QString &what) -> std::optional<double> {
         if (box->text().trimmed().isEmpty())
@@ -217,29 +216,29 @@ TemplateOptions TemplateWindow::options(QString &problem) const {
             problem = QStringLiteral("Dati Errati per il campo %1: serve un numero maggiore di 0").arg(what);
         return v;
     };
-    o.guideLength = measure(text1_, QStringLiteral("Lunghezza della guida"));
-    o.wallThickness = measure(text2_, QStringLiteral("Spessore della parete"));
+    o.guideLength = measure(guideLengthBox_, QStringLiteral("Lunghezza della guida"));
+    o.wallThickness = measure(wallBox_, QStringLiteral("Spessore della parete"));
     return o;
 }
 
 void TemplateWindow::redraw() {
-    separator_ = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    const char separator = separator_;
+    // The numbers shown as the design's own.
+    const char separator = design_ ? design_->decimalSeparator : userDecimalSeparator();
     drawing_.reset();
     QStringList lines;
     QString problem;
     const TemplateOptions o = options(problem);
-    if (!input_ || !result_) {
+    if (!design_ || !design_->completed()) {
         lines << QStringLiteral("Nessun calcolo completo: la dima si disegna dopo un calcolo riuscito.");
     } else if (!problem.isEmpty()) {
         lines << problem;
     } else {
-        const TemplateOutcome t = makeTemplate(*input_, *result_, o, separator);
+        const TemplateOutcome t = makeTemplate(*design_, o);
         if (t.drawing)
             drawing_ = t.drawing;
         else
             lines << QString::fromStdString(t.refusal);
-        texts_ = templateTexts(*input_, o.faces, separator);
+        texts_ = templateTexts(*design_, o.faces);
         lines << texts_.design;
         for (const QString &check : texts_.checks)
             lines << QStringLiteral("Avviso: ") + check;
@@ -250,23 +249,23 @@ void TemplateWindow::redraw() {
                 lines << QString::fromStdString(note);
         }
     }
-    label6_->setText(lines.join(QStringLiteral("\n\n")));
+    notesLabel_->setText(lines.join(QStringLiteral("\n\n")));
     view_->setDrawing(drawing_ ? &*drawing_ : nullptr);
-    for (QPushButton *b : {command1_, command2_, command3_})
+    for (QPushButton *b : {savePdfButton_, saveSvgButton_, printButton_})
         b->setEnabled(drawing_.has_value());
 
-    grid1_->clear();
-    grid1_->setColumnCount(4);
-    grid1_->setHorizontalHeaderLabels({QStringLiteral("Foro"), QStringLiteral("Asse"), QStringLiteral("Estremi"),
-                                       QStringLiteral("Lato, distanza\ndall'asse")});
-    grid1_->setRowCount(0);
+    slotTable_->clear();
+    slotTable_->setColumnCount(4);
+    slotTable_->setHorizontalHeaderLabels({QStringLiteral("Foro"), QStringLiteral("Asse"), QStringLiteral("Estremi"),
+                                           QStringLiteral("Lato, distanza\ndall'asse")});
+    slotTable_->setRowCount(0);
     if (!drawing_)
         return;
     const auto add = [&](const QStringList &cells) {
-        const int row = grid1_->rowCount();
-        grid1_->insertRow(row);
+        const int row = slotTable_->rowCount();
+        slotTable_->insertRow(row);
         for (int c = 0; c < cells.size(); ++c)
-            grid1_->setItem(row, c, new QTableWidgetItem(cells[c]));
+            slotTable_->setItem(row, c, new QTableWidgetItem(cells[c]));
     };
     const auto mm = [&](double v) { return shown(v, separator) + QStringLiteral(" mm"); };
     const auto mmIn = [&](double v) {
@@ -281,10 +280,10 @@ void TemplateWindow::redraw() {
     for (const BottomRow &b : drawing_->bottom)
         add({QString::fromStdString(b.name), mmIn(b.axis)});
     // The heading rows span the table.
-    grid1_->setSpan(0, 0, 1, grid1_->columnCount());
-    grid1_->setSpan(1 + static_cast<int>(drawing_->slots.size()), 0, 1, grid1_->columnCount());
-    grid1_->resizeColumnsToContents();
-    grid1_->resizeRowsToContents();
+    slotTable_->setSpan(0, 0, 1, slotTable_->columnCount());
+    slotTable_->setSpan(1 + static_cast<int>(drawing_->slots.size()), 0, 1, slotTable_->columnCount());
+    slotTable_->resizeColumnsToContents();
+    slotTable_->resizeRowsToContents();
 }
 
 void TemplateWindow::resizeEvent(QResizeEvent *event) {
@@ -297,9 +296,11 @@ void TemplateWindow::resizeEvent(QResizeEvent *event) {
     const int extraWidth = std::max(0, width() - twips(formWidth)) / 2;
     const int extraHeight = std::max(0, height() - twips(formHeight));
     const QRect picture = placeOf("Picture1");
-    picture1_->setGeometry(picture.left(), picture.top(), picture.width() + extraWidth, picture.height() + extraHeight);
+    drawingArea_->setGeometry(picture.left(), picture.top(), picture.width() + extraWidth,
+                              picture.height() + extraHeight);
     const QRect grid = placeOf("Grid1");
-    grid1_->setGeometry(grid.left() + extraWidth, grid.top(), right - grid.left() - extraWidth, bottom - grid.top());
+    slotTable_->setGeometry(grid.left() + extraWidth, grid.top(), right - grid.left() - extraWidth,
+                            bottom - grid.top());
     const std::pair<const char *, int> zooms[] = {{"Command5", 0}, {"Command6", extraWidth}};
     for (const auto &[name, shift] : zooms)
         findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
@@ -309,15 +310,15 @@ void TemplateWindow::resizeEvent(QResizeEvent *event) {
 void TemplateWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // Each opening starts on the first control.
-    combo1_->setFocus(Qt::OtherFocusReason);
+    facesList_->setFocus(Qt::OtherFocusReason);
 }
 
-void TemplateWindow::combo1Changed() { redraw(); }
-void TemplateWindow::text1Changed() { redraw(); }
-void TemplateWindow::text2Changed() { redraw(); }
+void TemplateWindow::facesChosen() { redraw(); }
+void TemplateWindow::guideLengthEdited() { redraw(); }
+void TemplateWindow::wallEdited() { redraw(); }
 
 QString TemplateWindow::saveTarget(const QString &caption, const QString &extension, const QString &filter) {
-    const QString base = folder_.isEmpty() ? QDir::homePath() : folder_;
+    const QString base = workingFolderOrHome(folder_);
     QString path =
         dialogs_.saveFileName(this, caption, QDir(base).filePath(QStringLiteral("dima") + extension), filter);
     if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
@@ -336,17 +337,17 @@ void TemplateWindow::saveDrawing(const QString &caption, const QString &extensio
         dialogs_.message(this, written.reason());
 }
 
-void TemplateWindow::command1Clicked() {
+void TemplateWindow::savePdfClicked() {
     saveDrawing(QStringLiteral("Salva la dima in PDF"), QStringLiteral(".pdf"), QStringLiteral("Documenti PDF (*.pdf)"),
                 [this](const QString &path) { return writeTemplatePdf(path, *drawing_, texts_, paper()); });
 }
 
-void TemplateWindow::command2Clicked() {
+void TemplateWindow::saveSvgClicked() {
     saveDrawing(QStringLiteral("Salva la dima in SVG"), QStringLiteral(".svg"), QStringLiteral("Disegni SVG (*.svg)"),
                 [this](const QString &path) { return writeTemplateSvg(path, *drawing_, texts_); });
 }
 
-void TemplateWindow::command3Clicked() {
+void TemplateWindow::printClicked() {
     if (!drawing_)
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -359,10 +360,10 @@ void TemplateWindow::command3Clicked() {
         dialogs_.message(this, QStringLiteral("La stampa della dima non è riuscita"));
 }
 
-Paper TemplateWindow::paper() const { return combo2_->currentIndex() == 0 ? Paper::a4 : Paper::letter; }
+Paper TemplateWindow::paper() const { return paperList_->currentIndex() == 0 ? Paper::a4 : Paper::letter; }
 
-void TemplateWindow::command4Clicked() { close(); }
-void TemplateWindow::command5Clicked() { view_->zoomBy(1.25); }
-void TemplateWindow::command6Clicked() { view_->zoomBy(0.8); }
+void TemplateWindow::endClicked() { close(); }
+void TemplateWindow::zoomInClicked() { view_->zoomBy(1.25); }
+void TemplateWindow::zoomOutClicked() { view_->zoomBy(0.8); }
 
 } // namespace quindra

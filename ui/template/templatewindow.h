@@ -1,4 +1,4 @@
-// Form6, "Dima di Foratura": the drilling template of the design on screen,
+// The template window, "Dima di Foratura": the drilling template of the design on screen,
 // drawn to scale, with its slot table and the band check, and the commands
 // that save it as PDF or SVG or print it at true scale.
 #pragma once
@@ -31,8 +31,8 @@ public:
     // `folder`: where the save commands open (the working folder).
     TemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent);
 
-    // The design to draw: a completed run and its inputs.
-    void showDesign(const DesignInput &input, const DesignResult &result);
+    // The design to draw: a completed run.
+    void showDesign(const Design &design);
     // No completed run on screen: nothing to draw until the next one.
     void showNoDesign();
 
@@ -43,15 +43,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
-    void combo1Changed();   // the faces
-    void text1Changed();    // the guide's length
-    void text2Changed();    // the wall's thickness
-    void command1Clicked(); // "Salva PDF"
-    void command2Clicked(); // "Salva SVG"
-    void command3Clicked(); // "Stampa"
-    void command4Clicked(); // "Fine"
-    void command5Clicked(); // "Zoom +"
-    void command6Clicked(); // "Zoom -"
+    void facesChosen();
+    void guideLengthEdited();
+    void wallEdited();
+    void savePdfClicked();
+    void saveSvgClicked();
+    void printClicked();
+    void endClicked();
+    void zoomInClicked();
+    void zoomOutClicked();
 
 private:
     void redraw();
@@ -64,23 +64,21 @@ private:
 
     UserDialogs &dialogs_;
     QString folder_;
-    std::optional<DesignInput> input_;
-    std::optional<DesignResult> result_;
+    std::optional<Design> design_;
     std::optional<DrillingTemplate> drawing_;
-    char separator_ = '.'; // the user's, for the numbers shown and drawn
-    TemplateTexts texts_;  // what the pages say of the design drawn
+    TemplateTexts texts_; // what the pages say of the design drawn
 
-    QComboBox *combo1_;
-    QLineEdit *text1_;
-    QLineEdit *text2_;
-    QComboBox *combo2_;
-    QLabel *label6_;
+    QComboBox *facesList_;      // Combo1
+    QLineEdit *guideLengthBox_; // Text1
+    QLineEdit *wallBox_;        // Text2
+    QComboBox *paperList_;      // Combo2
+    QLabel *notesLabel_;        // Label6
     TemplateView *view_;
-    QScrollArea *picture1_;
-    QTableWidget *grid1_;
-    QPushButton *command1_;
-    QPushButton *command2_;
-    QPushButton *command3_;
+    QScrollArea *drawingArea_;   // Picture1
+    QTableWidget *slotTable_;    // Grid1
+    QPushButton *savePdfButton_; // Command1
+    QPushButton *saveSvgButton_; // Command2
+    QPushButton *printButton_;   // Command3
 };
 
 } // namespace quindra

@@ -3,7 +3,7 @@
 // prints "ready" and stays open until it is killed: scripts/screenshot.sh
 // photographs the screen meanwhile. With an argument it then opens one of the
 // other windows over it: Form2 (in mode "Apri"), Form3, Form4, Form5 or
-// Form6 (the drilling template).
+// DimaDiForatura (the drilling template).
 #include "tests/ui/common/darkpalette.h"
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
@@ -59,12 +59,12 @@ int main(int argc, char **argv) {
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         const QStringList args = QApplication::arguments();
         const QString other = args.size() > 1 ? args[1] : QString();
-        const char *item = other == QStringLiteral("Form2")   ? "ApriFile"
-                           : other == QStringLiteral("Form3") ? "Cartella"
-                           : other == QStringLiteral("Form4") ? "VFile"
-                           : other == QStringLiteral("Form5") ? "Info"
-                           : other == QStringLiteral("Form6") ? "DimaForatura"
-                                                              : nullptr;
+        const char *item = other == QStringLiteral("Form2")            ? "ApriFile"
+                           : other == QStringLiteral("Form3")          ? "Cartella"
+                           : other == QStringLiteral("Form4")          ? "VFile"
+                           : other == QStringLiteral("Form5")          ? "Info"
+                           : other == QStringLiteral("DimaDiForatura") ? "DimaForatura"
+                                                                       : nullptr;
         QWidget *shown = &window;
         if (item) {
             window.menuBar()->findChild<QAction *>(QString::fromLatin1(item))->trigger();

@@ -263,7 +263,7 @@ private Q_SLOTS:
         for (const char *item : {"ApriFile", "VFile", "Cartella", "Info", "DimaForatura"})
             menuItem(item)->trigger();
         QList<QWidget *> windows = {window.get()};
-        for (const char *name : {"Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        for (const char *name : {"Form2", "Form3", "Form4", "Form5", "DimaDiForatura"}) {
             QWidget *other = find(QString::fromLatin1(name));
             QVERIFY(other);
             windows << other;

@@ -37,7 +37,7 @@ private Q_SLOTS:
         // the table) at true scale.
         dialogs.acceptPrinter = true;
         window.menuBar()->findChild<QAction *>(QStringLiteral("DimaForatura"))->trigger();
-        auto *drawing = window.findChild<QWidget *>(QStringLiteral("Form6"));
+        auto *drawing = window.findChild<QWidget *>(QStringLiteral("DimaDiForatura"));
         QVERIFY(drawing);
         QTest::mouseClick(drawing->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));

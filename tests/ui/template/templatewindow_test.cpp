@@ -29,7 +29,9 @@ class TemplateWindowTest : public QObject {
 
 private:
     void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    TemplateWindow *drawingWindow() const { return window->findChild<TemplateWindow *>(QStringLiteral("Form6")); }
+    TemplateWindow *drawingWindow() const {
+        return window->findChild<TemplateWindow *>(QStringLiteral("DimaDiForatura"));
+    }
     template <typename T = QWidget> T *control(const char *name) const {
         return drawingWindow()->findChild<T *>(QString::fromLatin1(name));
     }

@@ -1,0 +1,226 @@
+#include "cli/options.h"
+
+#include "calc/catalogue.h"
+#include "calc/numbers.h"
+
+#include <cctype>
+#include <utility>
+
+namespace quindra::cli {
+
+const std::string_view usageText =
+    "Usage:\n"
+    "  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS\n"
+    "  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)\n"
+    "  quindra-calc [--json] --file PATH\n"
+    "  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS\n"
+    "  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS\n"
+    "  quindra-calc [--json] --table [--faces one|both] DESIGN\n"
+    "  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]\n"
+    "               [--length MM] [--wall MM] DESIGN\n"
+    "  quindra-calc --batch [--csv | --json]      (designs from standard input, one a line)\n"
+    "  quindra-calc --sweep FROM TO STEP [--csv | --json] WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
+    "  quindra-calc -h | --help | --version\n"
+    "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
+    "An option's value may also follow it after \"=\" (--guide=WR90).\n";
+
+const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as the Quindra window does.\n"
+                                  "\n"
+                                  "FREQUENCY is in GHz, WIDTH and HEIGHT are the guide's inner dimensions in mm,\n"
+                                  "SLOTS is the number of slots. The texts are read as the window reads them:\n"
+                                  "the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.\n"
+                                  "--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide.\n"
+                                  "\n"
+                                  "--file runs the design saved in a design file (.dat), as the window runs it\n"
+                                  "after loading the file. --save writes the design file that the window would\n"
+                                  "save for those inputs and runs nothing; it never follows a link out of the\n"
+                                  "file's folder, and writes over a file that holds no design only with\n"
+                                  "--overwrite.\n"
+                                  "\n"
+                                  "--table adds the slot table of the drilling template: every slot's axis\n"
+                                  "and ends from the top edge of the guide, its side and offset, then the\n"
+                                  "launcher and the tuning screws from the bottom edge (mm). --template writes\n"
+                                  "the drilling template at true scale: a PDF of pages to print at 100 %, or\n"
+                                  "an SVG drawing; --length gives the piece of guide (one strip instead of two\n"
+                                  "templates), --wall its wall thickness (the outer edges are drawn too).\n"
+                                  "Every run checks the band: warnings go to standard error as lines starting\n"
+                                  "with \"avviso:\", and into the JSON as \"checks\".\n"
+                                  "\n"
+                                  "--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT\n"
+                                  "SLOTS or --guide NAME FREQUENCY SLOTS, fields separated by blanks, tabs or\n"
+                                  "commas, in double quotes as CSV has them where they hold a comma; a first\n"
+                                  "line that names the columns, such as frequency,width,height,slots, is a\n"
+                                  "header) and writes one row a design, as soon as it is computed: CSV with a\n"
+                                  "header (--csv, the default) or JSON Lines (--json). A refused line, or one\n"
+                                  "longer than 65536 bytes, gives its message in its row and the batch goes\n"
+                                  "on; the exit status is 1 when any line was refused, when standard input\n"
+                                  "cannot be read, or when the output cannot be written (the batch stops\n"
+                                  "there). --sweep runs the frequencies FROM + k x STEP up to TO, the other\n"
+                                  "inputs as given, and writes the same rows.\n"
+                                  "\n"
+                                  "Options:\n"
+                                  "  --json            one JSON object on standard output instead of one line\n"
+                                  "                    per value; with --batch or --sweep, JSON Lines\n"
+                                  "  --guide NAME      choose a catalogue waveguide by its name\n"
+                                  "  --file PATH       run the design of a design file\n"
+                                  "  --save PATH       write a design file\n"
+                                  "  --overwrite       let --save write over a file that holds no design\n"
+                                  "  --table           the slot table, in mm and inches\n"
+                                  "  --template FILE   write the drilling template (.pdf or .svg)\n"
+                                  "  --faces one|both  slots on one broad face (the default) or on both\n"
+                                  "  --paper a4|letter the template's paper (the default follows the regional\n"
+                                  "                    settings)\n"
+                                  "  --length MM       the piece of guide: the template is one strip\n"
+                                  "  --wall MM         the guide's wall thickness: the outer edges are drawn\n"
+                                  "  --batch           designs from standard input, one row each\n"
+                                  "  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO\n"
+                                  "  --csv             rows as CSV with a header (the default of --batch and\n"
+                                  "                    --sweep)\n"
+                                  "  -h, --help        this text\n"
+                                  "  --version         the program's version\n"
+                                  "\n"
+                                  "Exit status: 0 completed (notices, if any, on standard error) or file\n"
+                                  "written, 1 the inputs were refused or the file could not be read or written\n"
+                                  "(the reason on standard error), 2 a usage error.\n";
+
+namespace {
+
+// The options that take a value, and where the value goes.
+std::optional<std::string> *valueOption(Request &r, const std::string &name) {
+    const std::pair<const char *, std::optional<std::string> Request::*> options[] = {
+        {"--guide", &Request::guide},      {"--file", &Request::file},   {"--save", &Request::save},
+        {"--template", &Request::drawing}, {"--faces", &Request::faces}, {"--paper", &Request::paper},
+        {"--length", &Request::length},    {"--wall", &Request::wall}};
+    for (const auto &[option, member] : options)
+        if (name == option)
+            return &(r.*member);
+    return nullptr;
+}
+
+bool endsWith(const std::string &s, std::string_view end) {
+    if (s.size() < end.size())
+        return false;
+    for (std::size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - end.size() + i])) != end[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> parse(const std::vector<std::string> &args, Request &request) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        // A lone "-3" is a (negative) number, not an option.
+        if (!optionsEnded && arg == "-h") {
+            request.help = true;
+        } else if (optionsEnded || arg.rfind("--", 0) != 0) {
+            request.positional.push_back(arg);
+        } else if (const std::size_t equals = arg.find('='); equals != std::string::npos) {
+            // --name=value, as --name value.
+            const std::string name = arg.substr(0, equals);
+            std::optional<std::string> *slot = valueOption(request, name);
+            if (!slot)
+                return name + " takes no value";
+            if (*slot)
+                return name + " given twice";
+            *slot = arg.substr(equals + 1);
+        } else if (arg == "--batch") {
+            request.batch = true;
+        } else if (arg == "--csv") {
+            request.csv = true;
+        } else if (arg == "--sweep") {
+            if (i + 3 >= args.size())
+                return "--sweep needs FROM TO STEP";
+            if (request.sweep)
+                return "--sweep given twice";
+            request.sweep = {args[i + 1], args[i + 2], args[i + 3]};
+            i += 3;
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--json") {
+            request.json = true;
+        } else if (arg == "--overwrite") {
+            request.overwrite = true;
+        } else if (arg == "--help") {
+            request.help = true;
+        } else if (arg == "--version") {
+            request.version = true;
+        } else if (arg == "--table") {
+            request.table = true;
+        } else if (std::optional<std::string> *slot = valueOption(request, arg)) {
+            if (i + 1 >= args.size())
+                return arg + (arg == "--guide" ? " needs a waveguide name" : " needs a value");
+            if (*slot)
+                return arg + " given twice";
+            *slot = args[++i];
+        } else {
+            return "unknown option " + arg;
+        }
+    }
+    if (request.file && (request.save || request.guide || !request.positional.empty()))
+        return "--file PATH takes nothing else";
+    if (request.overwrite && !request.save)
+        return "--overwrite goes with --save";
+    if (request.save && request.json)
+        return "--save writes a file and prints nothing: no --json";
+    if (request.drawing && (request.save || request.json || request.table))
+        return "--template writes a file and prints nothing: no --save, --json or --table";
+    if (request.drawing && !(endsWith(*request.drawing, ".pdf") || endsWith(*request.drawing, ".svg")))
+        return "--template PATH ends in .pdf or .svg";
+    if ((request.paper || request.length || request.wall) && !request.drawing)
+        return "--paper, --length and --wall go with --template";
+    if (request.faces && !request.drawing && !request.table)
+        return "--faces goes with --template or --table";
+    if (request.faces && *request.faces != "one" && *request.faces != "both")
+        return "--faces takes one or both";
+    if (request.paper && *request.paper != "a4" && *request.paper != "letter")
+        return "--paper takes a4 or letter";
+    if ((request.batch || request.sweep) &&
+        (request.file || request.save || request.drawing || request.table || (request.batch && request.sweep)))
+        return "--batch and --sweep take designs and write one row each: no --file, --save, --template, --table";
+    if (request.batch && (request.guide || !request.positional.empty()))
+        return "--batch reads its designs from standard input";
+    if (request.csv && !(request.batch || request.sweep))
+        return "--csv goes with --batch or --sweep";
+    if (request.csv && request.json)
+        return "--csv or --json, not both";
+    return std::nullopt;
+}
+
+std::optional<std::string> guideInput(const std::string &name, const std::string &frequency, const std::string &slots,
+                                      DesignInput &input) {
+    const auto row = findWaveguide(name);
+    if (!row)
+        return "unknown waveguide " + name + " (WR650 .. WR42)";
+    const auto preset = waveguidePreset(row->position, '.');
+    input = {row->position, frequency, preset->width, preset->height, slots};
+    return std::nullopt;
+}
+
+std::optional<std::string> makeInput(const Request &request, DesignInput &input) {
+    if (request.guide) {
+        if (request.positional.size() != 2)
+            return "--guide NAME takes FREQUENCY and SLOTS";
+        return guideInput(*request.guide, request.positional[0], request.positional[1], input);
+    }
+    if (request.positional.size() != 4)
+        return "expected FREQUENCY WIDTH HEIGHT SLOTS";
+    input = {-1, request.positional[0], request.positional[1], request.positional[2], request.positional[3]};
+    return std::nullopt;
+}
+
+TemplateOptions templateOptions(const Request &request) {
+    TemplateOptions o;
+    o.faces = request.faces && *request.faces == "both" ? SlotFaces::both : SlotFaces::one;
+    if (request.length)
+        o.guideLength = readNumber(firstCommaAsPoint(*request.length));
+    if (request.wall)
+        o.wallThickness = readNumber(firstCommaAsPoint(*request.wall));
+    return o;
+}
+
+bool drawsSvg(const Request &request) { return request.drawing && endsWith(*request.drawing, ".svg"); }
+
+} // namespace quindra::cli

@@ -1,0 +1,55 @@
+// The command's arguments: the options and their rules, and the design and
+// template options they give.
+#pragma once
+
+#include "calc/design.h"
+#include "calc/template.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quindra::cli {
+
+extern const std::string_view usageText;
+extern const std::string_view helpText;
+
+struct Request {
+    bool json = false;
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> guide;
+    std::optional<std::string> file;                 // --file PATH
+    std::optional<std::string> save;                 // --save PATH
+    bool table = false;                              // --table
+    std::optional<std::string> drawing;              // --template PATH (.pdf or .svg)
+    std::optional<std::string> faces;                // --faces one|both
+    std::optional<std::string> paper;                // --paper a4|letter
+    std::optional<std::string> length;               // --length MM
+    std::optional<std::string> wall;                 // --wall MM
+    bool batch = false;                              // --batch: designs from standard input
+    bool csv = false;                                // --csv (the batch's default)
+    bool overwrite = false;                          // --overwrite: --save over a file that holds no design
+    std::optional<std::array<std::string, 3>> sweep; // --sweep FROM TO STEP
+    std::vector<std::string> positional;
+};
+
+// Parses the arguments; returns an error text for a usage error.
+std::optional<std::string> parse(const std::vector<std::string> &args, Request &request);
+
+// The design of the catalogue guide `name` (any letter case), its width and
+// height the row's own; the error text for an unknown name.
+std::optional<std::string> guideInput(const std::string &name, const std::string &frequency, const std::string &slots,
+                                      DesignInput &input);
+
+// Builds the design of the request; returns an error text for a usage error.
+std::optional<std::string> makeInput(const Request &request, DesignInput &input);
+
+TemplateOptions templateOptions(const Request &request);
+
+// Whether the template goes to an SVG drawing (else a PDF).
+bool drawsSvg(const Request &request);
+
+} // namespace quindra::cli

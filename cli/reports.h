@@ -1,0 +1,34 @@
+// What the command writes of a design: the plain lines, the JSON object and
+// the CSV row, with the slot table when asked for.
+#pragma once
+
+#include "calc/design.h"
+#include "calc/template.h"
+#include "files/designfile.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace quindra::cli {
+
+// One line a value: caption, tab, the value and its unit ("-" for none).
+void writePlain(const DesignResult &result, std::ostream &out);
+// The slot table of a drawn template, in mm and inches.
+void writePlainTable(const DrillingTemplate &drawing, std::ostream &out);
+
+// The "input" member: the four texts of a typed design, or the five stored
+// texts of a design file.
+std::string inputJson(const DesignInput &input);
+std::string inputJson(const DesignFileRecord &record);
+
+// The JSON object of `design` (one line), with `input` as its "input"
+// member and the slot table when there is one.
+void writeJson(const std::string &input, const Design &design, std::ostream &out,
+               const std::optional<TemplateOutcome> &table = std::nullopt);
+
+// The CSV of a batch: the header, then one row a design, `line` its number.
+std::string csvHeader();
+std::string csvRow(int line, const Design &design);
+
+} // namespace quindra::cli

@@ -9,7 +9,7 @@
 #include "cli/reports.h"
 #include "drawing/templatepages.h"
 #include "files/designfile.h"
-#include "files/recordfile.h"
+#include "files/paths.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "calc/bandcheck.h"
 #include "calc/catalogue.h"
 #include "calc/numbers.h"
+#include "files/paths.h"
 #include "files/recordfile.h"
 
 #include <QBuffer>

@@ -2,6 +2,7 @@
 
 #include "calc/catalogue.h"
 
+#include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/textrecord.h"
 

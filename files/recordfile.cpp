@@ -1,5 +1,7 @@
 #include "files/recordfile.h"
 
+#include "files/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,61 +9,21 @@
 #include <algorithm>
 #include <functional>
 
-#ifdef Q_OS_UNIX
+// The writes are built on POSIX: descriptors, positioned writes, unnamed
+// temporary files, fsync of a folder. A system without them has no writer
+// here that keeps the promises above.
+#ifndef Q_OS_UNIX
+#error "files/recordfile.cpp writes through POSIX calls only"
+#endif
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace quindra {
-
-QString displayPath(const QString &path) { return QDir::toNativeSeparators(path); }
-
-QString shortDisplayPath(const QString &path) {
-    constexpr qsizetype head = 32, tail = 16; // characters of a long name that stay
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (name.size() <= head + tail + 1)
-        return displayPath(path);
-    const QString cut = name.left(head) + QChar(0x2026) + name.right(tail);
-    const QString folder = path.left(path.size() - name.size());
-    return displayPath(folder + cut);
-}
-
-bool isPlainFileName(const QString &name) {
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
-            return false;
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QStringLiteral(".") &&
-           name != QStringLiteral("..");
-}
-
-QString notAFileReason(const QString &path) {
-    const QString shown = displayPath(path);
-    switch (pathKind(path)) {
-    case PathKind::regularFile: return QString();
-    case PathKind::missing: return QStringLiteral("Il file %1 non esiste").arg(shown);
-    case PathKind::folder: return QStringLiteral("%1 è una cartella, non un file").arg(shown);
-    case PathKind::special:
-        return QStringLiteral("%1 è un file di sistema (una pipe, un dispositivo o un socket), non un file di dati")
-            .arg(shown);
-    case PathKind::linkLoop: return QStringLiteral("%1 è un collegamento che rimanda a se stesso").arg(shown);
-    case PathKind::danglingLink: return QStringLiteral("%1 è un collegamento a un file che non esiste").arg(shown);
-    case PathKind::unreachable: return QStringLiteral("Impossibile raggiungere il file %1").arg(shown);
-    case PathKind::nameTooLong:
-        return QStringLiteral("Il nome del file %1 è troppo lungo per il file system (%2 caratteri)")
-            .arg(shortDisplayPath(path))
-            .arg(QFileInfo(path).fileName().size());
-    }
-    return QString();
-}
-
-bool isReadOnly(const QFileInfo &file) { return !file.isWritable() || !(file.permissions() & QFileDevice::WriteOwner); }
-
-#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -96,14 +58,6 @@ public:
 private:
     int fd_;
 };
-
-PathKind kindOf(mode_t mode) {
-    if (S_ISREG(mode))
-        return PathKind::regularFile;
-    if (S_ISDIR(mode))
-        return PathKind::folder;
-    return PathKind::special;
-}
 
 // Opens an existing entry for data without waiting on a pipe and checks
 // that what was opened is a regular file; -1 with errno set otherwise
@@ -290,27 +244,6 @@ Status overwriteInPlace(const QString &path, const QByteArray &bytes, bool whole
 
 } // namespace
 
-PathKind pathKind(const QString &path) {
-    const QByteArray native = nativePath(path);
-    struct stat link;
-    if (::lstat(native.constData(), &link) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return PathKind::missing;
-        if (errno == ENAMETOOLONG)
-            return PathKind::nameTooLong;
-        return errno == ELOOP ? PathKind::linkLoop : PathKind::unreachable;
-    }
-    if (!S_ISLNK(link.st_mode))
-        return kindOf(link.st_mode);
-    struct stat target;
-    if (::stat(native.constData(), &target) != 0) {
-        if (errno == ELOOP)
-            return PathKind::linkLoop;
-        return errno == ENOENT || errno == ENOTDIR ? PathKind::danglingLink : PathKind::unreachable;
-    }
-    return kindOf(target.st_mode);
-}
-
 Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
     if (const QString reason = notAFileReason(path); !reason.isEmpty())
         return Result<QByteArray>::failure(reason);
@@ -366,60 +299,5 @@ Status writeBytes(const QString &path, const QByteArray &bytes, bool whole) {
 Status writeRecordBytes(const QString &path, const QByteArray &record) { return writeBytes(path, record, false); }
 
 Status writeWholeFile(const QString &path, const QByteArray &content) { return writeBytes(path, content, true); }
-
-#else // The same rules with Qt's files, where there is no POSIX.
-
-PathKind pathKind(const QString &path) {
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.exists())
-        return PathKind::danglingLink;
-    if (!info.exists())
-        return PathKind::missing;
-    if (info.isDir())
-        return PathKind::folder;
-    return info.isFile() ? PathKind::regularFile : PathKind::special;
-}
-
-Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
-    if (const QString reason = notAFileReason(path); !reason.isEmpty())
-        return Result<QByteArray>::failure(reason);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::failure(
-            QStringLiteral("Impossibile leggere il file %1: %2").arg(displayPath(path), file.errorString()));
-    QByteArray bytes = file.read(size);
-    if (file.error() != QFileDevice::NoError)
-        return Result<QByteArray>::failure(
-            QStringLiteral("Impossibile leggere il file %1: %2").arg(displayPath(path), file.errorString()));
-    return Result<QByteArray>::success(bytes);
-}
-
-Status writeWholeFile(const QString &path, const QByteArray &content) {
-    if (const Status written = writeRecordBytes(path, content); !written)
-        return written;
-    QFile file(path);
-    if (!file.resize(content.size()))
-        return Status::failure(
-            QStringLiteral("Impossibile scrivere il file %1: %2").arg(displayPath(path), file.errorString()));
-    return Status::success();
-}
-
-Status writeRecordBytes(const QString &path, const QByteArray &record) {
-    const PathKind kind = pathKind(path);
-    if (kind != PathKind::missing && kind != PathKind::regularFile)
-        return Status::failure(notAFileReason(path));
-    if (kind == PathKind::regularFile && isReadOnly(QFileInfo(path)))
-        return Status::failure(QStringLiteral("Il file %1 è di sola lettura").arg(displayPath(path)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || file.write(record) != record.size() ||
-        !file.flush()) {
-        return Status::failure(
-            QStringLiteral("Impossibile scrivere il file %1: %2").arg(displayPath(path), file.errorString()));
-    }
-    file.close();
-    return Status::success();
-}
-
-#endif
 
 } // namespace quindra

@@ -1,5 +1,6 @@
 #include "workdir/configfile.h"
 
+#include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/textrecord.h"
 

@@ -1,4 +1,5 @@
 #include "files/designfile.h"
+#include "files/paths.h"
 #include "files/recordfile.h"
 
 #include "tests/common/filebytes.h"

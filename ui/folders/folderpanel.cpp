@@ -1,6 +1,6 @@
 #include "ui/folders/folderpanel.h"
 
-#include "files/recordfile.h"
+#include "files/paths.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/windowparts.h"
@@ -41,69 +41,105 @@ constexpr Place pathBoxPlace = {.name = "Text1", .left = 120, .top = 4680, .widt
 
 FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs)
     : QObject(client), dialogs_(dialogs), client_(client) {
-    drive1_ = new QComboBox(client);
-    drive1_->setObjectName(QStringLiteral("Drive1"));
+    driveList_ = new QComboBox(client);
+    driveList_->setObjectName(QStringLiteral("Drive1"));
 
-    label3_ =
+    storedMarker_ =
         yellowLabel(client, "Label3", QStringLiteral("Percorso della Cartella di Lavoro Precedentemente Memorizzata"),
                     YellowLabel::caption);
-    label3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    storedMarker_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The window's face is too wide for this long marker in its place: its
     // narrow cut keeps it whole.
-    label3_->setFont(legacyFont(FontFace::smallFonts, 8.25, false));
-    label3_->setVisible(false);
+    storedMarker_->setFont(legacyFont(FontFace::smallFonts, 8.25, false));
+    storedMarker_->setVisible(false);
 
-    text2_ = new QLineEdit(client);
-    text2_->setObjectName(QStringLiteral("Text2"));
+    storedFolderBox_ = new QLineEdit(client);
+    storedFolderBox_->setObjectName(QStringLiteral("Text2"));
 
-    dir1_ = new FolderList(client);
-    dir1_->setObjectName(QStringLiteral("Dir1"));
+    folderList_ = new FolderList(client);
+    folderList_->setObjectName(QStringLiteral("Dir1"));
 
-    file1_ = new QListView(client);
-    file1_->setObjectName(QStringLiteral("File1"));
-    file1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    file1_->setUniformItemSizes(true);
-    files_ = new QStringListModel(file1_);
-    file1_->setModel(files_);
+    fileList_ = new QListView(client);
+    fileList_->setObjectName(QStringLiteral("File1"));
+    fileList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fileList_->setUniformItemSizes(true);
+    files_ = new QStringListModel(fileList_);
+    fileList_->setModel(files_);
 
     if (withPathBox) {
-        text1_ = new QLineEdit(client);
-        text1_->setObjectName(QStringLiteral("Text1"));
+        pathBox_ = new QLineEdit(client);
+        pathBox_->setObjectName(QStringLiteral("Text1"));
         placeControls(client, {&pathBoxPlace, 1});
     }
     placeControls(client, panelPlaces);
 
     // Screen readers: the lists have no caption of their own on the window.
-    drive1_->setAccessibleName(QStringLiteral("Unità"));
-    dir1_->setAccessibleName(QStringLiteral("Cartelle"));
-    file1_->setAccessibleName(QStringLiteral("File"));
-    text2_->setAccessibleName(label3_->text());
+    driveList_->setAccessibleName(QStringLiteral("Unità"));
+    folderList_->setAccessibleName(QStringLiteral("Cartelle"));
+    fileList_->setAccessibleName(QStringLiteral("File"));
+    storedFolderBox_->setAccessibleName(storedMarker_->text());
 
     // At creation the lists stand on the program's current drive and folder.
     fillDrives();
     const QString drive = drives::currentDrive();
-    if (!dir1_->setPath(drives::currentFolder(drive)))
-        dir1_->setPath(drive);
+    if (!folderList_->setPath(drives::currentFolder(drive)))
+        folderList_->setPath(drive);
     refreshFiles();
 
-    connect(drive1_, &QComboBox::activated, this, &FolderPanel::driveChanged);
-    connect(dir1_, &FolderList::changed, this, &FolderPanel::folderChanged);
-    connect(dir1_, &FolderList::openFailed, this, &FolderPanel::folderOpenFailed);
-    connect(dir1_, &FolderList::nameNotHeld, this, &FolderPanel::folderNameNotHeld);
+    connect(driveList_, &QComboBox::activated, this, &FolderPanel::driveChanged);
+    connect(folderList_, &FolderList::changed, this, &FolderPanel::folderChanged);
+    connect(folderList_, &FolderList::openFailed, this, &FolderPanel::folderOpenFailed);
+    connect(folderList_, &FolderList::nameNotHeld, this, &FolderPanel::folderNameNotHeld);
+    connect(fileList_, &QListView::clicked, this,
+            [this](const QModelIndex &index) { Q_EMIT fileClicked(index.row()); });
+    connect(fileList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    Q_EMIT fileHighlighted(current.row());
+            });
+}
+
+QString FolderPanel::chosenDrive() const { return driveList_->currentText(); }
+
+QString FolderPanel::chosenFolder() const { return folderList_->path(); }
+
+QString FolderPanel::pathBoxText() const { return pathBox_ ? pathBox_->text() : QString(); }
+
+void FolderPanel::setPathBoxText(const QString &text) {
+    if (pathBox_)
+        pathBox_->setText(text);
+}
+
+int FolderPanel::fileCount() const { return files_->rowCount(); }
+
+void FolderPanel::refresh() {
+    folderList_->refresh();
+    refreshFiles();
+}
+
+QWidget *FolderPanel::part(Part which) const {
+    switch (which) {
+    case Part::driveList: return driveList_;
+    case Part::folderList: return folderList_;
+    case Part::fileList: return fileList_;
+    case Part::pathBox: return pathBox_;
+    case Part::storedFolderBox: return storedFolderBox_;
+    }
+    return nullptr;
 }
 
 void FolderPanel::fillDrives() {
     const QString current = drives::currentDrive();
     for (const drives::Drive &drive : drives::list()) {
-        drive1_->addItem(drives::entryText(drive), drive.root);
+        driveList_->addItem(drives::entryText(drive), drive.root);
         if (drive.root == current)
-            drive1_->setCurrentIndex(drive1_->count() - 1);
+            driveList_->setCurrentIndex(driveList_->count() - 1);
     }
-    shownDrive_ = drive1_->currentIndex();
+    shownDrive_ = driveList_->currentIndex();
 }
 
 void FolderPanel::refreshFiles() {
-    FolderEntries listed = listFiles(dir1_->path());
+    FolderEntries listed = listFiles(folderList_->path());
     filesExact_ = std::move(listed.exact);
     files_->setStringList(listed.names);
 }
@@ -113,7 +149,7 @@ QString FolderPanel::fileName(int row) const { return files_->index(row).data().
 bool FolderPanel::fileNameIsExact(int row) const { return row >= 0 && row < filesExact_.size() && filesExact_[row]; }
 
 bool FolderPanel::isStoredFolder(const QString &folder) const {
-    return !patprec_.isEmpty() && folder.toUpper() == patprec_.toUpper();
+    return !storedFolder_.isEmpty() && folder.toUpper() == storedFolder_.toUpper();
 }
 
 void FolderPanel::loadPanel() {
@@ -123,7 +159,7 @@ void FolderPanel::loadPanel() {
         if (!record)
             return;
         const ConfigRecord &stored = record.value();
-        patprec_ = stored.workingFolder;
+        storedFolder_ = stored.workingFolder;
         if (!stored.driveText.isEmpty()) {
             const auto drive = drives::fromEntry(stored.driveText);
             if (!drive || !drives::isReady(*drive))
@@ -131,23 +167,23 @@ void FolderPanel::loadPanel() {
             drives::setCurrentDrive(drive->root);
         }
         // The drive list keeps the drive it showed at creation.
-        const auto shown = drives::fromEntry(drive1_->currentText());
-        if (!shown || !drives::isReady(*shown) || !dir1_->setPath(drives::currentFolder(shown->root)))
+        const auto shown = drives::fromEntry(driveList_->currentText());
+        if (!shown || !drives::isReady(*shown) || !folderList_->setPath(drives::currentFolder(shown->root)))
             return;
-        if (!stored.workingFolder.isEmpty() && !dir1_->setPath(stored.workingFolder))
+        if (!stored.workingFolder.isEmpty() && !folderList_->setPath(stored.workingFolder))
             return;
-        text2_->setText(stored.workingFolder);
+        storedFolderBox_->setText(stored.workingFolder);
     }();
-    if (text1_)
-        text1_->setText(dir1_->path());
-    label3_->setVisible(true);
+    if (pathBox_)
+        pathBox_->setText(folderList_->path());
+    storedMarker_->setVisible(true);
 }
 
 void FolderPanel::folderChanged() {
     refreshFiles();
-    if (text1_)
-        text1_->setText(dir1_->path());
-    label3_->setVisible(isStoredFolder(dir1_->path()));
+    if (pathBox_)
+        pathBox_->setText(folderList_->path());
+    storedMarker_->setVisible(isStoredFolder(folderList_->path()));
     // The folder list has just been read from the disk: nothing to re-read.
 }
 
@@ -155,15 +191,15 @@ void FolderPanel::driveChanged(int index) {
     // Choosing the entry that is already chosen is no change.
     if (index == shownDrive_)
         return;
-    const auto drive = drives::fromEntry(drive1_->itemText(index));
+    const auto drive = drives::fromEntry(driveList_->itemText(index));
     const auto refuse = [&](const QString &why) {
         dialogs_.message(client_->window(), why);
-        drive1_->setCurrentIndex(shownDrive_);
+        driveList_->setCurrentIndex(shownDrive_);
     };
     if (!drive || !drives::isReady(*drive))
-        return refuse(QStringLiteral("L'unità %1 non è pronta").arg(drive1_->itemText(index)));
-    if (!dir1_->setPath(drives::currentFolder(drive->root)) && !dir1_->setPath(drive->root))
-        return refuse(QStringLiteral("Impossibile aprire l'unità %1").arg(drive1_->itemText(index)));
+        return refuse(QStringLiteral("L'unità %1 non è pronta").arg(driveList_->itemText(index)));
+    if (!folderList_->setPath(drives::currentFolder(drive->root)) && !folderList_->setPath(drive->root))
+        return refuse(QStringLiteral("Impossibile aprire l'unità %1").arg(driveList_->itemText(index)));
     drives::setCurrentDrive(drive->root);
     shownDrive_ = index;
 }
@@ -179,12 +215,12 @@ void FolderPanel::folderNameNotHeld(const QString &folder) {
 }
 
 void FolderPanel::createFolder() {
-    const QString here = dir1_->path();
+    const QString here = folderList_->path();
     if (const auto drive = drives::containing(here))
         drives::setCurrentFolder(drive->root, here);
     const QString name = dialogs_.input(client_->window(), createPrompt);
     if (name.isEmpty()) {
-        dir1_->refresh();
+        folderList_->refresh();
         return;
     }
     if (!isPlainFileName(name)) {
@@ -199,18 +235,18 @@ void FolderPanel::createFolder() {
     const QString target = QDir::toNativeSeparators(QDir(here).filePath(name));
     if (!QDir(here).mkdir(name)) {
         dialogs_.message(client_->window(), QStringLiteral("Impossibile creare la cartella %1").arg(target));
-        dir1_->refresh();
+        folderList_->refresh();
         return;
     }
     const QString opened = here.endsWith(QDir::separator()) ? here + name : here + QDir::separator() + name;
-    if (!dir1_->setPath(opened)) { // opening re-reads the list; failing, re-read it here
-        dir1_->refresh();
+    if (!folderList_->setPath(opened)) { // opening re-reads the list; failing, re-read it here
+        folderList_->refresh();
         dialogs_.message(client_->window(), QStringLiteral("Impossibile aprire la cartella %1").arg(opened));
     }
 }
 
 void FolderPanel::deleteFolder() {
-    const QString here = dir1_->path();
+    const QString here = folderList_->path();
     if (isStoredFolder(here)) {
         dialogs_.message(client_->window(), cannotDeleteDefault);
     } else {
@@ -218,10 +254,10 @@ void FolderPanel::deleteFolder() {
         // folder's own name.
         const qsizetype cut = here.lastIndexOf(QDir::separator(), here.size() - 2);
         const bool removed = cut >= 0 && QDir().rmdir(here);
-        if (!removed || !dir1_->setPath(here.left(cut + 1)))
+        if (!removed || !folderList_->setPath(here.left(cut + 1)))
             dialogs_.message(client_->window(), cannotDelete);
     }
-    dir1_->refresh();
+    folderList_->refresh();
 }
 
 } // namespace quindra

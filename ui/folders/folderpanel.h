@@ -4,6 +4,7 @@
 // window has one, a box that follows the folder list.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -33,20 +34,33 @@ public:
     void deleteFolder();
 
     // The stored working folder loadPanel read (patprec).
-    const QString &storedFolder() const { return patprec_; }
+    const QString &storedFolder() const { return storedFolder_; }
 
-    QComboBox *drive1() const { return drive1_; }
-    FolderList *dir1() const { return dir1_; }
-    QListView *file1() const { return file1_; }
-    QLineEdit *text1() const { return text1_; } // null without a path box
-    QLineEdit *text2() const { return text2_; }
-    QLabel *label3() const { return label3_; }
-    // Re-reads the file list's folder.
-    void refreshFiles();
-    // The file list's name at `row`, and whether that text names the file
+    // What the user chose: the drive list's entry and the folder the folder
+    // list shows.
+    QString chosenDrive() const;
+    QString chosenFolder() const;
+    // The path box (Text1), where the window has one: it follows the folder
+    // list; a window may put a file's path in it.
+    QString pathBoxText() const;
+    void setPathBoxText(const QString &text);
+
+    // The file list: its names, and whether a row's text names its file
     // exactly (not when the name's bytes are not valid UTF-8).
+    int fileCount() const;
     QString fileName(int row) const;
     bool fileNameIsExact(int row) const;
+    // Reads the folder list and the file list again from the disk.
+    void refresh();
+
+    // The panel's parts, for the window's focus order and captions.
+    enum class Part { driveList, folderList, fileList, pathBox, storedFolderBox };
+    QWidget *part(Part which) const;
+
+Q_SIGNALS:
+    // A click on the file list's `row`, and the arrow keys' moves in it.
+    void fileClicked(int row);
+    void fileHighlighted(int row);
 
 private Q_SLOTS:
     void driveChanged(int index);
@@ -57,18 +71,19 @@ private Q_SLOTS:
 private:
     bool isStoredFolder(const QString &folder) const;
     void fillDrives();
+    void refreshFiles();
 
     UserDialogs &dialogs_;
     QWidget *client_;
-    QComboBox *drive1_;
-    FolderList *dir1_;
-    QListView *file1_;
+    QComboBox *driveList_;   // Drive1
+    FolderList *folderList_; // Dir1
+    QListView *fileList_;    // File1
     QStringListModel *files_;
-    QList<bool> filesExact_; // for each row of the file list
-    QLineEdit *text1_ = nullptr;
-    QLineEdit *text2_;
-    QLabel *label3_;
-    QString patprec_;
+    QList<bool> filesExact_;       // for each row of the file list
+    QLineEdit *pathBox_ = nullptr; // Text1
+    QLineEdit *storedFolderBox_;   // Text2
+    QLabel *storedMarker_;         // Label3, shown while the stored folder is the one shown
+    QString storedFolder_;
     int shownDrive_ = -1; // the drive list's entry before the user's choice
 };
 

@@ -38,7 +38,7 @@ WorkingFolderWindow::WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent)
     panel_ = new FolderPanel(this, true, dialogs);
     yellowLabel(this, "Label2", QStringLiteral("Percorso di Selezione, Creazione o Cancellazione Cartella"),
                 YellowLabel::caption)
-        ->setBuddy(panel_->text1());
+        ->setBuddy(panel_->part(FolderPanel::Part::pathBox));
     QPushButton *select = commandButton(this, "Command1", QStringLiteral("Seleziona Cartella Evidenziata"));
     QPushButton *create = commandButton(this, "Command2", QStringLiteral("Crea Nuova Cartella"));
     QPushButton *remove = commandButton(this, "Command4", QStringLiteral("Elimina Cartella Evidenziata"));
@@ -46,23 +46,30 @@ WorkingFolderWindow::WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent)
     placeControls(this, form3Places);
 
     // Focus order: Drive1, Dir1, File1, Command1, Text1, Command2, Command3, Command4, Text2.
-    const QList<QWidget *> order = {
-        panel_->drive1(), panel_->dir1(), panel_->file1(), select, panel_->text1(), create, end,
-        remove,           panel_->text2()};
+    using Part = FolderPanel::Part;
+    const QList<QWidget *> order = {panel_->part(Part::driveList),
+                                    panel_->part(Part::folderList),
+                                    panel_->part(Part::fileList),
+                                    select,
+                                    panel_->part(Part::pathBox),
+                                    create,
+                                    end,
+                                    remove,
+                                    panel_->part(Part::storedFolderBox)};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(select, &QPushButton::clicked, this, &WorkingFolderWindow::command1Clicked);
-    connect(create, &QPushButton::clicked, this, &WorkingFolderWindow::command2Clicked);
-    connect(remove, &QPushButton::clicked, this, &WorkingFolderWindow::command4Clicked);
-    connect(end, &QPushButton::clicked, this, &WorkingFolderWindow::command3Clicked);
+    connect(select, &QPushButton::clicked, this, &WorkingFolderWindow::selectFolderClicked);
+    connect(create, &QPushButton::clicked, this, &WorkingFolderWindow::createFolderClicked);
+    connect(remove, &QPushButton::clicked, this, &WorkingFolderWindow::deleteFolderClicked);
+    connect(end, &QPushButton::clicked, this, &WorkingFolderWindow::endClicked);
 
     panel_->loadPanel();
-    panel_->drive1()->setFocus();
+    panel_->part(Part::driveList)->setFocus();
 }
 
 void WorkingFolderWindow::selectWorkingFolder() {
-    const ConfigRecord record{panel_->drive1()->currentText(), panel_->dir1()->path()};
+    const ConfigRecord record{panel_->chosenDrive(), panel_->chosenFolder()};
     if (const Status stored = writeConfigRecord(record); !stored) {
         dialogs_.message(this, stored.reason());
         return;
@@ -70,9 +77,9 @@ void WorkingFolderWindow::selectWorkingFolder() {
     close();
 }
 
-void WorkingFolderWindow::command1Clicked() { selectWorkingFolder(); }
-void WorkingFolderWindow::command2Clicked() { panel_->createFolder(); }
-void WorkingFolderWindow::command4Clicked() { panel_->deleteFolder(); }
-void WorkingFolderWindow::command3Clicked() { close(); }
+void WorkingFolderWindow::selectFolderClicked() { selectWorkingFolder(); }
+void WorkingFolderWindow::createFolderClicked() { panel_->createFolder(); }
+void WorkingFolderWindow::deleteFolderClicked() { panel_->deleteFolder(); }
+void WorkingFolderWindow::endClicked() { close(); }
 
 } // namespace quindra

@@ -1,4 +1,4 @@
-// Form3, "Path Cartella di Lavoro": the folder panel with its path box and
+// The working-folder window (Form3), "Path Cartella di Lavoro": the folder panel with its path box and
 // the commands to store the working folder, create and delete folders.
 #pragma once
 
@@ -16,10 +16,10 @@ public:
     FolderPanel &panel() const { return *panel_; }
 
 private Q_SLOTS:
-    void command1Clicked(); // "Seleziona Cartella Evidenziata"
-    void command2Clicked(); // "Crea Nuova Cartella"
-    void command4Clicked(); // "Elimina Cartella Evidenziata"
-    void command3Clicked(); // "Fine"
+    void selectFolderClicked();
+    void createFolderClicked();
+    void deleteFolderClicked();
+    void endClicked();
 
 private:
     void selectWorkingFolder();

@@ -72,12 +72,12 @@ AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, 
 
     QPushButton *ok = commandButton(this, "Command2", QStringLiteral("OK"));
     placeControls(this, form5Places);
-    connect(ok, &QPushButton::clicked, this, &AboutWindow::command2Clicked);
+    connect(ok, &QPushButton::clicked, this, &AboutWindow::okClicked);
     // Return and Escape close the window as OK does.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &AboutWindow::command2Clicked);
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &AboutWindow::okClicked);
 }
 
-void AboutWindow::command2Clicked() { close(); }
+void AboutWindow::okClicked() { close(); }
 
 } // namespace quindra

@@ -1,4 +1,4 @@
-// Form5, "Informazioni su Prodotto": the title, the platform line, the
+// The about window (Form5), "Informazioni su Prodotto": the title, the platform line, the
 // version with the date of the day it is opened, the photograph and a short
 // notice. It only shows; "OK" or the close box close and destroy it.
 #pragma once
@@ -15,7 +15,7 @@ public:
     AboutWindow(const Clock &clock, QWidget *parent);
 
 private Q_SLOTS:
-    void command2Clicked();
+    void okClicked();
 };
 
 } // namespace quindra

@@ -23,8 +23,7 @@ int main(int argc, char **argv) {
     // `quindra FILE.dat` (a file opened from the file manager) loads that design.
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
-        QTimer::singleShot(0, &window, [&window, path = QFileInfo(args[1]).absoluteFilePath()] {
-            window.openDesignFile(path);
-        });
+        QTimer::singleShot(0, &window,
+                           [&window, path = QFileInfo(args[1]).absoluteFilePath()] { window.openDesignFile(path); });
     return app.exec();
 }

@@ -4,7 +4,7 @@
 #include "calc/fields.h"
 #include "calc/version.h"
 #include "files/designfile.h"
-#include "files/recordfile.h"
+#include "files/paths.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"

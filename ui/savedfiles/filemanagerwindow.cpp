@@ -1,6 +1,6 @@
 #include "ui/savedfiles/filemanagerwindow.h"
 
-#include "files/recordfile.h"
+#include "files/paths.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/windowparts.h"
 #include "ui/folders/folderlist.h"
@@ -59,97 +59,95 @@ FileManagerWindow::FileManagerWindow(UserDialogs &dialogs, QWidget *parent)
     setUpSmallWindow(this, "Form2", QStringLiteral("Gestione  FILE Salvati"), 6930, 5880);
     yellowLabel(this, "Label1", QStringLiteral("Seleziona il FILE  con un Doppio Click"), YellowLabel::heading);
     panel_ = new FolderPanel(this, true, dialogs);
-    yellowLabel(this, "Label2", QStringLiteral("File Selezionato"), YellowLabel::caption)->setBuddy(panel_->text1());
-    text3_ = new QLineEdit(modeText(mode_), this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    text3_->setVisible(false);
-    command1_ = commandButton(this, "Command1", QStringLiteral("Carica File Selezionato"));
-    command2_ = commandButton(this, "Command2", QStringLiteral("Elimina File Selezionato"));
+    yellowLabel(this, "Label2", QStringLiteral("File Selezionato"), YellowLabel::caption)
+        ->setBuddy(panel_->part(FolderPanel::Part::pathBox));
+    modeBox_ = new QLineEdit(modeText(mode_), this);
+    modeBox_->setObjectName(QStringLiteral("Text3"));
+    modeBox_->setVisible(false);
+    loadButton_ = commandButton(this, "Command1", QStringLiteral("Carica File Selezionato"));
+    deleteButton_ = commandButton(this, "Command2", QStringLiteral("Elimina File Selezionato"));
     QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"));
-    command1_->setVisible(false);
-    command2_->setVisible(false);
+    loadButton_->setVisible(false);
+    deleteButton_->setVisible(false);
     placeControls(this, form2Places);
 
-    connect(panel_->file1(), &QListView::clicked, this, &FileManagerWindow::file1Clicked);
+    connect(panel_, &FolderPanel::fileClicked, this, &FileManagerWindow::fileClicked);
     // A row reached with the keyboard counts as clicked.
-    connect(panel_->file1()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &FileManagerWindow::file1CurrentChanged);
-    connect(command1_, &QPushButton::clicked, this, &FileManagerWindow::command1Clicked);
-    connect(command2_, &QPushButton::clicked, this, &FileManagerWindow::command2Clicked);
-    connect(end, &QPushButton::clicked, this, &FileManagerWindow::command3Clicked);
+    connect(panel_, &FolderPanel::fileHighlighted, this, &FileManagerWindow::fileHighlighted);
+    connect(loadButton_, &QPushButton::clicked, this, &FileManagerWindow::loadClicked);
+    connect(deleteButton_, &QPushButton::clicked, this, &FileManagerWindow::deleteClicked);
+    connect(end, &QPushButton::clicked, this, &FileManagerWindow::endClicked);
     panel_->loadPanel();
 }
 
 void FileManagerWindow::setMode(FileManagerMode mode) {
     mode_ = mode;
-    text3_->setText(modeText(mode));
+    modeBox_->setText(modeText(mode));
     if (mode == FileManagerMode::apri)
-        command2_->setVisible(false);
+        deleteButton_->setVisible(false);
     else if (mode == FileManagerMode::elimina)
-        command1_->setVisible(false);
+        loadButton_->setVisible(false);
 }
 
-void FileManagerWindow::file1Clicked(const QModelIndex &index) {
-    clickedPath_ = panel_->dir1()->path() + QDir::separator() + panel_->fileName(index.row());
-    clickedExact_ = panel_->fileNameIsExact(index.row());
-    panel_->text1()->setText(clickedPath_);
+void FileManagerWindow::fileClicked(int row) {
+    clickedPath_ = panel_->chosenFolder() + QDir::separator() + panel_->fileName(row);
+    clickedExact_ = panel_->fileNameIsExact(row);
+    panel_->setPathBoxText(clickedPath_);
     if (mode_ == FileManagerMode::apri)
-        command1_->setVisible(true);
+        loadButton_->setVisible(true);
     if (mode_ == FileManagerMode::elimina)
-        command2_->setVisible(true);
+        deleteButton_->setVisible(true);
 }
 
-void FileManagerWindow::file1CurrentChanged(const QModelIndex &current) {
-    // A list read anew has no current row: no choice. (A click makes its row
-    // current too, and then reports itself: the same choice twice.)
-    if (current.isValid())
-        file1Clicked(current);
+void FileManagerWindow::fileHighlighted(int row) {
+    // (A click makes its row current too, and then reports itself: the same
+    // choice twice.)
+    fileClicked(row);
 }
 
 QString FileManagerWindow::nameNotHeld(const QString &doing) const {
-    if (clickedExact_ || nfiles_ != clickedPath_)
+    if (clickedExact_ || chosenFile_ != clickedPath_)
         return QString();
     return QStringLiteral("Il nome del file %1 contiene byte che non formano un testo UTF-8 valido: il file non può "
                           "essere %2")
-        .arg(displayPath(nfiles_), doing);
+        .arg(displayPath(chosenFile_), doing);
 }
 
-void FileManagerWindow::command1Clicked() {
-    nfiles_ = panel_->text1()->text();
+void FileManagerWindow::loadClicked() {
+    chosenFile_ = panel_->pathBoxText();
     if (const QString refused = nameNotHeld(QStringLiteral("aperto")); !refused.isEmpty()) {
         dialogs_.message(this, refused);
         return;
     }
-    const auto design = loadDesign(nfiles_);
+    const auto design = loadDesign(chosenFile_);
     if (!design) {
         dialogs_.message(this, design.reason());
         return;
     }
-    Q_EMIT designLoaded(design.value(), loadedStatusText(nfiles_));
+    Q_EMIT designLoaded(design.value(), loadedStatusText(chosenFile_));
     close();
 }
 
-void FileManagerWindow::command2Clicked() {
-    nfiles_ = panel_->text1()->text();
+void FileManagerWindow::deleteClicked() {
+    chosenFile_ = panel_->pathBoxText();
     QString problem = nameNotHeld(QStringLiteral("eliminato"));
     if (problem.isEmpty())
-        problem = deletionProblem(nfiles_);
+        problem = deletionProblem(chosenFile_);
     if (problem.isEmpty()) {
-        QFile file(nfiles_);
+        QFile file(chosenFile_);
         if (!file.remove())
-            problem =
-                QStringLiteral("Impossibile eliminare il file %1: %2").arg(displayPath(nfiles_), file.errorString());
+            problem = QStringLiteral("Impossibile eliminare il file %1: %2")
+                          .arg(displayPath(chosenFile_), file.errorString());
     }
     if (!problem.isEmpty()) {
         dialogs_.message(this, problem);
         return;
     }
     // The deleted file disappears from the lists.
-    panel_->dir1()->refresh();
-    panel_->refreshFiles();
+    panel_->refresh();
 }
 
-void FileManagerWindow::command3Clicked() { close(); }
+void FileManagerWindow::endClicked() { close(); }
 
 QString loadedStatusText(const QString &path) { return loadedFrom + path; }
 

@@ -1,4 +1,4 @@
-// Form2, "Gestione  FILE Salvati": browse to a design file and load it into
+// The saved-file manager (Form2), "Gestione  FILE Salvati": browse to a design file and load it into
 // the main window (mode "Apri") or delete it (mode "Elimina").
 #pragma once
 
@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QLineEdit;
-class QModelIndex;
 class QPushButton;
 
 namespace quindra {
@@ -35,14 +34,14 @@ Q_SIGNALS:
     void designLoaded(const LoadedDesign &design, const QString &status);
 
 private Q_SLOTS:
-    void file1Clicked(const QModelIndex &index);
-    void file1CurrentChanged(const QModelIndex &current); // the arrow keys
-    void command1Clicked();                               // "Carica File Selezionato"
-    void command2Clicked();                               // "Elimina File Selezionato"
-    void command3Clicked();                               // "Fine"
+    void fileClicked(int row);
+    void fileHighlighted(int row); // the arrow keys
+    void loadClicked();            // "Carica File Selezionato"
+    void deleteClicked();          // "Elimina File Selezionato"
+    void endClicked();             // "Fine"
 
 private:
-    // Why the command must not act on `nfiles_`, or an empty text: the row
+    // Why the command must not act on `chosenFile_`, or an empty text: the row
     // clicked last names a file whose name the program cannot hold, and the
     // path box still shows that row.
     QString nameNotHeld(const QString &doing) const;
@@ -50,12 +49,12 @@ private:
     UserDialogs &dialogs_;
     FileManagerMode mode_ = FileManagerMode::none;
     FolderPanel *panel_;
-    QLineEdit *text3_; // shows the mode's text, as the window always had it; never read
-    QPushButton *command1_;
-    QPushButton *command2_;
-    QString nfiles_;
-    QString clickedPath_;      // what the last click on a file put into the path box
-    bool clickedExact_ = true; // whether that file's name is held exactly
+    QLineEdit *modeBox_;        // Text3: shows the mode's text, as the window always had it; never read
+    QPushButton *loadButton_;   // Command1
+    QPushButton *deleteButton_; // Command2
+    QString chosenFile_;        // the path the last command acted on (nfiles)
+    QString clickedPath_;       // what the last click on a file put into the path box
+    bool clickedExact_ = true;  // whether that file's name is held exactly
 };
 
 // What the status line says of a design loaded from `path`.

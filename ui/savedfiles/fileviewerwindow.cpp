@@ -25,10 +25,10 @@ FileViewerWindow::FileViewerWindow(UserDialogs &dialogs, QWidget *parent) : QWid
     panel_ = new FolderPanel(this, false, dialogs);
     QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"));
     placeControls(this, form4Places);
-    connect(end, &QPushButton::clicked, this, &FileViewerWindow::command3Clicked);
+    connect(end, &QPushButton::clicked, this, &FileViewerWindow::endClicked);
     panel_->loadPanel();
 }
 
-void FileViewerWindow::command3Clicked() { close(); }
+void FileViewerWindow::endClicked() { close(); }
 
 } // namespace quindra

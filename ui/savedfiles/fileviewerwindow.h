@@ -1,4 +1,4 @@
-// Form4, "Gestione Visualizzazione FILE Salvati": the saved files, to look at.
+// The saved-file viewer (Form4), "Gestione Visualizzazione FILE Salvati": the saved files, to look at.
 #pragma once
 
 #include <QWidget>
@@ -15,7 +15,7 @@ public:
     FolderPanel &panel() const { return *panel_; }
 
 private Q_SLOTS:
-    void command3Clicked(); // "Fine"
+    void endClicked();
 
 private:
     FolderPanel *panel_;

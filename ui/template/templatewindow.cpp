@@ -2,7 +2,7 @@
 
 #include "calc/numbers.h"
 #include "drawing/templatepages.h"
-#include "files/recordfile.h"
+#include "files/paths.h"
 #include "workdir/configfile.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"

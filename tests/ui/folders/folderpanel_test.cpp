@@ -51,17 +51,26 @@ private:
         return window;
     }
     FolderPanel &panel() const { return window->panel(); }
+    // The panel's controls, found by their names.
+    template <typename T> T *control(const char *name) const {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    FolderList *dir1() const { return control<FolderList>("Dir1"); }
+    QComboBox *drive1() const { return control<QComboBox>("Drive1"); }
+    QLineEdit *text1() const { return control<QLineEdit>("Text1"); }
+    QLineEdit *text2() const { return control<QLineEdit>("Text2"); }
+    QLabel *label3() const { return control<QLabel>("Label3"); }
     QStringList files() const {
         QStringList names;
-        for (int row = 0; row < panel().file1()->model()->rowCount(); ++row)
+        for (int row = 0; row < panel().fileCount(); ++row)
             names << panel().fileName(row);
         return names;
     }
     // What a double click on the entry does.
     void openEntry(const QString &name) {
-        const QList<QTreeWidgetItem *> found = panel().dir1()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        const QList<QTreeWidgetItem *> found = dir1()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         QVERIFY2(!found.isEmpty(), qPrintable(name));
-        FolderList *list = panel().dir1();
+        FolderList *list = dir1();
         list->scrollToItem(found.first());
         const QPoint at = list->visualItemRect(found.first()).center();
         // A first click, then the second press that the system reports as a
@@ -98,19 +107,19 @@ private Q_SLOTS:
     void opensOnTheStoredWorkingFolder() {
         store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
         openWindow();
-        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
-        QCOMPARE(panel().text2()->text(), tree(QStringLiteral("Lavori")));
-        QCOMPARE(panel().text1()->text(), tree(QStringLiteral("Lavori")));
-        QVERIFY(panel().label3()->isVisible());
+        QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori")));
+        QCOMPARE(text2()->text(), tree(QStringLiteral("Lavori")));
+        QCOMPARE(text1()->text(), tree(QStringLiteral("Lavori")));
+        QVERIFY(label3()->isVisible());
         // Every file but hidden ones, in the order a user expects.
         QCOMPARE(files(), (QStringList{"appunti.txt", "Disegno2.dat", "disegno10.dat"}));
         // The folder list: the chain down to the folder, then its visible subfolders.
-        QTreeWidgetItem *current = panel().dir1()->currentItem();
+        QTreeWidgetItem *current = dir1()->currentItem();
         QCOMPARE(current->text(0), QStringLiteral("Lavori"));
         QCOMPARE(current->childCount(), 2);
         QCOMPARE(current->child(0)->text(0), QStringLiteral("Antenne"));
         QCOMPARE(current->child(1)->text(0), QStringLiteral("vuota"));
-        QTreeWidgetItem *top = panel().dir1()->topLevelItem(0);
+        QTreeWidgetItem *top = dir1()->topLevelItem(0);
         QCOMPARE(top->text(0), QDir::toNativeSeparators(QDir::rootPath()));
         QVERIFY(dialogs.messages.isEmpty());
     }
@@ -123,7 +132,7 @@ private Q_SLOTS:
         store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
         openWindow();
         QCOMPARE(files(), (QStringList{"appunti.txt", "collegamento.txt", "Disegno2.dat", "disegno10.dat"}));
-        QTreeWidgetItem *current = panel().dir1()->currentItem();
+        QTreeWidgetItem *current = dir1()->currentItem();
         QStringList folders;
         for (int i = 0; i < current->childCount(); ++i)
             folders << current->child(i)->text(0);
@@ -142,43 +151,43 @@ private Q_SLOTS:
         store(drive, folder);
         const QString before = drives::currentFolder(drives::currentDrive());
         openWindow();
-        QCOMPARE(panel().dir1()->path(), folderListPath(before));
-        QCOMPARE(panel().text2()->text(), QString());
-        QCOMPARE(panel().text1()->text(), panel().dir1()->path());
-        QVERIFY(panel().label3()->isVisible());
+        QCOMPARE(dir1()->path(), folderListPath(before));
+        QCOMPARE(text2()->text(), QString());
+        QCOMPARE(text1()->text(), dir1()->path());
+        QVERIFY(label3()->isVisible());
         QVERIFY(dialogs.messages.isEmpty());
     }
 
     void firstRunShowsTheMarkerUntilTheFirstChange() {
         openWindow();
         // On the program's current folder, as the lists stand at a first start.
-        QCOMPARE(panel().dir1()->path(), folderListPath(QDir::currentPath()));
-        QCOMPARE(panel().text1()->text(), folderListPath(QDir::currentPath()));
-        QCOMPARE(panel().text2()->text(), QString());
+        QCOMPARE(dir1()->path(), folderListPath(QDir::currentPath()));
+        QCOMPARE(text1()->text(), folderListPath(QDir::currentPath()));
+        QCOMPARE(text2()->text(), QString());
         QCOMPARE(panel().storedFolder(), QString());
-        QVERIFY(panel().label3()->isVisible());
-        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori"))));
-        QVERIFY(!panel().label3()->isVisible());
-        QCOMPARE(panel().text1()->text(), tree(QStringLiteral("Lavori")));
+        QVERIFY(label3()->isVisible());
+        QVERIFY(dir1()->setPath(tree(QStringLiteral("Lavori"))));
+        QVERIFY(!label3()->isVisible());
+        QCOMPARE(text1()->text(), tree(QStringLiteral("Lavori")));
     }
 
     void theMarkerFollowsTheStoredFolderIgnoringLetterCase() {
         store(QStringLiteral("/"), tree(QStringLiteral("LAVORI")));
         openWindow();
         // The stored text differs in case: on this file system it names no folder.
-        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori"))));
-        QVERIFY(panel().label3()->isVisible());
+        QVERIFY(dir1()->setPath(tree(QStringLiteral("Lavori"))));
+        QVERIFY(label3()->isVisible());
         openEntry(QStringLiteral("Antenne"));
-        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
-        QVERIFY(!panel().label3()->isVisible());
+        QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        QVERIFY(!label3()->isVisible());
         openEntry(QStringLiteral("Lavori"));
-        QVERIFY(panel().label3()->isVisible());
+        QVERIFY(label3()->isVisible());
     }
 
     void enterOpensTheHighlightedEntry() {
         store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
         openWindow();
-        FolderList *list = panel().dir1();
+        FolderList *list = dir1();
         list->setFocus();
         list->setCurrentItem(list->currentItem()->child(1));
         QTest::keyClick(list, Qt::Key_Return);
@@ -189,7 +198,7 @@ private Q_SLOTS:
     void aSingleClickOnlyHighlights() {
         store(QStringLiteral("/"), tree(QStringLiteral("Lavori")));
         openWindow();
-        FolderList *list = panel().dir1();
+        FolderList *list = dir1();
         QTreeWidgetItem *antenne = list->currentItem()->child(0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(antenne).center());
         QCOMPARE(list->path(), tree(QStringLiteral("Lavori")));
@@ -227,11 +236,11 @@ private Q_SLOTS:
                  message.isEmpty() ? QStringList() : QStringList{message.replace("%1", tree("Lavori/" + answer))});
         if (created) {
             QVERIFY(QFileInfo(root->path("Lavori/" + answer)).isDir());
-            QCOMPARE(panel().dir1()->path(), tree("Lavori/" + answer));
-            QCOMPARE(panel().text1()->text(), tree("Lavori/" + answer));
+            QCOMPARE(dir1()->path(), tree("Lavori/" + answer));
+            QCOMPARE(text1()->text(), tree("Lavori/" + answer));
         } else {
             QCOMPARE(QDir(root->path(QStringLiteral("Lavori"))).entryList(QDir::AllEntries | QDir::Hidden), before);
-            QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
+            QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori")));
         }
         QVERIFY(!QFileInfo::exists(root->path(QStringLiteral("a"))));
         // Nothing is stored by creating a folder.
@@ -247,27 +256,27 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages, QStringList{"Non è possibile Eliminare la Cartella di Defautl"});
         QVERIFY(QFileInfo(root->path(QStringLiteral("Lavori"))).isDir());
         // An empty folder goes, and the list moves to its parent.
-        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/vuota"))));
+        QVERIFY(dir1()->setPath(tree(QStringLiteral("Lavori/vuota"))));
         dialogs.messages.clear();
         QTest::mouseClick(remove, Qt::LeftButton);
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(!QFileInfo::exists(root->path(QStringLiteral("Lavori/vuota"))));
-        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
-        QVERIFY(panel().label3()->isVisible());
-        QCOMPARE(panel().dir1()->currentItem()->childCount(), 1);
+        QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori")));
+        QVERIFY(label3()->isVisible());
+        QCOMPARE(dir1()->currentItem()->childCount(), 1);
         // A folder that holds something stays.
-        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
+        QVERIFY(dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
         QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(dialogs.messages,
                  QStringList{"La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla"});
         QVERIFY(QFileInfo(root->path(QStringLiteral("Lavori/Antenne/X"))).isDir());
-        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
         // A drive's root folder cannot go.
         dialogs.messages.clear();
-        QVERIFY(panel().dir1()->setPath(QDir::rootPath()));
+        QVERIFY(dir1()->setPath(QDir::rootPath()));
         QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(panel().dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
+        QCOMPARE(dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
     }
 
     void aDriveThatIsNotReadyIsReported() {
@@ -276,15 +285,15 @@ private Q_SLOTS:
             return QList<drives::Drive>{{QDir::rootPath(), QString()}, {gone, QStringLiteral("USB")}};
         });
         openWindow();
-        QComboBox *list = panel().drive1();
+        QComboBox *list = drive1();
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->itemText(1), QDir::toNativeSeparators(gone) + QStringLiteral(" [USB]"));
-        const QString before = panel().dir1()->path();
+        const QString before = dir1()->path();
         list->setCurrentIndex(1);
         Q_EMIT list->activated(1);
         QCOMPARE(dialogs.messages, QStringList{"L'unità " + list->itemText(1) + " non è pronta"});
         QCOMPARE(list->currentIndex(), 0);
-        QCOMPARE(panel().dir1()->path(), before);
+        QCOMPARE(dir1()->path(), before);
         drives::setVolumesForTesting(nullptr);
     }
 
@@ -294,28 +303,28 @@ private Q_SLOTS:
             return QList<drives::Drive>{{QDir::rootPath(), QString()}, {usb, QStringLiteral("USB")}};
         });
         openWindow();
-        panel().drive1()->setCurrentIndex(1);
-        Q_EMIT panel().drive1()->activated(1);
+        drive1()->setCurrentIndex(1);
+        Q_EMIT drive1()->activated(1);
         QVERIFY(dialogs.messages.isEmpty());
-        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori")));
+        QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori")));
         QCOMPARE(drives::currentDrive(), usb);
         // The folder list starts at the drive's own root, never above it.
-        QCOMPARE(panel().dir1()->topLevelItemCount(), 1);
-        QCOMPARE(panel().dir1()->topLevelItem(0)->text(0), QDir::toNativeSeparators(usb));
+        QCOMPARE(dir1()->topLevelItemCount(), 1);
+        QCOMPARE(dir1()->topLevelItem(0)->text(0), QDir::toNativeSeparators(usb));
         // Creating a folder makes the open folder its drive's current folder,
         // which outlasts the window.
-        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
+        QVERIFY(dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
         // Choosing the drive that is already chosen changes nothing.
-        Q_EMIT panel().drive1()->activated(1);
-        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        Q_EMIT drive1()->activated(1);
+        QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
         dialogs.answers = {QString()};
         panel().createFolder();
         window->close();
         QTRY_VERIFY(window.isNull());
         QCOMPARE(drives::currentFolder(usb), tree(QStringLiteral("Lavori/Antenne")));
         openWindow();
-        QCOMPARE(panel().drive1()->currentText(), QDir::toNativeSeparators(usb) + QStringLiteral(" [USB]"));
-        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        QCOMPARE(drive1()->currentText(), QDir::toNativeSeparators(usb) + QStringLiteral(" [USB]"));
+        QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
         drives::setVolumesForTesting(nullptr);
     }
 
@@ -327,12 +336,12 @@ private Q_SLOTS:
         item->trigger();
         window = main.findChild<WorkingFolderWindow *>(QStringLiteral("Form3"));
         QVERIFY(window);
-        QVERIFY(panel().dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
+        QVERIFY(dir1()->setPath(tree(QStringLiteral("Lavori/Antenne"))));
         // Chosen again while open: the same window, the list where the user left it.
         item->trigger();
         QCOMPARE(main.findChildren<WorkingFolderWindow *>().size(), 1);
-        QCOMPARE(panel().dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
-        const QString drive = panel().drive1()->currentText();
+        QCOMPARE(dir1()->path(), tree(QStringLiteral("Lavori/Antenne")));
+        const QString drive = drive1()->currentText();
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
         const ConfigRecord stored = readConfigRecord(configRecordSize).value();
@@ -345,8 +354,8 @@ private Q_SLOTS:
         // Reopened, the window shows the stored folder with its marker.
         item->trigger();
         window = main.findChild<WorkingFolderWindow *>(QStringLiteral("Form3"));
-        QCOMPARE(panel().text2()->text(), tree(QStringLiteral("Lavori/Antenne")));
-        QVERIFY(panel().label3()->isVisible());
+        QCOMPARE(text2()->text(), tree(QStringLiteral("Lavori/Antenne")));
+        QVERIFY(label3()->isVisible());
         // "Fine" stores nothing.
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
         QTRY_VERIFY(window.isNull());

@@ -57,7 +57,7 @@ private:
     }
     // A click on the file's entry in File1.
     void clickFile(const QString &name) {
-        QListView *list = manager()->panel().file1();
+        auto *list = static_cast<QListView *>(managerControl("File1"));
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             if (manager()->panel().fileName(row) != name)
                 continue;
@@ -69,7 +69,7 @@ private:
     }
     QStringList listedFiles(FolderPanel &panel) const {
         QStringList names;
-        for (int row = 0; row < panel.file1()->model()->rowCount(); ++row)
+        for (int row = 0; row < panel.fileCount(); ++row)
             names << panel.fileName(row);
         return names;
     }
@@ -100,12 +100,12 @@ private Q_SLOTS:
         menu("ApriFile");
         QVERIFY(manager());
         QCOMPARE(manager()->windowTitle(), QStringLiteral("Gestione  FILE Salvati"));
-        QCOMPARE(manager()->panel().dir1()->path(), lavori());
+        QCOMPARE(manager()->panel().chosenFolder(), lavori());
         QCOMPARE(listedFiles(manager()->panel()),
                  (QStringList{"corto.dat", "disegno1.dat", "note.txt", "tipizzato.dat"}));
         QVERIFY(!managerControl("Command1")->isVisible() && !managerControl("Command2")->isVisible());
         clickFile(QStringLiteral("note.txt"));
-        QCOMPARE(manager()->panel().text1()->text(), lavori(QStringLiteral("note.txt")));
+        QCOMPARE(manager()->panel().pathBoxText(), lavori(QStringLiteral("note.txt")));
         QVERIFY(managerControl("Command1")->isVisible());
         QVERIFY(!managerControl("Command2")->isVisible());
         // "Elimina File" while open: the same window, now in the other mode.
@@ -124,7 +124,7 @@ private Q_SLOTS:
         window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions().at(2)->trigger();
         QVERIFY(manager());
         QVERIFY(!managerControl("Command1")->isVisible() && !managerControl("Command2")->isVisible());
-        QCOMPARE(manager()->panel().dir1()->path(), lavori());
+        QCOMPARE(manager()->panel().chosenFolder(), lavori());
     }
 
     void loadingTheExampleFillsTheMainWindow() {
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(lavori(QStringLiteral("note.txt"))));
         QVERIFY(!listedFiles(manager()->panel()).contains(QStringLiteral("note.txt")));
         QVERIFY(manager()->isVisible() && remove->isVisible());
-        QCOMPARE(manager()->panel().text1()->text(), lavori(QStringLiteral("note.txt")));
+        QCOMPARE(manager()->panel().pathBoxText(), lavori(QStringLiteral("note.txt")));
         // Again: the file is gone.
         QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(dialogs.messages, QStringList{"Il file " + lavori(QStringLiteral("note.txt")) + " non esiste"});
@@ -219,11 +219,11 @@ private Q_SLOTS:
 
     void aFileReachedWithTheKeyboardCountsAsClicked() {
         menu("ApriFile");
-        QListView *list = manager()->panel().file1();
+        auto *list = static_cast<QListView *>(managerControl("File1"));
         list->setFocus();
         list->setCurrentIndex(list->model()->index(0, 0));
         QTest::keyClick(list, Qt::Key_Down); // from corto.dat to disegno1.dat
-        QCOMPARE(manager()->panel().text1()->text(), lavori(QStringLiteral("disegno1.dat")));
+        QCOMPARE(manager()->panel().pathBoxText(), lavori(QStringLiteral("disegno1.dat")));
         QVERIFY(managerControl("Command1")->isVisible());
         QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
@@ -280,7 +280,7 @@ private Q_SLOTS:
             dialogs.messages.clear();
             menu(mode);
             clickFile(QStringLiteral("note.txt")); // shows the mode's command
-            manager()->panel().text1()->setText(path);
+            manager()->panel().setPathBoxText(path);
             const char *command = QByteArray(mode) == "ApriFile" ? "Command1" : "Command2";
             QTest::mouseClick(qobject_cast<QPushButton *>(managerControl(command)), Qt::LeftButton);
             QCOMPARE(dialogs.messages.size(), 1);
@@ -294,22 +294,27 @@ private Q_SLOTS:
         auto *viewer = window->findChild<FileViewerWindow *>(QStringLiteral("Form4"));
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Gestione Visualizzazione FILE Salvati"));
-        QCOMPARE(viewer->panel().dir1()->path(), lavori());
-        QCOMPARE(viewer->panel().text2()->text(), lavori());
-        QVERIFY(viewer->panel().label3()->isVisible());
-        QVERIFY(!viewer->panel().text1());
+        const auto viewerControl = [&](const char *name) {
+            return viewer->findChild<QWidget *>(QString::fromLatin1(name));
+        };
+        auto *dir1 = static_cast<FolderList *>(viewerControl("Dir1"));
+        auto *text2 = static_cast<QLineEdit *>(viewerControl("Text2"));
+        QCOMPARE(dir1->path(), lavori());
+        QCOMPARE(text2->text(), lavori());
+        QVERIFY(viewerControl("Label3")->isVisible());
+        QVERIFY(!viewer->panel().part(FolderPanel::Part::pathBox));
         QVERIFY(!viewer->findChild<QLineEdit *>(QStringLiteral("Text1")));
         QCOMPARE(listedFiles(viewer->panel()).size(), 4);
         // A click on a file changes nothing.
-        QListView *list = viewer->panel().file1();
+        auto *list = static_cast<QListView *>(viewerControl("File1"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-        QCOMPARE(viewer->panel().dir1()->path(), lavori());
-        QCOMPARE(viewer->panel().text2()->text(), lavori());
+        QCOMPARE(dir1->path(), lavori());
+        QCOMPARE(text2->text(), lavori());
         // Chosen again while open: brought to the front, not reloaded.
-        QVERIFY(viewer->panel().dir1()->setPath(root->home()));
+        QVERIFY(dir1->setPath(root->home()));
         menu("VFile");
         QCOMPARE(window->findChildren<FileViewerWindow *>().size(), 1);
-        QCOMPARE(viewer->panel().dir1()->path(), QDir::toNativeSeparators(root->home()));
+        QCOMPARE(dir1->path(), QDir::toNativeSeparators(root->home()));
         QVERIFY(dialogs.messages.isEmpty());
     }
 

@@ -3,9 +3,9 @@
 // to its TE20 or TE01 cut-off, and just above the TE10 cut-off its losses are
 // high. The check speaks; it never changes a design.
 //
-// Units: frequencies in GHz, lengths in mm; the cut-offs use the
-// calculation's own constant, 300 mm·GHz (TE10 150 / a, TE20 300 / a, TE01
-// 150 / b).
+// Units: frequencies in GHz, lengths in mm; the cut-offs are those of
+// calc/cutoff.h, with the calculation's own 300 mm·GHz (TE10 150 / a, TE20
+// 300 / a, TE01 150 / b).
 #pragma once
 
 #include <string>

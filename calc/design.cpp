@@ -30,7 +30,7 @@ constexpr double screwThreshold = 10; // mm
 // (2 lambdaG)) sin²(pi x / a). For slots on both sides the calculation puts
 // 3.5 in the place of 2.09; the design names no law for that figure.
 constexpr double stevensonFactor = 2.09;
-constexpr double twoFacesFactor = 3.5;
+constexpr double twoSidesFactor = 3.5;
 
 // floor(scale × v) / scale: the cut of a stored value.
 double cut(double v, double scale) { return std::floor(scale * v) / scale; }
@@ -173,7 +173,7 @@ std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, 
 
 } // namespace
 
-double slotConductanceFactor(SlotSide side) { return side == SlotSide::oneSide ? stevensonFactor : twoFacesFactor; }
+double slotConductanceFactor(SlotSide side) { return side == SlotSide::oneSide ? stevensonFactor : twoSidesFactor; }
 
 SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t) {
     return runSearch(searchSetup(lambda0, lambdaG, a, b, k), a, t);

@@ -169,6 +169,76 @@ TEST(CalculateDesign, FailedSearchesReportNoticesInPlaceOfTheirValues) {
     EXPECT_EQ(rec.log.back(), "progress 100");
 }
 
+// The value a run returns holds what the run said on the way: the numbers
+// it read, each search's outcome, the notices it reported and the band check;
+// a watched and an unwatched run return the same value.
+TEST(CalculateDesign, TheDesignHoldsWhatTheRunSaid) {
+    struct Case {
+        DesignInput in;
+        char separator;
+        DesignNumbers numbers;
+        bool oneSideFound, twoSidesFound;
+        std::vector<std::string> checkCodes;
+    };
+    const std::vector<Case> cases = {
+        // WR90 in its band: both found, only the band's information.
+        {{8, "10", "22.86", "10.16", "16"}, '.', {10, 22.86, 10.16, 16}, true, true, {"insideBand"}},
+        // WR90 at 15 GHz with commas: above the TE20 cut-off and out of its band.
+        {{8, "15,0", "22,86", "10,16", "16"}, ',', {15, 22.86, 10.16, 16}, true, true, {"multiMode", "outsideBand"}},
+        // WR650 at 1.7 GHz, 2 slots: both searches fail; a typed guide has no band of its own.
+        {{-1, "1.7", "165.1", "82.55", "2"}, '.', {1.7, 165.1, 82.55, 2}, false, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.in.frequency);
+        Recorder rec;
+        const Design design = calculateDesign(c.in, rec, c.separator);
+        ASSERT_TRUE(design.completed()) << design.message;
+        EXPECT_EQ(design.input.frequency, c.in.frequency);
+        EXPECT_EQ(design.numbers.frequency, c.numbers.frequency);
+        EXPECT_EQ(design.numbers.width, c.numbers.width);
+        EXPECT_EQ(design.numbers.height, c.numbers.height);
+        EXPECT_EQ(design.numbers.slots, c.numbers.slots);
+        EXPECT_EQ(design.search(SlotSide::oneSide).offset.has_value(), c.oneSideFound);
+        EXPECT_EQ(design.search(SlotSide::twoSides).offset.has_value(), c.twoSidesFound);
+        EXPECT_EQ(design.search(SlotSide::oneSide).offset, design.result->offsetOneSide);
+        EXPECT_EQ(design.search(SlotSide::twoSides).offset, design.result->offsetTwoSides);
+        // The notices are the steps' notices, and each is its search's figures.
+        std::vector<std::string> reported, fromSearches;
+        for (const std::string &line : rec.log)
+            if (line.rfind("notice ", 0) == 0)
+                reported.push_back(line.substr(7));
+        for (SlotSide side : {SlotSide::oneSide, SlotSide::twoSides})
+            if (!design.search(side).offset)
+                fromSearches.push_back(slotSearchNotice(side, design.search(side)));
+        EXPECT_EQ(design.notices, reported);
+        EXPECT_EQ(design.notices, fromSearches);
+        std::vector<std::string> codes;
+        for (const BandCheck &check : design.checks)
+            codes.emplace_back(check.code);
+        EXPECT_EQ(codes, c.checkCodes);
+        EXPECT_EQ(
+            design.checks.size(),
+            checkBand(c.numbers.frequency, c.numbers.width, c.numbers.height, c.in.waveguideIndex, c.separator).size());
+        EXPECT_EQ(design.firstWarning().has_value(), c.checkCodes.size() > 1);
+
+        const Design unwatched = calculateDesign(c.in, c.separator);
+        EXPECT_EQ(written(*unwatched.result), written(*design.result));
+        EXPECT_EQ(unwatched.notices, design.notices);
+    }
+}
+
+TEST(CalculateDesign, ARefusedRunHoldsItsMessageAndNothingItDidNotReach) {
+    const Design design = calculateDesign(input("5", "22.86", "10.16", "16"), ',');
+    EXPECT_FALSE(design.completed());
+    EXPECT_EQ(design.message, std::string(messages::cutOffPrefix) + "6,56167979002625 GHz)");
+    EXPECT_EQ(design.numbers.frequency, 5);
+    EXPECT_FALSE(design.searches[0].has_value());
+    EXPECT_FALSE(design.searches[1].has_value());
+    EXPECT_TRUE(design.notices.empty());
+    EXPECT_TRUE(design.checks.empty());
+    EXPECT_FALSE(design.firstWarning().has_value());
+}
+
 TEST(SlotSearch, FirstExampleSucceedsOnThe1970thPassJustBelowTheMultiple) {
     // Unrounded wavelengths of 10 GHz in WR90, as the run computes them.
     const double lambda0 = 300.0 / 10.0;

@@ -68,7 +68,7 @@ enum class Offer {
 
 // What the result area shows.
 enum class Shown {
-    nothing, // no result: the values empty or a refused run's, no photograph, no lines
+    nothing, // no result (none yet, or the last run was refused): the values empty, no photograph, no lines
     running, // a run: the progress bar
     result,  // a completed run: its values, the photograph, the lines and "Stampa"
 };
@@ -102,8 +102,6 @@ public:
 
     // The inputs as they stand in the controls.
     DesignInput currentInput() const;
-
-    const MainState &state() const { return state_; }
 
     // Carries out `command` as its menu item or button would.
     void run(Command command);

@@ -8,16 +8,10 @@ namespace quindra {
 
 namespace {
 
-// The most slots a template draws; any list choice is far below.
-constexpr double slotLimit = 10000;
 // Guide shown beyond the last hole of a sheet, mm.
 constexpr double sheetMargin = 10;
 // A tuning screw is marked by its centre; the circle only shows it.
 constexpr double screwMark = 3; // mm
-
-// Where slot `k` (0 for the top-most) lies from the top edge: a product of
-// the count and the spacing, so that no error gathers down the guide.
-double slotAxis(const DesignResult &r, int k) { return r.lastSlotToTopEdge + k * r.slotSpacing; }
 
 struct Groups {
     std::vector<SlotRow> slots;
@@ -59,6 +53,8 @@ template <typename Place> std::vector<Hole> bottomHoles(const DesignResult &r, c
 }
 
 } // namespace
+
+double slotAxis(const DesignResult &r, int k) { return r.lastSlotToTopEdge + k * r.slotSpacing; }
 
 double shortestGuide(const DesignResult &r, int slots) {
     const double lowestSlotEnd = slotAxis(r, slots - 1) + r.slotHeight / 2;

@@ -111,6 +111,13 @@ TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &option
 // The longest piece of guide a template is drawn for, mm.
 inline constexpr double longestGuide = 20000;
 
+// Where slot `k` (0 for the top-most) lies from the top edge, mm: a product
+// of the count and the spacing, so that no error gathers down the guide.
+double slotAxis(const DesignResult &result, int k);
+
+// The most slots a template draws, or a model computes; any list choice is far below.
+inline constexpr double slotLimit = 10000;
+
 // The shortest piece of guide that holds both groups, mm.
 double shortestGuide(const DesignResult &result, int slots);
 

@@ -1,0 +1,114 @@
+#include "calc/match.h"
+
+#include "calc/cutoff.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace quindra {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double dipoleRadiationResistance = 73.1; // ohm, the half-wave dipole's
+constexpr double freeSpaceLineImpedance = 120;     // ohm, in Zc = 120 (ln(l / rho) - 1)
+
+// Gamma after a shunt admittance y is added where the line already shows
+// Gamma: (2 Gamma - y (1 + Gamma)) / (2 + y (1 + Gamma)), the admittance
+// form y_line = (1 - Gamma) / (1 + Gamma) without its pole at Gamma = -1.
+Complex addShunt(Complex gamma, Complex y) {
+    const Complex denominator = 2.0 + y * (1.0 + gamma);
+    if (std::abs(denominator) < 1e-300)
+        return -1;
+    return (2.0 * gamma - y * (1.0 + gamma)) / denominator;
+}
+
+MatchPoint pointOf(double f, double reflection) {
+    const double r = std::clamp(reflection, 0.0, 1.0);
+    const double returnLoss = r > 0 ? std::min(-20 * std::log10(r), maxReturnLoss) : maxReturnLoss;
+    const double vswr = r < 1 ? std::min((1 + r) / (1 - r), maxVswr) : maxVswr;
+    return {f, r, returnLoss, vswr};
+}
+
+} // namespace
+
+double slotQuality(const SlotArray &array) {
+    const double rho = array.slotWidth / 4;
+    const double zc = freeSpaceLineImpedance * (std::log(array.slotLength / rho) - 1);
+    return std::numbers::pi * zc / (4 * dipoleRadiationResistance);
+}
+
+MatchPoint matchAt(const SlotArray &array, double f) { return matchAt(array, array.slots, f); }
+
+MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
+    const double beta = guideWavenumber(f, array.width);
+    const double q = slotQuality(array);
+    const double detuning = f / array.frequency - array.frequency / f;
+    const double atFrequency = slotConductanceAtFrequency(array, f);
+    const double a = array.width;
+    // The short at the top end, then down the guide slot by slot: Gamma
+    // turns by exp(-2 j beta d) over d.
+    Complex gamma = -1;
+    double at = 0;
+    for (const ArraySlot &slot : slots) {
+        gamma *= std::polar(1.0, -2 * beta * (slot.fromShort - at));
+        at = slot.fromShort;
+        const double coupling = std::sin(std::numbers::pi * slot.offset / a);
+        const double g = atFrequency * coupling * coupling;
+        gamma = addShunt(gamma, Complex(g, g * q * detuning));
+    }
+    const double reflection = std::abs(gamma);
+    return pointOf(f, std::isfinite(reflection) ? reflection : 1);
+}
+
+MatchBand matchRange(const SlotArray &array) {
+    const double nextMode = std::min(te20CutOff(array.width), te01CutOff(array.height));
+    return {1.05 * te10CutOff(array.width), nextMode};
+}
+
+std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const MatchBand &range) {
+    const double f0 = array.frequency;
+    const auto within = [&](double f) { return matchAt(array, f).vswr <= limit; };
+    if (!(f0 >= range.low && f0 <= range.high) || !within(f0))
+        return std::nullopt;
+    // Out from the design frequency in steps of a thousandth of it to the
+    // first frequency beyond the limit, then halve the last step.
+    const double step = f0 * 1e-3;
+    const auto edge = [&](double direction, double end) {
+        double inside = f0;
+        for (long k = 1;; ++k) {
+            const double f = f0 + direction * static_cast<double>(k) * step;
+            if (direction > 0 ? f >= end : f <= end)
+                return within(end) ? end : inside;
+            if (!within(f)) {
+                double outside = f;
+                for (int i = 0; i < 50; ++i) {
+                    const double middle = (inside + outside) / 2;
+                    (within(middle) ? inside : outside) = middle;
+                }
+                return inside;
+            }
+            inside = f;
+        }
+    };
+    return MatchBand{edge(-1, range.low), edge(+1, range.high)};
+}
+
+MatchCurve matchCurve(const SlotArray &array, double from, double to, double step) {
+    MatchCurve curve;
+    for (long k = 0;; ++k) {
+        const double f = from + static_cast<double>(k) * step;
+        if (f > to + step * 1e-6)
+            break;
+        curve.points.push_back(matchAt(array, f));
+    }
+    const MatchBand range{from, to};
+    curve.vswr2 = matchBand(array, 2, range);
+    curve.vswr15 = matchBand(array, 1.5, range);
+    return curve;
+}
+
+} // namespace quindra

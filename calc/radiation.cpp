@@ -1,0 +1,227 @@
+#include "calc/radiation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace quindra {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double degree = pi / 180;
+
+} // namespace
+
+double peakOf(const std::function<double(double)> &f, double lo, double hi, int iterations) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
+    double f1 = f(x1), f2 = f(x2);
+    for (int i = 0; i < iterations; ++i) {
+        if (f1 < f2) {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + ratio * (hi - lo);
+            f2 = f(x2);
+        } else {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - ratio * (hi - lo);
+            f1 = f(x1);
+        }
+    }
+    return (lo + hi) / 2;
+}
+
+namespace {
+
+// Where `f` crosses `level` between `inside` (above it) and `outside` (below).
+double crossing(const std::function<double(double)> &f, double level, double inside, double outside) {
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (inside + outside) / 2;
+        (f(middle) >= level ? inside : outside) = middle;
+    }
+    return (inside + outside) / 2;
+}
+
+struct SideLobe {
+    double angle;
+    double amplitude;
+};
+
+// Beyond the first sample below half power (`from`, walking by `direction`):
+// down to the first null, then up to the first side lobe; none when the
+// pattern only falls, or rises to the end of the range.
+struct Samples {
+    double from;
+    double step;
+    std::vector<double> v;
+    double angle(std::size_t i) const { return from + static_cast<double>(i) * step; }
+};
+
+std::optional<SideLobe> firstSideLobe(const std::function<double(double)> &f, const Samples &samples, std::size_t from,
+                                      int direction) {
+    const std::vector<double> &v = samples.v;
+    const auto angle = [&](std::size_t i) { return samples.angle(i); };
+    const auto last = v.size() - 1;
+    const auto next = [&](std::size_t i) { return direction > 0 ? i + 1 : i - 1; };
+    const auto atEnd = [&](std::size_t i) { return direction > 0 ? i == last : i == 0; };
+    std::size_t i = from;
+    while (!atEnd(i) && v[next(i)] <= v[i])
+        i = next(i);
+    if (atEnd(i))
+        return std::nullopt;
+    while (!atEnd(i) && v[next(i)] >= v[i])
+        i = next(i);
+    if (atEnd(i))
+        return std::nullopt;
+    const double lo = angle(i == 0 ? 0 : i - 1), hi = angle(std::min(i + 1, last));
+    const double at = peakOf(f, lo, hi);
+    return SideLobe{at, f(at)};
+}
+
+} // namespace
+
+double arrayFactor(const std::vector<double> &positions, const std::vector<double> &weights, double lambda,
+                   double sinTheta) {
+    std::complex<double> sum = 0;
+    const double k = 2 * pi / lambda;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        sum += weights[i] * std::polar(1.0, k * positions[i] * sinTheta);
+    return std::abs(sum);
+}
+
+PatternField::PatternField(const SlotArray &array)
+    : k0_(freeSpaceWavenumber(array.frequency)), halfLength_(k0_ * array.slotLength / 2),
+      bothFaces_(array.faces == SlotFaces::both) {
+    for (const ArraySlot &slot : array.slots)
+        radiators_.push_back({slot.fromShort, slot.offset, slotExcitation(array, array.frequency, slot)});
+}
+
+double PatternField::operator()(PatternPlane plane, double angle) const {
+    const double s = std::sin(angle * degree), c = std::cos(angle * degree);
+    std::complex<double> sum = 0;
+    if (plane == PatternPlane::axis) {
+        // Along the guide: +angle looks towards the top end, where z = 0.
+        for (const Radiator &r : radiators_)
+            sum += r.excitation * std::polar(1.0, -k0_ * r.fromShort * s);
+        if (std::abs(c) < 1e-12)
+            return 0;
+        return std::abs(sum) * std::abs((std::cos(halfLength_ * s) - std::cos(halfLength_)) / c);
+    }
+    // Across the guide: the slots' offsets are their places; behind the front
+    // face only the back face's slots, drilled through the same places.
+    if (std::abs(angle) > 90 && !bothFaces_)
+        return 0;
+    for (const Radiator &r : radiators_)
+        sum += r.excitation * std::polar(1.0, k0_ * r.offset * s);
+    return std::abs(sum);
+}
+
+double patternAmplitude(const SlotArray &array, PatternPlane plane, double angle) {
+    return PatternField(array)(plane, angle);
+}
+
+PatternFigures patternFigures(const std::function<double(double)> &f, double from, double to, double step) {
+    Samples samples{from, step, {}};
+    const auto count = static_cast<std::size_t>(std::floor((to - from) / step + 1e-9)) + 1;
+    samples.v.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        samples.v[i] = f(samples.angle(i));
+    const std::vector<double> &v = samples.v;
+    const std::size_t p = static_cast<std::size_t>(std::max_element(v.begin(), v.end()) - v.begin());
+    const auto angle = [&](std::size_t i) { return samples.angle(i); };
+
+    PatternFigures figures;
+    figures.peakAngle = peakOf(f, angle(p == 0 ? 0 : p - 1), angle(std::min(p + 1, count - 1)));
+    const double peak = std::max(f(figures.peakAngle), v[p]);
+    if (!(peak > 0))
+        return figures;
+    const double half = peak / std::sqrt(2.0);
+    std::size_t right = p, left = p;
+    while (right + 1 < count && v[right] >= half)
+        ++right;
+    while (left > 0 && v[left] >= half)
+        --left;
+    const double rightEdge = v[right] >= half ? angle(right) : crossing(f, half, angle(right - 1), angle(right));
+    const double leftEdge = v[left] >= half ? angle(left) : crossing(f, half, angle(left + 1), angle(left));
+    figures.halfPowerWidth = rightEdge - leftEdge;
+
+    std::optional<SideLobe> lobe;
+    for (const auto &candidate : {v[right] < half ? firstSideLobe(f, samples, right, +1) : std::nullopt,
+                                  v[left] < half ? firstSideLobe(f, samples, left, -1) : std::nullopt})
+        if (candidate && (!lobe || candidate->amplitude > lobe->amplitude))
+            lobe = candidate;
+    if (lobe && lobe->amplitude > 0) {
+        figures.sideLobeLevel = 20 * std::log10(lobe->amplitude / peak);
+        figures.sideLobeAngle = lobe->angle;
+    }
+    return figures;
+}
+
+PatternFigures axisFigures(const SlotArray &array) {
+    // The beam is about 51 lambda0 / L wide (L the array's length), at
+    // broadside; the -3 dB points lie within one width of the peak, before
+    // the first null, and the first side lobe within four. Looking there
+    // only keeps a batch row's figures cheap.
+    const PatternField field(array);
+    const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
+    const double f0 = array.frequency;
+    const double length = static_cast<double>(array.slots.size()) * guideWavelength(f0, array.width) / 2;
+    const double width = std::min(90.0, 51 * freeSpaceWavelength(f0) / length);
+    if (4 * width >= 90)
+        return patternFigures(f);
+    PatternFigures figures;
+    figures.peakAngle = peakOf(f, -width / 2, width / 2, 40);
+    const double peak = f(figures.peakAngle);
+    if (!(peak > 0))
+        return figures;
+    const double half = peak / std::sqrt(2.0);
+    const double right = crossing(f, half, figures.peakAngle, figures.peakAngle + width);
+    const double left = crossing(f, half, figures.peakAngle, figures.peakAngle - width);
+    figures.halfPowerWidth = right - left;
+    // The side lobes: from the -3 dB points outwards, 20 samples to a width.
+    std::optional<SideLobe> lobe;
+    for (const double direction : {+1.0, -1.0}) {
+        const double from = direction > 0 ? right : left;
+        Samples samples{from, direction * width / 20, {}};
+        for (int i = 0; i <= 80; ++i)
+            samples.v.push_back(f(samples.angle(static_cast<std::size_t>(i))));
+        const auto candidate = firstSideLobe(f, samples, 0, +1);
+        if (candidate && (!lobe || candidate->amplitude > lobe->amplitude))
+            lobe = candidate;
+    }
+    if (lobe && lobe->amplitude > 0) {
+        figures.sideLobeLevel = 20 * std::log10(lobe->amplitude / peak);
+        figures.sideLobeAngle = lobe->angle;
+    }
+    return figures;
+}
+
+RadiationPattern radiationPattern(const SlotArray &array, PatternPlane plane, double step) {
+    RadiationPattern pattern;
+    pattern.plane = plane;
+    const PatternField field(array);
+    pattern.figures = plane == PatternPlane::axis
+                          ? axisFigures(array)
+                          : patternFigures([&](double angle) { return field(plane, angle); });
+    const double first = plane == PatternPlane::axis ? -90 : -180;
+    const double span = -2 * first;
+    const auto count = static_cast<std::size_t>(std::floor(span / step + 1e-9)) + 1;
+    std::vector<double> amplitudes(count);
+    double peak = field(plane, pattern.figures.peakAngle);
+    for (std::size_t i = 0; i < count; ++i) {
+        amplitudes[i] = field(plane, first + static_cast<double>(i) * step);
+        peak = std::max(peak, amplitudes[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const double level = peak > 0 && amplitudes[i] > 0 ? 20 * std::log10(amplitudes[i] / peak) : patternFloor;
+        pattern.points.push_back({first + static_cast<double>(i) * step, std::max(level, patternFloor)});
+    }
+    return pattern;
+}
+
+} // namespace quindra

@@ -1,0 +1,104 @@
+// The radiation pattern of a slot array, in theory: the array factor of the
+// slots times the pattern of one slot, normalised to the peak.
+//
+// - Array factor (any antenna text, e.g. Balanis, "Antenna Theory", ch. 6):
+//   AF(theta) = sum_k a_k exp(-j k0 z_k sin theta), with z_k the slot's place
+//   along the guide and a_k its excitation (slotExcitation: the standing
+//   wave's voltage at the slot, sign included, times the coupling of its
+//   offset). Slots lambdaG / 2 apart sit on alternate signs of the standing
+//   wave and alternate offsets turn the sign again: all in phase, a broadside
+//   beam.
+// - One slot is the dual of a thin dipole as long as the slot (Booker): in
+//   the plane of the guide axis its field goes as
+//   [cos(k0 l / 2 sin theta) - cos(k0 l / 2)] / cos theta; across the axis it
+//   is the same in every direction of its half-space. The wall is taken as an
+//   infinite plane: nothing behind a face (one face radiates into a
+//   half-space; with slots on both faces, each face into its own).
+//
+// Angles in degrees: in the axis plane from the face's normal towards the
+// closed top end (+) or the launcher (-), -90 .. 90; in the transverse plane
+// from the front face's normal, -180 .. 180, + to the right.
+#pragma once
+
+#include "calc/slotarray.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quindra {
+
+enum class PatternPlane {
+    axis,       // the plane of the guide axis: the vertical plane of a vertical antenna
+    transverse, // across the guide: the horizontal plane
+};
+
+struct PatternPoint {
+    double angle; // degrees
+    double level; // dB to the peak, never below patternFloor
+};
+
+// What a builder reads off a pattern.
+struct PatternFigures {
+    double peakAngle = 0;                // degrees: the direction of the beam
+    double halfPowerWidth = 0;           // degrees between the -3 dB points around the peak
+    std::optional<double> sideLobeLevel; // dB to the peak: the higher of the two first side lobes
+    std::optional<double> sideLobeAngle; // degrees
+};
+
+struct RadiationPattern {
+    PatternPlane plane = PatternPlane::axis;
+    std::vector<PatternPoint> points; // from the first angle to the last, every `step`
+    PatternFigures figures;           // of the plane's pattern, over -90 .. 90
+};
+
+// The lowest level a pattern shows, dB: the nulls and the shadow of the wall.
+inline constexpr double patternFloor = -60;
+
+// The field strength of an array in a plane at an angle, not normalised;
+// the slots' excitations worked out once, for the many angles of a pattern.
+class PatternField {
+public:
+    explicit PatternField(const SlotArray &array);
+    double operator()(PatternPlane plane, double angle) const;
+
+private:
+    struct Radiator {
+        double fromShort;  // mm
+        double offset;     // mm
+        double excitation; // slotExcitation at the design frequency
+    };
+    std::vector<Radiator> radiators_;
+    double k0_;         // rad/mm
+    double halfLength_; // k0 l / 2, rad
+    bool bothFaces_;
+};
+
+// The same for one angle.
+double patternAmplitude(const SlotArray &array, PatternPlane plane, double angle);
+
+// The pattern of `array` in `plane` at steps of `step` degrees (0 < step <= 90).
+RadiationPattern radiationPattern(const SlotArray &array, PatternPlane plane, double step);
+
+// The figures of the axis plane alone (what the batch rows carry), found
+// near broadside, where the beam of an array fed in phase points.
+PatternFigures axisFigures(const SlotArray &array);
+
+// The figures of any pattern given by its field strength, looked for in
+// `from` .. `to` degrees (within -90 .. 90) from samples every `step`: the
+// peak and the -3 dB points on either side refined to far below a
+// thousandth of a degree, and the first side lobe beyond the first null on
+// either side. A -3 dB point beyond the range is taken at its end.
+PatternFigures patternFigures(const std::function<double(double angle)> &amplitude, double from = -90, double to = 90,
+                              double step = 0.05);
+
+// Where `f` is largest in [lo, hi], by golden sections (f unimodal there).
+double peakOf(const std::function<double(double)> &f, double lo, double hi, int iterations = 60);
+
+// The array factor |sum_k w_k exp(j 2 pi x_k sin theta / lambda)| of a line
+// of radiators at `positions` (mm) with real weights `weights`, for a
+// wavelength `lambda` (mm): the textbook array, for checks.
+double arrayFactor(const std::vector<double> &positions, const std::vector<double> &weights, double lambda,
+                   double sinTheta);
+
+} // namespace quindra

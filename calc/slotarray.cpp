@@ -1,0 +1,72 @@
+#include "calc/slotarray.h"
+
+#include "calc/cutoff.h"
+#include "calc/numbers.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace quindra {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double squared(double v) { return v * v; }
+
+} // namespace
+
+SlotArrayOutcome slotArray(const Design &design, SlotFaces faces) {
+    if (!design.completed())
+        return {std::nullopt, design.message};
+    const DesignNumbers &n = design.numbers;
+    if (!(n.slots >= 1 && n.slots <= slotLimit && n.slots == std::floor(n.slots)))
+        return {std::nullopt, "I diagrammi si calcolano solo per un numero intero di fessure: " +
+                                  formatNumber(n.slots, design.decimalSeparator) + " non lo è"};
+    const SlotSide side = faces == SlotFaces::one ? SlotSide::oneSide : SlotSide::twoSides;
+    const DesignResult &r = *design.result;
+    const std::optional<double> offset = faces == SlotFaces::one ? r.offsetOneSide : r.offsetTwoSides;
+    if (!offset)
+        return {std::nullopt, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: " +
+                                  slotSearchNotice(side, design.search(side))};
+    SlotArray array;
+    array.frequency = n.frequency;
+    array.width = n.width;
+    array.height = n.height;
+    array.conductanceFactor = slotConductanceFactor(side);
+    array.slotLength = r.slotHeight;
+    array.slotWidth = r.slotDiameter;
+    array.faces = faces;
+    const int count = static_cast<int>(n.slots);
+    for (int k = 0; k < count; ++k)
+        array.slots.push_back({slotAxis(r, k), k % 2 == 0 ? *offset : -*offset});
+    return {array, {}};
+}
+
+double freeSpaceWavelength(double f) { return speedOfLight / f; }
+
+double guideWavelength(double f, double a) {
+    const double lambda0 = freeSpaceWavelength(f);
+    return lambda0 / std::sqrt(1 - squared(lambda0 / (2 * a)));
+}
+
+double freeSpaceWavenumber(double f) { return 2 * pi / freeSpaceWavelength(f); }
+
+double guideWavenumber(double f, double a) { return 2 * pi / guideWavelength(f, a); }
+
+double slotConductanceAtFrequency(const SlotArray &array, double f) {
+    const double lambda0 = freeSpaceWavelength(f);
+    const double lambdaG = guideWavelength(f, array.width);
+    return array.conductanceFactor * (array.width * lambdaG) / (array.height * lambda0) *
+           squared(std::cos(pi * lambda0 / (2 * lambdaG)));
+}
+
+double slotConductance(const SlotArray &array, double f, double x) {
+    return slotConductanceAtFrequency(array, f) * squared(std::sin(pi * x / array.width));
+}
+
+double slotExcitation(const SlotArray &array, double f, const ArraySlot &slot) {
+    return std::sin(pi * slot.offset / array.width) * std::sin(guideWavenumber(f, array.width) * slot.fromShort);
+}
+
+} // namespace quindra

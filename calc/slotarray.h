@@ -1,0 +1,66 @@
+// The slots of a completed design as an array on the guide: the geometry
+// the theoretical models (the radiation pattern, the match across the band,
+// the bench tolerances) work on, and the guide's own physics.
+//
+// The guide stands as in the photograph: the closed top end is a short
+// circuit; the slots follow below it, slot 1 lastSlotToTopEdge from the
+// short, every slotSpacing; the launcher feeds from below the last slot.
+//
+// Units: frequencies in GHz, lengths in mm, angles in degrees unless a name
+// says radians.
+#pragma once
+
+#include "calc/design.h"
+#include "calc/template.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quindra {
+
+struct ArraySlot {
+    double fromShort; // mm, the slot's axis below the closed top end
+    double offset;    // mm from the centre line, signed: + to the right on the front face
+};
+
+struct SlotArray {
+    double frequency = 0;         // GHz, the design's: the slots resonate there
+    double width = 0;             // a, mm
+    double height = 0;            // b, mm
+    double conductanceFactor = 0; // k of the disposition (2.09 one side, 3.5 both)
+    double slotLength = 0;        // mm, slotHeight, round ends included
+    double slotWidth = 0;         // mm, slotDiameter
+    SlotFaces faces = SlotFaces::one;
+    std::vector<ArraySlot> slots; // from the top
+};
+
+// The array of `design` with slots on `faces`, or why there is none: the
+// design's own message, a slot count that is not a whole number, or the
+// notice of a search that found no offset for that disposition.
+struct SlotArrayOutcome {
+    std::optional<SlotArray> array;
+    std::string refusal;
+};
+SlotArrayOutcome slotArray(const Design &design, SlotFaces faces);
+
+// The guide's physics at frequency `f` in a guide `a` wide, with the
+// calculation's speed of light.
+double freeSpaceWavelength(double f);       // mm: 300 / f
+double guideWavelength(double f, double a); // mm: lambda0 / sqrt(1 - (lambda0 / 2a)²); above the cut-off only
+double freeSpaceWavenumber(double f);       // rad/mm: 2 pi / lambda0
+double guideWavenumber(double f, double a); // rad/mm: beta = 2 pi / lambdaG
+
+// Stevenson's normalised conductance of a longitudinal broad-wall slot `x`
+// mm off the centre line, at frequency `f`: k (a lambdaG) / (b lambda0)
+// cos²(pi lambda0 / (2 lambdaG)) sin²(pi x / a), with the array's k; and its
+// part that depends on the frequency alone, all but sin²(pi x / a).
+double slotConductance(const SlotArray &array, double f, double x);
+double slotConductanceAtFrequency(const SlotArray &array, double f);
+
+// The slot's relative excitation in the standing wave of the shorted guide
+// at frequency `f`: sin(pi x / a), the coupling of its offset with its sign,
+// times sin(beta z), the standing wave's voltage at its axis.
+double slotExcitation(const SlotArray &array, double f, const ArraySlot &slot);
+
+} // namespace quindra

@@ -1,0 +1,129 @@
+#include "calc/tolerance.h"
+
+#include "calc/match.h"
+#include "calc/radiation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+namespace quindra {
+
+namespace {
+
+// SplitMix64 (Steele, Lea, Flood 2014): a small generator whose every
+// output is a full 64-bit mix of its counter; one a trial.
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [-1, 1): the top 53 bits as a fraction.
+    double signedUnit() { return static_cast<double>(next() >> 11) * 0x1.0p-52 - 1; }
+
+private:
+    std::uint64_t state_;
+};
+
+// The beam direction of displaced slots: the peak of the axis plane's
+// pattern near broadside, where the ideal beam points. The slots stay fed in
+// phase by the standing wave whatever their places, so the beam moves by far
+// less than its width: nine looks across half a width, then golden sections.
+double beamDirection(const std::function<double(double)> &f, double width) {
+    constexpr int looks = 8;
+    const double step = width / 2 / looks;
+    double best = 0, bestValue = -1;
+    for (int i = 0; i <= looks; ++i) {
+        const double angle = -width / 4 + step * i;
+        if (const double v = f(angle); v > bestValue) {
+            bestValue = v;
+            best = angle;
+        }
+    }
+    return peakOf(f, best - step, best + step, 30);
+}
+
+} // namespace
+
+bool validToleranceOptions(const ToleranceOptions &o) {
+    return o.spread >= 0 && std::isfinite(o.spread) && o.trials >= 1 && o.trials <= maxTrials;
+}
+
+double quantile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto n = static_cast<double>(values.size());
+    const auto index = static_cast<std::size_t>(std::max(1.0, std::ceil(share * n))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &options) {
+    ToleranceRun run;
+    run.spread = options.spread;
+    const auto trials = static_cast<std::size_t>(std::max(0, options.trials));
+    run.vswr.resize(trials);
+    run.beamDirection.resize(trials);
+    run.sideLobe.resize(trials);
+    const PatternFigures ideal = axisFigures(array);
+    const double width = ideal.halfPowerWidth;
+    // The side lobes stay near their ideal places: looked for within a
+    // quarter width of them, on both sides.
+    const double lobeAt = ideal.sideLobeAngle ? std::abs(*ideal.sideLobeAngle) : 0;
+
+    const auto trial = [&](std::size_t t) {
+        SplitMix random(options.seed ^ (0xD1B54A32D192ED03ULL * (t + 1)));
+        SlotArray displaced = array;
+        for (ArraySlot &slot : displaced.slots) {
+            slot.fromShort += options.spread * random.signedUnit();
+            const double side = slot.offset < 0 ? -1 : 1;
+            slot.offset += side * options.spread * random.signedUnit();
+        }
+        run.vswr[t] = matchAt(displaced, array.frequency).vswr;
+        const PatternField field(displaced);
+        const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
+        run.beamDirection[t] = beamDirection(f, width);
+        double lobe = 0;
+        if (lobeAt > 0)
+            for (const double side : {-1.0, 1.0})
+                lobe = std::max(lobe, f(peakOf(f, side * lobeAt - width / 4, side * lobeAt + width / 4, 30)));
+        const double peak = f(run.beamDirection[t]);
+        run.sideLobe[t] = lobe > 0 && peak > 0 ? std::max(20 * std::log10(lobe / peak), patternFloor) : patternFloor;
+    };
+    unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, trials / 64)));
+    if (threads <= 1) {
+        for (std::size_t t = 0; t < trials; ++t)
+            trial(t);
+    } else {
+        std::vector<std::thread> workers;
+        for (unsigned w = 0; w < threads; ++w)
+            workers.emplace_back([&, w] {
+                for (std::size_t t = w; t < trials; t += threads)
+                    trial(t);
+            });
+        for (std::thread &worker : workers)
+            worker.join();
+    }
+
+    run.vswr95 = quantile(run.vswr, 0.95);
+    run.shareBelow15 =
+        trials
+            ? static_cast<double>(std::count_if(run.vswr.begin(), run.vswr.end(), [](double v) { return v < 1.5; })) /
+                  static_cast<double>(trials)
+            : 0;
+    std::vector<double> off;
+    for (double direction : run.beamDirection)
+        off.push_back(std::abs(direction));
+    run.beam95 = quantile(off, 0.95);
+    run.sideLobe95 = quantile(run.sideLobe, 0.95);
+    run.frequencyShift = array.frequency * options.spread / array.slotLength * 1000;
+    return run;
+}
+
+} // namespace quindra

@@ -1,0 +1,186 @@
+// The theoretical models of a design: its radiation pattern, its match
+// across the band and the bench tolerances.
+#include "calc/match.h"
+#include "calc/radiation.h"
+#include "calc/tolerance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace quindra {
+namespace {
+
+SlotArray arrayOf(const DesignInput &input, SlotFaces faces = SlotFaces::one) {
+    const SlotArrayOutcome outcome = slotArray(calculateDesign(input), faces);
+    EXPECT_TRUE(outcome.array) << outcome.refusal;
+    return outcome.array.value_or(SlotArray{});
+}
+SlotArray SetWR90() { return arrayOf({8, "10", "22.86", "10.16", "16"}); }
+
+TEST(Pattern, AUniformArrayGivesTheTextbookFigures) {
+    // A uniform line of N radiators half a wavelength apart: the first side
+    // lobe at -13.26 dB for a large N, the -3 dB width 0.886 lambda / (N d)
+    // radians.
+    for (const int n : {100, 1000}) {
+        SCOPED_TRACE(n);
+        std::vector<double> positions, weights;
+        for (int i = 0; i < n; ++i) {
+            positions.push_back(i * 0.5);
+            weights.push_back(1);
+        }
+        const auto field = [&](double angle) {
+            return arrayFactor(positions, weights, 1, std::sin(angle * std::numbers::pi / 180));
+        };
+        // The main lobe and the first side lobes lie within 300 / N degrees.
+        const PatternFigures f = patternFigures(field, -300.0 / n, 300.0 / n, 5.0 / n);
+        const double textbook = 0.886 / (n * 0.5) * 180 / std::numbers::pi;
+        EXPECT_NEAR(f.halfPowerWidth, textbook, textbook * 1e-3);
+        ASSERT_TRUE(f.sideLobeLevel);
+        EXPECT_NEAR(*f.sideLobeLevel, -13.26, 0.01);
+        EXPECT_NEAR(f.peakAngle, 0, 1e-6);
+    }
+}
+
+TEST(Pattern, WidthFollowsTheProgramsBeamWidth) {
+    // The program's 50.7 lambda0 / (N lambdaG / 2) is the large-array
+    // limit of the uniform line; the model, array factor times the slot's own
+    // pattern, agrees within 0.5 % from 8 slots on and is wider by under 2 %
+    // for two slots, where the limit no longer holds.
+    struct Case {
+        DesignInput in;
+        double margin; // share of the program's width
+    };
+    const Case cases[] = {
+        {{8, "10", "22.86", "10.16", "2"}, 0.02},     {{8, "10", "22.86", "10.16", "8"}, 0.005},
+        {{8, "10", "22.86", "10.16", "16"}, 0.005},   {{8, "10", "22.86", "10.16", "24"}, 0.005},
+        {{10, "24", "10.668", "4.318", "8"}, 0.005},  {{2, "2.4", "86.36", "43.18", "24"}, 0.005},
+        {{0, "1.12", "165.1", "82.55", "24"}, 0.005},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.in.frequency + " GHz, " + c.in.slots + " slots");
+        const double program = calculateDesign(c.in).result->beamWidth;
+        const PatternFigures f = axisFigures(arrayOf(c.in));
+        EXPECT_NEAR(f.halfPowerWidth, program, program * c.margin);
+        EXPECT_NEAR(f.peakAngle, 0, 1e-6);
+    }
+}
+
+TEST(Pattern, IsSymmetricAndNormalisedInBothPlanes) {
+    for (const SlotFaces faces : {SlotFaces::one, SlotFaces::both}) {
+        const SlotArray array = arrayOf({8, "10", "22.86", "10.16", "16"}, faces);
+        for (const PatternPlane plane : {PatternPlane::axis, PatternPlane::transverse}) {
+            const RadiationPattern p = radiationPattern(array, plane, 0.1);
+            const double first = plane == PatternPlane::axis ? -90 : -180;
+            ASSERT_EQ(p.points.size(), static_cast<std::size_t>(-2 * first / 0.1) + 1);
+            EXPECT_DOUBLE_EQ(p.points.front().angle, first);
+            EXPECT_NEAR(p.points.back().angle, -first, 1e-9);
+            double top = patternFloor;
+            for (std::size_t i = 0; i < p.points.size(); ++i) {
+                const double level = p.points[i].level;
+                ASSERT_TRUE(std::isfinite(level));
+                ASSERT_GE(level, patternFloor);
+                top = std::max(top, level);
+                EXPECT_NEAR(level, p.points[p.points.size() - 1 - i].level, 1e-9) << p.points[i].angle;
+            }
+            EXPECT_NEAR(top, 0, 1e-9);
+        }
+        // Behind the face: nothing with one face, the back face's own beam
+        // with both.
+        const double behind = patternAmplitude(array, PatternPlane::transverse, 180);
+        const double front = patternAmplitude(array, PatternPlane::transverse, 0);
+        EXPECT_EQ(behind, faces == SlotFaces::one ? 0 : front);
+    }
+}
+
+TEST(Match, IdealAtTheDesignFrequencyAndWorseAway) {
+    for (const DesignInput &in :
+         {DesignInput{8, "10", "22.86", "10.16", "16"}, DesignInput{10, "24", "10.668", "4.318", "8"},
+          DesignInput{0, "1.12", "165.1", "82.55", "24"}}) {
+        SCOPED_TRACE(in.frequency);
+        const SlotArray array = arrayOf(in);
+        const double f0 = array.frequency;
+        // The conductances are the design's cut 1 / N: a match to the rounding.
+        EXPECT_LT(matchAt(array, f0).vswr, 1.05);
+        for (const double away : {0.97, 1.03})
+            EXPECT_GT(matchAt(array, f0 * away).vswr, 1.5);
+        const MatchBand range = matchRange(array);
+        const auto two = matchBand(array, 2, range), oneAndHalf = matchBand(array, 1.5, range);
+        ASSERT_TRUE(two && oneAndHalf);
+        EXPECT_LT(two->low, oneAndHalf->low);
+        EXPECT_LT(oneAndHalf->low, f0);
+        EXPECT_GT(oneAndHalf->high, f0);
+        EXPECT_GT(two->high, oneAndHalf->high);
+        EXPECT_NEAR(matchAt(array, two->low).vswr, 2, 1e-6);
+        EXPECT_NEAR(matchAt(array, two->high).vswr, 2, 1e-6);
+    }
+}
+
+TEST(Match, StaysFiniteFromJustAboveTheCutOffToTheNextMode) {
+    const SlotArray array = SetWR90();
+    const MatchBand range = matchRange(array);
+    EXPECT_NEAR(range.low, 1.05 * 150 / 22.86, 1e-12);
+    EXPECT_NEAR(range.high, 300 / 22.86, 1e-12);
+    const MatchCurve curve = matchCurve(array, range.low, range.high, (range.high - range.low) / 999);
+    ASSERT_EQ(curve.points.size(), 1000u);
+    for (const MatchPoint &p : curve.points) {
+        ASSERT_TRUE(std::isfinite(p.vswr) && std::isfinite(p.returnLoss) && std::isfinite(p.reflection));
+        EXPECT_GE(p.vswr, 1);
+        EXPECT_NEAR(p.vswr, (1 + p.reflection) / (1 - p.reflection), 1e-6 * p.vswr);
+    }
+}
+
+TEST(Tolerance, ReproducibleWithASeedWhateverTheThreadsAndGrowingWithTheSpread) {
+    const SlotArray array = SetWR90();
+    const ToleranceRun one = toleranceRun(array, {.spread = 0.2, .trials = 500, .seed = 7, .threads = 1});
+    const ToleranceRun many = toleranceRun(array, {.spread = 0.2, .trials = 500, .seed = 7, .threads = 8});
+    EXPECT_EQ(one.vswr, many.vswr);
+    EXPECT_EQ(one.sideLobe, many.sideLobe);
+    EXPECT_NE(toleranceRun(array, {.spread = 0.2, .trials = 500, .seed = 8}).vswr, one.vswr);
+
+    // No error, no spread: every trial is the ideal design.
+    const ToleranceRun none = toleranceRun(array, {.spread = 0, .trials = 50, .seed = 7});
+    for (double v : none.vswr)
+        EXPECT_DOUBLE_EQ(v, matchAt(array, array.frequency).vswr);
+
+    double last = none.vswr95;
+    for (const double spread : {0.1, 0.3, 0.6}) {
+        const ToleranceRun run = toleranceRun(array, {.spread = spread, .trials = 2000, .seed = 7});
+        EXPECT_GT(run.vswr95, last) << spread;
+        last = run.vswr95;
+        // A resonant array does not squint: the beam stays at broadside.
+        EXPECT_LT(run.beam95, 1e-6);
+    }
+    // 0.2 mm off a slot 14.55 mm long moves its resonance by 10 GHz × 0.2 / 14.55.
+    EXPECT_NEAR(one.frequencyShift, 10 * 0.2 / 14.55 * 1000, 1e-9);
+}
+
+TEST(Tolerance, TheOptionsARunTakes) {
+    EXPECT_TRUE(validToleranceOptions({.spread = 0, .trials = 1}));
+    EXPECT_FALSE(validToleranceOptions({.spread = -0.1}));
+    EXPECT_FALSE(validToleranceOptions({.spread = std::nan("")}));
+    EXPECT_FALSE(validToleranceOptions({.trials = 0}));
+    EXPECT_FALSE(validToleranceOptions({.trials = maxTrials + 1}));
+    EXPECT_EQ(quantile({3, 1, 2, 4}, 0.95), 4);
+    EXPECT_EQ(quantile({3, 1, 2, 4}, 0.5), 2);
+}
+
+TEST(SlotArray, RefusesWhatTheModelsCannotHold) {
+    EXPECT_EQ(slotArray(calculateDesign({8, "5", "22.86", "10.16", "16"}), SlotFaces::one).refusal,
+              calculateDesign({8, "5", "22.86", "10.16", "16"}).message);
+    EXPECT_EQ(slotArray(calculateDesign({8, "10", "22.86", "10.16", "2.5"}), SlotFaces::one).refusal,
+              "I diagrammi si calcolano solo per un numero intero di fessure: 2.5 non lo è");
+    EXPECT_EQ(slotArray(calculateDesign({0, "1.7", "165.1", "82.55", "2"}), SlotFaces::one).refusal,
+              "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: Dati Errati Fessure "
+              "da un solo lato - Calcolato  .27 Impostato  .5");
+    const SlotArray array = SetWR90();
+    ASSERT_EQ(array.slots.size(), 16u);
+    EXPECT_DOUBLE_EQ(array.slots[0].fromShort, 29.81625);
+    EXPECT_DOUBLE_EQ(array.slots[1].fromShort - array.slots[0].fromShort, 19.8775);
+    EXPECT_DOUBLE_EQ(array.slots[0].offset, 1.969);
+    EXPECT_DOUBLE_EQ(array.slots[1].offset, -1.969);
+}
+
+} // namespace
+} // namespace quindra

@@ -12,7 +12,13 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double degree = pi / 180;
 
+
 } // namespace
+
+double direction(double angle) {
+    const double rounded = std::round(angle * 1e4) / 1e4;
+    return rounded == 0 ? 0 : rounded;
+}
 
 double peakOf(const std::function<double(double)> &f, double lo, double hi, int iterations) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
@@ -136,7 +142,7 @@ PatternFigures patternFigures(const std::function<double(double)> &f, double fro
     const auto angle = [&](std::size_t i) { return samples.angle(i); };
 
     PatternFigures figures;
-    figures.peakAngle = peakOf(f, angle(p == 0 ? 0 : p - 1), angle(std::min(p + 1, count - 1)));
+    figures.peakAngle = direction(peakOf(f, angle(p == 0 ? 0 : p - 1), angle(std::min(p + 1, count - 1))));
     const double peak = std::max(f(figures.peakAngle), v[p]);
     if (!(peak > 0))
         return figures;
@@ -175,7 +181,7 @@ PatternFigures axisFigures(const SlotArray &array) {
     if (4 * width >= 90)
         return patternFigures(f);
     PatternFigures figures;
-    figures.peakAngle = peakOf(f, -width / 2, width / 2, 40);
+    figures.peakAngle = direction(peakOf(f, -width / 2, width / 2, 40));
     const double peak = f(figures.peakAngle);
     if (!(peak > 0))
         return figures;
@@ -205,9 +211,8 @@ RadiationPattern radiationPattern(const SlotArray &array, PatternPlane plane, do
     RadiationPattern pattern;
     pattern.plane = plane;
     const PatternField field(array);
-    pattern.figures = plane == PatternPlane::axis
-                          ? axisFigures(array)
-                          : patternFigures([&](double angle) { return field(plane, angle); });
+    pattern.figures = plane == PatternPlane::axis ? axisFigures(array)
+                                                  : patternFigures([&](double angle) { return field(plane, angle); });
     const double first = plane == PatternPlane::axis ? -90 : -180;
     const double span = -2 * first;
     const auto count = static_cast<std::size_t>(std::floor(span / step + 1e-9)) + 1;

@@ -92,6 +92,11 @@ PatternFigures axisFigures(const SlotArray &array);
 PatternFigures patternFigures(const std::function<double(double angle)> &amplitude, double from = -90, double to = 90,
                               double step = 0.05);
 
+// A direction as the figures give it: to a ten-thousandth of a degree, far
+// below what a bench or a solver tells apart (the flat top of a wide beam
+// leaves the last digits to rounding), and never -0.
+double direction(double angle);
+
 // Where `f` is largest in [lo, hi], by golden sections (f unimodal there).
 double peakOf(const std::function<double(double)> &f, double lo, double hi, int iterations = 60);
 

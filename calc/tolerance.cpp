@@ -1,6 +1,7 @@
 #include "calc/tolerance.h"
 
 #include "calc/match.h"
+#include "calc/numbers.h"
 #include "calc/radiation.h"
 
 #include <algorithm>
@@ -45,10 +46,16 @@ double beamDirection(const std::function<double(double)> &f, double width) {
             best = angle;
         }
     }
-    return peakOf(f, best - step, best + step, 30);
+    return direction(peakOf(f, best - step, best + step, 30));
 }
 
 } // namespace
+
+std::string toleranceSummary(const ToleranceRun &run, char separator) {
+    const double vswr = std::ceil(run.vswr95 * 100 - 1e-9) / 100;
+    return "con ±" + formatNumber(run.spread, separator) + " mm il ROS resta sotto " + formatNumber(vswr, separator) +
+           " nel 95% dei casi";
+}
 
 bool validToleranceOptions(const ToleranceOptions &o) {
     return o.spread >= 0 && std::isfinite(o.spread) && o.trials >= 1 && o.trials <= maxTrials;

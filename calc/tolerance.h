@@ -17,6 +17,7 @@
 #include "calc/slotarray.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quindra {
@@ -47,6 +48,11 @@ struct ToleranceRun {
 bool validToleranceOptions(const ToleranceOptions &options);
 
 ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &options);
+
+// What a builder reads of a run, numbers with `decimalSeparator`: "con
+// ±0.2 mm il ROS resta sotto 1.07 nel 95% dei casi" (the VSWR rounded up to
+// the hundredth, so that "sotto" holds).
+std::string toleranceSummary(const ToleranceRun &run, char decimalSeparator);
 
 // The value below which `share` (0 .. 1) of `values` lie: the smallest v
 // with at least share × n values at or below it.

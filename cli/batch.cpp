@@ -32,10 +32,11 @@ std::string batchRow(const BatchRow &row, bool json, bool &completed) {
         design.message = row.error;
     }
     completed = design.completed();
+    const DesignFigures figures = designFigures(design);
     if (!json)
-        return csvRow(row.line, design);
+        return csvRow(row.line, design, figures);
     std::ostringstream line;
-    writeJson(inputJson(row.input), design, line);
+    writeJson(inputJson(row.input), design, line, std::nullopt, figures);
     return "{\"line\":" + std::to_string(row.line) + "," + line.str().substr(1);
 }
 

@@ -5,6 +5,7 @@
 #include "cli/application.h"
 #include "cli/batch.h"
 #include "cli/json.h"
+#include "cli/models.h"
 #include "cli/options.h"
 #include "cli/reports.h"
 #include "drawing/templatepages.h"
@@ -79,6 +80,8 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
     for (const BandCheck &check : design.checks)
         if (check.level == BandCheck::Level::warning)
             err << "avviso: " << check.text << '\n';
+    if (request.model())
+        return runModel(request, design, inputAsJson, out, err);
     if (request.drawing)
         return writeDrawing(request, design, err);
     std::optional<TemplateOutcome> table;

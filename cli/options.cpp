@@ -2,8 +2,11 @@
 
 #include "calc/catalogue.h"
 #include "calc/numbers.h"
+#include "calc/tolerance.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace quindra::cli {
@@ -20,6 +23,9 @@ const std::string_view usageText =
     "               [--length MM] [--wall MM] DESIGN\n"
     "  quindra-calc --batch [--csv | --json]      (designs from standard input, one a line)\n"
     "  quindra-calc --sweep FROM TO STEP [--csv | --json] WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
+    "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN\n"
+    "  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN\n"
+    "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc -h | --help | --version\n"
     "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
     "An option's value may also follow it after \"=\" (--guide=WR90).\n";
@@ -56,7 +62,19 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "on; the exit status is 1 when any line was refused, when standard input\n"
                                   "cannot be read, or when the output cannot be written (the batch stops\n"
                                   "there). --sweep runs the frequencies FROM + k x STEP up to TO, the other\n"
-                                  "inputs as given, and writes the same rows.\n"
+                                  "inputs as given, and writes the same rows. Each row also carries what the\n"
+                                  "theoretical models say (slots on one face): patternWidth (degrees, -3 dB),\n"
+                                  "sideLobe (dB) and vswr2Bandwidth (GHz).\n"
+                                  "\n"
+                                  "The theoretical models (an ideal array: no coupling between slots, a thin\n"
+                                  "wall): --pattern writes the radiation pattern as CSV (angle in degrees, level\n"
+                                  "in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)\n"
+                                  "or across it (-180 .. 180), every --step degrees (1 by default); --match\n"
+                                  "writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz\n"
+                                  "every STEP; --tolerance moves every slot's axis and offset by up to MM mm\n"
+                                  "in --trials runs (2000; --seed makes them another reproducible set) and\n"
+                                  "says how the VSWR, the beam and the side lobes spread. With --json each\n"
+                                  "writes one object with its figures.\n"
                                   "\n"
                                   "Options:\n"
                                   "  --json            one JSON object on standard output instead of one line\n"
@@ -75,7 +93,10 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "  --batch           designs from standard input, one row each\n"
                                   "  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO\n"
                                   "  --csv             rows as CSV with a header (the default of --batch and\n"
-                                  "                    --sweep)\n"
+                                  "                    --sweep; --pattern and --match write CSV too)\n"
+                                  "  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)\n"
+                                  "  --match FROM TO STEP  the match from FROM to TO GHz\n"
+                                  "  --tolerance MM    the bench tolerances (--trials N, --seed S)\n"
                                   "  -h, --help        this text\n"
                                   "  --version         the program's version\n"
                                   "\n"
@@ -88,13 +109,27 @@ namespace {
 // The options that take a value, and where the value goes.
 std::optional<std::string> *valueOption(Request &r, const std::string &name) {
     const std::pair<const char *, std::optional<std::string> Request::*> options[] = {
-        {"--guide", &Request::guide},      {"--file", &Request::file},   {"--save", &Request::save},
-        {"--template", &Request::drawing}, {"--faces", &Request::faces}, {"--paper", &Request::paper},
-        {"--length", &Request::length},    {"--wall", &Request::wall}};
+        {"--guide", &Request::guide},      {"--file", &Request::file},           {"--save", &Request::save},
+        {"--template", &Request::drawing}, {"--faces", &Request::faces},         {"--paper", &Request::paper},
+        {"--length", &Request::length},    {"--wall", &Request::wall},           {"--plane", &Request::plane},
+        {"--step", &Request::step},        {"--tolerance", &Request::tolerance}, {"--trials", &Request::trials},
+        {"--seed", &Request::seed}};
     for (const auto &[option, member] : options)
         if (name == option)
             return &(r.*member);
     return nullptr;
+}
+
+// A number read as the boxes read theirs: the first comma is a point.
+double number(const std::string &text) { return readNumber(firstCommaAsPoint(text)); }
+
+// Digits only, the whole text, within 64 bits.
+std::optional<std::uint64_t> wholeNumber(const std::string &text) {
+    std::uint64_t v = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return v;
 }
 
 bool endsWith(const std::string &s, std::string_view end) {
@@ -104,6 +139,23 @@ bool endsWith(const std::string &s, std::string_view end) {
         if (std::tolower(static_cast<unsigned char>(s[s.size() - end.size() + i])) != end[i])
             return false;
     return true;
+}
+
+// The numbers of the models' options: a usage error when they make no run.
+std::optional<std::string> modelValueError(const Request &request) {
+    const ModelOptions o = modelOptions(request);
+    if (request.step && !(o.step > 0 && o.step <= 90 && 360 / o.step <= 1e6))
+        return "--step takes degrees above 0 and up to 90, at most a million points";
+    if (request.match && !(o.every > 0 && std::isfinite(o.from) && std::isfinite(o.to) && o.from > 0 &&
+                           o.to >= o.from && (o.to - o.from) / o.every <= 1e6))
+        return "--match FROM TO STEP needs 0 < FROM <= TO, a STEP above 0 and at most a million rows";
+    if (request.tolerance && !(o.spread >= 0 && std::isfinite(o.spread)))
+        return "--tolerance takes millimetres, 0 or more";
+    if (request.trials && !(o.trials >= 1 && o.trials <= maxTrials))
+        return "--trials takes a whole number from 1 to " + std::to_string(maxTrials);
+    if (request.seed && !wholeNumber(*request.seed))
+        return "--seed takes a whole number from 0 to 18446744073709551615";
+    return std::nullopt;
 }
 
 } // namespace
@@ -130,13 +182,16 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
             request.batch = true;
         } else if (arg == "--csv") {
             request.csv = true;
-        } else if (arg == "--sweep") {
+        } else if (arg == "--sweep" || arg == "--match") {
+            auto &range = arg == "--sweep" ? request.sweep : request.match;
             if (i + 3 >= args.size())
-                return "--sweep needs FROM TO STEP";
-            if (request.sweep)
-                return "--sweep given twice";
-            request.sweep = {args[i + 1], args[i + 2], args[i + 3]};
+                return arg + " needs FROM TO STEP";
+            if (range)
+                return arg + " given twice";
+            range = {args[i + 1], args[i + 2], args[i + 3]};
             i += 3;
+        } else if (arg == "--pattern") {
+            request.pattern = true;
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--json") {
@@ -171,8 +226,19 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--template PATH ends in .pdf or .svg";
     if ((request.paper || request.length || request.wall) && !request.drawing)
         return "--paper, --length and --wall go with --template";
-    if (request.faces && !request.drawing && !request.table)
-        return "--faces goes with --template or --table";
+    if (request.faces && !request.drawing && !request.table && !request.model())
+        return "--faces goes with --template, --table, --pattern, --match or --tolerance";
+    if ((request.pattern ? 1 : 0) + (request.match ? 1 : 0) + (request.tolerance ? 1 : 0) > 1)
+        return "--pattern, --match or --tolerance: one at a time";
+    if (request.model() && (request.save || request.drawing || request.table || request.batch || request.sweep))
+        return "--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or "
+               "--sweep";
+    if ((request.plane || request.step) && !request.pattern)
+        return "--plane and --step go with --pattern";
+    if (request.plane && *request.plane != "axis" && *request.plane != "transverse")
+        return "--plane takes axis or transverse";
+    if ((request.trials || request.seed) && !request.tolerance)
+        return "--trials and --seed go with --tolerance";
     if (request.faces && *request.faces != "one" && *request.faces != "both")
         return "--faces takes one or both";
     if (request.paper && *request.paper != "a4" && *request.paper != "letter")
@@ -182,11 +248,11 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--batch and --sweep take designs and write one row each: no --file, --save, --template, --table";
     if (request.batch && (request.guide || !request.positional.empty()))
         return "--batch reads its designs from standard input";
-    if (request.csv && !(request.batch || request.sweep))
-        return "--csv goes with --batch or --sweep";
+    if (request.csv && !(request.batch || request.sweep || request.pattern || request.match))
+        return "--csv goes with --batch, --sweep, --pattern or --match";
     if (request.csv && request.json)
         return "--csv or --json, not both";
-    return std::nullopt;
+    return modelValueError(request);
 }
 
 std::optional<std::string> guideInput(const std::string &name, const std::string &frequency, const std::string &slots,
@@ -215,9 +281,29 @@ TemplateOptions templateOptions(const Request &request) {
     TemplateOptions o;
     o.faces = request.faces && *request.faces == "both" ? SlotFaces::both : SlotFaces::one;
     if (request.length)
-        o.guideLength = readNumber(firstCommaAsPoint(*request.length));
+        o.guideLength = number(*request.length);
     if (request.wall)
-        o.wallThickness = readNumber(firstCommaAsPoint(*request.wall));
+        o.wallThickness = number(*request.wall);
+    return o;
+}
+
+ModelOptions modelOptions(const Request &request) {
+    ModelOptions o;
+    if (request.step)
+        o.step = number(*request.step);
+    if (request.match) {
+        o.from = number((*request.match)[0]);
+        o.to = number((*request.match)[1]);
+        o.every = number((*request.match)[2]);
+    }
+    if (request.tolerance)
+        o.spread = number(*request.tolerance);
+    if (request.trials) {
+        const auto n = wholeNumber(*request.trials);
+        o.trials = n && *n <= static_cast<std::uint64_t>(maxTrials) ? static_cast<int>(*n) : 0;
+    }
+    if (request.seed)
+        o.seed = wholeNumber(*request.seed).value_or(0);
     return o;
 }
 

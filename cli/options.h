@@ -6,6 +6,7 @@
 #include "calc/template.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,17 @@ struct Request {
     bool csv = false;                                // --csv (the batch's default)
     bool overwrite = false;                          // --overwrite: --save over a file that holds no design
     std::optional<std::array<std::string, 3>> sweep; // --sweep FROM TO STEP
+    bool pattern = false;                            // --pattern: the radiation pattern
+    std::optional<std::string> plane;                // --plane axis|transverse
+    std::optional<std::string> step;                 // --step DEG
+    std::optional<std::array<std::string, 3>> match; // --match FROM TO STEP
+    std::optional<std::string> tolerance;            // --tolerance MM
+    std::optional<std::string> trials;               // --trials N
+    std::optional<std::string> seed;                 // --seed S
     std::vector<std::string> positional;
+
+    // Whether the run asks a theoretical model (--pattern, --match, --tolerance).
+    bool model() const { return pattern || match || tolerance; }
 };
 
 // Parses the arguments; returns an error text for a usage error.
@@ -48,6 +59,19 @@ std::optional<std::string> guideInput(const std::string &name, const std::string
 std::optional<std::string> makeInput(const Request &request, DesignInput &input);
 
 TemplateOptions templateOptions(const Request &request);
+
+// The numbers of --step, --match, --tolerance, --trials and --seed, once
+// parse has checked them.
+struct ModelOptions {
+    double step = 1;        // degrees, --pattern
+    double from = 0;        // GHz, --match
+    double to = 0;          // GHz
+    double every = 0;       // GHz
+    double spread = 0;      // mm, --tolerance
+    int trials = 2000;      // --trials
+    std::uint64_t seed = 1; // --seed
+};
+ModelOptions modelOptions(const Request &request);
 
 // Whether the template goes to an SVG drawing (else a PDF).
 bool drawsSvg(const Request &request);

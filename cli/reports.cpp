@@ -102,7 +102,7 @@ std::string inputJson(const DesignFileRecord &r) {
 }
 
 void writeJson(const std::string &input, const Design &design, std::ostream &out,
-               const std::optional<TemplateOutcome> &table) {
+               const std::optional<TemplateOutcome> &table, const std::optional<DesignFigures> &figures) {
     out << "{\"version\":" << jsonString(versionText) << ",\"input\":" << input << ",\"result\":";
     if (design.result) {
         out << '{';
@@ -130,6 +130,12 @@ void writeJson(const std::string &input, const Design &design, std::ostream &out
     out << ']';
     if (table)
         out << ",\"table\":" << tableJson(*table);
+    if (figures) {
+        const auto value = [](const std::optional<double> &v) { return v ? formatNumber(*v, '.') : "null"; };
+        out << ",\"figures\":{\"patternWidth\":" << value(figures->patternWidth)
+            << ",\"sideLobe\":" << value(figures->sideLobe) << ",\"vswr2Bandwidth\":" << value(figures->vswr2Bandwidth)
+            << '}';
+    }
     out << "}\n";
 }
 
@@ -150,10 +156,10 @@ std::string csvHeader() {
     std::string header = "line,frequency,width,height,slots";
     for (DesignField field : allDesignFields)
         header += "," + std::string(designFieldName(field));
-    return header + ",warnings,notices,message\n";
+    return header + ",warnings,notices,message,patternWidth,sideLobe,vswr2Bandwidth\n";
 }
 
-std::string csvRow(int line, const Design &design) {
+std::string csvRow(int line, const Design &design, const DesignFigures &figures) {
     std::vector<std::string> warnings;
     for (const BandCheck &c : design.checks)
         if (c.level == BandCheck::Level::warning)
@@ -165,8 +171,10 @@ std::string csvRow(int line, const Design &design) {
         const auto v = design.result ? fieldValue(*design.result, field) : std::nullopt;
         out += "," + (v ? formatNumber(*v, '.') : std::string());
     }
-    return out + "," + csvField(joined(warnings)) + "," + csvField(joined(design.notices)) + "," +
-           csvField(design.message) + "\n";
+    out += "," + csvField(joined(warnings)) + "," + csvField(joined(design.notices)) + "," + csvField(design.message);
+    for (const std::optional<double> &v : {figures.patternWidth, figures.sideLobe, figures.vswr2Bandwidth})
+        out += "," + (v ? formatNumber(*v, '.') : std::string());
+    return out + "\n";
 }
 
 } // namespace quindra::cli

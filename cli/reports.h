@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/design.h"
+#include "calc/figures.h"
 #include "calc/template.h"
 #include "files/designfile.h"
 
@@ -23,12 +24,15 @@ std::string inputJson(const DesignInput &input);
 std::string inputJson(const DesignFileRecord &record);
 
 // The JSON object of `design` (one line), with `input` as its "input"
-// member and the slot table when there is one.
+// member, the slot table when there is one and the models' figures when
+// given (a batch's rows).
 void writeJson(const std::string &input, const Design &design, std::ostream &out,
-               const std::optional<TemplateOutcome> &table = std::nullopt);
+               const std::optional<TemplateOutcome> &table = std::nullopt,
+               const std::optional<DesignFigures> &figures = std::nullopt);
 
-// The CSV of a batch: the header, then one row a design, `line` its number.
+// The CSV of a batch: the header, then one row a design, `line` its number;
+// the models' figures last.
 std::string csvHeader();
-std::string csvRow(int line, const Design &design);
+std::string csvRow(int line, const Design &design, const DesignFigures &figures);
 
 } // namespace quindra::cli

@@ -10,7 +10,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers calc files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/main cli)
+set(layers calc files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/plots ui/main cli)
 set(allowed_calc calc)
 set(allowed_files calc files)
 set(allowed_workdir calc files workdir)
@@ -19,7 +19,8 @@ set(allowed_ui/common calc files workdir ui/common)
 set(allowed_ui/folders calc files workdir ui/common ui/folders)
 set(allowed_ui/savedfiles calc files workdir ui/common ui/folders ui/savedfiles)
 set(allowed_ui/template calc files workdir drawing ui/common ui/template)
-set(allowed_ui/main calc files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/main)
+set(allowed_ui/plots calc files workdir ui/common ui/plots)
+set(allowed_ui/main calc files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/plots ui/main)
 set(allowed_cli calc files workdir drawing cli)
 
 set(qt_core_only files workdir)

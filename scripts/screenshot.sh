@@ -5,7 +5,7 @@
 # band check warns, and file-manager.png, working-folder.png and
 # file-viewer.png, the folder windows opened on a small working folder, and
 # about.png, the about window, and drilling-template.png, the template of the
-# first worked example.
+# first worked example, and plots.png, its diagrams.
 # Builds first; needs xvfb and imagemagick (installed by scripts/install-deps.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,3 +53,4 @@ shoot Form3 working-folder.png
 shoot Form4 file-viewer.png
 shoot Form5 about.png
 shoot DimaDiForatura drilling-template.png
+shoot Diagrammi plots.png

@@ -18,6 +18,7 @@
 #include "ui/main/printing.h"
 #include "ui/main/selector.h"
 #include "ui/savedfiles/fileviewerwindow.h"
+#include "ui/plots/plotswindow.h"
 #include "ui/template/templatewindow.h"
 #include "workdir/configfile.h"
 
@@ -92,6 +93,7 @@ const MenuItem menuItems[] = {
     {.menu = "Visualizza",   .name = "VFile",             .caption = "&File Dati Salvati",  .command = Command::view},
     {.menu = "Visualizza",   .name = "DimaForatura",      .caption = "&Dima di Foratura",
      .command = Command::drillingTemplate},
+    {.menu = "Visualizza",   .name = "Diagrammi",         .caption = "Dia&grammi",          .command = Command::plots},
     {.menu = "Personalizza", .name = "Cartella",          .caption = "&Cartella di Lavoro",
      .command = Command::workingFolder},
     {.menu = "help",         .name = "Info",              .caption = "&Informazioni su Prodotto",
@@ -433,6 +435,7 @@ void MainWindow::run(Command command) {
         {Command::workingFolder, &MainWindow::openWorkingFolder},
         {Command::about,         &MainWindow::openAbout},
         {Command::drillingTemplate, &MainWindow::openDrillingTemplate},
+        {Command::plots,         &MainWindow::openPlots},
         {Command::end,           &MainWindow::endProgram},
     };
     // clang-format on
@@ -603,12 +606,18 @@ void MainWindow::calculateEndingIn(Offer after) {
     else
         shownDesign_.reset();
     enterState({after, completed ? Shown::result : Shown::nothing, state_.savePrintEnabled || completed});
-    // The template follows the result on screen.
+    // The template and the diagrams follow the result on screen.
     if (drillingTemplate_) {
         if (shownDesign_)
             drillingTemplate_->showDesign(*shownDesign_);
         else
             drillingTemplate_->showNoDesign();
+    }
+    if (plots_) {
+        if (shownDesign_)
+            plots_->showDesign(*shownDesign_);
+        else
+            plots_->showNoDesign();
     }
 }
 
@@ -686,6 +695,17 @@ void MainWindow::openDrillingTemplate() {
     bringToFront(drillingTemplate_);
 }
 
+void MainWindow::openPlots() {
+    // Like the template: only while a complete result is on screen.
+    if (!resultShown() || !shownDesign_)
+        return;
+    if (!plots_) {
+        plots_ = new PlotsWindow(dialogs_, saveFolder(), this);
+        plots_->showDesign(*shownDesign_);
+    }
+    bringToFront(plots_);
+}
+
 void MainWindow::clockTicked() {
     const QDateTime now = clock_();
     const QLocale locale;
@@ -751,9 +771,9 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     // The other windows are of no use without this one: closing it ends the
     // program.
     event->accept();
-    for (QWidget *other :
-         {static_cast<QWidget *>(about_), static_cast<QWidget *>(fileManager_), static_cast<QWidget *>(fileViewer_),
-          static_cast<QWidget *>(workingFolderWindow_), static_cast<QWidget *>(drillingTemplate_)})
+    for (QWidget *other : {static_cast<QWidget *>(about_), static_cast<QWidget *>(fileManager_),
+                           static_cast<QWidget *>(fileViewer_), static_cast<QWidget *>(workingFolderWindow_),
+                           static_cast<QWidget *>(drillingTemplate_), static_cast<QWidget *>(plots_)})
         if (other)
             other->close();
     QCoreApplication::quit();

@@ -26,6 +26,7 @@ namespace quindra {
 
 class AboutWindow;
 class FileViewerWindow;
+class PlotsWindow;
 class TemplateWindow;
 class WorkingFolderWindow;
 class Selector;
@@ -43,6 +44,7 @@ enum class Command {
     workingFolder,    // the working-folder window
     about,            // the about window
     drillingTemplate, // the drilling template of the result on screen
+    plots,            // the diagrams of the result on screen
     end,              // the end of the program
 };
 
@@ -142,6 +144,7 @@ private:
     void openWorkingFolder();
     void openAbout();
     void openDrillingTemplate();
+    void openPlots();
     void endProgram();
 
     void openFileManager(FileManagerMode mode);
@@ -195,7 +198,8 @@ private:
     QPointer<FileViewerWindow> fileViewer_;
     QPointer<WorkingFolderWindow> workingFolderWindow_;
     QPointer<TemplateWindow> drillingTemplate_;
-    // The completed run on screen, for the template and the band warning.
+    QPointer<PlotsWindow> plots_;
+    // The completed run on screen, for the template, the diagrams and the band warning.
     std::optional<Design> shownDesign_;
     NoToolTip noToolTip_;
 };

@@ -3,7 +3,7 @@
 // prints "ready" and stays open until it is killed: scripts/screenshot.sh
 // photographs the screen meanwhile. With an argument it then opens one of the
 // other windows over it: Form2 (in mode "Apri"), Form3, Form4, Form5 or
-// DimaDiForatura (the drilling template).
+// DimaDiForatura (the drilling template) or Diagrammi (the diagrams).
 #include "tests/ui/common/darkpalette.h"
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
@@ -64,6 +64,7 @@ int main(int argc, char **argv) {
                            : other == QStringLiteral("Form4")          ? "VFile"
                            : other == QStringLiteral("Form5")          ? "Info"
                            : other == QStringLiteral("DimaDiForatura") ? "DimaForatura"
+                           : other == QStringLiteral("Diagrammi")      ? "Diagrammi"
                                                                        : nullptr;
         QWidget *shown = &window;
         if (item) {

@@ -75,7 +75,8 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *a : window->menuBar()->findChild<QMenu *>(QStringLiteral("Visualizza"))->actions())
             items << QString(a->text()).remove(QLatin1Char('&'));
-        QCOMPARE(items, (QStringList{"File Dati Salvati", "Dima di Foratura"}));
+        // "Diagrammi" is appended after it.
+        QCOMPARE(items, (QStringList{"File Dati Salvati", "Dima di Foratura", "Diagrammi"}));
         menu("DimaForatura");
         QVERIFY(!drawingWindow());
         // A run stopped by a message leaves nothing to draw either.

@@ -1,0 +1,326 @@
+#include "ui/plots/plotcharts.h"
+
+#include "calc/bandcheck.h"
+#include "calc/catalogue.h"
+#include "calc/cutoff.h"
+#include "calc/numbers.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QFont>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QPolarChart>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quindra {
+
+namespace {
+
+// The polar diagram shows 40 dB: below that a pattern is its nulls.
+constexpr double polarFloor = -40;
+// The match diagram's scales: the VSWR up to 5, the return loss up to 40 dB.
+constexpr double vswrTop = 5;
+constexpr double returnLossTop = 40;
+constexpr int histogramBins = 12;
+// The diagrams' resolution: a pattern every half degree, the match at 600
+// frequencies.
+constexpr double patternStep = 0.5;
+constexpr int matchPoints = 600;
+
+QString number(double v, int decimals, char separator) {
+    const double scale = std::pow(10.0, decimals);
+    return QString::fromStdString(formatNumber(std::round(v * scale) / scale, separator));
+}
+
+// Two lines: what the diagram is, with the words "modello teorico", and the
+// design it belongs to.
+QString title(const PlotData &d, const QString &what) {
+    return QStringLiteral("<b>") + what + QStringLiteral(" - ") + theoreticalModel + QStringLiteral("</b><br>") +
+           d.design;
+}
+
+QValueAxis *valueAxis(const QString &caption, double low, double high, int ticks) {
+    auto *axis = new QValueAxis;
+    axis->setTitleText(caption);
+    axis->setRange(low, high);
+    axis->setTickCount(ticks);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    return axis;
+}
+
+// `series` on the chart, against its axes.
+void attach(QChart *chart, QAbstractSeries *series, const QList<QAbstractAxis *> &axes) {
+    chart->addSeries(series);
+    for (QAbstractAxis *axis : axes)
+        series->attachAxis(axis);
+}
+
+QLineSeries *line(const QString &name, const QList<QPointF> &points) {
+    auto *series = new QLineSeries;
+    series->setName(name);
+    series->append(points);
+    return series;
+}
+
+QLineSeries *line(const QString &name, const QList<QPointF> &points, const QPen &pen) {
+    QLineSeries *series = line(name, points);
+    series->setPen(pen);
+    return series;
+}
+
+QPen dashed(const QColor &colour) {
+    QPen pen(colour);
+    pen.setStyle(Qt::DashLine);
+    pen.setWidthF(1.5);
+    return pen;
+}
+
+QString patternLegend(const QString &plane, const PatternFigures &f, char separator) {
+    QString text = plane + QStringLiteral(": -3 dB in ") + number(f.halfPowerWidth, 2, separator) + QStringLiteral("°");
+    if (f.sideLobeLevel)
+        text +=
+            QStringLiteral(", primo lobo laterale ") + number(*f.sideLobeLevel, 1, separator) + QStringLiteral(" dB");
+    return text;
+}
+
+void patternChart(QChart *chart, const PlotData &d) {
+    chart->setTitle(title(d, QStringLiteral("Lobo di radiazione")));
+    QValueAxis *x = valueAxis(QStringLiteral("Angolo dalla normale alla faccia, in gradi"), -180, 180, 7);
+    QValueAxis *y = valueAxis(QStringLiteral("dB, 0 al massimo"), patternFloor, 0, 4);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    const auto points = [](const RadiationPattern &p) {
+        QList<QPointF> out;
+        for (const PatternPoint &point : p.points)
+            out.append({point.angle, point.level});
+        return out;
+    };
+    const char sep = d.decimalSeparator;
+    attach(chart,
+           line(patternLegend(QStringLiteral("Piano dell'asse della guida (verticale)"), d.axis.figures, sep),
+                points(d.axis)),
+           {x, y});
+    attach(chart, line(QStringLiteral("Piano trasversale (orizzontale)"), points(d.transverse)), {x, y});
+    attach(chart, line(QStringLiteral("-3 dB"), {{-180, -3}, {180, -3}}, dashed(Qt::gray)), {x, y});
+}
+
+// The pattern of one plane as the polar diagram draws it: angles 0 .. 360
+// clockwise from the face's normal, in pieces that do not cross the seam.
+void polarPlane(QPolarChart *chart, const RadiationPattern &p, const QString &name, QValueAxis *angular,
+                QValueAxis *radial) {
+    QList<QPointF> right, left;
+    for (const PatternPoint &point : p.points) {
+        const double level = std::max(point.level, polarFloor);
+        if (point.angle >= 0)
+            right.append({point.angle, level});
+        if (point.angle <= 0)
+            left.append({point.angle + 360, level});
+    }
+    QLineSeries *first = line(name, right);
+    attach(chart, first, {angular, radial});
+    QLineSeries *second = line(name, left, first->pen());
+    attach(chart, second, {angular, radial});
+    second->setColor(first->color());
+    // One legend entry a plane.
+    for (QLegendMarker *marker : chart->legend()->markers(second))
+        marker->setVisible(false);
+}
+
+void polarChart(QPolarChart *chart, const PlotData &d) {
+    chart->setTitle(title(d, QStringLiteral("Lobo in coordinate polari")));
+    QValueAxis *angular = valueAxis(QString(), 0, 360, 9);
+    QValueAxis *radial = valueAxis(QString(), polarFloor, 0, 3);
+    chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
+    chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
+    polarPlane(chart, d.axis, QStringLiteral("Piano dell'asse della guida (verticale)"), angular, radial);
+    polarPlane(chart, d.transverse, QStringLiteral("Piano trasversale (orizzontale)"), angular, radial);
+}
+
+QString bandText(const QString &what, const std::optional<MatchBand> &band, char separator) {
+    if (!band)
+        return what + QStringLiteral(": nessuna banda");
+    return what + QStringLiteral(": ") + number(band->low, 4, separator) + QStringLiteral(" - ") +
+           number(band->high, 4, separator) + QStringLiteral(" GHz");
+}
+
+// A band shaded from VSWR 1 up to its limit.
+void shadeBand(QChart *chart, const std::optional<MatchBand> &band, double limit, const QString &name,
+               const QColor &colour, QValueAxis *x, QValueAxis *y) {
+    if (!band)
+        return;
+    auto *upper = new QLineSeries;
+    upper->append({{band->low, limit}, {band->high, limit}});
+    auto *lower = new QLineSeries;
+    lower->append({{band->low, 1}, {band->high, 1}});
+    auto *area = new QAreaSeries(upper, lower);
+    area->setName(name);
+    QColor fill = colour;
+    fill.setAlpha(60);
+    area->setBrush(fill);
+    area->setPen(QPen(colour));
+    attach(chart, area, {x, y});
+}
+
+void matchChart(QChart *chart, const PlotData &d) {
+    chart->setTitle(title(d, QStringLiteral("Adattamento nella banda")) +
+                    QStringLiteral("<br>modello ideale: fessure senza accoppiamento reciproco, parete sottile"));
+    const char sep = d.decimalSeparator;
+    QValueAxis *x = valueAxis(QStringLiteral("Frequenza in GHz"), d.range.low, d.range.high, 5);
+    x->setLabelFormat(QStringLiteral("%.2f"));
+    QValueAxis *vswr = valueAxis(QStringLiteral("ROS"), 1, vswrTop, 5);
+    QValueAxis *loss = valueAxis(QStringLiteral("Perdita di ritorno, dB"), 0, returnLossTop, 5);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(vswr, Qt::AlignLeft);
+    chart->addAxis(loss, Qt::AlignRight);
+    shadeBand(chart, d.match.vswr2, 2, bandText(QStringLiteral("ROS ≤ 2"), d.match.vswr2, sep), QColor(60, 140, 60), x,
+              vswr);
+    shadeBand(chart, d.match.vswr15, 1.5, bandText(QStringLiteral("ROS ≤ ") + number(1.5, 1, sep), d.match.vswr15, sep),
+              QColor(30, 90, 30), x, vswr);
+    QList<QPointF> ratio, returnLoss;
+    for (const MatchPoint &p : d.match.points) {
+        ratio.append({p.frequency, std::min(p.vswr, vswrTop)});
+        returnLoss.append({p.frequency, std::min(p.returnLoss, returnLossTop)});
+    }
+    attach(chart, line(QStringLiteral("ROS"), ratio), {x, vswr});
+    attach(chart, line(QStringLiteral("Perdita di ritorno"), returnLoss), {x, loss});
+    const auto marker = [&](double f, const QString &name, const QPen &pen) {
+        if (f >= d.range.low && f <= d.range.high)
+            attach(chart, line(name, {{f, 1}, {f, vswrTop}}, pen), {x, vswr});
+    };
+    marker(d.designFrequency,
+           QStringLiteral("Frequenza di progetto ") + number(d.designFrequency, 4, sep) + QStringLiteral(" GHz"),
+           dashed(Qt::red));
+    if (d.guideBand) {
+        const QString name = QStringLiteral("Banda della guida ") + number(d.guideBand->low, 3, sep) +
+                             QStringLiteral(" - ") + number(d.guideBand->high, 3, sep) + QStringLiteral(" GHz");
+        marker(d.guideBand->low, name, dashed(Qt::darkBlue));
+        marker(d.guideBand->high, name, dashed(Qt::darkBlue));
+        // One legend entry for both edges.
+        const QList<QAbstractSeries *> all = chart->series();
+        if (d.guideBand->low >= d.range.low && d.guideBand->high <= d.range.high)
+            for (QLegendMarker *m : chart->legend()->markers(all.back()))
+                m->setVisible(false);
+    }
+    marker(d.nearCutOff,
+           QStringLiteral("Sotto ") + number(d.nearCutOff, 3, sep) + QStringLiteral(" GHz: vicino al taglio"),
+           dashed(Qt::darkMagenta));
+}
+
+void toleranceChart(QChart *chart, const PlotData &d) {
+    const char sep = d.decimalSeparator;
+    const ToleranceRun &run = d.tolerance;
+    chart->setTitle(title(d, QStringLiteral("Tolleranze di foratura: ±") + number(run.spread, 3, sep) +
+                                 QStringLiteral(" mm, ") + QString::number(run.vswr.size()) +
+                                 QStringLiteral(" prove")));
+    // The histogram of the VSWR: classes of equal width from 1 to the
+    // largest, drawn as steps.
+    const double low = 1;
+    const double high = std::max(low + 0.01, *std::max_element(run.vswr.begin(), run.vswr.end()) * 1.0001);
+    const double width = (high - low) / histogramBins;
+    std::vector<double> counts(histogramBins, 0);
+    for (const double v : run.vswr)
+        counts[static_cast<std::size_t>(std::clamp(static_cast<int>((v - low) / width), 0, histogramBins - 1))] += 1;
+    auto *upper = new QLineSeries;
+    for (int i = 0; i < histogramBins; ++i) {
+        upper->append(low + width * i, counts[static_cast<std::size_t>(i)]);
+        upper->append(low + width * (i + 1), counts[static_cast<std::size_t>(i)]);
+    }
+    auto *lower = new QLineSeries;
+    lower->append({{low, 0}, {high, 0}});
+    auto *bars = new QAreaSeries(upper, lower);
+    bars->setName(QString::fromStdString(toleranceSummary(run, sep)));
+    QValueAxis *x = valueAxis(QStringLiteral("ROS alla frequenza di progetto"), low, high, 5);
+    x->setLabelFormat(QStringLiteral("%.3f"));
+    const double most = std::max(1.0, *std::max_element(counts.begin(), counts.end()));
+    QValueAxis *y = valueAxis(QStringLiteral("Prove"), 0, most, 5);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    attach(chart, bars, {x, y});
+    if (high >= 1.5)
+        attach(chart, line(QStringLiteral("ROS ") + number(1.5, 1, sep), {{1.5, 0}, {1.5, most}}, dashed(Qt::red)),
+               {x, y});
+}
+
+} // namespace
+
+PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance) {
+    const SlotArrayOutcome array = slotArray(design, faces);
+    if (!array.array)
+        return {std::nullopt, QString::fromStdString(array.refusal)};
+    const SlotArray &a = *array.array;
+    const char sep = design.decimalSeparator;
+    PlotData d;
+    d.decimalSeparator = sep;
+    QString guide;
+    const int row = design.input.waveguideIndex;
+    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size())) {
+        const WaveguideType &type = waveguideCatalogue[static_cast<std::size_t>(row)];
+        guide = QString::fromUtf8(type.name()) + QStringLiteral(" - ");
+        d.guideBand = MatchBand{type.bandLow, type.bandHigh};
+    }
+    d.design = guide + QString::fromStdString(formatNumber(a.frequency, sep)) + QStringLiteral(" GHz - ") +
+               QString::number(a.slots.size()) +
+               (faces == SlotFaces::one ? QStringLiteral(" fessure su una faccia")
+                                        : QStringLiteral(" fessure per faccia, sulle due facce"));
+    d.axis = radiationPattern(a, PatternPlane::axis, patternStep);
+    d.transverse = radiationPattern(a, PatternPlane::transverse, patternStep);
+    d.range = matchRange(a);
+    d.match = matchCurve(a, d.range.low, d.range.high, (d.range.high - d.range.low) / (matchPoints - 1));
+    d.designFrequency = a.frequency;
+    d.nearCutOff = singleModeBandStart * te10CutOff(a.width);
+    d.tolerance = toleranceRun(a, tolerance);
+    return {d, {}};
+}
+
+QString plotName(Plot plot) {
+    switch (plot) {
+    case Plot::pattern: return QStringLiteral("Lobo di radiazione in dB");
+    case Plot::polar: return QStringLiteral("Lobo in coordinate polari");
+    case Plot::match: return QStringLiteral("Adattamento nella banda");
+    case Plot::tolerance: return QStringLiteral("Tolleranze di foratura");
+    }
+    return {};
+}
+
+QString plotFileStem(Plot plot) {
+    switch (plot) {
+    case Plot::pattern: return QStringLiteral("lobo");
+    case Plot::polar: return QStringLiteral("polare");
+    case Plot::match: return QStringLiteral("adattamento");
+    case Plot::tolerance: return QStringLiteral("tolleranze");
+    }
+    return {};
+}
+
+QChart *makeChart(Plot plot, const PlotData *data, bool dark) {
+    QChart *chart = plot == Plot::polar ? new QPolarChart : new QChart;
+    // The theme first: it sets the colours of the series added after it.
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setLocalizeNumbers(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont small = chart->legend()->font();
+    small.setPointSizeF(7.5);
+    chart->legend()->setFont(small);
+    QFont heading = chart->titleFont();
+    heading.setPointSizeF(8.5);
+    chart->setTitleFont(heading);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setTitle(plotName(plot) + QStringLiteral(" - ") + theoreticalModel);
+    if (!data)
+        return chart;
+    switch (plot) {
+    case Plot::pattern: patternChart(chart, *data); break;
+    case Plot::polar: polarChart(static_cast<QPolarChart *>(chart), *data); break;
+    case Plot::match: matchChart(chart, *data); break;
+    case Plot::tolerance: toleranceChart(chart, *data); break;
+    }
+    return chart;
+}
+
+} // namespace quindra

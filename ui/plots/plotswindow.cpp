@@ -1,0 +1,370 @@
+#include "ui/plots/plotswindow.h"
+
+#include "calc/numbers.h"
+#include "files/recordfile.h"
+#include "ui/common/decimal.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/twips.h"
+#include "ui/common/windowparts.h"
+#include "workdir/configfile.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quindra {
+
+namespace {
+
+// The window at its smallest, in twips; the diagrams take what more the
+// user gives it.
+constexpr int formWidth = 14400;
+constexpr int formHeight = 9600;
+constexpr int chartsLeft = 3600;
+constexpr int chartsTop = 600;
+constexpr int gap = 120; // twips between the diagrams, and to the window's edge
+
+// clang-format off
+constexpr Place plotPlaces[] = {
+    {.name = "Label1",   .left = 120,  .top = 120,  .width = 14160, .height = 315},
+    {.name = "Label2",   .left = 120,  .top = 600,  .width = 3375,  .height = 255},
+    {.name = "Combo1",   .left = 120,  .top = 870,  .width = 3375,  .height = 315},
+    {.name = "Label3",   .left = 120,  .top = 1320, .width = 3375,  .height = 255},
+    {.name = "Text1",    .left = 120,  .top = 1590, .width = 1575,  .height = 285},
+    {.name = "Label4",   .left = 120,  .top = 2010, .width = 3375,  .height = 255},
+    {.name = "Text2",    .left = 120,  .top = 2280, .width = 1575,  .height = 285},
+    {.name = "Label5",   .left = 120,  .top = 2700, .width = 3375,  .height = 3300},
+    {.name = "Label6",   .left = 120,  .top = 6120, .width = 3375,  .height = 255},
+    {.name = "Combo2",   .left = 120,  .top = 6390, .width = 3375,  .height = 315},
+    {.name = "Command1", .left = 120,  .top = 6840, .width = 1575,  .height = 495},
+    {.name = "Command2", .left = 1920, .top = 6840, .width = 1575,  .height = 495},
+    {.name = "Command3", .left = 120,  .top = 7440, .width = 1575,  .height = 495},
+    {.name = "Command4", .left = 1920, .top = 7440, .width = 1575,  .height = 495},
+    {.name = "Command5", .left = 120,  .top = 8040, .width = 1575,  .height = 495},
+    {.name = "Chart1",   .left = 3600, .top = 600,  .width = 5280,  .height = 4380},
+    {.name = "Chart2",   .left = 9000, .top = 600,  .width = 5280,  .height = 4380},
+    {.name = "Chart3",   .left = 3600, .top = 5100, .width = 5280,  .height = 4380},
+    {.name = "Chart4",   .left = 9000, .top = 5100, .width = 5280,  .height = 4380},
+};
+// clang-format on
+
+constexpr double defaultSpread = 0.2; // mm
+constexpr int defaultTrials = 2000;
+
+QString shown(double v, int decimals, char separator) {
+    const double scale = std::pow(10.0, decimals);
+    return QString::fromStdString(formatNumber(std::round(v * scale) / scale, separator));
+}
+
+QLabel *caption(QWidget *parent, const char *name, const QString &text, QWidget *buddy) {
+    QLabel *label = yellowLabel(parent, name, text, YellowLabel::caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// What the notes say of the diagrams: the figures a builder reads off them.
+QStringList notesOf(const PlotData &d, const Design &design) {
+    const char sep = d.decimalSeparator;
+    QStringList lines;
+    lines << QStringLiteral("Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile.");
+    const PatternFigures &f = d.axis.figures;
+    QString pattern = QStringLiteral("Lobo nel piano verticale: -3 dB in ") + shown(f.halfPowerWidth, 3, sep) +
+                      QStringLiteral("° (la finestra principale: ") + shown(design.result->beamWidth, 3, sep) +
+                      QStringLiteral("°)");
+    if (f.sideLobeLevel && f.sideLobeAngle)
+        pattern += QStringLiteral(", primo lobo laterale ") + shown(*f.sideLobeLevel, 2, sep) +
+                   QStringLiteral(" dB a ") + shown(std::abs(*f.sideLobeAngle), 2, sep) + QStringLiteral("°");
+    lines << pattern + QStringLiteral(".");
+    const auto band = [&](double limit, const std::optional<MatchBand> &b) {
+        if (!b)
+            return QStringLiteral("ROS ≤ %1: nessuna banda attorno alla frequenza di progetto.")
+                .arg(shown(limit, 1, sep));
+        return QStringLiteral("ROS ≤ %1 da %2 a %3 GHz (%4 MHz).")
+            .arg(shown(limit, 1, sep), shown(b->low, 4, sep), shown(b->high, 4, sep),
+                 shown((b->high - b->low) * 1000, 1, sep));
+    };
+    lines << band(2, d.match.vswr2) << band(1.5, d.match.vswr15);
+    const ToleranceRun &t = d.tolerance;
+    lines << QString::fromStdString(toleranceSummary(t, sep)) +
+                 QStringLiteral("; il primo lobo laterale resta sotto ") + shown(t.sideLobe95, 1, sep) +
+                 QStringLiteral(" dB nel 95% dei casi.");
+    lines << QStringLiteral("Il fascio resta perpendicolare alla guida: l'onda stazionaria alimenta ogni fessura in "
+                            "fase, qualunque sia l'errore di posizione.");
+    lines << QStringLiteral("Un errore di ±") + shown(t.spread, 3, sep) +
+                 QStringLiteral(" mm sulla lunghezza delle fessure sposta la loro risonanza di ") +
+                 shown(t.frequencyShift, 1, sep) + QStringLiteral(" MHz.");
+    return lines;
+}
+
+} // namespace
+
+PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
+    setUpSmallWindow(this, "Diagrammi", QStringLiteral("Diagrammi"), formWidth, formHeight);
+    setMinimumSize(twips(formWidth), twips(formHeight));
+    yellowLabel(this, "Label1", QStringLiteral("Diagrammi - cosa farà l'antenna, secondo il modello teorico"),
+                YellowLabel::heading);
+    const char sep = userDecimalSeparator();
+    facesList_ = new QComboBox(this);
+    facesList_->setObjectName(QStringLiteral("Combo1"));
+    facesList_->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
+    caption(this, "Label2", QStringLiteral("&Disposizione delle fessure"), facesList_);
+    spreadBox_ = new QLineEdit(QString::fromStdString(formatNumber(defaultSpread, sep)), this);
+    spreadBox_->setObjectName(QStringLiteral("Text1"));
+    caption(this, "Label3", QStringLiteral("&Errore di foratura in mm (±)"), spreadBox_);
+    trialsBox_ = new QLineEdit(QString::number(defaultTrials), this);
+    trialsBox_->setObjectName(QStringLiteral("Text2"));
+    caption(this, "Label4", QStringLiteral("&Numero di prove"), trialsBox_);
+    notesLabel_ = new QLabel(this);
+    notesLabel_->setObjectName(QStringLiteral("Label5"));
+    notesLabel_->setWordWrap(true);
+    notesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notesLabel_->setFrameShape(QFrame::Box);
+    notesLabel_->setMargin(3);
+    notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notesLabel_->setAccessibleName(QStringLiteral("Note dei diagrammi"));
+    plotList_ = new QComboBox(this);
+    plotList_->setObjectName(QStringLiteral("Combo2"));
+    for (Plot plot : allPlots)
+        plotList_->addItem(plotName(plot));
+    caption(this, "Label6", QStringLiteral("Diagramma da &salvare"), plotList_);
+    savePngButton_ = commandButton(this, "Command1", QStringLiteral("Salva PN&G"));
+    saveSvgButton_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
+    savePdfButton_ = commandButton(this, "Command3", QStringLiteral("Salva &PDF"));
+    printButton_ = commandButton(this, "Command4", QStringLiteral("S&tampa"));
+    QPushButton *end = commandButton(this, "Command5", QStringLiteral("&Fine"));
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        views_[i] = new QChartView(this);
+        views_[i]->setObjectName(QStringLiteral("Chart%1").arg(i + 1));
+        views_[i]->setRenderHint(QPainter::Antialiasing);
+        views_[i]->setAccessibleName(plotName(allPlots[i]));
+    }
+    placeControls(this, plotPlaces);
+    // The diagrams read best larger than the smallest window: a third more
+    // each way, as far as the screen has the room.
+    QSize wanted(twips(formWidth) * 4 / 3, twips(formHeight) * 4 / 3);
+    if (const QScreen *here = screen())
+        wanted = wanted.boundedTo(here->availableGeometry().size() * 19 / 20);
+    resize(wanted.expandedTo(minimumSize()));
+
+    connect(facesList_, &QComboBox::currentIndexChanged, this, &PlotsWindow::facesChosen);
+    connect(spreadBox_, &QLineEdit::editingFinished, this, &PlotsWindow::toleranceEdited);
+    connect(trialsBox_, &QLineEdit::editingFinished, this, &PlotsWindow::toleranceEdited);
+    connect(savePngButton_, &QPushButton::clicked, this, &PlotsWindow::savePngClicked);
+    connect(saveSvgButton_, &QPushButton::clicked, this, &PlotsWindow::saveSvgClicked);
+    connect(savePdfButton_, &QPushButton::clicked, this, &PlotsWindow::savePdfClicked);
+    connect(printButton_, &QPushButton::clicked, this, &PlotsWindow::printClicked);
+    connect(end, &QPushButton::clicked, this, &PlotsWindow::endClicked);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &PlotsWindow::endClicked);
+    showNoDesign();
+}
+
+void PlotsWindow::showDesign(const Design &design) {
+    design_ = design;
+    redraw();
+}
+
+void PlotsWindow::showNoDesign() {
+    design_.reset();
+    redraw();
+}
+
+std::optional<ToleranceOptions> PlotsWindow::toleranceOptions(QString &problem) const {
+    // The boxes are read as the main window reads its own: a first comma is a point.
+    const double spread = readNumber(firstCommaAsPoint(spreadBox_->text().toStdString()));
+    const double trials = readNumber(trialsBox_->text().toStdString());
+    if (!(spread >= 0 && std::isfinite(spread))) {
+        problem = QStringLiteral("Dati Errati per il campo Errore di foratura: serve un numero di 0 o più");
+        return std::nullopt;
+    }
+    if (!(trials >= 1 && trials <= maxTrials && trials == std::floor(trials))) {
+        problem =
+            QStringLiteral("Dati Errati per il campo Numero di prove: serve un numero intero da 1 a %1").arg(maxTrials);
+        return std::nullopt;
+    }
+    return ToleranceOptions{.spread = spread, .trials = static_cast<int>(trials), .seed = 1};
+}
+
+void PlotsWindow::redraw() {
+    data_.reset();
+    QString problem;
+    const auto tolerance = toleranceOptions(problem);
+    QStringList lines;
+    if (!design_ || !design_->completed()) {
+        lines << QStringLiteral("Nessun calcolo completo: i diagrammi si disegnano dopo un calcolo riuscito.");
+    } else if (!tolerance) {
+        lines << problem;
+    } else {
+        const SlotFaces faces = facesList_->currentIndex() == 1 ? SlotFaces::both : SlotFaces::one;
+        PlotDataOutcome outcome = plotData(*design_, faces, *tolerance);
+        if (outcome.data) {
+            data_ = std::move(outcome.data);
+            lines << notesOf(*data_, *design_);
+        } else {
+            lines << outcome.refusal;
+        }
+    }
+    notesLabel_->setText(lines.join(QStringLiteral("\n\n")));
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        QChart *old = views_[i]->chart();
+        views_[i]->setChart(makeChart(allPlots[i], data_ ? &*data_ : nullptr, dark));
+        delete old;
+        views_[i]->setAccessibleDescription(data_ ? views_[i]->chart()->title() : lines.value(0));
+    }
+    for (QPushButton *b : {savePngButton_, saveSvgButton_, savePdfButton_, printButton_})
+        b->setEnabled(data_.has_value());
+}
+
+void PlotsWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    // A dark palette taken while the window is open draws the charts anew in it.
+    if (event->type() == QEvent::PaletteChange)
+        redraw();
+}
+
+void PlotsWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // The diagrams share what the window has beyond its left column, two by two.
+    const int left = twips(chartsLeft), top = twips(chartsTop), room = twips(gap);
+    const int width = std::max(0, (this->width() - left - 2 * room) / 2);
+    const int height = std::max(0, (this->height() - top - 2 * room) / 2);
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        views_[i]->setGeometry(left + static_cast<int>(i % 2) * (width + room),
+                               top + static_cast<int>(i / 2) * (height + room), width, height);
+}
+
+void PlotsWindow::facesChosen() { redraw(); }
+void PlotsWindow::toleranceEdited() { redraw(); }
+
+Plot PlotsWindow::chosenPlot() const { return allPlots[std::clamp(plotList_->currentIndex(), 0, 3)]; }
+
+void PlotsWindow::saveFile(const QString &caption, const QString &name, const QString &filter,
+                           const std::function<std::optional<QByteArray>()> &bytes) {
+    if (!data_)
+        return;
+    const QString extension = name.mid(name.lastIndexOf(QLatin1Char('.')));
+    QString path = dialogs_.saveFileName(this, caption, QDir(workingFolderOrHome(folder_)).filePath(name), filter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    const std::optional<QByteArray> content = bytes();
+    if (!content) {
+        dialogs_.message(this, QStringLiteral("Il diagramma non si è potuto disegnare: il File %1 non è stato scritto")
+                                   .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (const Status written = writeWholeFile(path, *content); !written)
+        dialogs_.message(this, written.reason());
+}
+
+void PlotsWindow::savePngClicked() {
+    const Plot plot = chosenPlot();
+    QChartView *view = views_[static_cast<std::size_t>(plot)];
+    saveFile(QStringLiteral("Salva il diagramma in PNG"), plotFileStem(plot) + QStringLiteral(".png"),
+             QStringLiteral("Immagini PNG (*.png)"), [view]() -> std::optional<QByteArray> {
+                 // Twice the screen's pixels: sharp on paper and on a 2x screen.
+                 QImage image(view->size() * 2, QImage::Format_ARGB32);
+                 image.setDevicePixelRatio(2);
+                 image.fill(Qt::white);
+                 {
+                     QPainter painter(&image);
+                     view->render(&painter);
+                 }
+                 QByteArray bytes;
+                 QBuffer buffer(&bytes);
+                 buffer.open(QIODevice::WriteOnly);
+                 if (!image.save(&buffer, "PNG"))
+                     return std::nullopt;
+                 return bytes;
+             });
+}
+
+void PlotsWindow::saveSvgClicked() {
+    const Plot plot = chosenPlot();
+    QChartView *view = views_[static_cast<std::size_t>(plot)];
+    saveFile(QStringLiteral("Salva il diagramma in SVG"), plotFileStem(plot) + QStringLiteral(".svg"),
+             QStringLiteral("Disegni SVG (*.svg)"), [view, plot]() -> std::optional<QByteArray> {
+                 QByteArray bytes;
+                 QBuffer buffer(&bytes);
+                 buffer.open(QIODevice::WriteOnly);
+                 QSvgGenerator svg;
+                 svg.setOutputDevice(&buffer);
+                 svg.setSize(view->size());
+                 svg.setViewBox(QRect(QPoint(0, 0), view->size()));
+                 svg.setTitle(plotName(plot));
+                 svg.setDescription(QStringLiteral("Quindra - ") + theoreticalModel);
+                 QPainter painter;
+                 if (!painter.begin(&svg))
+                     return std::nullopt;
+                 view->render(&painter);
+                 if (!painter.end())
+                     return std::nullopt;
+                 return bytes;
+             });
+}
+
+bool PlotsWindow::paintAll(QPagedPaintDevice &device) const {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF page(0, 0, device.width(), device.height());
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        views_[i]->render(&painter, page, views_[i]->rect(), Qt::KeepAspectRatio);
+    }
+    return painter.end();
+}
+
+void PlotsWindow::savePdfClicked() {
+    saveFile(QStringLiteral("Salva i diagrammi in PDF"), QStringLiteral("diagrammi.pdf"),
+             QStringLiteral("Documenti PDF (*.pdf)"), [this]() -> std::optional<QByteArray> {
+                 QByteArray bytes;
+                 QBuffer buffer(&bytes);
+                 buffer.open(QIODevice::WriteOnly);
+                 QPdfWriter writer(&buffer);
+                 writer.setTitle(QStringLiteral("Quindra - Diagrammi - ") + data_->design);
+                 writer.setCreator(QStringLiteral("Quindra"));
+                 writer.setPageSize(QPageSize(QPageSize::A4));
+                 writer.setPageOrientation(QPageLayout::Landscape);
+                 writer.setResolution(300);
+                 if (!paintAll(writer))
+                     return std::nullopt;
+                 return bytes;
+             });
+}
+
+void PlotsWindow::printClicked() {
+    if (!data_)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Quindra - Diagrammi"));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!dialogs_.choosePrinter(this, printer))
+        return;
+    if (!paintAll(printer) || printer.printerState() == QPrinter::Error)
+        dialogs_.message(this, QStringLiteral("La stampa dei diagrammi non è riuscita"));
+}
+
+void PlotsWindow::endClicked() { close(); }
+
+} // namespace quindra

@@ -1,0 +1,82 @@
+// The diagrams window, "Diagrammi": what the design on screen will do, in
+// theory: its radiation pattern in both planes, its match across the band
+// and how its match spreads with the bench's errors; each diagram saved as
+// PNG or SVG, all of them as a PDF, or printed.
+#pragma once
+
+#include "calc/design.h"
+#include "files/result.h"
+#include "ui/plots/plotcharts.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPagedPaintDevice;
+class QPushButton;
+
+namespace quindra {
+
+class UserDialogs;
+
+class PlotsWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // `folder`: where the save commands open (the working folder).
+    PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent);
+
+    // The design to draw: a completed run.
+    void showDesign(const Design &design);
+    // No completed run on screen: nothing to draw until the next one.
+    void showNoDesign();
+
+    const std::optional<PlotData> &data() const { return data_; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private Q_SLOTS:
+    void facesChosen();
+    void toleranceEdited(); // the error or the number of trials, once the box is left or Return pressed
+    void savePngClicked();
+    void saveSvgClicked();
+    void savePdfClicked();
+    void printClicked();
+    void endClicked();
+
+private:
+    void redraw();
+    // The tolerance run's options from the boxes; a message when they make none.
+    std::optional<ToleranceOptions> toleranceOptions(QString &problem) const;
+    Plot chosenPlot() const;
+    // Asks where, then writes what `bytes` makes there; a failure is a message.
+    void saveFile(const QString &caption, const QString &name, const QString &filter,
+                  const std::function<std::optional<QByteArray>()> &bytes);
+    // Every diagram a page on `device`; false when it cannot be painted on.
+    bool paintAll(QPagedPaintDevice &device) const;
+
+    UserDialogs &dialogs_;
+    QString folder_;
+    std::optional<Design> design_;
+    std::optional<PlotData> data_;
+
+    QComboBox *facesList_;                // Combo1
+    QLineEdit *spreadBox_;                // Text1
+    QLineEdit *trialsBox_;                // Text2
+    QLabel *notesLabel_;                  // Label5
+    QComboBox *plotList_;                 // Combo2
+    QPushButton *savePngButton_;          // Command1
+    QPushButton *saveSvgButton_;          // Command2
+    QPushButton *savePdfButton_;          // Command3
+    QPushButton *printButton_;            // Command4
+    std::array<QChartView *, 4> views_{}; // Chart1 .. Chart4, in the order of allPlots
+};
+
+} // namespace quindra

@@ -38,6 +38,7 @@ bench: build
 	build/default/bench/listing_bench
 	build/default/bench/template_bench
 	build/default/bench/batch_bench
+	build/default/bench/models_bench
 	build/default/bench/startup_bench build/default/ui/main/quindra build/default/bench/minimal_window \
 	  build/default/bench/minimal_text_window
 

@@ -12,13 +12,29 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double degree = pi / 180;
 
-
 } // namespace
 
 double direction(double angle) {
     const double rounded = std::round(angle * 1e4) / 1e4;
     return rounded == 0 ? 0 : rounded;
 }
+
+namespace {
+
+// A width or a level as the figures give it: to a millionth, the digits the
+// searches settle; beyond them only the order of the search's steps speaks.
+double settled(double v) { return std::round(v * 1e6) / 1e6; }
+
+PatternFigures settled(PatternFigures f) {
+    f.halfPowerWidth = settled(f.halfPowerWidth);
+    if (f.sideLobeLevel)
+        f.sideLobeLevel = settled(*f.sideLobeLevel);
+    if (f.sideLobeAngle)
+        f.sideLobeAngle = direction(*f.sideLobeAngle);
+    return f;
+}
+
+} // namespace
 
 double peakOf(const std::function<double(double)> &f, double lo, double hi, int iterations) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
@@ -46,7 +62,7 @@ namespace {
 
 // Where `f` crosses `level` between `inside` (above it) and `outside` (below).
 double crossing(const std::function<double(double)> &f, double level, double inside, double outside) {
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 48; ++i) {
         const double middle = (inside + outside) / 2;
         (f(middle) >= level ? inside : outside) = middle;
     }
@@ -127,6 +143,11 @@ double PatternField::operator()(PatternPlane plane, double angle) const {
     return std::abs(sum);
 }
 
+bool PatternField::inPhase() const {
+    return std::all_of(radiators_.begin(), radiators_.end(), [](const Radiator &r) { return r.excitation > 0; }) ||
+           std::all_of(radiators_.begin(), radiators_.end(), [](const Radiator &r) { return r.excitation < 0; });
+}
+
 double patternAmplitude(const SlotArray &array, PatternPlane plane, double angle) {
     return PatternField(array)(plane, angle);
 }
@@ -145,7 +166,7 @@ PatternFigures patternFigures(const std::function<double(double)> &f, double fro
     figures.peakAngle = direction(peakOf(f, angle(p == 0 ? 0 : p - 1), angle(std::min(p + 1, count - 1))));
     const double peak = std::max(f(figures.peakAngle), v[p]);
     if (!(peak > 0))
-        return figures;
+        return settled(figures);
     const double half = peak / std::sqrt(2.0);
     std::size_t right = p, left = p;
     while (right + 1 < count && v[right] >= half)
@@ -165,7 +186,7 @@ PatternFigures patternFigures(const std::function<double(double)> &f, double fro
         figures.sideLobeLevel = 20 * std::log10(lobe->amplitude / peak);
         figures.sideLobeAngle = lobe->angle;
     }
-    return figures;
+    return settled(figures);
 }
 
 PatternFigures axisFigures(const SlotArray &array) {
@@ -184,27 +205,37 @@ PatternFigures axisFigures(const SlotArray &array) {
     figures.peakAngle = direction(peakOf(f, -width / 2, width / 2, 40));
     const double peak = f(figures.peakAngle);
     if (!(peak > 0))
-        return figures;
+        return settled(figures);
     const double half = peak / std::sqrt(2.0);
     const double right = crossing(f, half, figures.peakAngle, figures.peakAngle + width);
     const double left = crossing(f, half, figures.peakAngle, figures.peakAngle - width);
     figures.halfPowerWidth = right - left;
-    // The side lobes: from the -3 dB points outwards, 20 samples to a width.
+    // The side lobes: from the -3 dB points outwards, 20 looks to a width,
+    // down to the first null and up to the first lobe, four widths at most.
     std::optional<SideLobe> lobe;
-    for (const double direction : {+1.0, -1.0}) {
-        const double from = direction > 0 ? right : left;
-        Samples samples{from, direction * width / 20, {}};
-        for (int i = 0; i <= 80; ++i)
-            samples.v.push_back(f(samples.angle(static_cast<std::size_t>(i))));
-        const auto candidate = firstSideLobe(f, samples, 0, +1);
-        if (candidate && (!lobe || candidate->amplitude > lobe->amplitude))
-            lobe = candidate;
+    for (const double side : {+1.0, -1.0}) {
+        const double step = side * width / 20;
+        double at = side > 0 ? right : left, value = f(at);
+        bool rising = false;
+        for (int i = 0; i < 80; ++i) {
+            const double next = f(at + step);
+            if (!rising && next > value)
+                rising = true;
+            else if (rising && next < value) {
+                const double top = peakOf(f, at - step, at + step, 30);
+                if (const double amplitude = f(top); !lobe || amplitude > lobe->amplitude)
+                    lobe = SideLobe{top, amplitude};
+                break;
+            }
+            at += step;
+            value = next;
+        }
     }
     if (lobe && lobe->amplitude > 0) {
         figures.sideLobeLevel = 20 * std::log10(lobe->amplitude / peak);
         figures.sideLobeAngle = lobe->angle;
     }
-    return figures;
+    return settled(figures);
 }
 
 RadiationPattern radiationPattern(const SlotArray &array, PatternPlane plane, double step) {

@@ -38,7 +38,8 @@ struct PatternPoint {
     double level; // dB to the peak, never below patternFloor
 };
 
-// What a builder reads off a pattern.
+// What a builder reads off a pattern: widths and levels to a millionth,
+// directions to a ten-thousandth of a degree.
 struct PatternFigures {
     double peakAngle = 0;                // degrees: the direction of the beam
     double halfPowerWidth = 0;           // degrees between the -3 dB points around the peak
@@ -61,6 +62,11 @@ class PatternField {
 public:
     explicit PatternField(const SlotArray &array);
     double operator()(PatternPlane plane, double angle) const;
+    // Whether every slot's excitation has one sign. Then the axis plane's
+    // field is largest at broadside, exactly: a sum of phasors of one sign
+    // is largest where their phases agree (sin theta = 0), and so is the
+    // slot's own pattern.
+    bool inPhase() const;
 
 private:
     struct Radiator {

@@ -32,11 +32,15 @@ private:
 };
 
 // The beam direction of displaced slots: the peak of the axis plane's
-// pattern near broadside, where the ideal beam points. The slots stay fed in
-// phase by the standing wave whatever their places, so the beam moves by far
-// less than its width: nine looks across half a width, then golden sections.
-double beamDirection(const std::function<double(double)> &f, double width) {
-    constexpr int looks = 8;
+// pattern near broadside, where the ideal beam points. While the standing
+// wave feeds every slot with one sign the peak is broadside exactly
+// (PatternField::inPhase); a slot moved so far that its sign turns is looked
+// for: five looks across half a width, then golden sections.
+double beamDirection(const PatternField &field, double width) {
+    if (field.inPhase())
+        return 0;
+    const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
+    constexpr int looks = 4;
     const double step = width / 2 / looks;
     double best = 0, bestValue = -1;
     for (int i = 0; i <= looks; ++i) {
@@ -46,7 +50,7 @@ double beamDirection(const std::function<double(double)> &f, double width) {
             best = angle;
         }
     }
-    return direction(peakOf(f, best - step, best + step, 30));
+    return direction(peakOf(f, best - step, best + step, 20));
 }
 
 } // namespace
@@ -80,7 +84,8 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
     const PatternFigures ideal = axisFigures(array);
     const double width = ideal.halfPowerWidth;
     // The side lobes stay near their ideal places: looked for within a
-    // quarter width of them, on both sides.
+    // quarter width of them, on both sides, to a fiftieth of that (a lobe's
+    // top is flat: its level is then off by far less than 0.01 dB).
     const double lobeAt = ideal.sideLobeAngle ? std::abs(*ideal.sideLobeAngle) : 0;
 
     const auto trial = [&](std::size_t t) {
@@ -94,13 +99,16 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
         run.vswr[t] = matchAt(displaced, array.frequency).vswr;
         const PatternField field(displaced);
         const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
-        run.beamDirection[t] = beamDirection(f, width);
+        run.beamDirection[t] = beamDirection(field, width);
         double lobe = 0;
         if (lobeAt > 0)
             for (const double side : {-1.0, 1.0})
-                lobe = std::max(lobe, f(peakOf(f, side * lobeAt - width / 4, side * lobeAt + width / 4, 30)));
+                lobe = std::max(lobe, f(peakOf(f, side * lobeAt - width / 4, side * lobeAt + width / 4, 8)));
         const double peak = f(run.beamDirection[t]);
-        run.sideLobe[t] = lobe > 0 && peak > 0 ? std::max(20 * std::log10(lobe / peak), patternFloor) : patternFloor;
+        // To a millionth of a dB, as the pattern's figures.
+        run.sideLobe[t] = lobe > 0 && peak > 0
+                              ? std::max(std::round(20 * std::log10(lobe / peak) * 1e6) / 1e6, patternFloor)
+                              : patternFloor;
     };
     unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, trials / 64)));
@@ -108,10 +116,12 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
         for (std::size_t t = 0; t < trials; ++t)
             trial(t);
     } else {
+        // Each thread a run of neighbouring trials: no two write beside each other.
         std::vector<std::thread> workers;
         for (unsigned w = 0; w < threads; ++w)
             workers.emplace_back([&, w] {
-                for (std::size_t t = w; t < trials; t += threads)
+                const std::size_t first = trials * w / threads, last = trials * (w + 1) / threads;
+                for (std::size_t t = first; t < last; ++t)
                     trial(t);
             });
         for (std::thread &worker : workers)

@@ -1,0 +1,87 @@
+// How long the theoretical models take for the largest design of the
+// catalogue (WR650 at the bottom of its band, 24 slots): the pattern every
+// 0.1 degree, the match at 1000 frequencies, a tolerance run of 2000 trials
+// on one core and on every core, the three figures of a batch row, and the
+// diagrams window drawing them all after a run.
+#include "calc/figures.h"
+#include "calc/match.h"
+#include "calc/radiation.h"
+#include "calc/tolerance.h"
+#include "ui/plots/plotswindow.h"
+#include "ui/common/dialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+
+const quindra::Design &largest() {
+    static const quindra::Design design = quindra::calculateDesign({0, "1.12", "165.1", "82.55", "24"});
+    return design;
+}
+const quindra::SlotArray &largestArray() {
+    static const quindra::SlotArray array = *quindra::slotArray(largest(), quindra::SlotFaces::one).array;
+    return array;
+}
+
+void BM_PatternEveryTenthOfADegree(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::radiationPattern(largestArray(), quindra::PatternPlane::axis, 0.1));
+}
+
+void BM_MatchAt1000Frequencies(benchmark::State &state) {
+    const quindra::MatchBand range = quindra::matchRange(largestArray());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            quindra::matchCurve(largestArray(), range.low, range.high, (range.high - range.low) / 999));
+}
+
+void BM_Tolerance2000Trials(benchmark::State &state) {
+    const auto threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::toleranceRun(largestArray(), {.trials = 2000, .threads = threads}));
+}
+
+void BM_BatchRowFigures(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::designFigures(largest()));
+}
+
+class NoDialogs final : public quindra::UserDialogs {
+public:
+    void message(QWidget *, const QString &) override {}
+    QString input(QWidget *, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    bool choosePrinter(QWidget *, QPrinter &) override { return false; }
+    bool confirm(QWidget *, const QString &) override { return false; }
+};
+
+// What a run costs the open diagrams window: the models, then four charts.
+void BM_PlotsWindowRedrawAfterARun(benchmark::State &state) {
+    NoDialogs dialogs;
+    quindra::PlotsWindow window(dialogs, QString(), nullptr);
+    window.show();
+    for (auto _ : state) {
+        window.showDesign(largest());
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PatternEveryTenthOfADegree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchAt1000Frequencies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tolerance2000Trials)->Arg(1)->Arg(0)->ArgName("threads (0: every core)")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchRowFigures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlotsWindowRedrawAfterARun)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

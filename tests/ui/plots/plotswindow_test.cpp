@@ -1,0 +1,210 @@
+// The diagrams window, opened from the main window after a run.
+#include "tests/common/sandbox.h"
+#include "tests/ui/common/scripteddialogs.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/selector.h"
+#include "ui/plots/plotswindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QValueAxis>
+
+#include <memory>
+
+using namespace quindra;
+
+class PlotsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
+    PlotsWindow *plots() const { return window->findChild<PlotsWindow *>(QStringLiteral("Diagrammi")); }
+    template <typename T = QWidget> T *control(const char *name) const {
+        return plots()->findChild<T *>(QString::fromLatin1(name));
+    }
+    QChart *chart(int number) const {
+        return control<QChartView>(qPrintable(QStringLiteral("Chart%1").arg(number)))->chart();
+    }
+    // The points of the chart's series named starting with `name`.
+    QList<QPointF> points(int number, const QString &name) const {
+        for (QAbstractSeries *s : chart(number)->series())
+            if (s->name().startsWith(name))
+                if (auto *line = qobject_cast<QXYSeries *>(s))
+                    return line->points();
+        return {};
+    }
+    void calculate(int guide, const char *frequency, int slots) {
+        auto *combo1 = window->findChild<Selector *>(QStringLiteral("Combo1"));
+        combo1->setCurrentIndex(guide);
+        Q_EMIT combo1->activated(guide);
+        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::fromLatin1(frequency));
+        auto *combo2 = window->findChild<Selector *>(QStringLiteral("Combo2"));
+        combo2->setCurrentIndex(slots);
+        Q_EMIT combo2->activated(slots);
+        window->run(Command::calculate);
+    }
+    void setBox(const char *name, const QString &text) {
+        auto *box = control<QLineEdit>(name);
+        box->setText(text);
+        Q_EMIT box->editingFinished();
+    }
+    static QByteArray bytes(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString notes() const { return control<QLabel>("Label5")->text(); }
+
+    std::unique_ptr<testfiles::Sandbox> home;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<testfiles::Sandbox>();
+        dialogs = ScriptedDialogs();
+        window = std::make_unique<MainWindow>(dialogs, systemClock());
+        window->show();
+    }
+    void cleanup() {
+        window.reset();
+        home.reset();
+    }
+
+    void opensOnlyWithAResultAndFollowsEveryRun() {
+        menu("Diagrammi");
+        QVERIFY(!plots());
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
+        menu("Diagrammi");
+        QVERIFY(plots());
+        QCOMPARE(plots()->windowTitle(), QStringLiteral("Diagrammi"));
+        // The pattern every half degree, both planes; the match at 600 frequencies.
+        QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
+        QCOMPARE(points(1, QStringLiteral("Piano trasversale")).size(), 721);
+        QCOMPARE(points(3, QStringLiteral("ROS")).size(), 600);
+        for (int i = 1; i <= 4; ++i) {
+            QVERIFY2(chart(i)->title().contains(QStringLiteral("modello teorico")), qPrintable(chart(i)->title()));
+            QVERIFY(chart(i)->title().contains(QStringLiteral("WR90 - 10 GHz - 16 fessure su una faccia")));
+        }
+        QVERIFY2(notes().contains(QStringLiteral("-3 dB in 4")), qPrintable(notes()));
+        QVERIFY(notes().contains(QStringLiteral("il ROS resta sotto")));
+
+        // A refused run clears every diagram; the next complete one draws them again.
+        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
+        window->run(Command::calculate);
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(chart(i)->series().isEmpty());
+        QVERIFY(notes().startsWith(QStringLiteral("Nessun calcolo completo")));
+        QVERIFY(!control<QPushButton>("Command1")->isEnabled());
+        calculate(10, "24", 3); // WR42, 24 GHz, 8 slots
+        QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
+        QVERIFY(chart(1)->title().contains(QStringLiteral("WR42 - 24 GHz - 8 fessure")));
+        QVERIFY(control<QPushButton>("Command1")->isEnabled());
+    }
+
+    void theFacesAndTheTolerancesRedrawWhatTheyChange() {
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        // One face radiates nothing behind the wall; both faces do.
+        const auto behind = [&] { return points(1, QStringLiteral("Piano trasversale")).last().y(); };
+        QCOMPARE(behind(), patternFloor);
+        control<QComboBox>("Combo1")->setCurrentIndex(1);
+        QVERIFY(behind() > -1);
+        QVERIFY(chart(1)->title().contains(QStringLiteral("sulle due facce")));
+
+        // A larger error spreads the VSWR over a wider range.
+        const auto widest = [&] {
+            for (QAbstractAxis *axis : chart(4)->axes(Qt::Horizontal))
+                if (auto *values = qobject_cast<QValueAxis *>(axis))
+                    return values->max();
+            return 0.0;
+        };
+        const double at02 = widest();
+        setBox("Text1", QStringLiteral("0,6"));
+        QVERIFY2(widest() > at02, qPrintable(QString::number(widest())));
+        // A number that makes no run says so and draws nothing.
+        setBox("Text2", QStringLiteral("0"));
+        QVERIFY2(notes().startsWith(QStringLiteral("Dati Errati per il campo Numero di prove")), qPrintable(notes()));
+        QVERIFY(chart(4)->series().isEmpty());
+        QVERIFY(!control<QPushButton>("Command3")->isEnabled());
+        setBox("Text2", QStringLiteral("100"));
+        QVERIFY(!chart(4)->series().isEmpty());
+    }
+
+    void savesEachDiagramAndAllOfThemAsAPdf() {
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        const QString png = home->path(QStringLiteral("lobo.png"));
+        dialogs.files = {png};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(dialogs.suggestedFiles.last().endsWith(QStringLiteral("lobo.png")));
+        QImage image;
+        QVERIFY(image.loadFromData(bytes(png), "PNG"));
+        QCOMPARE(image.size(), control<QChartView>("Chart1")->size() * 2);
+        // The drawing is there: the pattern's line, not a blank page.
+        int inked = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                inked += qGray(image.pixel(x, y)) < 200;
+        QVERIFY2(inked > image.width() * image.height() / 400, qPrintable(QString::number(inked)));
+
+        control<QComboBox>("Combo2")->setCurrentIndex(2); // the match
+        const QString svg = home->path(QStringLiteral("adattamento"));
+        dialogs.files = {svg};
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        const QByteArray drawing = bytes(svg + QStringLiteral(".svg"));
+        QVERIFY(drawing.contains("<svg"));
+        QVERIFY(drawing.contains("Adattamento nella banda"));
+
+        const QString pdf = home->path(QStringLiteral("diagrammi.pdf"));
+        dialogs.files = {pdf};
+        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        const QByteArray document = bytes(pdf);
+        QVERIFY(document.startsWith("%PDF"));
+        QCOMPARE(document.count("/Type /Page\n") + document.count("/Type /Page "), 4);
+        QVERIFY(dialogs.messages.isEmpty());
+
+        // A file that cannot be written is a message with its path, once.
+        const QString nowhere = home->path(QStringLiteral("manca/lobo.png"));
+        dialogs.files = {nowhere};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("manca")), qPrintable(dialogs.messages[0]));
+    }
+
+    void theKeyboardReachesEveryControlAndEscapeCloses() {
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        PlotsWindow *w = plots();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Every input has its caption, whose letter reaches it.
+        QSet<QWidget *> captioned;
+        for (QLabel *label : w->findChildren<QLabel *>())
+            if (label->buddy())
+                captioned.insert(label->buddy());
+        for (const char *name : {"Combo1", "Text1", "Text2", "Combo2"})
+            QVERIFY2(captioned.contains(w->findChild<QWidget *>(QString::fromLatin1(name))), name);
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!control<QChartView>(qPrintable(QStringLiteral("Chart%1").arg(i)))->accessibleName().isEmpty());
+        QPointer<PlotsWindow> guard(w);
+        w->activateWindow();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!guard || !guard->isVisible());
+    }
+};
+
+QTEST_MAIN(PlotsWindowTest)
+#include "plotswindow_test.moc"

@@ -185,6 +185,20 @@ private Q_SLOTS:
         QVERIFY2(dialogs.messages[0].contains(QStringLiteral("manca")), qPrintable(dialogs.messages[0]));
     }
 
+    void aDarkPaletteDrawsTheDiagramsDark() {
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        QCOMPARE(chart(1)->theme(), QChart::ChartThemeLight);
+        QPalette dark = plots()->palette();
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        plots()->setPalette(dark);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(chart(i)->theme(), QChart::ChartThemeDark);
+        // Drawn anew, with every series still there.
+        QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
+    }
+
     void theKeyboardReachesEveryControlAndEscapeCloses() {
         calculate(8, "10", 7);
         menu("Diagrammi");

@@ -1,5 +1,9 @@
 #include "ui/common/dialogs.h"
 
+#include "workdir/configfile.h"
+
+#include <QDir>
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -51,6 +55,15 @@ bool StandardDialogs::confirm(QWidget *parent, const QString &question) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle, question, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString chooseSavePath(UserDialogs &dialogs, QWidget *parent, const QString &caption, const QString &folder,
+                       const QString &fileName, const QString &filter) {
+    const QString extension = fileName.mid(fileName.lastIndexOf(QLatin1Char('.')));
+    QString path = dialogs.saveFileName(parent, caption, QDir(workingFolderOrHome(folder)).filePath(fileName), filter);
+    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    return path;
 }
 
 } // namespace quindra

@@ -47,4 +47,10 @@ public:
     bool confirm(QWidget *parent, const QString &question) override;
 };
 
+// Asks where to save `fileName` (suggested in `folder`, or the home folder
+// without one); the chosen path, ending in the name's extension, or an empty
+// text when the user cancelled.
+QString chooseSavePath(UserDialogs &dialogs, QWidget *parent, const QString &caption, const QString &folder,
+                       const QString &fileName, const QString &filter);
+
 } // namespace quindra

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -114,5 +115,20 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &tex
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
+
+QLabel *captionFor(QWidget *parent, const char *name, const QString &text, QWidget *buddy) {
+    QLabel *label = yellowLabel(parent, name, text, YellowLabel::caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QComboBox *slotFacesList(QWidget *parent, const char *name) {
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
+    return list;
+}
+
+SlotFaces chosenFaces(const QComboBox *list) { return list->currentIndex() == 1 ? SlotFaces::both : SlotFaces::one; }
 
 } // namespace quindra

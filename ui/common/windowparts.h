@@ -3,12 +3,15 @@
 // buttons they share.
 #pragma once
 
+#include "calc/template.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
 
 #include <span>
 
+class QComboBox;
 class QPushButton;
 class QWidget;
 
@@ -76,5 +79,14 @@ public:
 
 // A command button with its caption.
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &text);
+
+// A caption on yellow that names `buddy` for screen readers and reaches it
+// with its underlined letter.
+QLabel *captionFor(QWidget *parent, const char *name, const QString &text, QWidget *buddy);
+
+// The list of where the slots go, "Fessure su una faccia" or "Fessure sulle
+// due facce", named `name`; and the choice it shows.
+QComboBox *slotFacesList(QWidget *parent, const char *name);
+SlotFaces chosenFaces(const QComboBox *list);
 
 } // namespace quindra

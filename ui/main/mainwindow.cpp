@@ -607,18 +607,9 @@ void MainWindow::calculateEndingIn(Offer after) {
         shownDesign_.reset();
     enterState({after, completed ? Shown::result : Shown::nothing, state_.savePrintEnabled || completed});
     // The template and the diagrams follow the result on screen.
-    if (drillingTemplate_) {
-        if (shownDesign_)
-            drillingTemplate_->showDesign(*shownDesign_);
-        else
-            drillingTemplate_->showNoDesign();
-    }
-    if (plots_) {
-        if (shownDesign_)
-            plots_->showDesign(*shownDesign_);
-        else
-            plots_->showNoDesign();
-    }
+    for (DesignWindow *follower : {static_cast<DesignWindow *>(drillingTemplate_), static_cast<DesignWindow *>(plots_)})
+        if (follower)
+            follower->follow(shownDesign_);
 }
 
 namespace {
@@ -684,27 +675,21 @@ void MainWindow::openAbout() {
     bringToFront(about_);
 }
 
-void MainWindow::openDrillingTemplate() {
-    // Like the save command: only while a complete result is on screen.
+// The windows that show the result on screen: only while a complete result
+// is on screen, like the save command; created on their first opening.
+template <typename Window> void MainWindow::openFollower(QPointer<Window> &window) {
     if (!resultShown() || !shownDesign_)
         return;
-    if (!drillingTemplate_) {
-        drillingTemplate_ = new TemplateWindow(dialogs_, saveFolder(), this);
-        drillingTemplate_->showDesign(*shownDesign_);
+    if (!window) {
+        window = new Window(dialogs_, saveFolder(), this);
+        window->showDesign(*shownDesign_);
     }
-    bringToFront(drillingTemplate_);
+    bringToFront(window);
 }
 
-void MainWindow::openPlots() {
-    // Like the template: only while a complete result is on screen.
-    if (!resultShown() || !shownDesign_)
-        return;
-    if (!plots_) {
-        plots_ = new PlotsWindow(dialogs_, saveFolder(), this);
-        plots_->showDesign(*shownDesign_);
-    }
-    bringToFront(plots_);
-}
+void MainWindow::openDrillingTemplate() { openFollower(drillingTemplate_); }
+
+void MainWindow::openPlots() { openFollower(plots_); }
 
 void MainWindow::clockTicked() {
     const QDateTime now = clock_();

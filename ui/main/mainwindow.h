@@ -148,6 +148,7 @@ private:
     void endProgram();
 
     void openFileManager(FileManagerMode mode);
+    template <typename Window> void openFollower(QPointer<Window> &window);
     // A run of the inputs as they stand, leaving the calculation offered as `after`.
     void calculateEndingIn(Offer after);
     // Sets every control that the state governs, then keeps `next`.

@@ -153,9 +153,10 @@ void shadeBand(QChart *chart, const std::optional<MatchBand> &band, double limit
                const QColor &colour, QValueAxis *x, QValueAxis *y) {
     if (!band)
         return;
-    auto *upper = new QLineSeries;
+    // An area series does not own its edges: the chart does.
+    auto *upper = new QLineSeries(chart);
     upper->append({{band->low, limit}, {band->high, limit}});
-    auto *lower = new QLineSeries;
+    auto *lower = new QLineSeries(chart);
     lower->append({{band->low, 1}, {band->high, 1}});
     auto *area = new QAreaSeries(upper, lower);
     area->setName(name);
@@ -225,12 +226,13 @@ void toleranceChart(QChart *chart, const PlotData &d) {
     std::vector<double> counts(histogramBins, 0);
     for (const double v : run.vswr)
         counts[static_cast<std::size_t>(std::clamp(static_cast<int>((v - low) / width), 0, histogramBins - 1))] += 1;
-    auto *upper = new QLineSeries;
+    // An area series does not own its edges: the chart does.
+    auto *upper = new QLineSeries(chart);
     for (int i = 0; i < histogramBins; ++i) {
         upper->append(low + width * i, counts[static_cast<std::size_t>(i)]);
         upper->append(low + width * (i + 1), counts[static_cast<std::size_t>(i)]);
     }
-    auto *lower = new QLineSeries;
+    auto *lower = new QLineSeries(chart);
     lower->append({{low, 0}, {high, 0}});
     auto *bars = new QAreaSeries(upper, lower);
     bars->setName(QString::fromStdString(toleranceSummary(run, sep)));

@@ -73,12 +73,6 @@ QString shown(double v, int decimals, char separator) {
     return QString::fromStdString(formatNumber(std::round(v * scale) / scale, separator));
 }
 
-QLabel *caption(QWidget *parent, const char *name, const QString &text, QWidget *buddy) {
-    QLabel *label = yellowLabel(parent, name, text, YellowLabel::caption);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // What the notes say of the diagrams: the figures a builder reads off them.
 QStringList notesOf(const PlotData &d, const Design &design) {
     const char sep = d.decimalSeparator;
@@ -116,22 +110,20 @@ QStringList notesOf(const PlotData &d, const Design &design) {
 } // namespace
 
 PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
+    : DesignWindow(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
     setUpSmallWindow(this, "Diagrammi", QStringLiteral("Diagrammi"), formWidth, formHeight);
     setMinimumSize(twips(formWidth), twips(formHeight));
     yellowLabel(this, "Label1", QStringLiteral("Diagrammi - cosa farà l'antenna, secondo il modello teorico"),
                 YellowLabel::heading);
     const char sep = userDecimalSeparator();
-    facesList_ = new QComboBox(this);
-    facesList_->setObjectName(QStringLiteral("Combo1"));
-    facesList_->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
-    caption(this, "Label2", QStringLiteral("&Disposizione delle fessure"), facesList_);
+    facesList_ = slotFacesList(this, "Combo1");
+    captionFor(this, "Label2", QStringLiteral("&Disposizione delle fessure"), facesList_);
     spreadBox_ = new QLineEdit(QString::fromStdString(formatNumber(defaultSpread, sep)), this);
     spreadBox_->setObjectName(QStringLiteral("Text1"));
-    caption(this, "Label3", QStringLiteral("&Errore di foratura in mm (±)"), spreadBox_);
+    captionFor(this, "Label3", QStringLiteral("&Errore di foratura in mm (±)"), spreadBox_);
     trialsBox_ = new QLineEdit(QString::number(defaultTrials), this);
     trialsBox_->setObjectName(QStringLiteral("Text2"));
-    caption(this, "Label4", QStringLiteral("&Numero di prove"), trialsBox_);
+    captionFor(this, "Label4", QStringLiteral("&Numero di prove"), trialsBox_);
     notesLabel_ = new QLabel(this);
     notesLabel_->setObjectName(QStringLiteral("Label5"));
     notesLabel_->setWordWrap(true);
@@ -144,7 +136,7 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     plotList_->setObjectName(QStringLiteral("Combo2"));
     for (Plot plot : allPlots)
         plotList_->addItem(plotName(plot));
-    caption(this, "Label6", QStringLiteral("Diagramma da &salvare"), plotList_);
+    captionFor(this, "Label6", QStringLiteral("Diagramma da &salvare"), plotList_);
     savePngButton_ = commandButton(this, "Command1", QStringLiteral("Salva PN&G"));
     saveSvgButton_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
     savePdfButton_ = commandButton(this, "Command3", QStringLiteral("Salva &PDF"));
@@ -176,16 +168,6 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     showNoDesign();
 }
 
-void PlotsWindow::showDesign(const Design &design) {
-    design_ = design;
-    redraw();
-}
-
-void PlotsWindow::showNoDesign() {
-    design_.reset();
-    redraw();
-}
-
 std::optional<ToleranceOptions> PlotsWindow::toleranceOptions(QString &problem) const {
     // The boxes are read as the main window reads its own: a first comma is a point.
     const double spread = readNumber(firstCommaAsPoint(spreadBox_->text().toStdString()));
@@ -207,16 +189,16 @@ void PlotsWindow::redraw() {
     QString problem;
     const auto tolerance = toleranceOptions(problem);
     QStringList lines;
-    if (!design_ || !design_->completed()) {
+    const Design *design = completedDesign();
+    if (!design) {
         lines << QStringLiteral("Nessun calcolo completo: i diagrammi si disegnano dopo un calcolo riuscito.");
     } else if (!tolerance) {
         lines << problem;
     } else {
-        const SlotFaces faces = facesList_->currentIndex() == 1 ? SlotFaces::both : SlotFaces::one;
-        PlotDataOutcome outcome = plotData(*design_, faces, *tolerance);
+        PlotDataOutcome outcome = plotData(*design, chosenFaces(facesList_), *tolerance);
         if (outcome.data) {
             data_ = std::move(outcome.data);
-            lines << notesOf(*data_, *design_);
+            lines << notesOf(*data_, *design);
         } else {
             lines << outcome.refusal;
         }
@@ -260,12 +242,9 @@ void PlotsWindow::saveFile(const QString &caption, const QString &name, const QS
                            const std::function<std::optional<QByteArray>()> &bytes) {
     if (!data_)
         return;
-    const QString extension = name.mid(name.lastIndexOf(QLatin1Char('.')));
-    QString path = dialogs_.saveFileName(this, caption, QDir(workingFolderOrHome(folder_)).filePath(name), filter);
+    const QString path = chooseSavePath(dialogs_, this, caption, folder_, name, filter);
     if (path.isEmpty())
         return;
-    if (!path.endsWith(extension, Qt::CaseInsensitive))
-        path += extension;
     const std::optional<QByteArray> content = bytes();
     if (!content) {
         dialogs_.message(this, QStringLiteral("Il diagramma non si è potuto disegnare: il File %1 non è stato scritto")

@@ -8,7 +8,7 @@
 #include "files/result.h"
 #include "ui/plots/plotcharts.h"
 
-#include <QWidget>
+#include "ui/common/designwindow.h"
 
 #include <array>
 #include <functional>
@@ -25,16 +25,11 @@ namespace quindra {
 
 class UserDialogs;
 
-class PlotsWindow final : public QWidget {
+class PlotsWindow final : public DesignWindow {
     Q_OBJECT
 public:
     // `folder`: where the save commands open (the working folder).
     PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent);
-
-    // The design to draw: a completed run.
-    void showDesign(const Design &design);
-    // No completed run on screen: nothing to draw until the next one.
-    void showNoDesign();
 
     const std::optional<PlotData> &data() const { return data_; }
 
@@ -52,7 +47,7 @@ private Q_SLOTS:
     void endClicked();
 
 private:
-    void redraw();
+    void redraw() override;
     // The tolerance run's options from the boxes; a message when they make none.
     std::optional<ToleranceOptions> toleranceOptions(QString &problem) const;
     Plot chosenPlot() const;
@@ -64,7 +59,6 @@ private:
 
     UserDialogs &dialogs_;
     QString folder_;
-    std::optional<Design> design_;
     std::optional<PlotData> data_;
 
     QComboBox *facesList_;                // Combo1

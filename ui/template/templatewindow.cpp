@@ -115,35 +115,27 @@ QRect placeOf(std::string_view name) {
 
 QString shown(double v, char separator) { return QString::fromStdString(formatNumber(v, separator)); }
 
-QLabel *caption(QWidget *parent, const char *name, const QString &text, QWidget *buddy) {
-    QLabel *label = yellowLabel(parent, name, text, YellowLabel::caption);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
+    : DesignWindow(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
     setUpSmallWindow(this, "DimaDiForatura", QStringLiteral("Dima di Foratura"), formWidth, formHeight);
     setMinimumSize(twips(formWidth), twips(formHeight));
     yellowLabel(this, "Label1", QStringLiteral("Dima di Foratura - le misure al vero da riportare sulla guida"),
                 YellowLabel::heading);
-    facesList_ = new QComboBox(this);
-    facesList_->setObjectName(QStringLiteral("Combo1"));
-    facesList_->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
-    caption(this, "Label2", QStringLiteral("&Disposizione delle fessure"), facesList_);
+    facesList_ = slotFacesList(this, "Combo1");
+    captionFor(this, "Label2", QStringLiteral("&Disposizione delle fessure"), facesList_);
     guideLengthBox_ = new QLineEdit(this);
     guideLengthBox_->setObjectName(QStringLiteral("Text1"));
-    caption(this, "Label3", QStringLiteral("&Lunghezza della guida in mm (facoltativa)"), guideLengthBox_);
+    captionFor(this, "Label3", QStringLiteral("&Lunghezza della guida in mm (facoltativa)"), guideLengthBox_);
     wallBox_ = new QLineEdit(this);
     wallBox_->setObjectName(QStringLiteral("Text2"));
-    caption(this, "Label4", QStringLiteral("Spess&ore della parete in mm (facoltativo)"), wallBox_);
+    captionFor(this, "Label4", QStringLiteral("Spess&ore della parete in mm (facoltativo)"), wallBox_);
     paperList_ = new QComboBox(this);
     paperList_->setObjectName(QStringLiteral("Combo2"));
     paperList_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     paperList_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
-    caption(this, "Label5", QStringLiteral("&Carta"), paperList_);
+    captionFor(this, "Label5", QStringLiteral("&Carta"), paperList_);
     // The notes scroll where they are longer than their box.
     auto *notes = new QScrollArea(this);
     notes->setObjectName(QStringLiteral("Frame6"));
@@ -194,19 +186,9 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     showNoDesign();
 }
 
-void TemplateWindow::showDesign(const Design &design) {
-    design_ = design;
-    redraw();
-}
-
-void TemplateWindow::showNoDesign() {
-    design_.reset();
-    redraw();
-}
-
 TemplateOptions TemplateWindow::options(QString &problem) const {
     TemplateOptions o;
-    o.faces = facesList_->currentIndex() == 1 ? SlotFaces::both : SlotFaces::one;
+    o.faces = chosenFaces(facesList_);
     // The boxes are read as the main window reads its own: a first comma is a point.
     const auto measure = [&](const QLineEdit *box, const QString &what) -> std::optional<double> {
         if (box->text().trimmed().isEmpty())
@@ -223,22 +205,23 @@ TemplateOptions TemplateWindow::options(QString &problem) const {
 
 void TemplateWindow::redraw() {
     // The numbers shown as the design's own.
-    const char separator = design_ ? design_->decimalSeparator : userDecimalSeparator();
+    const Design *design = completedDesign();
+    const char separator = design ? design->decimalSeparator : userDecimalSeparator();
     drawing_.reset();
     QStringList lines;
     QString problem;
     const TemplateOptions o = options(problem);
-    if (!design_ || !design_->completed()) {
+    if (!design) {
         lines << QStringLiteral("Nessun calcolo completo: la dima si disegna dopo un calcolo riuscito.");
     } else if (!problem.isEmpty()) {
         lines << problem;
     } else {
-        const TemplateOutcome t = makeTemplate(*design_, o);
+        const TemplateOutcome t = makeTemplate(*design, o);
         if (t.drawing)
             drawing_ = t.drawing;
         else
             lines << QString::fromStdString(t.refusal);
-        texts_ = templateTexts(*design_, o.faces);
+        texts_ = templateTexts(*design, o.faces);
         lines << texts_.design;
         for (const QString &check : texts_.checks)
             lines << QStringLiteral("Avviso: ") + check;
@@ -317,20 +300,11 @@ void TemplateWindow::facesChosen() { redraw(); }
 void TemplateWindow::guideLengthEdited() { redraw(); }
 void TemplateWindow::wallEdited() { redraw(); }
 
-QString TemplateWindow::saveTarget(const QString &caption, const QString &extension, const QString &filter) {
-    const QString base = workingFolderOrHome(folder_);
-    QString path =
-        dialogs_.saveFileName(this, caption, QDir(base).filePath(QStringLiteral("dima") + extension), filter);
-    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
-        path += extension;
-    return path;
-}
-
 void TemplateWindow::saveDrawing(const QString &caption, const QString &extension, const QString &filter,
                                  const std::function<Status(const QString &)> &write) {
     if (!drawing_)
         return;
-    const QString path = saveTarget(caption, extension, filter);
+    const QString path = chooseSavePath(dialogs_, this, caption, folder_, QStringLiteral("dima") + extension, filter);
     if (path.isEmpty())
         return;
     if (const Status written = write(path); !written)

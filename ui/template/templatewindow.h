@@ -8,7 +8,7 @@
 #include "drawing/templatepages.h"
 #include "files/result.h"
 
-#include <QWidget>
+#include "ui/common/designwindow.h"
 
 #include <functional>
 #include <optional>
@@ -25,16 +25,11 @@ namespace quindra {
 class UserDialogs;
 class TemplateView;
 
-class TemplateWindow final : public QWidget {
+class TemplateWindow final : public DesignWindow {
     Q_OBJECT
 public:
     // `folder`: where the save commands open (the working folder).
     TemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent);
-
-    // The design to draw: a completed run.
-    void showDesign(const Design &design);
-    // No completed run on screen: nothing to draw until the next one.
-    void showNoDesign();
 
     const std::optional<DrillingTemplate> &drawing() const { return drawing_; }
 
@@ -54,9 +49,8 @@ private Q_SLOTS:
     void zoomOutClicked();
 
 private:
-    void redraw();
+    void redraw() override;
     TemplateOptions options(QString &problem) const;
-    QString saveTarget(const QString &caption, const QString &extension, const QString &filter);
     // Asks where, then writes the drawing there with `write`; a failure is a message.
     void saveDrawing(const QString &caption, const QString &extension, const QString &filter,
                      const std::function<Status(const QString &)> &write);
@@ -64,7 +58,6 @@ private:
 
     UserDialogs &dialogs_;
     QString folder_;
-    std::optional<Design> design_;
     std::optional<DrillingTemplate> drawing_;
     TemplateTexts texts_; // what the pages say of the design drawn
 

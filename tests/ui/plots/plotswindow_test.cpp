@@ -1,5 +1,8 @@
 // The diagrams window, opened from the main window after a run.
+#include "tests/common/filebytes.h"
 #include "tests/common/sandbox.h"
+#include "tests/ui/common/darkpalette.h"
+#include "tests/ui/common/runs.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
@@ -48,24 +51,14 @@ private:
         return {};
     }
     void calculate(int guide, const char *frequency, int slots) {
-        auto *combo1 = window->findChild<Selector *>(QStringLiteral("Combo1"));
-        combo1->setCurrentIndex(guide);
-        Q_EMIT combo1->activated(guide);
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::fromLatin1(frequency));
-        auto *combo2 = window->findChild<Selector *>(QStringLiteral("Combo2"));
-        combo2->setCurrentIndex(slots);
-        Q_EMIT combo2->activated(slots);
-        window->run(Command::calculate);
+        testfiles::calculateIn(*window, guide, frequency, slots);
     }
     void setBox(const char *name, const QString &text) {
         auto *box = control<QLineEdit>(name);
         box->setText(text);
         Q_EMIT box->editingFinished();
     }
-    static QByteArray bytes(const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray bytes(const QString &path) { return testfiles::fileBytes(path); }
     QString notes() const { return control<QLabel>("Label5")->text(); }
 
     std::unique_ptr<testfiles::Sandbox> home;
@@ -189,10 +182,7 @@ private Q_SLOTS:
         calculate(8, "10", 7);
         menu("Diagrammi");
         QCOMPARE(chart(1)->theme(), QChart::ChartThemeLight);
-        QPalette dark = plots()->palette();
-        dark.setColor(QPalette::Window, QColor(30, 30, 30));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        plots()->setPalette(dark);
+        plots()->setPalette(testfiles::darkPalette());
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(chart(i)->theme(), QChart::ChartThemeDark);
         // Drawn anew, with every series still there.

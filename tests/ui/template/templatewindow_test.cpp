@@ -1,5 +1,6 @@
 // The drilling template window, opened from the main window after a run.
 #include "tests/common/sandbox.h"
+#include "tests/ui/common/runs.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
@@ -36,14 +37,7 @@ private:
         return drawingWindow()->findChild<T *>(QString::fromLatin1(name));
     }
     void calculate(int guide, const char *frequency, int slots) {
-        auto *combo1 = window->findChild<Selector *>(QStringLiteral("Combo1"));
-        combo1->setCurrentIndex(guide);
-        Q_EMIT combo1->activated(guide);
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::fromLatin1(frequency));
-        auto *combo2 = window->findChild<Selector *>(QStringLiteral("Combo2"));
-        combo2->setCurrentIndex(slots);
-        Q_EMIT combo2->activated(slots);
-        window->run(Command::calculate);
+        testfiles::calculateIn(*window, guide, frequency, slots);
     }
     QString cell(int row, int column) const {
         const QTableWidgetItem *item = control<QTableWidget>("Grid1")->item(row, column);

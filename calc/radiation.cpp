@@ -260,4 +260,25 @@ RadiationPattern radiationPattern(const SlotArray &array, PatternPlane plane, do
     return pattern;
 }
 
+PatternFigures sampledPatternFigures(const std::vector<double> &angles, const std::vector<double> &levels) {
+    std::vector<std::pair<double, double>> samples;
+    for (std::size_t i = 0; i < angles.size() && i < levels.size(); ++i)
+        if (angles[i] >= -90 && angles[i] <= 90 && std::isfinite(levels[i]))
+            samples.emplace_back(angles[i], std::pow(10.0, levels[i] / 20));
+    std::sort(samples.begin(), samples.end());
+    if (samples.size() < 2)
+        return {};
+    const auto field = [&](double angle) {
+        const auto above = std::lower_bound(samples.begin(), samples.end(), std::make_pair(angle, -1.0));
+        if (above == samples.begin())
+            return above->second;
+        if (above == samples.end())
+            return samples.back().second;
+        const auto below = above - 1;
+        const double t = (angle - below->first) / (above->first - below->first);
+        return below->second + t * (above->second - below->second);
+    };
+    return patternFigures(field, samples.front().first, samples.back().first, 0.05);
+}
+
 } // namespace quindra

@@ -103,6 +103,11 @@ PatternFigures patternFigures(const std::function<double(double angle)> &amplitu
 // leaves the last digits to rounding), and never -0.
 double direction(double angle);
 
+// The figures of a pattern known at samples (angles rising, in degrees,
+// within -90 .. 90; levels in dB): the field strength between two samples
+// taken on the straight line between theirs.
+PatternFigures sampledPatternFigures(const std::vector<double> &angles, const std::vector<double> &levels);
+
 // Where `f` is largest in [lo, hi], by golden sections (f unimodal there).
 double peakOf(const std::function<double(double)> &f, double lo, double hi, int iterations = 60);
 

@@ -8,6 +8,7 @@
 #include "cli/models.h"
 #include "cli/options.h"
 #include "cli/reports.h"
+#include "cli/simulate.h"
 #include "drawing/templatepages.h"
 #include "files/designfile.h"
 #include "files/paths.h"
@@ -82,6 +83,14 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
             err << "avviso: " << check.text << '\n';
     if (request.model())
         return runModel(request, design, inputAsJson, out, err);
+    if (request.simulate) {
+        const auto folder = pathArgument(*request.simulate);
+        if (!folder) {
+            err << notExactPath(*request.simulate) << '\n';
+            return exitRefused;
+        }
+        return runSimulation(request, design, *folder, inputAsJson, out, err);
+    }
     if (request.drawing)
         return writeDrawing(request, design, err);
     std::optional<TemplateOutcome> table;

@@ -26,6 +26,8 @@ const std::string_view usageText =
     "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
+    "  quindra-calc --simulate DIR [--mesh coarse|normal|fine] [--threads N] [--no-run] [--faces one|both]\n"
+    "               [--json] DESIGN\n"
     "  quindra-calc -h | --help | --version\n"
     "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
     "An option's value may also follow it after \"=\" (--guide=WR90).\n";
@@ -76,6 +78,14 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "says how the VSWR, the beam and the side lobes spread. With --json each\n"
                                   "writes one object with its figures.\n"
                                   "\n"
+                                  "--simulate checks the design in openEMS, a field solver (apt install openems\n"
+                                  "python3-openems), run as a process of its own: it writes the model into the\n"
+                                  "folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,\n"
+                                  "normal by default; progress on standard error) and prints the simulated\n"
+                                  "figures beside the program's. --no-run writes the model only. The status is 1\n"
+                                  "when the design is refused, the solver is missing, the run fails or its\n"
+                                  "result is suspect (the reason on standard error).\n"
+                                  "\n"
                                   "Options:\n"
                                   "  --json            one JSON object on standard output instead of one line\n"
                                   "                    per value; with --batch or --sweep, JSON Lines\n"
@@ -97,6 +107,7 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)\n"
                                   "  --match FROM TO STEP  the match from FROM to TO GHz\n"
                                   "  --tolerance MM    the bench tolerances (--trials N, --seed S)\n"
+                                  "  --simulate DIR    the design in openEMS (--mesh, --threads N, --no-run)\n"
                                   "  -h, --help        this text\n"
                                   "  --version         the program's version\n"
                                   "\n"
@@ -113,7 +124,8 @@ std::optional<std::string> *valueOption(Request &r, const std::string &name) {
         {"--template", &Request::drawing}, {"--faces", &Request::faces},         {"--paper", &Request::paper},
         {"--length", &Request::length},    {"--wall", &Request::wall},           {"--plane", &Request::plane},
         {"--step", &Request::step},        {"--tolerance", &Request::tolerance}, {"--trials", &Request::trials},
-        {"--seed", &Request::seed}};
+        {"--seed", &Request::seed},        {"--simulate", &Request::simulate},   {"--threads", &Request::threads},
+        {"--mesh", &Request::mesh}};
     for (const auto &[option, member] : options)
         if (name == option)
             return &(r.*member);
@@ -155,6 +167,8 @@ std::optional<std::string> modelValueError(const Request &request) {
         return "--trials takes a whole number from 1 to " + std::to_string(maxTrials);
     if (request.seed && !wholeNumber(*request.seed))
         return "--seed takes a whole number from 0 to 18446744073709551615";
+    if (request.threads && !(o.threads >= 1 && o.threads <= 64))
+        return "--threads takes a whole number from 1 to 64";
     return std::nullopt;
 }
 
@@ -192,6 +206,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
             i += 3;
         } else if (arg == "--pattern") {
             request.pattern = true;
+        } else if (arg == "--no-run") {
+            request.noRun = true;
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--json") {
@@ -226,7 +242,7 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--template PATH ends in .pdf or .svg";
     if ((request.paper || request.length || request.wall) && !request.drawing)
         return "--paper, --length and --wall go with --template";
-    if (request.faces && !request.drawing && !request.table && !request.model())
+    if (request.faces && !request.drawing && !request.table && !request.model() && !request.simulate)
         return "--faces goes with --template, --table, --pattern, --match or --tolerance";
     if ((request.pattern ? 1 : 0) + (request.match ? 1 : 0) + (request.tolerance ? 1 : 0) > 1)
         return "--pattern, --match or --tolerance: one at a time";
@@ -239,6 +255,14 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--plane takes axis or transverse";
     if ((request.trials || request.seed) && !request.tolerance)
         return "--trials and --seed go with --tolerance";
+    if ((request.threads || request.mesh || request.noRun) && !request.simulate)
+        return "--threads, --mesh and --no-run go with --simulate";
+    if (request.simulate &&
+        (request.model() || request.save || request.drawing || request.table || request.batch || request.sweep))
+        return "--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, "
+               "--batch or --sweep";
+    if (request.mesh && *request.mesh != "coarse" && *request.mesh != "normal" && *request.mesh != "fine")
+        return "--mesh takes coarse, normal or fine";
     if (request.faces && *request.faces != "one" && *request.faces != "both")
         return "--faces takes one or both";
     if (request.paper && *request.paper != "a4" && *request.paper != "letter")
@@ -304,6 +328,10 @@ ModelOptions modelOptions(const Request &request) {
     }
     if (request.seed)
         o.seed = wholeNumber(*request.seed).value_or(0);
+    if (request.threads) {
+        const auto n = wholeNumber(*request.threads);
+        o.threads = n && *n <= 64 ? static_cast<int>(*n) : 0;
+    }
     return o;
 }
 

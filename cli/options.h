@@ -41,6 +41,10 @@ struct Request {
     std::optional<std::string> tolerance;            // --tolerance MM
     std::optional<std::string> trials;               // --trials N
     std::optional<std::string> seed;                 // --seed S
+    std::optional<std::string> simulate;             // --simulate DIR: the run folder of the field solver
+    std::optional<std::string> threads;              // --threads N, the solver's
+    std::optional<std::string> mesh;                 // --mesh coarse|normal|fine
+    bool noRun = false;                              // --no-run: --simulate writes the model only
     std::vector<std::string> positional;
 
     // Whether the run asks a theoretical model (--pattern, --match, --tolerance).
@@ -70,6 +74,7 @@ struct ModelOptions {
     double spread = 0;      // mm, --tolerance
     int trials = 2000;      // --trials
     std::uint64_t seed = 1; // --seed
+    int threads = 4;        // --threads, the solver's
 };
 ModelOptions modelOptions(const Request &request);
 

@@ -1,0 +1,89 @@
+#include "calc/fieldmodel.h"
+
+#include "calc/bandcheck.h"
+#include "calc/catalogue.h"
+#include "calc/cutoff.h"
+#include "calc/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quindra {
+
+namespace {
+
+// Air round the guide: 20 mm at 10 GHz, two thirds of a free-space
+// wavelength at any frequency (a mesh with too little air gave a plausible
+// but wrong match and a tilted beam).
+constexpr double airInWavelengths = 2.0 / 3.0;
+
+std::string n(double v) { return formatNumber(v, '.'); }
+
+} // namespace
+
+FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &options) {
+    const SlotArrayOutcome outcome = slotArray(design, options.faces);
+    if (!outcome.array)
+        return {std::nullopt, outcome.refusal};
+    const SlotArray &array = *outcome.array;
+    FieldModel m;
+    m.frequency = array.frequency;
+    m.width = array.width;
+    m.height = array.height;
+    const int row = design.input.waveguideIndex;
+    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size())) {
+        m.low = waveguideCatalogue[static_cast<std::size_t>(row)].bandLow;
+        m.high = waveguideCatalogue[static_cast<std::size_t>(row)].bandHigh;
+    } else {
+        m.low = singleModeBandStart * te10CutOff(array.width);
+        m.high = 0.95 * std::min(te20CutOff(array.width), te01CutOff(array.height));
+    }
+    // The design frequency always inside, with a tenth of it on either side.
+    m.low = std::min(m.low, 0.9 * m.frequency);
+    m.high = std::max(m.high, 1.1 * m.frequency);
+    m.low = std::max(m.low, 1.05 * te10CutOff(array.width));
+    double lowest = 0;
+    for (const ArraySlot &slot : array.slots) {
+        m.slots.push_back({slot.fromShort, slot.offset, array.slotLength, array.slotWidth, true});
+        lowest = std::max(lowest, slot.fromShort);
+    }
+    if (options.faces == SlotFaces::both)
+        for (const ArraySlot &slot : array.slots)
+            m.slots.push_back({slot.fromShort, slot.offset, array.slotLength, array.slotWidth, false});
+    m.portFromShort = lowest + guideWavelength(array.frequency, array.width);
+    m.air = airInWavelengths * freeSpaceWavelength(array.frequency);
+    switch (options.mesh) {
+    case MeshDensity::coarse:
+        m.cellsPerWavelength = 15;
+        m.cellsAlongSlot = 8;
+        break;
+    case MeshDensity::normal:
+        m.cellsPerWavelength = 20;
+        m.cellsAlongSlot = 16;
+        break;
+    case MeshDensity::fine:
+        m.cellsPerWavelength = 25;
+        m.cellsAlongSlot = 20;
+        break;
+    }
+    m.maxTimesteps = 1000000;
+    m.threads = std::clamp(options.threads, 1, 64);
+    return {m, {}};
+}
+
+std::string fieldModelJson(const FieldModel &m) {
+    std::string out = "{\"version\":1,\"frequency\":" + n(m.frequency) + ",\"fmin\":" + n(m.low) +
+                      ",\"fmax\":" + n(m.high) + ",\"a\":" + n(m.width) + ",\"b\":" + n(m.height) + ",\"slots\":[";
+    for (std::size_t i = 0; i < m.slots.size(); ++i) {
+        const FieldSlot &s = m.slots[i];
+        out += std::string(i ? "," : "") + "{\"fromShort\":" + n(s.fromShort) + ",\"offset\":" + n(s.offset) +
+               ",\"length\":" + n(s.length) + ",\"width\":" + n(s.width) + ",\"face\":\"" +
+               (s.front ? "front" : "back") + "\"}";
+    }
+    return out + "],\"portFromShort\":" + n(m.portFromShort) + ",\"air\":" + n(m.air) +
+           ",\"cellsPerWavelength\":" + std::to_string(m.cellsPerWavelength) +
+           ",\"cellsAlongSlot\":" + std::to_string(m.cellsAlongSlot) + ",\"endCriteria\":" + n(m.endCriteria) +
+           ",\"maxTimesteps\":" + std::to_string(m.maxTimesteps) + ",\"threads\":" + std::to_string(m.threads) + "}\n";
+}
+
+} // namespace quindra

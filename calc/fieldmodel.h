@@ -1,0 +1,65 @@
+// The design as a field solver's model: the guide, the short at its top
+// end, the slots at the template's places and sizes, the feed, the mesh
+// rules and the band to simulate, written as the model file (model.json)
+// that the solver's driver (quindra-openems.py) reads.
+//
+// Units: lengths in mm, frequencies in GHz.
+#pragma once
+
+#include "calc/slotarray.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quindra {
+
+// How fine the mesh is: cells to a wavelength at the highest frequency, and
+// along each slot. "normal" follows the rules found to work (about 16 cells
+// along a slot, lambda / 20 elsewhere); "coarse" is for a quick look.
+enum class MeshDensity { coarse, normal, fine };
+
+struct FieldModelOptions {
+    SlotFaces faces = SlotFaces::one;
+    MeshDensity mesh = MeshDensity::normal;
+    int threads = 4; // the engine's, 1 .. 64
+};
+
+struct FieldSlot {
+    double fromShort; // mm, the slot's middle below the closed top end
+    double offset;    // mm from the centre line, signed
+    double length;    // mm, slotHeight
+    double width;     // mm, slotDiameter
+    bool front;       // on the front face (else the back one)
+};
+
+struct FieldModel {
+    double frequency = 0; // GHz, the design's
+    double low = 0;       // GHz, the band simulated
+    double high = 0;
+    double width = 0;  // a, mm
+    double height = 0; // b, mm
+    std::vector<FieldSlot> slots;
+    double portFromShort = 0;   // mm: the TE10 port, a guide wavelength below the lowest slot
+    double air = 0;             // mm of air round the guide before the absorbing boundary
+    int cellsPerWavelength = 0; // at the highest frequency
+    int cellsAlongSlot = 0;
+    double endCriteria = 1e-4; // the field energy's fall that ends the run: -40 dB
+    int maxTimesteps = 0;
+    int threads = 4;
+};
+
+struct FieldModelOutcome {
+    std::optional<FieldModel> model;
+    std::string refusal;
+};
+
+// The model of `design`: the slot array's slots (on the chosen faces), the
+// band of the catalogue row (or from 1.25 times the TE10 cut-off to 0.95 of
+// the next mode's for a typed guide), always holding the design frequency.
+FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &options);
+
+// The model file's text: one JSON object.
+std::string fieldModelJson(const FieldModel &model);
+
+} // namespace quindra

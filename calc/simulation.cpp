@@ -1,0 +1,56 @@
+#include "calc/simulation.h"
+
+#include "calc/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quindra {
+
+namespace {
+
+// The value of a curve at `x`, on the straight line between its samples.
+double at(const std::vector<double> &xs, const std::vector<double> &ys, double x) {
+    if (xs.empty() || ys.size() != xs.size())
+        return 0;
+    const auto above = std::lower_bound(xs.begin(), xs.end(), x);
+    if (above == xs.begin())
+        return ys.front();
+    if (above == xs.end())
+        return ys.back();
+    const auto i = static_cast<std::size_t>(above - xs.begin());
+    const double t = (x - xs[i - 1]) / (xs[i] - xs[i - 1]);
+    return ys[i - 1] + t * (ys[i] - ys[i - 1]);
+}
+
+std::string shown(double v) { return formatNumber(std::round(v * 100) / 100, '.'); }
+
+} // namespace
+
+SimulationReport simulationReport(const SimulationResults &r, const Design &design) {
+    SimulationReport report;
+    report.s11AtDesign = at(r.s11Frequency, r.s11, r.frequency);
+    report.vswrAtDesign = at(r.s11Frequency, r.vswr, r.frequency);
+    report.directivityDbi = r.directivity > 0 ? 10 * std::log10(r.directivity) : 0;
+    const double realised = r.incidentPower > 0 ? r.directivity * r.radiatedPower / r.incidentPower : 0;
+    report.realisedGainDbi = realised > 0 ? 10 * std::log10(realised) : 0;
+    report.pattern = sampledPatternFigures(r.axisAngle, r.axisLevel);
+    report.powerBalance = r.acceptedPower > 0 ? r.radiatedPower / r.acceptedPower : 0;
+    if (design.result) {
+        report.programWidth = design.result->beamWidth;
+        report.programGain = design.result->gain;
+    }
+    if (!(report.powerBalance >= lowestPowerBalance && report.powerBalance <= highestPowerBalance))
+        report.suspicions.push_back("la potenza irradiata è " + shown(report.powerBalance) +
+                                    " volte quella accettata (fuori da 0.85 - 1.2)");
+    if (std::abs(report.pattern.peakAngle) > farthestBeam)
+        report.suspicions.push_back("il fascio punta a " + shown(report.pattern.peakAngle) +
+                                    "° dalla normale (oltre 10°)");
+    if (!r.reachedStop)
+        report.suspicions.push_back(r.finalEnergy ? "l'energia del campo si è fermata a " + shown(*r.finalEnergy) +
+                                                        " dB, senza scendere a -40 dB"
+                                                  : "la simulazione non ha detto a che energia si è fermata");
+    return report;
+}
+
+} // namespace quindra

@@ -1,0 +1,57 @@
+// What a field solver's run says of a design, beside what the program says:
+// the match, the pattern and its figures, directivity and realised gain, the
+// power balance, and the checks that mark a result as suspect.
+//
+// Frequencies in GHz, powers in W (as the solver gives them: only their
+// ratios matter), levels in dB.
+#pragma once
+
+#include "calc/design.h"
+#include "calc/radiation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quindra {
+
+// A run's own output.
+struct SimulationResults {
+    double frequency = 0;             // GHz, the design's
+    std::vector<double> s11Frequency; // GHz
+    std::vector<double> s11;          // dB
+    std::vector<double> vswr;
+    std::vector<double> axisAngle; // degrees, as the program's axis plane
+    std::vector<double> axisLevel; // dB to the peak
+    std::vector<double> transverseAngle;
+    std::vector<double> transverseLevel;
+    double directivity = 0; // linear
+    double radiatedPower = 0;
+    double acceptedPower = 0;
+    double incidentPower = 0;
+    std::optional<double> finalEnergy; // dB: the field energy the run said last
+    bool reachedStop = false;          // whether the energy fell to stopEnergy
+};
+
+// The figures a builder compares, with the program's beside them.
+struct SimulationReport {
+    double s11AtDesign = 0; // dB
+    double vswrAtDesign = 0;
+    double directivityDbi = 0;
+    double realisedGainDbi = 0;          // directivity times radiated over incident power
+    PatternFigures pattern;              // the axis plane's
+    double powerBalance = 0;             // radiated over accepted
+    double programWidth = 0;             // degrees, "Ampiezza del lobo nel piano verticale"
+    double programGain = 0;              // dB
+    std::vector<std::string> suspicions; // why the result is "risultato sospetto"; empty when none
+};
+
+// The bounds of an honest run.
+inline constexpr double lowestPowerBalance = 0.85;
+inline constexpr double highestPowerBalance = 1.2;
+inline constexpr double farthestBeam = 10; // degrees from broadside
+inline constexpr double stopEnergy = -40;  // dB
+
+SimulationReport simulationReport(const SimulationResults &results, const Design &design);
+
+} // namespace quindra

@@ -1,0 +1,164 @@
+#include "cli/simulate.h"
+
+#include "calc/fieldmodel.h"
+#include "calc/numbers.h"
+#include "calc/simulation.h"
+#include "calc/version.h"
+#include "cli/command.h"
+#include "cli/json.h"
+#include "files/paths.h"
+#include "workdir/fieldsolver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <ostream>
+
+namespace quindra::cli {
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+extern "C" void onInterrupt(int) { interrupted = true; }
+
+std::string n(double v) { return formatNumber(v, '.'); }
+std::string rounded(double v, int decimals) {
+    const double scale = decimals == 2 ? 100 : decimals == 3 ? 1000 : 10;
+    return formatNumber(std::round(v * scale) / scale, '.');
+}
+std::string utf8(const QString &text) { return text.toStdString(); }
+
+std::string list(const std::vector<double> &values) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out += (i ? "," : "") + n(values[i]);
+    return out + "]";
+}
+
+void writePlain(const SimulationReport &r, std::ostream &out) {
+    out << "S11 alla frequenza di progetto in dB\t" << rounded(r.s11AtDesign, 2) << '\n'
+        << "ROS alla frequenza di progetto\t" << rounded(r.vswrAtDesign, 2) << '\n'
+        << "Direttività in dBi\t" << rounded(r.directivityDbi, 2) << '\n'
+        << "Guadagno realizzato in dBi\t" << rounded(r.realisedGainDbi, 2) << '\n'
+        << "Guadagno del programma in dB\t" << n(r.programGain) << "\t(differenza "
+        << rounded(r.directivityDbi - r.programGain, 2) << " dB dalla direttività)\n"
+        << "Ampiezza del lobo -3 dB in gradi\t" << rounded(r.pattern.halfPowerWidth, 3) << '\n'
+        << "Ampiezza del lobo del programma in gradi\t" << n(r.programWidth) << "\t(differenza "
+        << rounded(r.pattern.halfPowerWidth - r.programWidth, 3) << "°)\n"
+        << "Primo lobo laterale in dB\t" << (r.pattern.sideLobeLevel ? rounded(*r.pattern.sideLobeLevel, 2) : "-")
+        << '\n'
+        << "Direzione del fascio in gradi\t" << rounded(r.pattern.peakAngle, 2) << '\n'
+        << "Potenza irradiata su potenza accettata\t" << rounded(r.powerBalance, 3) << '\n';
+    if (r.suspicions.empty())
+        out << "Controlli\tsuperati\n";
+    for (const std::string &why : r.suspicions)
+        out << "risultato sospetto\t" << why << '\n';
+}
+
+void writeJson(const std::string &input, const QString &folder, const SimulationResults &s, const SimulationReport &r,
+               std::ostream &out) {
+    out << "{\"version\":" << jsonString(versionText) << ",\"input\":" << input
+        << ",\"folder\":" << jsonString(utf8(folder)) << ",\"model\":\"simulazione openEMS\""
+        << ",\"s11AtDesign\":" << n(r.s11AtDesign) << ",\"vswrAtDesign\":" << n(r.vswrAtDesign)
+        << ",\"directivityDbi\":" << n(r.directivityDbi) << ",\"realisedGainDbi\":" << n(r.realisedGainDbi)
+        << ",\"halfPowerWidth\":" << n(r.pattern.halfPowerWidth)
+        << ",\"sideLobeLevel\":" << (r.pattern.sideLobeLevel ? n(*r.pattern.sideLobeLevel) : "null")
+        << ",\"beamDirection\":" << n(r.pattern.peakAngle) << ",\"powerBalance\":" << n(r.powerBalance)
+        << ",\"programWidth\":" << n(r.programWidth) << ",\"programGain\":" << n(r.programGain)
+        << ",\"finalEnergy\":" << (s.finalEnergy ? n(*s.finalEnergy) : "null")
+        << ",\"reachedStop\":" << (s.reachedStop ? "true" : "false") << ",\"suspicions\":[";
+    for (std::size_t i = 0; i < r.suspicions.size(); ++i)
+        out << (i ? "," : "") << jsonString(r.suspicions[i]);
+    out << "],\"s11\":{\"frequency\":" << list(s.s11Frequency) << ",\"db\":" << list(s.s11)
+        << ",\"vswr\":" << list(s.vswr) << "},\"axis\":{\"angle\":" << list(s.axisAngle)
+        << ",\"level\":" << list(s.axisLevel) << "},\"transverse\":{\"angle\":" << list(s.transverseAngle)
+        << ",\"level\":" << list(s.transverseLevel) << "}}\n";
+}
+
+} // namespace
+
+int runSimulation(const Request &request, const Design &design, const QString &folder, const std::string &input,
+                  std::ostream &out, std::ostream &err) {
+    FieldModelOptions options;
+    options.faces = templateOptions(request).faces;
+    options.threads = modelOptions(request).threads;
+    if (request.mesh)
+        options.mesh = *request.mesh == "coarse" ? MeshDensity::coarse
+                       : *request.mesh == "fine" ? MeshDensity::fine
+                                                 : MeshDensity::normal;
+    const FieldModelOutcome model = fieldModel(design, options);
+    if (!model.model) {
+        err << model.refusal << '\n';
+        return exitRefused;
+    }
+    if (const Status written = writeFieldModel(folder, *model.model); !written) {
+        err << utf8(written.reason()) << '\n';
+        return exitRefused;
+    }
+
+    // The solver is a process of its own; this one only waits for it.
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "quindra-calc";
+        static char *argv[] = {name, nullptr};
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    FieldSolverRun run(QDir(folder).absolutePath());
+    QEventLoop loop;
+    FieldSolverRun::End end = FieldSolverRun::End::failed;
+    QObject::connect(&run, &FieldSolverRun::progressed, [&](double energy, qint64 step) {
+        err << "energia " << rounded(energy, 2) << " dB (si ferma a " << n(stopEnergy) << " dB), passo " << step << '\n'
+            << std::flush;
+    });
+    QObject::connect(&run, &FieldSolverRun::ended, [&](FieldSolverRun::End e) {
+        end = e;
+        loop.quit();
+    });
+    interrupted = false;
+    const auto previousInt = std::signal(SIGINT, onInterrupt);
+    const auto previousTerm = std::signal(SIGTERM, onInterrupt);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (interrupted)
+            run.cancel();
+    });
+    watch.start(100);
+    QTimer::singleShot(0, [&] { run.start(request.noRun); });
+    loop.exec();
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+
+    switch (end) {
+    case FieldSolverRun::End::cancelled:
+        err << "Simulazione interrotta: nessun risultato in " << utf8(displayPath(folder)) << '\n';
+        return exitRefused;
+    case FieldSolverRun::End::solverMissing:
+    case FieldSolverRun::End::failed: err << utf8(run.failure()) << '\n'; return exitRefused;
+    case FieldSolverRun::End::finished: break;
+    }
+    if (request.noRun) {
+        err << "Modello scritto in " << utf8(displayPath(QDir(folder).filePath(QStringLiteral("model.xml")))) << '\n';
+        return exitCompleted;
+    }
+    const auto results = readSimulationResults(QDir(folder).absolutePath());
+    if (!results) {
+        err << utf8(results.reason()) << '\n';
+        return exitRefused;
+    }
+    const SimulationReport report = simulationReport(results.value(), design);
+    if (request.json)
+        writeJson(input, folder, results.value(), report, out);
+    else
+        writePlain(report, out);
+    for (const std::string &why : report.suspicions)
+        err << "risultato sospetto: " << why << '\n';
+    return report.suspicions.empty() ? exitCompleted : exitRefused;
+}
+
+} // namespace quindra::cli

@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""Runs one Quindra field model in openEMS, the FDTD solver.
+
+    quindra-openems.py FOLDER [--no-run | --results]
+
+FOLDER holds model.json, written by Quindra from a complete design. This
+program writes FOLDER/model.xml (the solver's own input, read back by the
+tests), runs the engine into FOLDER/sim (the engine prints its progress on
+standard output: time step, speed, field energy in dB), then writes
+FOLDER/results.json whole or not at all (a temporary name, then a rename).
+With --no-run it writes model.xml only; with --results it works the
+results out again from the fields of a finished run, without running.
+
+Geometry, in mm: the guide axis along z, the closed top end (a short) at
+z = 0 and the guide running down to negative z; the broad walls at
+y = -b/2 and +b/2 (the front face, +y, carries the slots; the back face, -y,
+too with slots on both faces), the narrow walls at x = -a/2 and +a/2. The
+walls are perfectly conducting sheets; a slot is a rectangle of air cut in
+its face (its round ends taken square), where the face has no metal. The feed is a TE10 port in the guide
+below the lowest slot; the guide runs on into the absorbing boundary. Air
+all round, then eight cells of PML on every side.
+"""
+import json
+import os
+import sys
+
+import numpy as np
+
+# Debian's openEMS bindings (2019) still spell numpy's old aliases, which
+# numpy 1.24 removed; they meant the builtin types.
+for _alias, _type in (('float', float), ('int', int), ('complex', complex)):
+    if not hasattr(np, _alias):
+        setattr(np, _alias, _type)
+
+try:
+    from CSXCAD import ContinuousStructure
+    from openEMS import openEMS
+    from openEMS.nf2ff import nf2ff as NF2FF
+    from openEMS.physical_constants import C0
+except ImportError as missing:
+    # Quindra reads this status as "the solver is not installed".
+    print('openEMS non è installato (%s): apt install openems python3-openems' % missing, file=sys.stderr)
+    sys.exit(3)
+
+UNIT = 1e-3  # the model's lengths are in mm
+
+
+def q(v):
+    """A length on the micrometre: the solver's input keeps seven digits, and
+    a sheet or a port off its mesh line by less than that excites nothing."""
+    return round(float(v), 3)
+
+
+def smooth(grid, axis, lines, resolution):
+    grid.SetLines(axis, sorted(set(q(v) for v in lines)))
+    grid.SmoothMeshLines(axis, resolution, 1.4)
+
+
+def build(model, folder):
+    a, b = q(model['a']), q(model['b'])
+    f0 = model['frequency'] * 1e9
+    fmin, fmax = model['fmin'] * 1e9, model['fmax'] * 1e9
+    resolution = C0 / fmax / UNIT / model['cellsPerWavelength']
+    margin = q(model['air'])
+    slots = model['slots']
+    lowest = max(s['fromShort'] for s in slots)
+    port_z = q(-model['portFromShort'])
+    bottom = q(port_z - 10 * resolution)
+
+    fdtd = openEMS(NrTS=model['maxTimesteps'], EndCriteria=model['endCriteria'])
+    fdtd.SetGaussExcite((fmin + fmax) / 2, (fmax - fmin) / 2)
+    fdtd.SetBoundaryCond(['PML_8'] * 6)
+    csx = ContinuousStructure()
+    fdtd.SetCSX(csx)
+    grid = csx.GetGrid()
+    grid.SetDeltaUnit(UNIT)
+
+    # The walls and the short at the top end; a face with slots is made of
+    # metal round them (a hole is where no metal is, whatever the mesh).
+    metal = csx.AddMetal('guide')
+    metal.AddBox([-a / 2, -b / 2, bottom], [-a / 2, b / 2, 0], priority=10)
+    metal.AddBox([a / 2, -b / 2, bottom], [a / 2, b / 2, 0], priority=10)
+    metal.AddBox([-a / 2, -b / 2, 0], [a / 2, b / 2, 0], priority=10)
+    x_lines, y_lines, z_lines = [-a / 2, a / 2], [-b / 2, b / 2], [0.0, port_z, bottom]
+    for face, y in (('front', b / 2), ('back', -b / 2)):
+        cut = sorted((s for s in slots if s['face'] == face), key=lambda s: -s['fromShort'])
+        top = 0.0
+        for s in reversed(cut):
+            z = -s['fromShort']
+            x0, x1 = q(s['offset'] - s['width'] / 2), q(s['offset'] + s['width'] / 2)
+            z0, z1 = q(z - s['length'] / 2), q(z + s['length'] / 2)
+            metal.AddBox([-a / 2, y, z1], [a / 2, y, top], priority=10)
+            metal.AddBox([-a / 2, y, z0], [x0, y, z1], priority=10)
+            metal.AddBox([x1, y, z0], [a / 2, y, z1], priority=10)
+            top = z0
+            # Both edges and the middle of the slot, and about 16 cells along it.
+            x_lines += [x0, q(s['offset']), x1]
+            y_lines += [y - s['width'] / 3, y + s['width'] / 3]
+            z_lines += list(np.linspace(z0, z1, model['cellsAlongSlot'] + 1))
+        metal.AddBox([-a / 2, y, bottom], [a / 2, y, top], priority=10)
+
+    # The feed: TE10 into +z, towards the slots.
+    port = fdtd.AddRectWaveGuidePort(0, [-a / 2, -b / 2, port_z], [a / 2, b / 2, q(port_z + 5 * resolution / 4)], 'z',
+                                     a * UNIT, b * UNIT, 'TE10', 1)
+
+    x_lines += [-a / 2 - margin, a / 2 + margin]
+    y_lines += [-b / 2 - margin, b / 2 + margin]
+    z_lines += [margin, bottom]
+    smooth(grid, 'x', x_lines, resolution)
+    smooth(grid, 'y', y_lines, resolution)
+    smooth(grid, 'z', z_lines, resolution)
+
+    # The far field from a box around the slots; its bottom face crosses the
+    # guide, whose fields are not radiation: that face is left out.
+    box_bottom = q(-lowest - slots[0]['length'] - margin / 2)
+    nf2ff = NF2FF(csx, 'nf2ff', [-a / 2 - margin / 2, -b / 2 - margin / 2, box_bottom],
+                  [a / 2 + margin / 2, b / 2 + margin / 2, margin / 2],
+                  directions=[True, True, True, True, False, True])
+    csx.Write2XML(os.path.join(folder, 'model.xml'))
+    return fdtd, port, nf2ff, f0, fmin, fmax
+
+
+def db(v):
+    return 20 * np.log10(np.maximum(np.abs(v), 1e-15))
+
+
+def results(folder, sim, port, nf2ff, f0, fmin, fmax):
+    freqs = np.linspace(fmin, fmax, 201)
+    port.CalcPort(sim, freqs)
+    s11 = port.uf_ref / port.uf_inc
+    gamma = np.minimum(np.abs(s11), 0.999999)
+    port.CalcPort(sim, np.array([f0]))
+    p_inc, p_acc = float(port.P_inc[0]), float(port.P_acc[0])
+
+    theta = np.arange(0.0, 181.0, 1.0)
+    axis = nf2ff.CalcNF2FF(sim, f0, theta, [90.0], outfile='axis.h5')
+    phi = np.arange(0.0, 361.0, 2.0)
+    across = nf2ff.CalcNF2FF(sim, f0, [90.0], phi, outfile='transverse.h5')
+    axis_e = axis.E_norm[0][:, 0]
+    across_e = across.E_norm[0][0, :]
+    d_max = float(axis.Dmax[0])
+    p_rad = float(axis.Prad[0])
+    return {
+        'frequency': f0 / 1e9,
+        's11': {'frequency': list(freqs / 1e9), 'db': list(db(s11)), 'vswr': list((1 + gamma) / (1 - gamma))},
+        # In the program's angles: the axis plane from the face's normal
+        # towards the top end, the transverse plane from the front face's normal.
+        'axis': {'angle': list(90.0 - theta), 'level': list(db(axis_e / np.max(axis_e)))},
+        'transverse': {'angle': list(phi - 90.0), 'level': list(db(across_e / np.max(across_e)))},
+        'directivity': d_max,
+        'radiatedPower': p_rad,
+        'acceptedPower': p_acc,
+        'incidentPower': p_inc,
+    }
+
+
+def write_whole(path, text):
+    part = path + '.part'
+    with open(part, 'w', encoding='utf-8') as f:
+        f.write(text)
+        f.flush()
+        os.fsync(f.fileno())
+    os.replace(part, path)
+
+
+def main(argv):
+    if len(argv) < 2:
+        print('uso: quindra-openems.py CARTELLA [--no-run]', file=sys.stderr)
+        return 2
+    folder = os.path.abspath(argv[1])
+    with open(os.path.join(folder, 'model.json'), encoding='utf-8') as f:
+        model = json.load(f)
+    fdtd, port, nf2ff, f0, fmin, fmax = build(model, folder)
+    if '--no-run' in argv[2:]:
+        return 0
+    sim = os.path.join(folder, 'sim')
+    # --results works out the results again from a finished run's fields.
+    if '--results' not in argv[2:]:
+        fdtd.Run(sim, cleanup=True, numThreads=model['threads'], verbose=1)
+    write_whole(os.path.join(folder, 'results.json'), json.dumps(results(folder, sim, port, nf2ff, f0, fmin, fmax)))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

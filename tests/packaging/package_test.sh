@@ -51,4 +51,10 @@ appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.quindra.Quindr
   { appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.quindra.Quindra.metainfo.xml; failed=1; }
 dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || { echo "Recommends lacks qt6-wayland"; failed=1; }
 zcat /usr/share/man/man1/quindra-calc.1.gz | grep -q 'EXIT STATUS' || { echo "no manual page"; failed=1; }
+dpkg-deb -f "$deb" Suggests | grep -q python3-openems || { echo "Suggests lacks the field solver"; failed=1; }
+# The installed quindra-calc finds its solver's driver beside it.
+if /usr/bin/python3 -c 'import openEMS' 2>/dev/null; then
+  /usr/bin/quindra-calc --simulate "$work/model" --no-run --guide WR90 10 4 2>"$work/simulate.log" &&
+    [ -f "$work/model/model.xml" ] || { cat "$work/simulate.log"; echo "the installed --simulate wrote no model"; failed=1; }
+fi
 exit $failed

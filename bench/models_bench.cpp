@@ -55,6 +55,7 @@ public:
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     bool choosePrinter(QWidget *, QPrinter &) override { return false; }
     bool confirm(QWidget *, const QString &) override { return false; }
+    QString folder(QWidget *, const QString &, const QString &) override { return {}; }
 };
 
 // What a run costs the open diagrams window: the models, then four charts.

@@ -45,6 +45,10 @@ QString StandardDialogs::saveFileName(QWidget *parent, const QString &caption, c
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
+QString StandardDialogs::folder(QWidget *parent, const QString &caption, const QString &suggested) {
+    return QFileDialog::getExistingDirectory(parent, caption, suggested);
+}
+
 bool StandardDialogs::choosePrinter(QWidget *parent, QPrinter &printer) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(applicationTitle);

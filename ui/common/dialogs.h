@@ -29,6 +29,9 @@ public:
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
     // A question with Yes and No, No the default; true for Yes.
     virtual bool confirm(QWidget *parent, const QString &question) = 0;
+    // A folder dialog: the chosen folder (it may be made in the dialog), or
+    // the empty text on Cancel. `suggested` is the folder it opens on.
+    virtual QString folder(QWidget *parent, const QString &caption, const QString &suggested) = 0;
 };
 
 // Qt's own texts (the standard buttons: "Annulla", not "Cancel") in Italian,
@@ -45,6 +48,7 @@ public:
                          const QString &filter) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
     bool confirm(QWidget *parent, const QString &question) override;
+    QString folder(QWidget *parent, const QString &caption, const QString &suggested) override;
 };
 
 // Asks where to save `fileName` (suggested in `folder`, or the home folder

@@ -107,6 +107,14 @@ void patternChart(QChart *chart, const PlotData &d) {
            {x, y});
     attach(chart, line(QStringLiteral("Piano trasversale (orizzontale)"), points(d.transverse)), {x, y});
     attach(chart, line(QStringLiteral("-3 dB"), {{-180, -3}, {180, -3}}, dashed(Qt::gray)), {x, y});
+    if (d.simulation) {
+        QList<QPointF> solver;
+        for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
+            solver.append({d.simulation->axisAngle[i], std::max(d.simulation->axisLevel[i], patternFloor)});
+        std::sort(solver.begin(), solver.end(), [](const QPointF &l, const QPointF &r) { return l.x() < r.x(); });
+        attach(chart, line(QStringLiteral("Piano dell'asse, ") + simulated, solver, dashed(QColor(200, 60, 0))),
+               {x, y});
+    }
 }
 
 // The pattern of one plane as the polar diagram draws it: angles 0 .. 360
@@ -139,6 +147,14 @@ void polarChart(QPolarChart *chart, const PlotData &d) {
     chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
     polarPlane(chart, d.axis, QStringLiteral("Piano dell'asse della guida (verticale)"), angular, radial);
     polarPlane(chart, d.transverse, QStringLiteral("Piano trasversale (orizzontale)"), angular, radial);
+    if (d.simulation) {
+        RadiationPattern solver;
+        for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
+            solver.points.push_back({d.simulation->axisAngle[i], d.simulation->axisLevel[i]});
+        std::sort(solver.points.begin(), solver.points.end(),
+                  [](const PatternPoint &l, const PatternPoint &r) { return l.angle < r.angle; });
+        polarPlane(chart, solver, QStringLiteral("Piano dell'asse, ") + simulated, angular, radial);
+    }
 }
 
 QString bandText(const QString &what, const std::optional<MatchBand> &band, char separator) {
@@ -188,6 +204,13 @@ void matchChart(QChart *chart, const PlotData &d) {
         returnLoss.append({p.frequency, std::min(p.returnLoss, returnLossTop)});
     }
     attach(chart, line(QStringLiteral("ROS"), ratio), {x, vswr});
+    if (d.simulation) {
+        QList<QPointF> solver;
+        for (std::size_t i = 0; i < d.simulation->s11Frequency.size() && i < d.simulation->vswr.size(); ++i)
+            if (d.simulation->s11Frequency[i] >= d.range.low && d.simulation->s11Frequency[i] <= d.range.high)
+                solver.append({d.simulation->s11Frequency[i], std::min(d.simulation->vswr[i], vswrTop)});
+        attach(chart, line(QStringLiteral("ROS, ") + simulated, solver, dashed(QColor(200, 60, 0))), {x, vswr});
+    }
     attach(chart, line(QStringLiteral("Perdita di ritorno"), returnLoss), {x, loss});
     const auto marker = [&](double f, const QString &name, const QPen &pen) {
         if (f >= d.range.low && f <= d.range.high)

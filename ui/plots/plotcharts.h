@@ -6,6 +6,7 @@
 
 #include "calc/match.h"
 #include "calc/radiation.h"
+#include "calc/simulation.h"
 #include "calc/tolerance.h"
 
 #include <QString>
@@ -28,6 +29,7 @@ struct PlotData {
     std::optional<MatchBand> guideBand; // the catalogue row's own band, when the design has a row
     double nearCutOff = 0;              // GHz: below it the band check warns of the cut-off
     ToleranceRun tolerance;
+    std::optional<SimulationResults> simulation; // a field solver's run of the same design, drawn beside
 };
 
 // The diagrams of `design` with slots on `faces` and a tolerance run of
@@ -38,8 +40,9 @@ struct PlotDataOutcome {
 };
 PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance);
 
-// The words every diagram carries.
+// The words every diagram carries, and the name of a solver's curves.
 inline const QString theoreticalModel = QStringLiteral("modello teorico");
+inline const QString simulated = QStringLiteral("simulazione openEMS");
 
 enum class Plot { pattern, polar, match, tolerance };
 inline constexpr Plot allPlots[] = {Plot::pattern, Plot::polar, Plot::match, Plot::tolerance};

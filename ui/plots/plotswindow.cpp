@@ -7,6 +7,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowparts.h"
 #include "workdir/configfile.h"
+#include "workdir/fieldsolver.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -57,7 +59,11 @@ constexpr Place plotPlaces[] = {
     {.name = "Command2", .left = 1920, .top = 6840, .width = 1575,  .height = 495},
     {.name = "Command3", .left = 120,  .top = 7440, .width = 1575,  .height = 495},
     {.name = "Command4", .left = 1920, .top = 7440, .width = 1575,  .height = 495},
-    {.name = "Command5", .left = 120,  .top = 8040, .width = 1575,  .height = 495},
+    {.name = "Command6", .left = 120,  .top = 8040, .width = 1575,  .height = 495},
+    {.name = "Command5", .left = 1920, .top = 8040, .width = 1575,  .height = 495},
+    {.name = "Command7", .left = 120,  .top = 8640, .width = 1575,  .height = 495},
+    {.name = "Command8", .left = 1920, .top = 8640, .width = 1575,  .height = 495},
+    {.name = "ProgressBar1", .left = 120, .top = 9240, .width = 3375, .height = 240},
     {.name = "Chart1",   .left = 3600, .top = 600,  .width = 5280,  .height = 4380},
     {.name = "Chart2",   .left = 9000, .top = 600,  .width = 5280,  .height = 4380},
     {.name = "Chart3",   .left = 3600, .top = 5100, .width = 5280,  .height = 4380},
@@ -104,6 +110,25 @@ QStringList notesOf(const PlotData &d, const Design &design) {
     lines << QStringLiteral("Un errore di ±") + shown(t.spread, 3, sep) +
                  QStringLiteral(" mm sulla lunghezza delle fessure sposta la loro risonanza di ") +
                  shown(t.frequencyShift, 1, sep) + QStringLiteral(" MHz.");
+    if (d.simulation) {
+        const SimulationReport r = simulationReport(*d.simulation, design);
+        QString solver = QStringLiteral("Simulazione openEMS: S11 ") + shown(r.s11AtDesign, 1, sep) +
+                         QStringLiteral(" dB (ROS ") + shown(r.vswrAtDesign, 2, sep) + QStringLiteral("), -3 dB in ") +
+                         shown(r.pattern.halfPowerWidth, 2, sep) + QStringLiteral("° (differenza ") +
+                         shown(r.pattern.halfPowerWidth - r.programWidth, 2, sep) + QStringLiteral("°)");
+        if (r.pattern.sideLobeLevel)
+            solver += QStringLiteral(", primo lobo laterale ") + shown(*r.pattern.sideLobeLevel, 1, sep) +
+                      QStringLiteral(" dB");
+        solver += QStringLiteral(", direttività ") + shown(r.directivityDbi, 1, sep) +
+                  QStringLiteral(" dBi, guadagno realizzato ") + shown(r.realisedGainDbi, 1, sep) +
+                  QStringLiteral(" dBi (il programma: ") + shown(r.programGain, 2, sep) +
+                  QStringLiteral(" dB), fascio a ") + shown(r.pattern.peakAngle, 1, sep) +
+                  QStringLiteral("°, potenza irradiata su accettata ") + shown(r.powerBalance, 2, sep) +
+                  QStringLiteral(".");
+        lines << solver;
+        for (const std::string &why : r.suspicions)
+            lines << QStringLiteral("Risultato sospetto: ") + QString::fromStdString(why) + QStringLiteral(".");
+    }
     return lines;
 }
 
@@ -141,7 +166,14 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     saveSvgButton_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
     savePdfButton_ = commandButton(this, "Command3", QStringLiteral("Salva &PDF"));
     printButton_ = commandButton(this, "Command4", QStringLiteral("S&tampa"));
+    simulateButton_ = commandButton(this, "Command6", QStringLiteral("Si&mula con openEMS"));
     QPushButton *end = commandButton(this, "Command5", QStringLiteral("&Fine"));
+    loadButton_ = commandButton(this, "Command7", QStringLiteral("Carica simula&zione"));
+    stopButton_ = commandButton(this, "Command8", QStringLiteral("Inte&rrompi"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    progress_->setRange(0, 100);
+    progress_->setAccessibleName(QStringLiteral("Avanzamento della simulazione"));
     for (std::size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new QChartView(this);
         views_[i]->setObjectName(QStringLiteral("Chart%1").arg(i + 1));
@@ -164,9 +196,15 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     connect(savePdfButton_, &QPushButton::clicked, this, &PlotsWindow::savePdfClicked);
     connect(printButton_, &QPushButton::clicked, this, &PlotsWindow::printClicked);
     connect(end, &QPushButton::clicked, this, &PlotsWindow::endClicked);
+    connect(simulateButton_, &QPushButton::clicked, this, &PlotsWindow::simulateClicked);
+    connect(loadButton_, &QPushButton::clicked, this, &PlotsWindow::loadSimulationClicked);
+    connect(stopButton_, &QPushButton::clicked, this, &PlotsWindow::stopClicked);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &PlotsWindow::endClicked);
+    enterSimulation(Simulation::idle);
     showNoDesign();
 }
+
+PlotsWindow::~PlotsWindow() = default;
 
 std::optional<ToleranceOptions> PlotsWindow::toleranceOptions(QString &problem) const {
     // The boxes are read as the main window reads its own: a first comma is a point.
@@ -198,6 +236,13 @@ void PlotsWindow::redraw() {
         PlotDataOutcome outcome = plotData(*design, chosenFaces(facesList_), *tolerance);
         if (outcome.data) {
             data_ = std::move(outcome.data);
+            // A solver's run stays beside the design it was run for.
+            const DesignInput &in = design->input;
+            if (simulated_ && simulatedInput_ && simulatedFaces_ == chosenFaces(facesList_) &&
+                simulatedInput_->waveguideIndex == in.waveguideIndex && simulatedInput_->frequency == in.frequency &&
+                simulatedInput_->width == in.width && simulatedInput_->height == in.height &&
+                simulatedInput_->slots == in.slots)
+                data_->simulation = simulated_;
             lines << notesOf(*data_, *design);
         } else {
             lines << outcome.refusal;
@@ -213,6 +258,7 @@ void PlotsWindow::redraw() {
     }
     for (QPushButton *b : {savePngButton_, saveSvgButton_, savePdfButton_, printButton_})
         b->setEnabled(data_.has_value());
+    enterSimulation(simulation_);
 }
 
 void PlotsWindow::changeEvent(QEvent *event) {
@@ -345,5 +391,106 @@ void PlotsWindow::printClicked() {
 }
 
 void PlotsWindow::endClicked() { close(); }
+
+void PlotsWindow::enterSimulation(Simulation state) {
+    simulation_ = state;
+    const bool running = state == Simulation::running;
+    simulateButton_->setEnabled(!running && data_.has_value());
+    loadButton_->setEnabled(!running && data_.has_value());
+    stopButton_->setEnabled(running);
+    progress_->setVisible(running);
+    if (!running)
+        progress_->setValue(0);
+}
+
+void PlotsWindow::simulateClicked() {
+    const Design *design = completedDesign();
+    if (!design || !data_ || simulation_ == Simulation::running)
+        return;
+    const QString folder =
+        dialogs_.folder(this, QStringLiteral("Cartella della simulazione"),
+                        QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
+    if (folder.isEmpty())
+        return;
+    const SlotFaces faces = chosenFaces(facesList_);
+    const FieldModelOutcome model = fieldModel(*design, {.faces = faces});
+    if (!model.model) {
+        dialogs_.message(this, QString::fromStdString(model.refusal));
+        return;
+    }
+    if (const Status written = writeFieldModel(folder, *model.model); !written) {
+        dialogs_.message(this, written.reason());
+        return;
+    }
+    runFolder_ = folder;
+    simulatedInput_ = design->input;
+    simulatedFaces_ = faces;
+    run_ = std::make_unique<FieldSolverRun>(folder);
+    connect(run_.get(), &FieldSolverRun::progressed, this, [this](double energy, qint64) {
+        // The energy falls towards the stop level: that is the run's way.
+        progress_->setValue(std::clamp(static_cast<int>(energy / stopEnergy * 100), 0, 100));
+    });
+    connect(run_.get(), &FieldSolverRun::ended, this,
+            [this](FieldSolverRun::End end) { simulationEnded(static_cast<int>(end)); });
+    enterSimulation(Simulation::running);
+    run_->start();
+}
+
+void PlotsWindow::stopClicked() {
+    if (run_)
+        run_->cancel();
+}
+
+void PlotsWindow::simulationEnded(int end) {
+    enterSimulation(Simulation::idle);
+    switch (static_cast<FieldSolverRun::End>(end)) {
+    case FieldSolverRun::End::cancelled:
+        dialogs_.message(
+            this,
+            QStringLiteral("Simulazione interrotta: nessun risultato in %1").arg(QDir::toNativeSeparators(runFolder_)));
+        return;
+    case FieldSolverRun::End::failed:
+    case FieldSolverRun::End::solverMissing: dialogs_.message(this, run_->failure()); return;
+    case FieldSolverRun::End::finished: break;
+    }
+    const auto results = readSimulationResults(runFolder_);
+    if (!results) {
+        dialogs_.message(this, results.reason());
+        return;
+    }
+    takeSimulation(results.value());
+}
+
+void PlotsWindow::loadSimulationClicked() {
+    const Design *design = completedDesign();
+    if (!design || simulation_ == Simulation::running)
+        return;
+    const QString folder =
+        dialogs_.folder(this, QStringLiteral("Cartella di una simulazione"),
+                        QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
+    if (folder.isEmpty())
+        return;
+    const auto results = readSimulationResults(folder);
+    if (!results) {
+        dialogs_.message(this, results.reason());
+        return;
+    }
+    // A run read back must be of the design on screen.
+    if (std::abs(results.value().frequency - design->numbers.frequency) > 1e-9) {
+        dialogs_.message(
+            this, QStringLiteral("La simulazione in %1 è di un altro progetto (%2 GHz): non è stata caricata")
+                      .arg(QDir::toNativeSeparators(folder),
+                           QString::fromStdString(formatNumber(results.value().frequency, design->decimalSeparator))));
+        return;
+    }
+    simulatedInput_ = design->input;
+    simulatedFaces_ = chosenFaces(facesList_);
+    takeSimulation(results.value());
+}
+
+void PlotsWindow::takeSimulation(const SimulationResults &results) {
+    simulated_ = results;
+    redraw();
+}
 
 } // namespace quindra

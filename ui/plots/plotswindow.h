@@ -12,9 +12,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QChartView;
+class QProgressBar;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,12 +26,17 @@ class QPushButton;
 namespace quindra {
 
 class UserDialogs;
+class FieldSolverRun;
 
 class PlotsWindow final : public DesignWindow {
     Q_OBJECT
 public:
     // `folder`: where the save commands open (the working folder).
     PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent);
+    ~PlotsWindow() override;
+
+    // Whether a field solver's run is going on.
+    enum class Simulation { idle, running };
 
     const std::optional<PlotData> &data() const { return data_; }
 
@@ -45,6 +52,9 @@ private Q_SLOTS:
     void savePdfClicked();
     void printClicked();
     void endClicked();
+    void simulateClicked();
+    void loadSimulationClicked();
+    void stopClicked();
 
 private:
     void redraw() override;
@@ -56,10 +66,20 @@ private:
                   const std::function<std::optional<QByteArray>()> &bytes);
     // Every diagram a page on `device`; false when it cannot be painted on.
     bool paintAll(QPagedPaintDevice &device) const;
+    void enterSimulation(Simulation state);
+    void simulationEnded(int end);
+    // A solver's results, kept for the design they were run for.
+    void takeSimulation(const SimulationResults &results);
 
     UserDialogs &dialogs_;
     QString folder_;
     std::optional<PlotData> data_;
+    Simulation simulation_ = Simulation::idle;
+    std::unique_ptr<FieldSolverRun> run_;
+    QString runFolder_;
+    std::optional<SimulationResults> simulated_; // the last run's results
+    std::optional<DesignInput> simulatedInput_;  // and the design it was run for
+    SlotFaces simulatedFaces_ = SlotFaces::one;
 
     QComboBox *facesList_;                // Combo1
     QLineEdit *spreadBox_;                // Text1
@@ -71,6 +91,10 @@ private:
     QPushButton *savePdfButton_;          // Command3
     QPushButton *printButton_;            // Command4
     std::array<QChartView *, 4> views_{}; // Chart1 .. Chart4, in the order of allPlots
+    QPushButton *simulateButton_;         // Command6
+    QPushButton *loadButton_;             // Command7
+    QPushButton *stopButton_;             // Command8
+    QProgressBar *progress_;              // ProgressBar1
 };
 
 } // namespace quindra

@@ -40,6 +40,12 @@ public:
         return true;
     }
 
+    QString folder(QWidget *, const QString &caption, const QString &suggested) override {
+        prompts.append(caption);
+        suggestedFiles.append(suggested);
+        return folders.isEmpty() ? QString() : folders.takeFirst();
+    }
+
     bool confirm(QWidget *, const QString &question) override {
         questions.append(question);
         return confirmations.isEmpty() ? false : confirmations.takeFirst();
@@ -52,6 +58,7 @@ public:
     QStringList answers;                            // what the user types in the next input boxes
     std::function<void(const QString &)> onMessage; // runs while a message is open
     QStringList files;                              // the paths chosen in the next file dialogs
+    QStringList folders;                            // the folders chosen in the next folder dialogs
     QStringList suggestedFiles;                     // what each file dialog opened on
     QString printerOutput;                          // where an accepted print dialog prints
     bool acceptPrinter = false;                     // OK on the print dialog, printer unchanged

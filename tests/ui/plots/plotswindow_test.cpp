@@ -21,7 +21,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 #include <QValueAxis>
@@ -187,6 +190,55 @@ private Q_SLOTS:
             QCOMPARE(chart(i)->theme(), QChart::ChartThemeDark);
         // Drawn anew, with every series still there.
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
+    }
+
+    void aFinishedSimulationIsDrawnBesideTheModelsAndFollowsItsDesign() {
+        calculate(8, "10", 1); // WR90, 10 GHz, 4 slots: the design of the fixture's run
+        menu("Diagrammi");
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
+        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).size(), 181);
+        QVERIFY(!points(3, QStringLiteral("ROS, simulazione openEMS")).isEmpty());
+        QVERIFY2(notes().contains(QStringLiteral("Simulazione openEMS: S11 -28")), qPrintable(notes()));
+        QVERIFY(!notes().contains(QStringLiteral("Risultato sospetto")));
+        // Another design: the run is not its; the same again: it is.
+        calculate(8, "10", 3);
+        QVERIFY(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).isEmpty());
+        calculate(8, "10", 1);
+        QCOMPARE(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).size(), 181);
+        // A run of another frequency is refused, with its folder.
+        calculate(8, "11", 1);
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
+        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(QStringLiteral("wr90-4-coarse")));
+        QVERIFY(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).isEmpty());
+    }
+
+    void aSimulationStoppedLeavesNoResult() {
+        if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                              {QStringLiteral("-c"), QStringLiteral("import openEMS")}) != 0)
+            QSKIP("openEMS is not installed");
+        calculate(8, "10", 0); // 2 slots
+        menu("Diagrammi");
+        const QString folder = home->path(QStringLiteral("simulazione"));
+        dialogs.folders = {folder};
+        auto *bar = control<QProgressBar>("ProgressBar1");
+        QVERIFY(!bar->isVisible());
+        QTest::mouseClick(control<QPushButton>("Command6"), Qt::LeftButton);
+        QVERIFY(bar->isVisible());
+        QVERIFY(!control<QPushButton>("Command6")->isEnabled());
+        QVERIFY(QFileInfo(folder + QStringLiteral("/model.json")).isFile());
+        // Stopped once the engine has said how far it got.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/sim")).isDir(), 60000);
+        QTest::mouseClick(control<QPushButton>("Command8"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].startsWith(QStringLiteral("Simulazione interrotta")));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/results.json")));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/sim")));
+        QVERIFY(control<QPushButton>("Command6")->isEnabled());
     }
 
     void theKeyboardReachesEveryControlAndEscapeCloses() {

@@ -39,6 +39,7 @@ bench: build
 	build/default/bench/template_bench
 	build/default/bench/batch_bench
 	build/default/bench/models_bench
+	bench/solver_bench.sh build/default/cli/quindra-calc
 	build/default/bench/startup_bench build/default/ui/main/quindra build/default/bench/minimal_window \
 	  build/default/bench/minimal_text_window
 

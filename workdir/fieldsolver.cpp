@@ -136,8 +136,8 @@ void FieldSolverRun::cancel() {
 
 void FieldSolverRun::readOutput() {
     // The engine's lines: "[@ 12s] Timestep: 2147 || Speed: ... || Energy: ~6.28e-15 (-21.70dB)".
-    static const QRegularExpression progress(
-        QStringLiteral(R"(Timestep:\s*(\d+).*Energy:\s*~?\S+\s*\(\s*(-)?\s*([0-9.]+)\s*dB\))"));
+    static const QRegularExpression progress(QStringLiteral(
+        R"(Timestep:\s*(\d+).*Speed:\s*([0-9.]+)\s*MC/s.*Energy:\s*~?\S+\s*\(\s*(-)?\s*([0-9.]+)\s*dB\))"));
     static const QRegularExpression iterations(QStringLiteral(R"(Time for (\d+) iterations)"));
     pending_ += process_.readAll();
     for (qsizetype end; (end = pending_.indexOf('\n')) >= 0;) {
@@ -147,11 +147,11 @@ void FieldSolverRun::readOutput() {
             continue;
         lastLines_ = (lastLines_ + QLatin1Char('\n') + line).right(2000);
         if (const auto m = progress.match(line); m.hasMatch()) {
-            const double fallen = (m.captured(2).isEmpty() ? 1 : -1) * m.captured(3).toDouble();
+            const double fallen = (m.captured(3).isEmpty() ? 1 : -1) * m.captured(4).toDouble();
             energy_ = fallen;
             if (fallen <= stopEnergy)
                 reachedStop_ = true;
-            Q_EMIT progressed(fallen, m.captured(1).toLongLong());
+            Q_EMIT progressed(fallen, m.captured(1).toLongLong(), m.captured(2).toDouble());
         }
         if (iterations.match(line).hasMatch() && energy_ && *energy_ <= stopEnergy)
             reachedStop_ = true;

@@ -60,8 +60,9 @@ public:
 
 Q_SIGNALS:
     // From the engine's progress lines: the energy fallen so far (0 .. -40
-    // dB and below) and the time step.
-    void progressed(double energy, qint64 timestep);
+    // dB and below), the time step and the engine's speed (million cells
+    // a second).
+    void progressed(double energy, qint64 timestep, double speed);
     void ended(quindra::FieldSolverRun::End end);
 
 private:

@@ -426,7 +426,7 @@ void PlotsWindow::simulateClicked() {
     simulatedInput_ = design->input;
     simulatedFaces_ = faces;
     run_ = std::make_unique<FieldSolverRun>(folder);
-    connect(run_.get(), &FieldSolverRun::progressed, this, [this](double energy, qint64) {
+    connect(run_.get(), &FieldSolverRun::progressed, this, [this](double energy, qint64, double) {
         // The energy falls towards the stop level: that is the run's way.
         progress_->setValue(std::clamp(static_cast<int>(energy / stopEnergy * 100), 0, 100));
     });

@@ -112,8 +112,9 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     FieldSolverRun run(QDir(folder).absolutePath());
     QEventLoop loop;
     FieldSolverRun::End end = FieldSolverRun::End::failed;
-    QObject::connect(&run, &FieldSolverRun::progressed, [&](double energy, qint64 step) {
-        err << "energia " << rounded(energy, 2) << " dB (si ferma a " << n(stopEnergy) << " dB), passo " << step << '\n'
+    QObject::connect(&run, &FieldSolverRun::progressed, [&](double energy, qint64 step, double speed) {
+        err << "energia " << rounded(energy, 2) << " dB (si ferma a " << n(stopEnergy) << " dB), passo " << step << ", "
+            << rounded(speed, 1) << " milioni di celle al secondo\n"
             << std::flush;
     });
     QObject::connect(&run, &FieldSolverRun::ended, [&](FieldSolverRun::End e) {

@@ -124,6 +124,10 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     interrupted = false;
     const auto previousInt = std::signal(SIGINT, onInterrupt);
     const auto previousTerm = std::signal(SIGTERM, onInterrupt);
+    // A closed standard error is not a reason to leave the solver's fields
+    // half-written: the run goes on to its end, and the status says the
+    // output failed.
+    const auto previousPipe = std::signal(SIGPIPE, SIG_IGN);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (interrupted)
@@ -134,6 +138,7 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     loop.exec();
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
+    std::signal(SIGPIPE, previousPipe);
 
     switch (end) {
     case FieldSolverRun::End::cancelled:

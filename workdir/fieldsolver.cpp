@@ -12,7 +12,10 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <utility>
+
+#include <sys/prctl.h>
 
 namespace quindra {
 
@@ -89,6 +92,9 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
 
 FieldSolverRun::FieldSolverRun(QString folder, QObject *parent) : QObject(parent), folder_(std::move(folder)) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    // The solver ends with this program, however this program ends (killed,
+    // its output closed): the kernel sends it SIGTERM when we are gone.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     connect(&process_, &QProcess::readyRead, this, &FieldSolverRun::readOutput);
     connect(&process_, &QProcess::finished, this, &FieldSolverRun::processFinished);
 }

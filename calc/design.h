@@ -27,6 +27,8 @@ struct DesignInput {
     std::string width;       // inner broad-wall width a, mm
     std::string height;      // inner narrow-wall height b, mm
     std::string slots;       // number of slots N
+
+    bool operator==(const DesignInput &) const = default;
 };
 
 // Follows a run step by step, as it goes: the window's progress bar and

@@ -32,11 +32,6 @@ constexpr int histogramBins = 12;
 constexpr double patternStep = 0.5;
 constexpr int matchPoints = 600;
 
-QString number(double v, int decimals, char separator) {
-    const double scale = std::pow(10.0, decimals);
-    return QString::fromStdString(formatNumber(std::round(v * scale) / scale, separator));
-}
-
 // Two lines: what the diagram is, with the words "modello teorico", and the
 // design it belongs to.
 QString title(const PlotData &d, const QString &what) {
@@ -81,10 +76,11 @@ QPen dashed(const QColor &colour) {
 }
 
 QString patternLegend(const QString &plane, const PatternFigures &f, char separator) {
-    QString text = plane + QStringLiteral(": -3 dB in ") + number(f.halfPowerWidth, 2, separator) + QStringLiteral("°");
+    QString text =
+        plane + QStringLiteral(": -3 dB in ") + roundedNumber(f.halfPowerWidth, 2, separator) + QStringLiteral("°");
     if (f.sideLobeLevel)
-        text +=
-            QStringLiteral(", primo lobo laterale ") + number(*f.sideLobeLevel, 1, separator) + QStringLiteral(" dB");
+        text += QStringLiteral(", primo lobo laterale ") + roundedNumber(*f.sideLobeLevel, 1, separator) +
+                QStringLiteral(" dB");
     return text;
 }
 
@@ -160,8 +156,8 @@ void polarChart(QPolarChart *chart, const PlotData &d) {
 QString bandText(const QString &what, const std::optional<MatchBand> &band, char separator) {
     if (!band)
         return what + QStringLiteral(": nessuna banda");
-    return what + QStringLiteral(": ") + number(band->low, 4, separator) + QStringLiteral(" - ") +
-           number(band->high, 4, separator) + QStringLiteral(" GHz");
+    return what + QStringLiteral(": ") + roundedNumber(band->low, 4, separator) + QStringLiteral(" - ") +
+           roundedNumber(band->high, 4, separator) + QStringLiteral(" GHz");
 }
 
 // A band shaded from VSWR 1 up to its limit.
@@ -196,8 +192,9 @@ void matchChart(QChart *chart, const PlotData &d) {
     chart->addAxis(loss, Qt::AlignRight);
     shadeBand(chart, d.match.vswr2, 2, bandText(QStringLiteral("ROS ≤ 2"), d.match.vswr2, sep), QColor(60, 140, 60), x,
               vswr);
-    shadeBand(chart, d.match.vswr15, 1.5, bandText(QStringLiteral("ROS ≤ ") + number(1.5, 1, sep), d.match.vswr15, sep),
-              QColor(30, 90, 30), x, vswr);
+    shadeBand(chart, d.match.vswr15, 1.5,
+              bandText(QStringLiteral("ROS ≤ ") + roundedNumber(1.5, 1, sep), d.match.vswr15, sep), QColor(30, 90, 30),
+              x, vswr);
     QList<QPointF> ratio, returnLoss;
     for (const MatchPoint &p : d.match.points) {
         ratio.append({p.frequency, std::min(p.vswr, vswrTop)});
@@ -217,11 +214,11 @@ void matchChart(QChart *chart, const PlotData &d) {
             attach(chart, line(name, {{f, 1}, {f, vswrTop}}, pen), {x, vswr});
     };
     marker(d.designFrequency,
-           QStringLiteral("Frequenza di progetto ") + number(d.designFrequency, 4, sep) + QStringLiteral(" GHz"),
+           QStringLiteral("Frequenza di progetto ") + roundedNumber(d.designFrequency, 4, sep) + QStringLiteral(" GHz"),
            dashed(Qt::red));
     if (d.guideBand) {
-        const QString name = QStringLiteral("Banda della guida ") + number(d.guideBand->low, 3, sep) +
-                             QStringLiteral(" - ") + number(d.guideBand->high, 3, sep) + QStringLiteral(" GHz");
+        const QString name = QStringLiteral("Banda della guida ") + roundedNumber(d.guideBand->low, 3, sep) +
+                             QStringLiteral(" - ") + roundedNumber(d.guideBand->high, 3, sep) + QStringLiteral(" GHz");
         marker(d.guideBand->low, name, dashed(Qt::darkBlue));
         marker(d.guideBand->high, name, dashed(Qt::darkBlue));
         // One legend entry for both edges.
@@ -231,14 +228,14 @@ void matchChart(QChart *chart, const PlotData &d) {
                 m->setVisible(false);
     }
     marker(d.nearCutOff,
-           QStringLiteral("Sotto ") + number(d.nearCutOff, 3, sep) + QStringLiteral(" GHz: vicino al taglio"),
+           QStringLiteral("Sotto ") + roundedNumber(d.nearCutOff, 3, sep) + QStringLiteral(" GHz: vicino al taglio"),
            dashed(Qt::darkMagenta));
 }
 
 void toleranceChart(QChart *chart, const PlotData &d) {
     const char sep = d.decimalSeparator;
     const ToleranceRun &run = d.tolerance;
-    chart->setTitle(title(d, QStringLiteral("Tolleranze di foratura: ±") + number(run.spread, 3, sep) +
+    chart->setTitle(title(d, QStringLiteral("Tolleranze di foratura: ±") + roundedNumber(run.spread, 3, sep) +
                                  QStringLiteral(" mm, ") + QString::number(run.vswr.size()) +
                                  QStringLiteral(" prove")));
     // The histogram of the VSWR: classes of equal width from 1 to the
@@ -268,7 +265,8 @@ void toleranceChart(QChart *chart, const PlotData &d) {
     chart->addAxis(y, Qt::AlignLeft);
     attach(chart, bars, {x, y});
     if (high >= 1.5)
-        attach(chart, line(QStringLiteral("ROS ") + number(1.5, 1, sep), {{1.5, 0}, {1.5, most}}, dashed(Qt::red)),
+        attach(chart,
+               line(QStringLiteral("ROS ") + roundedNumber(1.5, 1, sep), {{1.5, 0}, {1.5, most}}, dashed(Qt::red)),
                {x, y});
 }
 
@@ -301,6 +299,11 @@ PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceO
     d.nearCutOff = singleModeBandStart * te10CutOff(a.width);
     d.tolerance = toleranceRun(a, tolerance);
     return {d, {}};
+}
+
+QString roundedNumber(double v, int decimals, char separator) {
+    const double scale = std::pow(10.0, decimals);
+    return QString::fromStdString(formatNumber(std::round(v * scale) / scale, separator));
 }
 
 QString plotName(Plot plot) {

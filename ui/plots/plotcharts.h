@@ -47,6 +47,9 @@ inline const QString simulated = QStringLiteral("simulazione openEMS");
 enum class Plot { pattern, polar, match, tolerance };
 inline constexpr Plot allPlots[] = {Plot::pattern, Plot::polar, Plot::match, Plot::tolerance};
 
+// `v` to `decimals` places, as titles, legends and notes write it.
+QString roundedNumber(double v, int decimals, char separator);
+
 // The name of a diagram as the window's list shows it and a file takes it.
 QString plotName(Plot plot);
 QString plotFileStem(Plot plot); // "lobo", "polare", "adattamento", "tolleranze"

@@ -74,56 +74,52 @@ constexpr Place plotPlaces[] = {
 constexpr double defaultSpread = 0.2; // mm
 constexpr int defaultTrials = 2000;
 
-QString shown(double v, int decimals, char separator) {
-    const double scale = std::pow(10.0, decimals);
-    return QString::fromStdString(formatNumber(std::round(v * scale) / scale, separator));
-}
-
 // What the notes say of the diagrams: the figures a builder reads off them.
 QStringList notesOf(const PlotData &d, const Design &design) {
     const char sep = d.decimalSeparator;
     QStringList lines;
     lines << QStringLiteral("Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile.");
     const PatternFigures &f = d.axis.figures;
-    QString pattern = QStringLiteral("Lobo nel piano verticale: -3 dB in ") + shown(f.halfPowerWidth, 3, sep) +
-                      QStringLiteral("° (la finestra principale: ") + shown(design.result->beamWidth, 3, sep) +
+    QString pattern = QStringLiteral("Lobo nel piano verticale: -3 dB in ") + roundedNumber(f.halfPowerWidth, 3, sep) +
+                      QStringLiteral("° (la finestra principale: ") + roundedNumber(design.result->beamWidth, 3, sep) +
                       QStringLiteral("°)");
     if (f.sideLobeLevel && f.sideLobeAngle)
-        pattern += QStringLiteral(", primo lobo laterale ") + shown(*f.sideLobeLevel, 2, sep) +
-                   QStringLiteral(" dB a ") + shown(std::abs(*f.sideLobeAngle), 2, sep) + QStringLiteral("°");
+        pattern += QStringLiteral(", primo lobo laterale ") + roundedNumber(*f.sideLobeLevel, 2, sep) +
+                   QStringLiteral(" dB a ") + roundedNumber(std::abs(*f.sideLobeAngle), 2, sep) + QStringLiteral("°");
     lines << pattern + QStringLiteral(".");
     const auto band = [&](double limit, const std::optional<MatchBand> &b) {
         if (!b)
             return QStringLiteral("ROS ≤ %1: nessuna banda attorno alla frequenza di progetto.")
-                .arg(shown(limit, 1, sep));
+                .arg(roundedNumber(limit, 1, sep));
         return QStringLiteral("ROS ≤ %1 da %2 a %3 GHz (%4 MHz).")
-            .arg(shown(limit, 1, sep), shown(b->low, 4, sep), shown(b->high, 4, sep),
-                 shown((b->high - b->low) * 1000, 1, sep));
+            .arg(roundedNumber(limit, 1, sep), roundedNumber(b->low, 4, sep), roundedNumber(b->high, 4, sep),
+                 roundedNumber((b->high - b->low) * 1000, 1, sep));
     };
     lines << band(2, d.match.vswr2) << band(1.5, d.match.vswr15);
     const ToleranceRun &t = d.tolerance;
     lines << QString::fromStdString(toleranceSummary(t, sep)) +
-                 QStringLiteral("; il primo lobo laterale resta sotto ") + shown(t.sideLobe95, 1, sep) +
+                 QStringLiteral("; il primo lobo laterale resta sotto ") + roundedNumber(t.sideLobe95, 1, sep) +
                  QStringLiteral(" dB nel 95% dei casi.");
     lines << QStringLiteral("Il fascio resta perpendicolare alla guida: l'onda stazionaria alimenta ogni fessura in "
                             "fase, qualunque sia l'errore di posizione.");
-    lines << QStringLiteral("Un errore di ±") + shown(t.spread, 3, sep) +
+    lines << QStringLiteral("Un errore di ±") + roundedNumber(t.spread, 3, sep) +
                  QStringLiteral(" mm sulla lunghezza delle fessure sposta la loro risonanza di ") +
-                 shown(t.frequencyShift, 1, sep) + QStringLiteral(" MHz.");
+                 roundedNumber(t.frequencyShift, 1, sep) + QStringLiteral(" MHz.");
     if (d.simulation) {
         const SimulationReport r = simulationReport(*d.simulation, design);
-        QString solver = QStringLiteral("Simulazione openEMS: S11 ") + shown(r.s11AtDesign, 1, sep) +
-                         QStringLiteral(" dB (ROS ") + shown(r.vswrAtDesign, 2, sep) + QStringLiteral("), -3 dB in ") +
-                         shown(r.pattern.halfPowerWidth, 2, sep) + QStringLiteral("° (differenza ") +
-                         shown(r.pattern.halfPowerWidth - r.programWidth, 2, sep) + QStringLiteral("°)");
+        QString solver = QStringLiteral("Simulazione openEMS: S11 ") + roundedNumber(r.s11AtDesign, 1, sep) +
+                         QStringLiteral(" dB (ROS ") + roundedNumber(r.vswrAtDesign, 2, sep) +
+                         QStringLiteral("), -3 dB in ") + roundedNumber(r.pattern.halfPowerWidth, 2, sep) +
+                         QStringLiteral("° (differenza ") +
+                         roundedNumber(r.pattern.halfPowerWidth - r.programWidth, 2, sep) + QStringLiteral("°)");
         if (r.pattern.sideLobeLevel)
-            solver += QStringLiteral(", primo lobo laterale ") + shown(*r.pattern.sideLobeLevel, 1, sep) +
+            solver += QStringLiteral(", primo lobo laterale ") + roundedNumber(*r.pattern.sideLobeLevel, 1, sep) +
                       QStringLiteral(" dB");
-        solver += QStringLiteral(", direttività ") + shown(r.directivityDbi, 1, sep) +
-                  QStringLiteral(" dBi, guadagno realizzato ") + shown(r.realisedGainDbi, 1, sep) +
-                  QStringLiteral(" dBi (il programma: ") + shown(r.programGain, 2, sep) +
-                  QStringLiteral(" dB), fascio a ") + shown(r.pattern.peakAngle, 1, sep) +
-                  QStringLiteral("°, potenza irradiata su accettata ") + shown(r.powerBalance, 2, sep) +
+        solver += QStringLiteral(", direttività ") + roundedNumber(r.directivityDbi, 1, sep) +
+                  QStringLiteral(" dBi, guadagno realizzato ") + roundedNumber(r.realisedGainDbi, 1, sep) +
+                  QStringLiteral(" dBi (il programma: ") + roundedNumber(r.programGain, 2, sep) +
+                  QStringLiteral(" dB), fascio a ") + roundedNumber(r.pattern.peakAngle, 1, sep) +
+                  QStringLiteral("°, potenza irradiata su accettata ") + roundedNumber(r.powerBalance, 2, sep) +
                   QStringLiteral(".");
         lines << solver;
         for (const std::string &why : r.suspicions)
@@ -237,11 +233,7 @@ void PlotsWindow::redraw() {
         if (outcome.data) {
             data_ = std::move(outcome.data);
             // A solver's run stays beside the design it was run for.
-            const DesignInput &in = design->input;
-            if (simulated_ && simulatedInput_ && simulatedFaces_ == chosenFaces(facesList_) &&
-                simulatedInput_->waveguideIndex == in.waveguideIndex && simulatedInput_->frequency == in.frequency &&
-                simulatedInput_->width == in.width && simulatedInput_->height == in.height &&
-                simulatedInput_->slots == in.slots)
+            if (simulated_ && simulatedInput_ == design->input && simulatedFaces_ == chosenFaces(facesList_))
                 data_->simulation = simulated_;
             lines << notesOf(*data_, *design);
         } else {
@@ -403,13 +395,17 @@ void PlotsWindow::enterSimulation(Simulation state) {
         progress_->setValue(0);
 }
 
+QString PlotsWindow::askRunFolder(const QString &caption) {
+    // The runs go beside the designs, in the working folder.
+    return dialogs_.folder(this, caption,
+                           QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
+}
+
 void PlotsWindow::simulateClicked() {
     const Design *design = completedDesign();
     if (!design || !data_ || simulation_ == Simulation::running)
         return;
-    const QString folder =
-        dialogs_.folder(this, QStringLiteral("Cartella della simulazione"),
-                        QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
+    const QString folder = askRunFolder(QStringLiteral("Cartella della simulazione"));
     if (folder.isEmpty())
         return;
     const SlotFaces faces = chosenFaces(facesList_);
@@ -465,9 +461,7 @@ void PlotsWindow::loadSimulationClicked() {
     const Design *design = completedDesign();
     if (!design || simulation_ == Simulation::running)
         return;
-    const QString folder =
-        dialogs_.folder(this, QStringLiteral("Cartella di una simulazione"),
-                        QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
+    const QString folder = askRunFolder(QStringLiteral("Cartella di una simulazione"));
     if (folder.isEmpty())
         return;
     const auto results = readSimulationResults(folder);

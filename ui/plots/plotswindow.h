@@ -61,6 +61,8 @@ private:
     // The tolerance run's options from the boxes; a message when they make none.
     std::optional<ToleranceOptions> toleranceOptions(QString &problem) const;
     Plot chosenPlot() const;
+    // The folder of a solver's run, asked with `caption`; empty on Cancel.
+    QString askRunFolder(const QString &caption);
     // Asks where, then writes what `bytes` makes there; a failure is a message.
     void saveFile(const QString &caption, const QString &name, const QString &filter,
                   const std::function<std::optional<QByteArray>()> &bytes);

@@ -51,6 +51,25 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
         for (const ArraySlot &slot : array.slots)
             m.slots.push_back({slot.fromShort, slot.offset, array.slotLength, array.slotWidth, false});
     m.portFromShort = lowest + guideWavelength(array.frequency, array.width);
+    m.feed = options.feed;
+    if (options.feed == FieldFeed::probe || options.wallThickness) {
+        // The template's own rules say what piece of guide and what wall can be.
+        TemplateOptions drawn{.faces = options.faces, .wallThickness = options.wallThickness};
+        if (options.feed == FieldFeed::probe)
+            drawn.guideLength = options.guideLength;
+        const TemplateOutcome made = makeTemplate(design, drawn);
+        if (!made.drawing)
+            return {std::nullopt, made.refusal};
+        if (options.feed == FieldFeed::probe) {
+            const DrillingTemplate &t = *made.drawing;
+            // The launcher and the screws are measured up from the bottom edge.
+            m.guideLength = options.guideLength.value_or(t.shortestGuide);
+            m.probe = FieldProbe{m.guideLength - t.bottom[0].axis, t.launcherLength, t.launcherDiameter};
+            for (std::size_t i = 1; i < t.bottom.size(); ++i)
+                m.screwsFromShort.push_back(m.guideLength - t.bottom[i].axis);
+        }
+        m.wall = options.wallThickness.value_or(0);
+    }
     m.air = airInWavelengths * freeSpaceWavelength(array.frequency);
     switch (options.mesh) {
     case MeshDensity::coarse:
@@ -80,8 +99,15 @@ std::string fieldModelJson(const FieldModel &m) {
                ",\"length\":" + n(s.length) + ",\"width\":" + n(s.width) + ",\"face\":\"" +
                (s.front ? "front" : "back") + "\"}";
     }
-    return out + "],\"portFromShort\":" + n(m.portFromShort) + ",\"air\":" + n(m.air) +
-           ",\"cellsPerWavelength\":" + std::to_string(m.cellsPerWavelength) +
+    out += std::string("],\"feed\":\"") + (m.feed == FieldFeed::probe ? "probe" : "port") +
+           "\",\"portFromShort\":" + n(m.portFromShort) + ",\"wall\":" + n(m.wall);
+    if (m.probe)
+        out += ",\"guideLength\":" + n(m.guideLength) + ",\"probe\":{\"fromShort\":" + n(m.probe->fromShort) +
+               ",\"length\":" + n(m.probe->length) + ",\"diameter\":" + n(m.probe->diameter) + "}";
+    out += ",\"screws\":[";
+    for (std::size_t i = 0; i < m.screwsFromShort.size(); ++i)
+        out += std::string(i ? "," : "") + n(m.screwsFromShort[i]);
+    return out + "],\"air\":" + n(m.air) + ",\"cellsPerWavelength\":" + std::to_string(m.cellsPerWavelength) +
            ",\"cellsAlongSlot\":" + std::to_string(m.cellsAlongSlot) + ",\"endCriteria\":" + n(m.endCriteria) +
            ",\"maxTimesteps\":" + std::to_string(m.maxTimesteps) + ",\"threads\":" + std::to_string(m.threads) + "}\n";
 }

@@ -3,6 +3,12 @@
 // rules and the band to simulate, written as the model file (model.json)
 // that the solver's driver (quindra-openems.py) reads.
 //
+// Two feeds: a TE10 port in the guide below the slots, the guide running on
+// into the absorber (the check of the slot array alone); or the coaxial
+// probe of the design, its launcher's length and diameter at the template's
+// place, in a piece of guide closed at both ends (the check of the whole
+// antenna, as it will be cut).
+//
 // Units: lengths in mm, frequencies in GHz.
 #pragma once
 
@@ -19,10 +25,15 @@ namespace quindra {
 // along a slot, lambda / 20 elsewhere); "coarse" is for a quick look.
 enum class MeshDensity { coarse, normal, fine };
 
+enum class FieldFeed { port, probe };
+
 struct FieldModelOptions {
     SlotFaces faces = SlotFaces::one;
     MeshDensity mesh = MeshDensity::normal;
     int threads = 4; // the engine's, 1 .. 64
+    FieldFeed feed = FieldFeed::port;
+    std::optional<double> guideLength{};   // mm, the piece of guide of the probe feed; else the shortest that holds all
+    std::optional<double> wallThickness{}; // mm; walls of no thickness without it
 };
 
 struct FieldSlot {
@@ -33,6 +44,14 @@ struct FieldSlot {
     bool front;       // on the front face (else the back one)
 };
 
+// The coaxial launcher: its inner conductor standing into the guide from
+// the front face, on the centre line.
+struct FieldProbe {
+    double fromShort; // mm, its axis below the closed top end
+    double length;    // mm into the guide, launcherLength
+    double diameter;  // mm, launcherDiameter
+};
+
 struct FieldModel {
     double frequency = 0; // GHz, the design's
     double low = 0;       // GHz, the band simulated
@@ -40,9 +59,14 @@ struct FieldModel {
     double width = 0;  // a, mm
     double height = 0; // b, mm
     std::vector<FieldSlot> slots;
-    double portFromShort = 0;   // mm: the TE10 port, a guide wavelength below the lowest slot
-    double air = 0;             // mm of air round the guide before the absorbing boundary
-    int cellsPerWavelength = 0; // at the highest frequency
+    FieldFeed feed = FieldFeed::port;
+    double portFromShort = 0;            // mm: the TE10 port, a guide wavelength below the lowest slot
+    std::optional<FieldProbe> probe;     // the probe feed's launcher
+    double guideLength = 0;              // mm: the probe feed's piece of guide, its bottom end closed too
+    std::vector<double> screwsFromShort; // mm: the tuning screws' axes, flush with the wall (not in the metal)
+    double wall = 0;                     // mm, the walls' thickness: 0 for sheets
+    double air = 0;                      // mm of air round the guide before the absorbing boundary
+    int cellsPerWavelength = 0;          // at the highest frequency
     int cellsAlongSlot = 0;
     double endCriteria = 1e-4; // the field energy's fall that ends the run: -40 dB
     int maxTimesteps = 0;
@@ -57,6 +81,7 @@ struct FieldModelOutcome {
 // The model of `design`: the slot array's slots (on the chosen faces), the
 // band of the catalogue row (or from 1.25 times the TE10 cut-off to 0.95 of
 // the next mode's for a typed guide), always holding the design frequency.
+// A length or a wall the template would refuse is refused with its words.
 FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &options);
 
 // The model file's text: one JSON object.

@@ -53,4 +53,24 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     return report;
 }
 
+std::string simulationMatchCsv(const SimulationResults &r) {
+    std::string out = "frequency,s11,vswr\n";
+    const std::size_t rows = std::min({r.s11Frequency.size(), r.s11.size(), r.vswr.size()});
+    for (std::size_t i = 0; i < rows; ++i)
+        out += formatNumber(r.s11Frequency[i], '.') + ',' + formatNumber(r.s11[i], '.') + ',' +
+               formatNumber(r.vswr[i], '.') + '\n';
+    return out;
+}
+
+std::string simulationPatternCsv(const SimulationResults &r) {
+    std::string out = "plane,angle,level\n";
+    const auto plane = [&out](const char *name, const std::vector<double> &angle, const std::vector<double> &level) {
+        for (std::size_t i = 0; i < std::min(angle.size(), level.size()); ++i)
+            out += std::string(name) + ',' + formatNumber(angle[i], '.') + ',' + formatNumber(level[i], '.') + '\n';
+    };
+    plane("axis", r.axisAngle, r.axisLevel);
+    plane("transverse", r.transverseAngle, r.transverseLevel);
+    return out;
+}
+
 } // namespace quindra

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calc/design.h"
+#include "calc/fieldmodel.h"
 #include "calc/radiation.h"
 
 #include <optional>
@@ -18,6 +19,9 @@ namespace quindra {
 // A run's own output.
 struct SimulationResults {
     double frequency = 0;             // GHz, the design's
+    FieldFeed feed = FieldFeed::port; // how the model was fed
+    double guideLength = 0;           // mm, the closed guide of the probe feed
+    double wall = 0;                  // mm, the walls' thickness: 0 for sheets
     std::vector<double> s11Frequency; // GHz
     std::vector<double> s11;          // dB
     std::vector<double> vswr;
@@ -53,5 +57,11 @@ inline constexpr double farthestBeam = 10; // degrees from broadside
 inline constexpr double stopEnergy = -40;  // dB
 
 SimulationReport simulationReport(const SimulationResults &results, const Design &design);
+
+// A run's curves as CSV, "." for the decimal point, for a spreadsheet:
+// "frequency,s11,vswr" (GHz, dB) a row each frequency, and
+// "plane,angle,level" (axis or transverse, degrees, dB to the peak).
+std::string simulationMatchCsv(const SimulationResults &results);
+std::string simulationPatternCsv(const SimulationResults &results);
 
 } // namespace quindra

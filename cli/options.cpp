@@ -26,8 +26,8 @@ const std::string_view usageText =
     "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
-    "  quindra-calc --simulate DIR [--mesh coarse|normal|fine] [--threads N] [--no-run] [--faces one|both]\n"
-    "               [--json] DESIGN\n"
+    "  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]\n"
+    "               [--faces one|both] [--length MM] [--wall MM] [--json] DESIGN\n"
     "  quindra-calc -h | --help | --version\n"
     "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
     "An option's value may also follow it after \"=\" (--guide=WR90).\n";
@@ -82,7 +82,11 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "python3-openems), run as a process of its own: it writes the model into the\n"
                                   "folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,\n"
                                   "normal by default; progress on standard error) and prints the simulated\n"
-                                  "figures beside the program's. --no-run writes the model only. The status is 1\n"
+                                  "figures beside the program's. --feed port (the default) feeds the slots from\n"
+                                  "a TE10 port in the guide; --feed probe from the design's coaxial launcher, in\n"
+                                  "a piece of guide closed at both ends (--length, else the shortest that holds\n"
+                                  "slots, launcher and screws). --wall gives the walls their thickness.\n"
+                                  "--no-run writes the model only. The status is 1\n"
                                   "when the design is refused, the solver is missing, the run fails or its\n"
                                   "result is suspect (the reason on standard error).\n"
                                   "\n"
@@ -107,7 +111,11 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)\n"
                                   "  --match FROM TO STEP  the match from FROM to TO GHz\n"
                                   "  --tolerance MM    the bench tolerances (--trials N, --seed S)\n"
-                                  "  --simulate DIR    the design in openEMS (--mesh, --threads N, --no-run)\n"
+                                  "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
+                                  "  --feed port|probe the solver's feed: a TE10 port or the coaxial launcher\n"
+                                  "  --mesh coarse|normal|fine  the solver's mesh\n"
+                                  "  --threads N       the solver's threads\n"
+                                  "  --no-run          write the solver's model only\n"
                                   "  -h, --help        this text\n"
                                   "  --version         the program's version\n"
                                   "\n"
@@ -120,12 +128,23 @@ namespace {
 // The options that take a value, and where the value goes.
 std::optional<std::string> *valueOption(Request &r, const std::string &name) {
     const std::pair<const char *, std::optional<std::string> Request::*> options[] = {
-        {"--guide", &Request::guide},      {"--file", &Request::file},           {"--save", &Request::save},
-        {"--template", &Request::drawing}, {"--faces", &Request::faces},         {"--paper", &Request::paper},
-        {"--length", &Request::length},    {"--wall", &Request::wall},           {"--plane", &Request::plane},
-        {"--step", &Request::step},        {"--tolerance", &Request::tolerance}, {"--trials", &Request::trials},
-        {"--seed", &Request::seed},        {"--simulate", &Request::simulate},   {"--threads", &Request::threads},
-        {"--mesh", &Request::mesh}};
+        {"--guide", &Request::guide},
+        {"--file", &Request::file},
+        {"--save", &Request::save},
+        {"--template", &Request::drawing},
+        {"--faces", &Request::faces},
+        {"--paper", &Request::paper},
+        {"--length", &Request::length},
+        {"--wall", &Request::wall},
+        {"--plane", &Request::plane},
+        {"--step", &Request::step},
+        {"--tolerance", &Request::tolerance},
+        {"--trials", &Request::trials},
+        {"--seed", &Request::seed},
+        {"--simulate", &Request::simulate},
+        {"--threads", &Request::threads},
+        {"--mesh", &Request::mesh},
+        {"--feed", &Request::feed}};
     for (const auto &[option, member] : options)
         if (name == option)
             return &(r.*member);
@@ -240,8 +259,12 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--template writes a file and prints nothing: no --save, --json or --table";
     if (request.drawing && !(endsWith(*request.drawing, ".pdf") || endsWith(*request.drawing, ".svg")))
         return "--template PATH ends in .pdf or .svg";
-    if ((request.paper || request.length || request.wall) && !request.drawing)
-        return "--paper, --length and --wall go with --template";
+    if (request.paper && !request.drawing)
+        return "--paper goes with --template";
+    if ((request.length || request.wall) && !request.drawing && !request.simulate)
+        return "--length and --wall go with --template or --simulate";
+    if (request.length && request.simulate && !(request.feed && *request.feed == "probe"))
+        return "--length goes with --simulate --feed probe: the port's guide runs on into the absorber";
     if (request.faces && !request.drawing && !request.table && !request.model() && !request.simulate)
         return "--faces goes with --template, --table, --pattern, --match or --tolerance";
     if ((request.pattern ? 1 : 0) + (request.match ? 1 : 0) + (request.tolerance ? 1 : 0) > 1)
@@ -255,8 +278,10 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--plane takes axis or transverse";
     if ((request.trials || request.seed) && !request.tolerance)
         return "--trials and --seed go with --tolerance";
-    if ((request.threads || request.mesh || request.noRun) && !request.simulate)
-        return "--threads, --mesh and --no-run go with --simulate";
+    if ((request.threads || request.mesh || request.noRun || request.feed) && !request.simulate)
+        return "--threads, --mesh, --feed and --no-run go with --simulate";
+    if (request.feed && *request.feed != "port" && *request.feed != "probe")
+        return "--feed takes port or probe";
     if (request.simulate &&
         (request.model() || request.save || request.drawing || request.table || request.batch || request.sweep))
         return "--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, "

@@ -40,7 +40,15 @@ std::string list(const std::vector<double> &values) {
     return out + "]";
 }
 
-void writePlain(const SimulationReport &r, std::ostream &out) {
+std::string feedName(const SimulationResults &s) {
+    return s.feed == FieldFeed::probe ? "sonda coassiale in " + rounded(s.guideLength, 1) + " mm di guida chiusa"
+                                      : "porta TE10 nella guida";
+}
+
+void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostream &out) {
+    out << "Alimentazione\t" << feedName(s) << '\n';
+    if (s.wall > 0)
+        out << "Spessore delle pareti in mm\t" << n(s.wall) << '\n';
     out << "S11 alla frequenza di progetto in dB\t" << rounded(r.s11AtDesign, 2) << '\n'
         << "ROS alla frequenza di progetto\t" << rounded(r.vswrAtDesign, 2) << '\n'
         << "Direttività in dBi\t" << rounded(r.directivityDbi, 2) << '\n'
@@ -64,9 +72,11 @@ void writeJson(const std::string &input, const QString &folder, const Simulation
                std::ostream &out) {
     out << "{\"version\":" << jsonString(versionText) << ",\"input\":" << input
         << ",\"folder\":" << jsonString(utf8(folder)) << ",\"model\":\"simulazione openEMS\""
-        << ",\"s11AtDesign\":" << n(r.s11AtDesign) << ",\"vswrAtDesign\":" << n(r.vswrAtDesign)
-        << ",\"directivityDbi\":" << n(r.directivityDbi) << ",\"realisedGainDbi\":" << n(r.realisedGainDbi)
-        << ",\"halfPowerWidth\":" << n(r.pattern.halfPowerWidth)
+        << ",\"feed\":\"" << (s.feed == FieldFeed::probe ? "probe" : "port")
+        << "\",\"guideLength\":" << (s.feed == FieldFeed::probe ? n(s.guideLength) : "null")
+        << ",\"wall\":" << n(s.wall) << ",\"s11AtDesign\":" << n(r.s11AtDesign)
+        << ",\"vswrAtDesign\":" << n(r.vswrAtDesign) << ",\"directivityDbi\":" << n(r.directivityDbi)
+        << ",\"realisedGainDbi\":" << n(r.realisedGainDbi) << ",\"halfPowerWidth\":" << n(r.pattern.halfPowerWidth)
         << ",\"sideLobeLevel\":" << (r.pattern.sideLobeLevel ? n(*r.pattern.sideLobeLevel) : "null")
         << ",\"beamDirection\":" << n(r.pattern.peakAngle) << ",\"powerBalance\":" << n(r.powerBalance)
         << ",\"programWidth\":" << n(r.programWidth) << ",\"programGain\":" << n(r.programGain)
@@ -85,7 +95,12 @@ void writeJson(const std::string &input, const QString &folder, const Simulation
 int runSimulation(const Request &request, const Design &design, const QString &folder, const std::string &input,
                   std::ostream &out, std::ostream &err) {
     FieldModelOptions options;
-    options.faces = templateOptions(request).faces;
+    const TemplateOptions drawn = templateOptions(request);
+    options.faces = drawn.faces;
+    options.guideLength = drawn.guideLength;
+    options.wallThickness = drawn.wallThickness;
+    if (request.feed && *request.feed == "probe")
+        options.feed = FieldFeed::probe;
     options.threads = modelOptions(request).threads;
     if (request.mesh)
         options.mesh = *request.mesh == "coarse" ? MeshDensity::coarse
@@ -161,7 +176,7 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     if (request.json)
         writeJson(input, folder, results.value(), report, out);
     else
-        writePlain(report, out);
+        writePlain(results.value(), report, out);
     for (const std::string &why : report.suspicions)
         err << "risultato sospetto: " << why << '\n';
     return report.suspicions.empty() ? exitCompleted : exitRefused;

@@ -66,6 +66,10 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
     const QJsonObject o = document.object();
     SimulationResults r;
     r.frequency = o.value(QStringLiteral("frequency")).toDouble();
+    // Runs written before the feed was a choice were all of the TE10 port.
+    r.feed = o.value(QStringLiteral("feed")).toString() == QStringLiteral("probe") ? FieldFeed::probe : FieldFeed::port;
+    r.guideLength = o.value(QStringLiteral("guideLength")).toDouble();
+    r.wall = o.value(QStringLiteral("wall")).toDouble();
     const QJsonObject s11 = o.value(QStringLiteral("s11")).toObject();
     r.s11Frequency = numbers(s11.value(QStringLiteral("frequency")));
     r.s11 = numbers(s11.value(QStringLiteral("db")));
@@ -88,6 +92,19 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
         r.reachedStop = said.value(QStringLiteral("reachedStop")).toBool();
     }
     return Result<SimulationResults>::success(r);
+}
+
+Status writeSimulationCsv(const QString &folder) {
+    const Result<SimulationResults> read = readSimulationResults(folder);
+    if (!read)
+        return Status::failure(read.reason());
+    const QDir dir(folder);
+    if (const Status match = writeWholeFile(dir.filePath(QStringLiteral("s11.csv")),
+                                            QByteArray::fromStdString(simulationMatchCsv(read.value())));
+        !match)
+        return match;
+    return writeWholeFile(dir.filePath(QStringLiteral("pattern.csv")),
+                          QByteArray::fromStdString(simulationPatternCsv(read.value())));
 }
 
 FieldSolverRun::FieldSolverRun(QString folder, QObject *parent) : QObject(parent), folder_(std::move(folder)) {
@@ -200,6 +217,11 @@ void FieldSolverRun::processFinished(int exitCode, QProcess::ExitStatus status) 
     if (const Status written = writeWholeFile(folder.filePath(QStringLiteral("run.json")),
                                               QJsonDocument(said).toJson(QJsonDocument::Compact));
         !written) {
+        failure_ = written.reason();
+        Q_EMIT ended(End::failed);
+        return;
+    }
+    if (const Status written = writeSimulationCsv(folder_); !written) {
         failure_ = written.reason();
         Q_EMIT ended(End::failed);
         return;

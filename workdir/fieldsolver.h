@@ -5,7 +5,8 @@
 //
 // A run folder holds model.json (ours), model.xml (the solver's input, as
 // the driver wrote it), sim/ (the engine's fields) and, once a run has
-// finished, results.json, which appears whole or not at all. A cancelled
+// finished, results.json, which appears whole or not at all, run.json
+// (what its progress said) and the curves as s11.csv and pattern.csv. A cancelled
 // run's fields go with it; a finished run's folder can be read again later.
 #pragma once
 
@@ -34,6 +35,10 @@ Status writeFieldModel(const QString &folder, const FieldModel &model);
 // The results of the finished run in `folder`, with what its progress said
 // (run.json, written when the run ended).
 Result<SimulationResults> readSimulationResults(const QString &folder);
+
+// The finished run's curves in `folder` as s11.csv and pattern.csv, beside
+// its results.json, for a spreadsheet.
+Status writeSimulationCsv(const QString &folder);
 
 class FieldSolverRun final : public QObject {
     Q_OBJECT

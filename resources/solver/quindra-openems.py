@@ -4,8 +4,9 @@
     quindra-openems.py FOLDER [--no-run | --results]
 
 FOLDER holds model.json, written by Quindra from a complete design. This
-program writes FOLDER/model.xml (the solver's own input, read back by the
-tests), runs the engine into FOLDER/sim (the engine prints its progress on
+program writes FOLDER/model.xml (the structure, in the solver's own input
+format, read back by the tests) and FOLDER/openems.xml (the whole
+simulation, for the openEMS program itself), runs the engine into FOLDER/sim (the engine prints its progress on
 standard output: time step, speed, field energy in dB), then writes
 FOLDER/results.json whole or not at all (a temporary name, then a rename).
 With --no-run it writes model.xml only; with --results it works the
@@ -15,14 +16,20 @@ Geometry, in mm: the guide axis along z, the closed top end (a short) at
 z = 0 and the guide running down to negative z; the broad walls at
 y = -b/2 and +b/2 (the front face, +y, carries the slots; the back face, -y,
 too with slots on both faces), the narrow walls at x = -a/2 and +a/2. The
-walls are perfectly conducting sheets; a slot is a rectangle of air cut in
-its face (its round ends taken square), where the face has no metal. The feed is a TE10 port in the guide
-below the lowest slot; the guide runs on into the absorbing boundary. Air
-all round, then eight cells of PML on every side.
+walls are perfectly conducting sheets, or slabs of the given thickness
+outwards from the inner faces; a slot is a rectangle of air cut through
+its face (its round ends taken square), where the face has no metal. The
+feed is either a TE10 port in the guide below the lowest slot, the guide
+running on into the absorbing boundary, or the coaxial launcher: a wire of
+its diameter and length standing in from the front face, driven by a 50 ohm
+source, in a piece of guide closed at both ends (the tuning screws flush
+with the wall: the design gives neither their diameter nor their depth).
+Air all round, then eight cells of PML on every side.
 """
 import json
 import os
 import sys
+import xml.etree.ElementTree as ElementTree
 
 import numpy as np
 
@@ -58,14 +65,24 @@ def smooth(grid, axis, lines, resolution):
 
 def build(model, folder):
     a, b = q(model['a']), q(model['b'])
+    t = q(model.get('wall', 0))
     f0 = model['frequency'] * 1e9
     fmin, fmax = model['fmin'] * 1e9, model['fmax'] * 1e9
     resolution = C0 / fmax / UNIT / model['cellsPerWavelength']
     margin = q(model['air'])
     slots = model['slots']
     lowest = max(s['fromShort'] for s in slots)
+    probe = model.get('probe') if model.get('feed') == 'probe' else None
     port_z = q(-model['portFromShort'])
-    bottom = q(port_z - 10 * resolution)
+    if probe:
+        # The piece of guide as it will be cut: closed at both ends.
+        end = q(-model['guideLength'])
+        bottom = q(end - t - margin)
+    else:
+        # The guide runs on below the port into the absorber.
+        end = bottom = q(port_z - 10 * resolution)
+    # The outer faces: the walls' thickness round the inner a x b.
+    ax, by = q(a / 2 + t), q(b / 2 + t)
 
     fdtd = openEMS(NrTS=model['maxTimesteps'], EndCriteria=model['endCriteria'])
     fdtd.SetGaussExcite((fmin + fmax) / 2, (fmax - fmin) / 2)
@@ -75,56 +92,100 @@ def build(model, folder):
     grid = csx.GetGrid()
     grid.SetDeltaUnit(UNIT)
 
-    # The walls and the short at the top end; a face with slots is made of
-    # metal round them (a hole is where no metal is, whatever the mesh).
+    # The walls and the short at the top end, each a sheet or, with a wall
+    # thickness, a slab from the inner face outwards; a face with slots is
+    # made of metal round them (a hole is where no metal is, whatever the mesh).
     metal = csx.AddMetal('guide')
-    metal.AddBox([-a / 2, -b / 2, bottom], [-a / 2, b / 2, 0], priority=10)
-    metal.AddBox([a / 2, -b / 2, bottom], [a / 2, b / 2, 0], priority=10)
-    metal.AddBox([-a / 2, -b / 2, 0], [a / 2, b / 2, 0], priority=10)
-    x_lines, y_lines, z_lines = [-a / 2, a / 2], [-b / 2, b / 2], [0.0, port_z, bottom]
-    for face, y in (('front', b / 2), ('back', -b / 2)):
+    metal.AddBox([-ax, -by, end], [-a / 2, by, 0], priority=10)
+    metal.AddBox([a / 2, -by, end], [ax, by, 0], priority=10)
+    metal.AddBox([-ax, -by, 0], [ax, by, t], priority=10)
+    if probe:
+        metal.AddBox([-ax, -by, q(end - t)], [ax, by, end], priority=10)
+    x_lines, y_lines, z_lines = [-a / 2, a / 2, -ax, ax], [-b / 2, b / 2, -by, by], [0.0, t, end, bottom]
+    if not probe:
+        z_lines.append(port_z)
+    for face, y, outer in (('front', b / 2, by), ('back', -b / 2, -by)):
         cut = sorted((s for s in slots if s['face'] == face), key=lambda s: -s['fromShort'])
         top = 0.0
         for s in reversed(cut):
             z = -s['fromShort']
             x0, x1 = q(s['offset'] - s['width'] / 2), q(s['offset'] + s['width'] / 2)
             z0, z1 = q(z - s['length'] / 2), q(z + s['length'] / 2)
-            metal.AddBox([-a / 2, y, z1], [a / 2, y, top], priority=10)
-            metal.AddBox([-a / 2, y, z0], [x0, y, z1], priority=10)
-            metal.AddBox([x1, y, z0], [a / 2, y, z1], priority=10)
+            metal.AddBox([-ax, y, z1], [ax, outer, top], priority=10)
+            metal.AddBox([-ax, y, z0], [x0, outer, z1], priority=10)
+            metal.AddBox([x1, y, z0], [ax, outer, z1], priority=10)
             top = z0
             # Both edges and the middle of the slot, and about 16 cells along it.
             x_lines += [x0, q(s['offset']), x1]
-            y_lines += [y - s['width'] / 3, y + s['width'] / 3]
+            for surface in sorted({y, outer}):
+                y_lines += [surface - s['width'] / 3, surface + s['width'] / 3]
             z_lines += list(np.linspace(z0, z1, model['cellsAlongSlot'] + 1))
-        metal.AddBox([-a / 2, y, bottom], [a / 2, y, top], priority=10)
+        metal.AddBox([-ax, y, end], [ax, outer, top], priority=10)
 
-    # The feed: TE10 into +z, towards the slots.
-    port = fdtd.AddRectWaveGuidePort(0, [-a / 2, -b / 2, port_z], [a / 2, b / 2, q(port_z + 5 * resolution / 4)], 'z',
-                                     a * UNIT, b * UNIT, 'TE10', 1)
+    if probe:
+        # The launcher: its inner conductor stands into the guide from the
+        # front face on the centre line; a 50 ohm source fills the gap
+        # between the face and the conductor, as the coaxial line does.
+        zp, r = q(-probe['fromShort']), probe['diameter'] / 2
+        gap = q(min(resolution / 2, probe['length'] / 4))
+        tip = q(b / 2 - probe['length'])
+        wire = csx.AddMetal('launcher')
+        wire.AddCylinder([0, q(b / 2 - gap), zp], [0, tip, zp], r, priority=20)
+        port = fdtd.AddLumpedPort(1, 50, [0, q(b / 2 - gap), zp], [0, b / 2, zp], 'y', 1.0, priority=15)
+        x_lines += [0.0, q(-r), q(r)]
+        y_lines += [q(b / 2 - gap), tip]
+        z_lines += [zp, q(zp - r), q(zp + r)]
+    else:
+        # The feed: TE10 into +z, towards the slots.
+        port = fdtd.AddRectWaveGuidePort(0, [-a / 2, -b / 2, port_z], [a / 2, b / 2, q(port_z + 5 * resolution / 4)],
+                                         'z', a * UNIT, b * UNIT, 'TE10', 1)
 
-    x_lines += [-a / 2 - margin, a / 2 + margin]
-    y_lines += [-b / 2 - margin, b / 2 + margin]
-    z_lines += [margin, bottom]
+    x_lines += [-ax - margin, ax + margin]
+    y_lines += [-by - margin, by + margin]
+    z_lines += [t + margin]
     smooth(grid, 'x', x_lines, resolution)
     smooth(grid, 'y', y_lines, resolution)
     smooth(grid, 'z', z_lines, resolution)
 
-    # The far field from a box around the slots; its bottom face crosses the
-    # guide, whose fields are not radiation: that face is left out.
-    box_bottom = q(-lowest - slots[0]['length'] - margin / 2)
-    nf2ff = NF2FF(csx, 'nf2ff', [-a / 2 - margin / 2, -b / 2 - margin / 2, box_bottom],
-                  [a / 2 + margin / 2, b / 2 + margin / 2, margin / 2],
-                  directions=[True, True, True, True, False, True])
+    # The far field from a box around the slots, half the air out. With the
+    # port feed its bottom face would cross the guide, whose fields are not
+    # radiation: that face is left out; the closed guide of the probe feed
+    # lies wholly inside.
+    if probe:
+        box_bottom, faces = q(end - t - margin / 2), [True] * 6
+    else:
+        box_bottom, faces = q(-lowest - slots[0]['length'] - margin / 2), [True, True, True, True, False, True]
+    nf2ff = NF2FF(csx, 'nf2ff', [-ax - margin / 2, -by - margin / 2, box_bottom], [ax + margin / 2, by + margin / 2,
+                                                                                     q(t + margin / 2)],
+                  directions=faces)
     csx.Write2XML(os.path.join(folder, 'model.xml'))
+    write_whole(os.path.join(folder, 'openems.xml'),
+                openems_xml(os.path.join(folder, 'model.xml'), model, (fmin + fmax) / 2, (fmax - fmin) / 2))
     return fdtd, port, nf2ff, f0, fmin, fmax
+
+
+def openems_xml(model_xml, model, f0, fc):
+    """The whole simulation in openEMS's own XML input, for the openEMS
+    program itself (and, where openEMS is built with MPI, for
+    `mpirun openEMS openems.xml --engine=MPI`): the time-stepping, the
+    Gaussian excitation and the boundaries the bindings set, around the
+    structure of model.xml."""
+    root = ElementTree.Element('openEMS')
+    fdtd = ElementTree.SubElement(root, 'FDTD', NumberOfTimesteps=str(model['maxTimesteps']),
+                                  endCriteria=repr(model['endCriteria']), f_max=repr(f0 + fc))
+    ElementTree.SubElement(fdtd, 'Excitation', Type='0', f0=repr(f0), fc=repr(fc))
+    ElementTree.SubElement(fdtd, 'BoundaryCond', **{side: 'PML_8' for side in
+                                                    ('xmin', 'xmax', 'ymin', 'ymax', 'zmin', 'zmax')})
+    root.append(ElementTree.parse(model_xml).getroot())
+    return ElementTree.tostring(root, encoding='unicode') + '\n'
+
 
 
 def db(v):
     return 20 * np.log10(np.maximum(np.abs(v), 1e-15))
 
 
-def results(folder, sim, port, nf2ff, f0, fmin, fmax):
+def results(model, sim, port, nf2ff, f0, fmin, fmax):
     freqs = np.linspace(fmin, fmax, 201)
     port.CalcPort(sim, freqs)
     s11 = port.uf_ref / port.uf_inc
@@ -142,6 +203,9 @@ def results(folder, sim, port, nf2ff, f0, fmin, fmax):
     p_rad = float(axis.Prad[0])
     return {
         'frequency': f0 / 1e9,
+        'feed': model.get('feed', 'port'),
+        'guideLength': model.get('guideLength', 0),
+        'wall': model.get('wall', 0),
         's11': {'frequency': list(freqs / 1e9), 'db': list(db(s11)), 'vswr': list((1 + gamma) / (1 - gamma))},
         # In the program's angles: the axis plane from the face's normal
         # towards the top end, the transverse plane from the front face's normal.
@@ -177,7 +241,7 @@ def main(argv):
     # --results works out the results again from a finished run's fields.
     if '--results' not in argv[2:]:
         fdtd.Run(sim, cleanup=True, numThreads=model['threads'], verbose=1)
-    write_whole(os.path.join(folder, 'results.json'), json.dumps(results(folder, sim, port, nf2ff, f0, fmin, fmax)))
+    write_whole(os.path.join(folder, 'results.json'), json.dumps(results(model, sim, port, nf2ff, f0, fmin, fmax)))
     return 0
 
 

@@ -8,6 +8,7 @@ Exits 77 (skipped) where openEMS is not installed.
 """
 import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -32,30 +33,55 @@ def solver_installed():
 DESIGN = ['--guide', 'WR90', '10', '4']
 
 
-def holes_of(model_xml, a, b):
-    """The holes of the front face (y = b/2) in the metal of model.xml: where
-    the metal's boxes in that plane leave a gap, as (middle z, middle x,
-    length, width)."""
+def guide_boxes(model_xml):
+    """The boxes of the guide's metal in model.xml, each as its sorted x, y
+    and z extents."""
     tree = ElementTree.parse(model_xml)
     boxes = []
     for metal in tree.iter('Metal'):
+        if metal.get('Name') != 'guide':
+            continue
         for box in metal.iter('Box'):
             p1, p2 = box.find('P1').attrib, box.find('P2').attrib
-            y1, y2 = float(p1['Y']), float(p2['Y'])
-            if abs(y1 - b / 2) < 1e-6 and abs(y2 - b / 2) < 1e-6:
-                xs = sorted([float(p1['X']), float(p2['X'])])
-                zs = sorted([float(p1['Z']), float(p2['Z'])])
-                boxes.append((xs, zs))
+            boxes.append(tuple(sorted([float(p1[k]), float(p2[k])]) for k in 'XYZ'))
+    return boxes
+
+
+def holes_of(model_xml, a, b, wall=0.0):
+    """The holes of the front face (from y = b/2 out to b/2 + wall) in the
+    metal of model.xml: where the metal's boxes through that face leave a
+    gap, as (middle z, middle x, length, width)."""
+    edge = a / 2 + wall
+    boxes = [(xs, zs) for xs, ys, zs in guide_boxes(model_xml)
+             if abs(ys[0] - b / 2) < 1e-6 and abs(ys[1] - b / 2 - wall) < 1e-6]
     holes = []
     # A hole lies between a box ending at its left edge and one starting at
     # its right edge, over the same stretch of z.
     for (lx, lz) in boxes:
-        if abs(lx[0] + a / 2) > 1e-6 or abs(lx[1] - a / 2) < 1e-6:
+        if abs(lx[0] + edge) > 1e-6 or abs(lx[1] - edge) < 1e-6:
             continue
         for (rx, rz) in boxes:
-            if abs(rx[1] - a / 2) < 1e-6 and abs(rx[0] + a / 2) > 1e-6 and rz == lz and rx[0] > lx[1]:
+            if abs(rx[1] - edge) < 1e-6 and abs(rx[0] + edge) > 1e-6 and rz == lz and rx[0] > lx[1]:
                 holes.append(((lz[0] + lz[1]) / 2, (lx[1] + rx[0]) / 2, lz[1] - lz[0], rx[0] - lx[1]))
     return sorted(holes, reverse=True)
+
+
+def slots_match(holes, table, what):
+    slots = table['table']['slots']
+    if len(holes) != len(slots):
+        return fault('%s: model.xml has %d holes in the front face, the template %d slots' % (what, len(holes),
+                                                                                            len(slots)))
+    for hole, slot in zip(holes, slots):
+        z, x, length, width = hole
+        side = 1 if slot['side'] == 'destra' else -1
+        # The model is written to the micrometre.
+        checks = [(-z, slot['axis'], 'axis'), (x, side * slot['offset'], 'offset'),
+                  (length, slot['lowerEnd'] - slot['upperEnd'], 'length'), (width, table['result']['slotDiameter'],
+                                                                            'width')]
+        for got, want, what_ in checks:
+            if abs(got - want) > 0.0011:
+                fault('%s: slot %d: %s %.4f in model.xml, %.4f in the template' % (what, slot['number'], what_, got,
+                                                                                  want))
 
 
 def model_has_the_template_slots(folder):
@@ -64,22 +90,62 @@ def model_has_the_template_slots(folder):
         return fault('--no-run: status %d: %s' % (done.returncode, done.stderr))
     table = json.loads(subprocess.run([program, '--json', '--table'] + DESIGN, capture_output=True,
                                       text=True).stdout)
-    holes = holes_of(os.path.join(folder, 'model.xml'), 22.86, 10.16)
-    slots = table['table']['slots']
-    if len(holes) != len(slots):
-        return fault('model.xml has %d holes in the front face, the template %d slots' % (len(holes), len(slots)))
-    for hole, slot in zip(holes, slots):
-        z, x, length, width = hole
-        side = 1 if slot['side'] == 'destra' else -1
-        # The model is written to the micrometre.
-        checks = [(-z, slot['axis'], 'axis'), (x, side * slot['offset'], 'offset'),
-                  (length, slot['lowerEnd'] - slot['upperEnd'], 'length'), (width, table['result']['slotDiameter'],
-                                                                            'width')]
-        for got, want, what in checks:
-            if abs(got - want) > 0.0011:
-                fault('slot %d: %s %.4f in model.xml, %.4f in the template' % (slot['number'], what, got, want))
+    slots_match(holes_of(os.path.join(folder, 'model.xml'), 22.86, 10.16), table, 'port feed')
+    # The whole simulation as the openEMS program's own input: it sets the
+    # model up (its grid, the excitation) without a word of complaint.
+    work = os.path.join(folder, 'sim')
+    os.mkdir(work)
+    setup = subprocess.run(['/usr/bin/openEMS', os.path.join(folder, 'openems.xml'), '--no-simulation'], cwd=work,
+                           capture_output=True, text=True)
+    said = setup.stdout + setup.stderr
+    if 'FDTD simulation size' not in said or 'Excitation signal length' not in said or 'rror' in said:
+        fault('openems.xml set up by openEMS: %s' % said[-1500:])
+    shutil.rmtree(work)
     if os.path.exists(os.path.join(folder, 'results.json')):
         fault('--no-run left results')
+
+
+def probe_model_has_the_template_launcher(folder):
+    """The whole antenna: a 200 mm guide with 1 mm walls, closed at both
+    ends, fed by the launcher at the template's place."""
+    a, b, wall, length = 22.86, 10.16, 1.0, 200.0
+    options = ['--feed', 'probe', '--length', str(length), '--wall', str(wall)]
+    done = subprocess.run([program, '--simulate', folder, '--no-run'] + options + DESIGN, capture_output=True,
+                          text=True)
+    if done.returncode != 0:
+        return fault('--feed probe --no-run: status %d: %s' % (done.returncode, done.stderr))
+    table = json.loads(subprocess.run([program, '--json', '--table'] + DESIGN,
+                                      capture_output=True, text=True).stdout)
+    model_xml = os.path.join(folder, 'model.xml')
+    slots_match(holes_of(model_xml, a, b, wall), table, 'probe feed, 1 mm walls')
+    boxes = guide_boxes(model_xml)
+    # Both ends closed by plates as thick as the walls, the narrow walls too.
+    for z0, z1, what in ((0.0, wall, 'top end'), (-length - wall, -length, 'bottom end')):
+        if not any(abs(zs[0] - z0) < 1e-6 and abs(zs[1] - z1) < 1e-6 and abs(xs[1] - xs[0] - a - 2 * wall) < 1e-6
+                   for xs, ys, zs in boxes):
+            fault('no %s plate from z = %s to %s' % (what, z0, z1))
+    if not any(abs(xs[0] - a / 2) < 1e-6 and abs(xs[1] - a / 2 - wall) < 1e-6 for xs, ys, zs in boxes):
+        fault('no narrow wall %s mm thick' % wall)
+    # The launcher: a wire on the centre line, standing in from the front
+    # face, fed by a 50 ohm source at the wall.
+    launcher = next(row for row in table['table']['bottom'] if row['name'] == 'lanciatore')
+    tree = ElementTree.parse(model_xml)
+    wires = [(c, float(c.get('Radius'))) for m in tree.iter('Metal') if m.get('Name') == 'launcher'
+             for c in m.iter('Cylinder')]
+    if len(wires) != 1:
+        return fault('%d launcher wires in model.xml' % len(wires))
+    wire, radius = wires[0]
+    p1, p2 = wire.find('P1').attrib, wire.find('P2').attrib
+    ys = sorted([float(p1['Y']), float(p2['Y'])])
+    checks = [(-float(p1['Z']), length - launcher['axis'], 'axis from the top'), (float(p1['X']), 0.0, 'across'),
+              (2 * radius, table['result']['launcherDiameter'], 'diameter'),
+              (b / 2 - ys[0], table['result']['launcherLength'], 'length into the guide')]
+    for got, want, what in checks:
+        if abs(got - want) > 0.0011:
+            fault('launcher: %s %.4f in model.xml, %.4f in the design' % (what, got, want))
+    sources = [e for e in tree.iter('LumpedElement') if abs(float(e.get('R')) - 50) < 1e-9]
+    if len(sources) != 1:
+        fault('%d 50 ohm sources in model.xml' % len(sources))
 
 
 def a_whole_run(folder):
@@ -101,9 +167,18 @@ def a_whole_run(folder):
         fault('radiated over accepted power %s' % r['powerBalance'])
     if r['suspicions'] or not r['reachedStop']:
         fault('suspect: %s' % r['suspicions'])
-    for name in ('results.json', 'run.json', 'model.xml'):
+    for name in ('results.json', 'run.json', 'model.xml', 's11.csv', 'pattern.csv'):
         if not os.path.isfile(os.path.join(folder, name)):
             fault('no %s after a run' % name)
+    # The curves as CSV hold what the JSON holds.
+    with open(os.path.join(folder, 's11.csv'), encoding='utf-8') as f:
+        rows = f.read().splitlines()
+    if rows[0] != 'frequency,s11,vswr' or len(rows) != 1 + len(r['s11']['frequency']):
+        fault('s11.csv: header %r, %d rows for %d frequencies' % (rows[0], len(rows) - 1, len(r['s11']['frequency'])))
+    with open(os.path.join(folder, 'pattern.csv'), encoding='utf-8') as f:
+        rows = f.read().splitlines()
+    if rows[0] != 'plane,angle,level' or len(rows) != 1 + len(r['axis']['angle']) + len(r['transverse']['angle']):
+        fault('pattern.csv: header %r, %d rows' % (rows[0], len(rows) - 1))
 
 
 def an_interrupted_run(folder):
@@ -131,6 +206,7 @@ if not solver_installed():
     sys.exit(77)
 with tempfile.TemporaryDirectory() as top:
     model_has_the_template_slots(os.path.join(top, 'model only'))
+    probe_model_has_the_template_launcher(os.path.join(top, 'probe model'))
     a_whole_run(os.path.join(top, 'whole'))
     an_interrupted_run(os.path.join(top, 'interrupted'))
 sys.exit(1 if faults else 0)

@@ -38,7 +38,7 @@ namespace {
 // The window at its smallest, in twips; the diagrams take what more the
 // user gives it.
 constexpr int formWidth = 14400;
-constexpr int formHeight = 9600;
+constexpr int formHeight = 10320;
 constexpr int chartsLeft = 3600;
 constexpr int chartsTop = 600;
 constexpr int gap = 120; // twips between the diagrams, and to the window's edge
@@ -59,15 +59,17 @@ constexpr Place plotPlaces[] = {
     {.name = "Command2", .left = 1920, .top = 6840, .width = 1575,  .height = 495},
     {.name = "Command3", .left = 120,  .top = 7440, .width = 1575,  .height = 495},
     {.name = "Command4", .left = 1920, .top = 7440, .width = 1575,  .height = 495},
-    {.name = "Command6", .left = 120,  .top = 8040, .width = 1575,  .height = 495},
-    {.name = "Command5", .left = 1920, .top = 8040, .width = 1575,  .height = 495},
-    {.name = "Command7", .left = 120,  .top = 8640, .width = 1575,  .height = 495},
-    {.name = "Command8", .left = 1920, .top = 8640, .width = 1575,  .height = 495},
-    {.name = "ProgressBar1", .left = 120, .top = 9240, .width = 3375, .height = 240},
-    {.name = "Chart1",   .left = 3600, .top = 600,  .width = 5280,  .height = 4380},
-    {.name = "Chart2",   .left = 9000, .top = 600,  .width = 5280,  .height = 4380},
-    {.name = "Chart3",   .left = 3600, .top = 5100, .width = 5280,  .height = 4380},
-    {.name = "Chart4",   .left = 9000, .top = 5100, .width = 5280,  .height = 4380},
+    {.name = "Label7",   .left = 120,  .top = 8040, .width = 3375,  .height = 255},
+    {.name = "Combo3",   .left = 120,  .top = 8310, .width = 3375,  .height = 315},
+    {.name = "Command6", .left = 120,  .top = 8760, .width = 1575,  .height = 495},
+    {.name = "Command5", .left = 1920, .top = 8760, .width = 1575,  .height = 495},
+    {.name = "Command7", .left = 120,  .top = 9360, .width = 1575,  .height = 495},
+    {.name = "Command8", .left = 1920, .top = 9360, .width = 1575,  .height = 495},
+    {.name = "ProgressBar1", .left = 120, .top = 9960, .width = 3375, .height = 240},
+    {.name = "Chart1",   .left = 3600, .top = 600,  .width = 5280,  .height = 4740},
+    {.name = "Chart2",   .left = 9000, .top = 600,  .width = 5280,  .height = 4740},
+    {.name = "Chart3",   .left = 3600, .top = 5460, .width = 5280,  .height = 4740},
+    {.name = "Chart4",   .left = 9000, .top = 5460, .width = 5280,  .height = 4740},
 };
 // clang-format on
 
@@ -107,10 +109,17 @@ QStringList notesOf(const PlotData &d, const Design &design) {
                  roundedNumber(t.frequencyShift, 1, sep) + QStringLiteral(" MHz.");
     if (d.simulation) {
         const SimulationReport r = simulationReport(*d.simulation, design);
-        QString solver = QStringLiteral("Simulazione openEMS: S11 ") + roundedNumber(r.s11AtDesign, 1, sep) +
-                         QStringLiteral(" dB (ROS ") + roundedNumber(r.vswrAtDesign, 2, sep) +
-                         QStringLiteral("), -3 dB in ") + roundedNumber(r.pattern.halfPowerWidth, 2, sep) +
-                         QStringLiteral("° (differenza ") +
+        const SimulationResults &run = *d.simulation;
+        QString fed =
+            run.feed == FieldFeed::probe
+                ? QStringLiteral("sonda coassiale in %1 mm di guida chiusa").arg(roundedNumber(run.guideLength, 1, sep))
+                : QStringLiteral("porta TE10 nella guida");
+        if (run.wall > 0)
+            fed += QStringLiteral(", pareti di %1 mm").arg(roundedNumber(run.wall, 3, sep));
+        QString solver = QStringLiteral("Simulazione openEMS (") + fed + QStringLiteral("): S11 ") +
+                         roundedNumber(r.s11AtDesign, 1, sep) + QStringLiteral(" dB (ROS ") +
+                         roundedNumber(r.vswrAtDesign, 2, sep) + QStringLiteral("), -3 dB in ") +
+                         roundedNumber(r.pattern.halfPowerWidth, 2, sep) + QStringLiteral("° (differenza ") +
                          roundedNumber(r.pattern.halfPowerWidth - r.programWidth, 2, sep) + QStringLiteral("°)");
         if (r.pattern.sideLobeLevel)
             solver += QStringLiteral(", primo lobo laterale ") + roundedNumber(*r.pattern.sideLobeLevel, 1, sep) +
@@ -118,6 +127,7 @@ QStringList notesOf(const PlotData &d, const Design &design) {
         solver += QStringLiteral(", direttività ") + roundedNumber(r.directivityDbi, 1, sep) +
                   QStringLiteral(" dBi, guadagno realizzato ") + roundedNumber(r.realisedGainDbi, 1, sep) +
                   QStringLiteral(" dBi (il programma: ") + roundedNumber(r.programGain, 2, sep) +
+                  QStringLiteral(" dB, differenza ") + roundedNumber(r.realisedGainDbi - r.programGain, 2, sep) +
                   QStringLiteral(" dB), fascio a ") + roundedNumber(r.pattern.peakAngle, 1, sep) +
                   QStringLiteral("°, potenza irradiata su accettata ") + roundedNumber(r.powerBalance, 2, sep) +
                   QStringLiteral(".");
@@ -162,6 +172,11 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     saveSvgButton_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
     savePdfButton_ = commandButton(this, "Command3", QStringLiteral("Salva &PDF"));
     printButton_ = commandButton(this, "Command4", QStringLiteral("S&tampa"));
+    feedList_ = new QComboBox(this);
+    feedList_->setObjectName(QStringLiteral("Combo3"));
+    feedList_->addItem(QStringLiteral("Porta TE10: le sole fessure"));
+    feedList_->addItem(QStringLiteral("Sonda coassiale: tutta l'antenna"));
+    captionFor(this, "Label7", QStringLiteral("&Alimentazione della simulazione"), feedList_);
     simulateButton_ = commandButton(this, "Command6", QStringLiteral("Si&mula con openEMS"));
     QPushButton *end = commandButton(this, "Command5", QStringLiteral("&Fine"));
     loadButton_ = commandButton(this, "Command7", QStringLiteral("Carica simula&zione"));
@@ -409,7 +424,8 @@ void PlotsWindow::simulateClicked() {
     if (folder.isEmpty())
         return;
     const SlotFaces faces = chosenFaces(facesList_);
-    const FieldModelOutcome model = fieldModel(*design, {.faces = faces});
+    const FieldFeed feed = feedList_->currentIndex() == 1 ? FieldFeed::probe : FieldFeed::port;
+    const FieldModelOutcome model = fieldModel(*design, {.faces = faces, .feed = feed});
     if (!model.model) {
         dialogs_.message(this, QString::fromStdString(model.refusal));
         return;

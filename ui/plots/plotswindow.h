@@ -88,6 +88,7 @@ private:
     QLineEdit *trialsBox_;                // Text2
     QLabel *notesLabel_;                  // Label5
     QComboBox *plotList_;                 // Combo2
+    QComboBox *feedList_;                 // Combo3: the solver's feed
     QPushButton *savePngButton_;          // Command1
     QPushButton *saveSvgButton_;          // Command2
     QPushButton *savePdfButton_;          // Command3

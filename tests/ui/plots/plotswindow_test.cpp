@@ -200,7 +200,8 @@ private Q_SLOTS:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).size(), 181);
         QVERIFY(!points(3, QStringLiteral("ROS, simulazione openEMS")).isEmpty());
-        QVERIFY2(notes().contains(QStringLiteral("Simulazione openEMS: S11 -28")), qPrintable(notes()));
+        QVERIFY2(notes().contains(QStringLiteral("Simulazione openEMS (porta TE10 nella guida): S11 -28")),
+                 qPrintable(notes()));
         QVERIFY(!notes().contains(QStringLiteral("Risultato sospetto")));
         // Another design: the run is not its; the same again: it is.
         calculate(8, "10", 3);
@@ -224,12 +225,14 @@ private Q_SLOTS:
         menu("Diagrammi");
         const QString folder = home->path(QStringLiteral("simulazione"));
         dialogs.folders = {folder};
+        // The whole antenna: fed by its coaxial launcher.
+        control<QComboBox>("Combo3")->setCurrentIndex(1);
         auto *bar = control<QProgressBar>("ProgressBar1");
         QVERIFY(!bar->isVisible());
         QTest::mouseClick(control<QPushButton>("Command6"), Qt::LeftButton);
         QVERIFY(bar->isVisible());
         QVERIFY(!control<QPushButton>("Command6")->isEnabled());
-        QVERIFY(QFileInfo(folder + QStringLiteral("/model.json")).isFile());
+        QVERIFY(bytes(folder + QStringLiteral("/model.json")).contains("\"feed\":\"probe\""));
         // Stopped once the engine has said how far it got.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/sim")).isDir(), 60000);
         QTest::mouseClick(control<QPushButton>("Command8"), Qt::LeftButton);
@@ -251,7 +254,7 @@ private Q_SLOTS:
         for (QLabel *label : w->findChildren<QLabel *>())
             if (label->buddy())
                 captioned.insert(label->buddy());
-        for (const char *name : {"Combo1", "Text1", "Text2", "Combo2"})
+        for (const char *name : {"Combo1", "Text1", "Text2", "Combo2", "Combo3"})
             QVERIFY2(captioned.contains(w->findChild<QWidget *>(QString::fromLatin1(name))), name);
         for (int i = 1; i <= 4; ++i)
             QVERIFY(!control<QChartView>(qPrintable(QStringLiteral("Chart%1").arg(i)))->accessibleName().isEmpty());

@@ -24,7 +24,7 @@ running on into the absorbing boundary, or the coaxial launcher: a wire of
 its diameter and length standing in from the front face, driven by a 50 ohm
 source, in a piece of guide closed at both ends (the tuning screws flush
 with the wall: the design gives neither their diameter nor their depth).
-Air all round, then eight cells of PML on every side.
+Air all round, then eight cells of PML on every side beyond it.
 """
 import json
 import os
@@ -70,6 +70,10 @@ def build(model, folder):
     fmin, fmax = model['fmin'] * 1e9, model['fmax'] * 1e9
     resolution = C0 / fmax / UNIT / model['cellsPerWavelength']
     margin = q(model['air'])
+    # The absorber is the last eight cells of the mesh: it lies beyond the
+    # air, never in it (an absorber eating into the air, and the far-field
+    # box inside it, gave a broad, tilted beam and a low directivity).
+    pml = q(8 * resolution)
     slots = model['slots']
     lowest = max(s['fromShort'] for s in slots)
     probe = model.get('probe') if model.get('feed') == 'probe' else None
@@ -77,7 +81,7 @@ def build(model, folder):
     if probe:
         # The piece of guide as it will be cut: closed at both ends.
         end = q(-model['guideLength'])
-        bottom = q(end - t - margin)
+        bottom = q(end - t - margin - pml)
     else:
         # The guide runs on below the port into the absorber.
         end = bottom = q(port_z - 10 * resolution)
@@ -140,9 +144,9 @@ def build(model, folder):
         port = fdtd.AddRectWaveGuidePort(0, [-a / 2, -b / 2, port_z], [a / 2, b / 2, q(port_z + 5 * resolution / 4)],
                                          'z', a * UNIT, b * UNIT, 'TE10', 1)
 
-    x_lines += [-ax - margin, ax + margin]
-    y_lines += [-by - margin, by + margin]
-    z_lines += [t + margin]
+    x_lines += [-ax - margin - pml, ax + margin + pml]
+    y_lines += [-by - margin - pml, by + margin + pml]
+    z_lines += [t + margin + pml]
     smooth(grid, 'x', x_lines, resolution)
     smooth(grid, 'y', y_lines, resolution)
     smooth(grid, 'z', z_lines, resolution)

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSvgGenerator>
 
@@ -52,7 +53,7 @@ constexpr Place plotPlaces[] = {
     {.name = "Text1",    .left = 120,  .top = 1590, .width = 1575,  .height = 285},
     {.name = "Label4",   .left = 120,  .top = 2010, .width = 3375,  .height = 255},
     {.name = "Text2",    .left = 120,  .top = 2280, .width = 1575,  .height = 285},
-    {.name = "Label5",   .left = 120,  .top = 2700, .width = 3375,  .height = 3300},
+    {.name = "Frame1",   .left = 120,  .top = 2700, .width = 3375,  .height = 3300},
     {.name = "Label6",   .left = 120,  .top = 6120, .width = 3375,  .height = 255},
     {.name = "Combo2",   .left = 120,  .top = 6390, .width = 3375,  .height = 315},
     {.name = "Command1", .left = 120,  .top = 6840, .width = 1575,  .height = 495},
@@ -107,35 +108,56 @@ QStringList notesOf(const PlotData &d, const Design &design) {
     lines << QStringLiteral("Un errore di ±") + roundedNumber(t.spread, 3, sep) +
                  QStringLiteral(" mm sulla lunghezza delle fessure sposta la loro risonanza di ") +
                  roundedNumber(t.frequencyShift, 1, sep) + QStringLiteral(" MHz.");
-    if (d.simulation) {
-        const SimulationReport r = simulationReport(*d.simulation, design);
-        const SimulationResults &run = *d.simulation;
-        QString fed =
-            run.feed == FieldFeed::probe
-                ? QStringLiteral("sonda coassiale in %1 mm di guida chiusa").arg(roundedNumber(run.guideLength, 1, sep))
-                : QStringLiteral("porta TE10 nella guida");
-        if (run.wall > 0)
-            fed += QStringLiteral(", pareti di %1 mm").arg(roundedNumber(run.wall, 3, sep));
-        QString solver = QStringLiteral("Simulazione openEMS (") + fed + QStringLiteral("): S11 ") +
-                         roundedNumber(r.s11AtDesign, 1, sep) + QStringLiteral(" dB (ROS ") +
-                         roundedNumber(r.vswrAtDesign, 2, sep) + QStringLiteral("), -3 dB in ") +
-                         roundedNumber(r.pattern.halfPowerWidth, 2, sep) + QStringLiteral("° (differenza ") +
-                         roundedNumber(r.pattern.halfPowerWidth - r.programWidth, 2, sep) + QStringLiteral("°)");
-        if (r.pattern.sideLobeLevel)
-            solver += QStringLiteral(", primo lobo laterale ") + roundedNumber(*r.pattern.sideLobeLevel, 1, sep) +
-                      QStringLiteral(" dB");
-        solver += QStringLiteral(", direttività ") + roundedNumber(r.directivityDbi, 1, sep) +
-                  QStringLiteral(" dBi, guadagno realizzato ") + roundedNumber(r.realisedGainDbi, 1, sep) +
-                  QStringLiteral(" dBi (il programma: ") + roundedNumber(r.programGain, 2, sep) +
-                  QStringLiteral(" dB, differenza ") + roundedNumber(r.realisedGainDbi - r.programGain, 2, sep) +
-                  QStringLiteral(" dB), fascio a ") + roundedNumber(r.pattern.peakAngle, 1, sep) +
-                  QStringLiteral("°, potenza irradiata su accettata ") + roundedNumber(r.powerBalance, 2, sep) +
-                  QStringLiteral(".");
-        lines << solver;
-        for (const std::string &why : r.suspicions)
-            lines << QStringLiteral("Risultato sospetto: ") + QString::fromStdString(why) + QStringLiteral(".");
-    }
     return lines;
+}
+
+// What the solver's run says, beside the program's figures: any suspicion
+// first (it is what the builder ran the check for), then a table of the
+// figures with their differences. Rich text.
+QString simulationNotes(const PlotData &d, const Design &design) {
+    const char sep = d.decimalSeparator;
+    const SimulationResults &run = *d.simulation;
+    const SimulationReport r = simulationReport(run, design);
+    QString html;
+    for (const std::string &why : r.suspicions)
+        html += QStringLiteral("<p><b>Risultato sospetto: ") + QString::fromStdString(why).toHtmlEscaped() +
+                QStringLiteral(".</b></p>");
+    QString fed =
+        run.feed == FieldFeed::probe
+            ? QStringLiteral("sonda coassiale in %1 mm di guida chiusa").arg(roundedNumber(run.guideLength, 1, sep))
+            : QStringLiteral("porta TE10 nella guida");
+    if (run.wall > 0)
+        fed += QStringLiteral(", pareti di %1 mm").arg(roundedNumber(run.wall, 3, sep));
+    html += QStringLiteral("<p>Simulazione openEMS (") + fed.toHtmlEscaped() + QStringLiteral("):</p>");
+    const auto row = [](const QString &what, QString solver, QString program = {}, QString difference = {}) {
+        // A figure and its unit stay on one line.
+        for (QString *figure : {&solver, &program, &difference})
+            figure->replace(QLatin1Char(' '), QChar(0x00a0));
+        return QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
+                              "<td align=\"right\">%4</td></tr>")
+            .arg(what.toHtmlEscaped(), solver.toHtmlEscaped(), program.toHtmlEscaped(), difference.toHtmlEscaped());
+    };
+    const auto n = [sep](double v, int decimals) { return roundedNumber(v, decimals, sep); };
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr><th></th><th>openEMS</th>"
+                           "<th>programma</th><th>diff.</th></tr>");
+    html += row(QStringLiteral("-3 dB"), n(r.pattern.halfPowerWidth, 2) + QStringLiteral("°"),
+                n(r.programWidth, 3) + QStringLiteral("°"),
+                n(r.pattern.halfPowerWidth - r.programWidth, 2) + QStringLiteral("°"));
+    html += row(QStringLiteral("Guadagno"), n(r.realisedGainDbi, 2) + QStringLiteral(" dBi"),
+                n(r.programGain, 3) + QStringLiteral(" dB"),
+                n(r.realisedGainDbi - r.programGain, 2) + QStringLiteral(" dB"));
+    html += row(QStringLiteral("Direttività"), n(r.directivityDbi, 2) + QStringLiteral(" dBi"));
+    const std::optional<double> &theorySide = d.axis.figures.sideLobeLevel;
+    if (r.pattern.sideLobeLevel)
+        html += row(QStringLiteral("Lobo laterale"), n(*r.pattern.sideLobeLevel, 2) + QStringLiteral(" dB"),
+                    theorySide ? n(*theorySide, 2) + QStringLiteral(" dB") : QString(),
+                    theorySide ? n(*r.pattern.sideLobeLevel - *theorySide, 2) + QStringLiteral(" dB") : QString());
+    html += row(QStringLiteral("Fascio"), n(r.pattern.peakAngle, 1) + QStringLiteral("°"), QStringLiteral("0°"),
+                n(r.pattern.peakAngle, 1) + QStringLiteral("°"));
+    html += row(QStringLiteral("S11"), n(r.s11AtDesign, 1) + QStringLiteral(" dB"));
+    html += row(QStringLiteral("ROS"), n(r.vswrAtDesign, 2));
+    html += row(QStringLiteral("P irr./acc."), n(r.powerBalance, 2));
+    return html + QStringLiteral("</table>");
 }
 
 } // namespace
@@ -155,14 +177,21 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     trialsBox_ = new QLineEdit(QString::number(defaultTrials), this);
     trialsBox_->setObjectName(QStringLiteral("Text2"));
     captionFor(this, "Label4", QStringLiteral("&Numero di prove"), trialsBox_);
-    notesLabel_ = new QLabel(this);
+    // The notes scroll where they are longer than their box.
+    auto *notes = new QScrollArea(this);
+    notes->setObjectName(QStringLiteral("Frame1"));
+    notes->setWidgetResizable(true);
+    notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notes->setFrameShape(QFrame::Box);
+    notes->setAccessibleName(QStringLiteral("Note dei diagrammi"));
+    notesLabel_ = new QLabel;
     notesLabel_->setObjectName(QStringLiteral("Label5"));
+    notesLabel_->setTextFormat(Qt::RichText);
     notesLabel_->setWordWrap(true);
     notesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    notesLabel_->setFrameShape(QFrame::Box);
     notesLabel_->setMargin(3);
     notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    notesLabel_->setAccessibleName(QStringLiteral("Note dei diagrammi"));
+    notes->setWidget(notesLabel_);
     plotList_ = new QComboBox(this);
     plotList_->setObjectName(QStringLiteral("Combo2"));
     for (Plot plot : allPlots)
@@ -255,7 +284,12 @@ void PlotsWindow::redraw() {
             lines << outcome.refusal;
         }
     }
-    notesLabel_->setText(lines.join(QStringLiteral("\n\n")));
+    QString notes;
+    if (data_ && data_->simulation)
+        notes = simulationNotes(*data_, *design);
+    for (const QString &line : lines)
+        notes += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    notesLabel_->setText(notes);
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     for (std::size_t i = 0; i < views_.size(); ++i) {
         QChart *old = views_[i]->chart();

@@ -4,6 +4,9 @@
 // photographs the screen meanwhile. With an argument it then opens one of the
 // other windows over it: Form2 (in mode "Apri"), Form3, Form4, Form5 or
 // DimaDiForatura (the drilling template) or Diagrammi (the diagrams).
+// QUINDRA_DEMO_GUIDE and QUINDRA_DEMO_SLOTS choose another catalogue row and
+// slot count (list positions), QUINDRA_DEMO_FREQUENCY another frequency;
+// QUINDRA_DEMO_RUN, a field solver's run folder, is loaded into Diagrammi.
 #include "tests/ui/common/darkpalette.h"
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
@@ -25,6 +28,36 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// The standard boxes, but a folder asked for is the run to show.
+class DemoDialogs final : public quindra::UserDialogs {
+public:
+    void message(QWidget *parent, const QString &text) override { standard_.message(parent, text); }
+    QString input(QWidget *parent, const QString &prompt) override { return standard_.input(parent, prompt); }
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QString &filter) override {
+        return standard_.saveFileName(parent, caption, suggested, filter);
+    }
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override { return standard_.choosePrinter(parent, printer); }
+    bool confirm(QWidget *parent, const QString &question) override { return standard_.confirm(parent, question); }
+    QString folder(QWidget *parent, const QString &caption, const QString &suggested) override {
+        return qEnvironmentVariableIsSet("QUINDRA_DEMO_RUN") ? qEnvironmentVariable("QUINDRA_DEMO_RUN")
+                                                             : standard_.folder(parent, caption, suggested);
+    }
+
+private:
+    quindra::StandardDialogs standard_;
+};
+
+int demoIndex(const char *variable, int fallback) {
+    bool ok = false;
+    const int index = qEnvironmentVariableIntValue(variable, &ok);
+    return ok ? index : fallback;
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
     // --store-working-folder PATH: store PATH as the working folder, with its
     // drive, as the working-folder window does, and end.
@@ -40,22 +73,24 @@ int main(int argc, char **argv) {
     // QUINDRA_DEMO_DARK=1: under a dark palette, as a dark desktop theme gives it.
     if (qEnvironmentVariableIsSet("QUINDRA_DEMO_DARK"))
         QApplication::setPalette(quindra::testfiles::darkPalette());
-    quindra::StandardDialogs dialogs;
+    DemoDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
     window.move(0, 0);
     window.show();
     QTimer::singleShot(500, &window, [&window] {
         auto *guide = window.findChild<quindra::Selector *>(QStringLiteral("Combo1"));
-        guide->setCurrentIndex(8);
-        Q_EMIT guide->activated(8);
+        const int row = demoIndex("QUINDRA_DEMO_GUIDE", 8);
+        guide->setCurrentIndex(row);
+        Q_EMIT guide->activated(row);
         // QUINDRA_DEMO_FREQUENCY: another frequency than 10 GHz (15 shows the band warning).
         const QString frequency = qEnvironmentVariableIsSet("QUINDRA_DEMO_FREQUENCY")
                                       ? qEnvironmentVariable("QUINDRA_DEMO_FREQUENCY")
                                       : QStringLiteral("10");
         QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("Text1")), frequency);
         auto *slots = window.findChild<quindra::Selector *>(QStringLiteral("Combo2"));
-        slots->setCurrentIndex(7);
-        Q_EMIT slots->activated(7);
+        const int count = demoIndex("QUINDRA_DEMO_SLOTS", 7);
+        slots->setCurrentIndex(count);
+        Q_EMIT slots->activated(count);
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         const QStringList args = QApplication::arguments();
         const QString other = args.size() > 1 ? args[1] : QString();
@@ -72,6 +107,9 @@ int main(int argc, char **argv) {
             if (QWidget *opened = window.findChild<QWidget *>(other)) {
                 opened->move(0, 0);
                 shown = opened;
+                if (qEnvironmentVariableIsSet("QUINDRA_DEMO_RUN"))
+                    if (auto *load = opened->findChild<QPushButton *>(QStringLiteral("Command7")))
+                        QTest::mouseClick(load, Qt::LeftButton);
             }
         }
         // "ready" and the place of the window to photograph.

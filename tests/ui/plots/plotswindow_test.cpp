@@ -25,8 +25,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
 #include <QValueAxis>
 
 #include <memory>
@@ -62,7 +64,12 @@ private:
         Q_EMIT box->editingFinished();
     }
     static QByteArray bytes(const QString &path) { return testfiles::fileBytes(path); }
-    QString notes() const { return control<QLabel>("Label5")->text(); }
+    // The notes as the user reads them: rich text, its table's cells apart.
+    QString notes() const {
+        QTextDocument document;
+        document.setHtml(control<QLabel>("Label5")->text());
+        return document.toPlainText();
+    }
 
     std::unique_ptr<testfiles::Sandbox> home;
     ScriptedDialogs dialogs;
@@ -200,8 +207,11 @@ private Q_SLOTS:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).size(), 181);
         QVERIFY(!points(3, QStringLiteral("ROS, simulazione openEMS")).isEmpty());
-        QVERIFY2(notes().contains(QStringLiteral("Simulazione openEMS (porta TE10 nella guida): S11 -28")),
-                 qPrintable(notes()));
+        QVERIFY2(notes().contains(QStringLiteral("Simulazione openEMS (porta TE10 nella guida)")), qPrintable(notes()));
+        // The run's figures beside the program's, with their differences.
+        for (const char *row : {"S11\\s+-28.8\\sdB", "-3 dB\\s+19.14°\\s+19.129°\\s+0.01°",
+                                "Guadagno\\s+13.02\\sdBi\\s+7.243\\sdB\\s+5.78\\sdB"})
+            QVERIFY2(notes().contains(QRegularExpression(QString::fromUtf8(row))), qPrintable(notes()));
         QVERIFY(!notes().contains(QStringLiteral("Risultato sospetto")));
         // Another design: the run is not its; the same again: it is.
         calculate(8, "10", 3);

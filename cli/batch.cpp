@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "cli/command.h"
+#include "cli/cpus.h"
 #include "cli/reports.h"
 #include "cli/rows.h"
 
@@ -64,7 +65,10 @@ bool writeHeader(std::ostream &out, std::ostream &err) {
     return false;
 }
 
-unsigned rowThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+// --threads, or every CPU the run may use.
+unsigned rowThreads(const Request &request) {
+    return request.threads ? static_cast<unsigned>(modelOptions(request).threads) : usableCpus();
+}
 
 // The fields of a batch line: four fields separated by blanks or tabs (a
 // decimal comma stays in its field), or else fields separated by commas,
@@ -177,7 +181,8 @@ int runBatch(const Request &request, std::istream &in, std::ostream &out, std::o
     if (!json && !writeHeader(out, err))
         return exitRefused;
     OrderedRows rows(
-        out, [json](const BatchRow &row, bool &completed) { return batchRow(row, json, completed); }, rowThreads());
+        out, [json](const BatchRow &row, bool &completed) { return batchRow(row, json, completed); },
+        rowThreads(request));
     LineReader reader(in);
     std::string line;
     bool readFailed = false;
@@ -254,7 +259,8 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
         return exitRefused;
     const bool json = request.json;
     OrderedRows rows(
-        out, [json](const BatchRow &row, bool &completed) { return batchRow(row, json, completed); }, rowThreads());
+        out, [json](const BatchRow &row, bool &completed) { return batchRow(row, json, completed); },
+        rowThreads(request));
     // Each frequency a product of its count and the step, never a running sum.
     for (long k = 0;; ++k) {
         const double f = from + static_cast<double>(k) * step;

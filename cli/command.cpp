@@ -2,14 +2,12 @@
 
 #include "calc/catalogue.h"
 #include "calc/version.h"
-#include "cli/application.h"
 #include "cli/batch.h"
 #include "cli/json.h"
 #include "cli/models.h"
 #include "cli/options.h"
 #include "cli/reports.h"
 #include "cli/simulate.h"
-#include "drawing/templatepages.h"
 #include "files/designfile.h"
 #include "files/paths.h"
 
@@ -17,6 +15,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -27,48 +27,9 @@ namespace {
 
 std::string utf8(const QString &text) { return text.toStdString(); }
 
-// A path argument as the files layer takes it, or nothing when its bytes do
-// not survive the way there and back (not valid UTF-8): the command would
-// then read or write a file of another name.
-std::optional<QString> pathArgument(const std::string &arg) {
-    const QByteArray bytes = QByteArray::fromStdString(arg);
-    QString path = QFile::decodeName(bytes);
-    if (QFile::encodeName(path) != bytes)
-        return std::nullopt;
-    return path;
-}
-
-std::string notExactPath(const std::string &arg) {
-    return "Il percorso " + arg + " contiene byte che non formano un testo UTF-8 valido: il file non è stato usato";
-}
-
-int writeDrawing(const Request &request, const Design &design, std::ostream &err) {
-    const TemplateOptions options = templateOptions(request);
-    const TemplateOutcome t = makeTemplate(design, options);
-    if (!t.drawing) {
-        err << t.refusal << '\n';
-        return exitRefused;
-    }
-    const auto path = pathArgument(*request.drawing);
-    if (!path) {
-        err << notExactPath(*request.drawing) << '\n';
-        return exitRefused;
-    }
-    const auto app = applicationForDrawing();
-    const TemplateTexts texts = templateTexts(design, options.faces);
-    const Paper paper = !request.paper ? defaultPaper() : *request.paper == "letter" ? Paper::letter : Paper::a4;
-    const Status written = drawsSvg(request) ? writeTemplateSvg(*path, *t.drawing, texts)
-                                             : writeTemplatePdf(*path, *t.drawing, texts, paper);
-    if (!written) {
-        err << utf8(written.reason()) << '\n';
-        return exitRefused;
-    }
-    return exitCompleted;
-}
-
 // Runs a design and reports it; the exit status.
 int runDesign(const DesignInput &input, const std::string &inputAsJson, const Request &request, std::ostream &out,
-              std::ostream &err) {
+              std::ostream &err, TemplateWriter templateWriter) {
     const Design design = calculateDesign(input);
     for (const std::string &notice : design.notices)
         err << notice << '\n';
@@ -91,8 +52,14 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
         }
         return runSimulation(request, design, *folder, inputAsJson, out, err);
     }
-    if (request.drawing)
-        return writeDrawing(request, design, err);
+    if (request.drawing) {
+        if (!templateWriter) {
+            err << "quindra-calc: the drilling template is drawn by quindra-calc-template, which this run has not "
+                   "found\n";
+            return exitRefused;
+        }
+        return templateWriter(request, design, err);
+    }
     std::optional<TemplateOutcome> table;
     if (request.table)
         table = makeTemplate(design, templateOptions(request));
@@ -123,7 +90,7 @@ int refuse(const std::string &input, const std::string &reason, bool json, std::
 }
 
 // --file: the design as the window has it after loading the file.
-int runFile(const Request &request, std::ostream &out, std::ostream &err) {
+int runFile(const Request &request, std::ostream &out, std::ostream &err, TemplateWriter templateWriter) {
     const std::string fileInput = "{\"file\":" + jsonString(*request.file) + "}";
     const auto path = pathArgument(*request.file);
     if (!path)
@@ -131,7 +98,7 @@ int runFile(const Request &request, std::ostream &out, std::ostream &err) {
     const auto loaded = loadDesign(*path);
     if (!loaded)
         return refuse(fileInput, utf8(loaded.reason()), request.json, out, err);
-    return runDesign(loaded.value().input(), inputJson(loaded.value().record), request, out, err);
+    return runDesign(loaded.value().input(), inputJson(loaded.value().record), request, out, err, templateWriter);
 }
 
 // --save: the design file the window would write for these inputs.
@@ -169,13 +136,45 @@ int runSave(const DesignInput &input, const Request &request, std::ostream &err)
 
 } // namespace
 
-bool outputFailureReported() { return rowsOutputFailureReported(); }
-
-int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
-    return runCommand(args, std::cin, out, err);
+std::optional<QString> pathArgument(const std::string &arg) {
+    const QByteArray bytes = QByteArray::fromStdString(arg);
+    QString path = QFile::decodeName(bytes);
+    if (QFile::encodeName(path) != bytes)
+        return std::nullopt;
+    return path;
 }
 
-int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err) {
+std::string notExactPath(const std::string &arg) {
+    return "Il percorso " + arg + " contiene byte che non formano un testo UTF-8 valido: il file non è stato usato";
+}
+
+bool asksForTemplate(const std::vector<std::string> &args) {
+    Request request;
+    return !parse(args, request) && request.drawing && !request.help && !request.version;
+}
+
+bool outputFailureReported() { return rowsOutputFailureReported(); }
+
+int withOutputChecked(int status) {
+    errno = 0;
+    if (!std::cout.flush() && !outputFailureReported()) {
+        const int error = errno;
+        std::cerr << "quindra-calc: cannot write the output"
+                  << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+        status = exitRefused;
+    }
+    if (!std::cerr.flush())
+        status = exitRefused;
+    return status;
+}
+
+int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+               TemplateWriter templateWriter) {
+    return runCommand(args, std::cin, out, err, templateWriter);
+}
+
+int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err,
+               TemplateWriter templateWriter) {
     Request request;
     if (auto error = parse(args, request)) {
         err << "quindra-calc: " << *error << '\n' << usageText;
@@ -194,7 +193,7 @@ int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostr
     if (request.sweep)
         return runSweep(request, out, err);
     if (request.file)
-        return runFile(request, out, err);
+        return runFile(request, out, err, templateWriter);
     DesignInput input;
     if (auto error = makeInput(request, input)) {
         err << "quindra-calc: " << *error << '\n' << usageText;
@@ -202,7 +201,7 @@ int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostr
     }
     if (request.save)
         return runSave(input, request, err);
-    return runDesign(input, inputJson(input), request, out, err);
+    return runDesign(input, inputJson(input), request, out, err, templateWriter);
 }
 
 } // namespace quindra::cli

@@ -1,25 +1,57 @@
 // quindra-calc: the design calculation for scripts and batch work.
 #pragma once
 
+#include <QString>
+
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace quindra {
+struct Design;
+}
+
 namespace quindra::cli {
+
+struct Request;
 
 // Exit statuses.
 inline constexpr int exitCompleted = 0; // a completed run, with or without notices
 inline constexpr int exitRefused = 1;   // a run ended by a validation or cut-off message
 inline constexpr int exitUsage = 2;     // the arguments make no command
 
+// What writes a drilling template (--template) of a completed design; the
+// exit status. Only the drawing helper, quindra-calc-template, has one:
+// quindra-calc itself loads no drawing library.
+using TemplateWriter = int (*)(const Request &request, const Design &design, std::ostream &err);
+
 // Runs the command with `args` (without the program name), writing to `out`
 // and `err`; returns the exit status.
-int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+               TemplateWriter templateWriter = nullptr);
 // The same, with `in` as standard input (the designs of --batch).
-int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err);
+int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err,
+               TemplateWriter templateWriter = nullptr);
+
+// Whether `args` ask for a drilling template: the run that quindra-calc
+// hands to its drawing helper.
+bool asksForTemplate(const std::vector<std::string> &args);
+
+// A path argument as the files layer takes it, or nothing when its bytes do
+// not survive the way there and back (not valid UTF-8): the command would
+// then read or write a file of another name.
+std::optional<QString> pathArgument(const std::string &arg);
+// What is said of such an argument.
+std::string notExactPath(const std::string &arg);
 
 // Whether the command has already said on standard error, with its reason,
 // that its output could not be written (so that nobody says it twice).
 bool outputFailureReported();
+
+// The run's status once its output is flushed: what could not be written is
+// a failure, whatever the run said, for a script must not take a cut report
+// for a whole one.
+int withOutputChecked(int status);
 
 } // namespace quindra::cli

@@ -1,24 +1,15 @@
+// quindra-calc: Qt Core only. A drilling template (--template) is drawn by
+// the helper quindra-calc-template, which this run becomes.
 #include "cli/command.h"
+#include "cli/helper.h"
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char **argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    int status = quindra::cli::runCommand(args, std::cout, std::cerr);
-    // What could not be written is a failure, whatever the run said: a
-    // script must not take a cut report for a whole one.
-    errno = 0;
-    if (!std::cout.flush() && !quindra::cli::outputFailureReported()) {
-        const int error = errno;
-        std::cerr << "quindra-calc: cannot write the output"
-                  << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
-        status = quindra::cli::exitRefused;
-    }
-    if (!std::cerr.flush())
-        status = quindra::cli::exitRefused;
-    return status;
+    if (quindra::cli::asksForTemplate(args))
+        return quindra::cli::becomeTemplateHelper(argv); // back only when the helper could not be started
+    return quindra::cli::withOutputChecked(quindra::cli::runCommand(args, std::cout, std::cerr));
 }

@@ -7,6 +7,7 @@
 #include "calc/tolerance.h"
 #include "calc/version.h"
 #include "cli/command.h"
+#include "cli/cpus.h"
 #include "cli/json.h"
 
 #include <ostream>
@@ -88,7 +89,8 @@ int match(const Request &request, const SlotArray &array, const std::string &inp
 
 int tolerance(const Request &request, const SlotArray &array, const std::string &input, std::ostream &out) {
     const ModelOptions o = modelOptions(request);
-    const ToleranceRun run = toleranceRun(array, {.spread = o.spread, .trials = o.trials, .seed = o.seed});
+    const ToleranceRun run =
+        toleranceRun(array, {.spread = o.spread, .trials = o.trials, .seed = o.seed, .threads = usableCpus()});
     const std::string summary = toleranceSummary(run, '.');
     if (!request.json) {
         out << "Errore di posizione in mm\t" << n(run.spread) << '\n'

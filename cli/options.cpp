@@ -21,8 +21,8 @@ const std::string_view usageText =
     "  quindra-calc [--json] --table [--faces one|both] DESIGN\n"
     "  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]\n"
     "               [--length MM] [--wall MM] DESIGN\n"
-    "  quindra-calc --batch [--csv | --json]      (designs from standard input, one a line)\n"
-    "  quindra-calc --sweep FROM TO STEP [--csv | --json] WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
+    "  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)\n"
+    "  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
     "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
@@ -114,7 +114,8 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
                                   "  --feed port|probe the solver's feed: a TE10 port or the coaxial launcher\n"
                                   "  --mesh coarse|normal|fine  the solver's mesh\n"
-                                  "  --threads N       the solver's threads\n"
+                                  "  --threads N       the solver's threads (4), or the rows' of --batch and\n"
+                                  "                    --sweep (every CPU the run may use)\n"
                                   "  --no-run          write the solver's model only\n"
                                   "  -h, --help        this text\n"
                                   "  --version         the program's version\n"
@@ -278,8 +279,10 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--plane takes axis or transverse";
     if ((request.trials || request.seed) && !request.tolerance)
         return "--trials and --seed go with --tolerance";
-    if ((request.threads || request.mesh || request.noRun || request.feed) && !request.simulate)
-        return "--threads, --mesh, --feed and --no-run go with --simulate";
+    if ((request.mesh || request.noRun || request.feed) && !request.simulate)
+        return "--mesh, --feed and --no-run go with --simulate";
+    if (request.threads && !request.simulate && !request.batch && !request.sweep)
+        return "--threads goes with --simulate, --batch or --sweep";
     if (request.feed && *request.feed != "port" && *request.feed != "probe")
         return "--feed takes port or probe";
     if (request.simulate &&

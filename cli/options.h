@@ -42,7 +42,7 @@ struct Request {
     std::optional<std::string> trials;               // --trials N
     std::optional<std::string> seed;                 // --seed S
     std::optional<std::string> simulate;             // --simulate DIR: the run folder of the field solver
-    std::optional<std::string> threads;              // --threads N, the solver's
+    std::optional<std::string> threads;              // --threads N, the solver's or the rows'
     std::optional<std::string> mesh;                 // --mesh coarse|normal|fine
     std::optional<std::string> feed;                 // --feed port|probe
     bool noRun = false;                              // --no-run: --simulate writes the model only

@@ -68,5 +68,20 @@ options_listed() {
 }
 check "--help lists every option of its usage lines" options_listed
 
+# A plain run loads Qt Core alone; --template runs the drawing helper beside
+# it, and without one says so, status 1, and writes nothing.
+check "quindra-calc links no drawing library" \
+    sh -c "! ldd \"$calc\" | grep -q -E 'libQt6(Gui|Svg|PrintSupport|Widgets)'"
+check "--template through the helper" \
+    test "$(status_of "$calc" --template "$work/dima.svg" --guide WR90 10 16)" -eq 0 -a -s "$work/dima.svg"
+mkdir "$work/alone"
+cp "$calc" "$work/alone/quindra-calc"
+check "--template without its helper ends with status 1" \
+    test "$(status_of "$work/alone/quindra-calc" --template "$work/alone.pdf" --guide WR90 10 16)" -eq 1
+check "and says which helper is missing" grep -q "needs the drawing helper quindra-calc-template" err
+check "and writes no file" test ! -e "$work/alone.pdf"
+check "while a plain run goes on without it" \
+    test "$(status_of "$work/alone/quindra-calc" --guide WR90 10 16)" -eq 0
+
 echo "quindra-calc output: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

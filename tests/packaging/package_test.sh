@@ -39,12 +39,21 @@ version=$(/usr/bin/quindra-calc --version)
 [ "$version" = "quindra-calc 1.0.34" ] || { echo "installed quindra-calc says: $version"; failed=1; }
 /usr/bin/quindra-calc --json --guide WR90 10 16 | grep -q '"lambdaG":39.755' || { echo "installed quindra-calc computes wrong"; failed=1; }
 [ -x /usr/bin/quindra ] || { echo "quindra is not installed"; failed=1; }
+# A plain run loads Qt Core alone; the template is drawn by the installed helper.
+if ldd /usr/bin/quindra-calc | grep -q -E 'libQt6(Gui|Svg|PrintSupport|Widgets)'; then
+  echo "the installed quindra-calc links the drawing libraries"; failed=1
+fi
+/usr/bin/quindra-calc --template "$work/dima.pdf" --guide WR90 10 16 2>"$work/template.log" &&
+  head -c 5 "$work/dima.pdf" | grep -q '%PDF-' ||
+  { cat "$work/template.log"; echo "the installed quindra-calc drew no template"; failed=1; }
+[ -x /usr/libexec/quindra/quindra-calc-template ] || { echo "no drawing helper in /usr/libexec/quindra"; failed=1; }
 for size in 16x16 32x32 48x48; do
   [ -f "/usr/share/icons/hicolor/$size/apps/quindra.png" ] || { echo "no $size icon"; failed=1; }
 done
 desktop-file-validate /usr/share/applications/quindra.desktop || failed=1
 if command -v hardening-check >/dev/null; then
-  hardening-check --nofortify --nocfprotection /usr/bin/quindra /usr/bin/quindra-calc ||
+  hardening-check --nofortify --nocfprotection /usr/bin/quindra /usr/bin/quindra-calc \
+    /usr/libexec/quindra/quindra-calc-template ||
     { echo "hardening-check: the installed programs are not hardened"; failed=1; }
 fi
 appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.quindra.Quindra.metainfo.xml >/dev/null ||

@@ -38,6 +38,8 @@ bench: build
 	build/default/bench/listing_bench
 	build/default/bench/template_bench
 	build/default/bench/batch_bench
+	build/default/bench/process_bench build/default/cli/quindra-calc build/default/cli/quindra-calc-template \
+	  build/default/bench/minimal_core
 	build/default/bench/models_bench
 	bench/solver_bench.sh build/default/cli/quindra-calc
 	build/default/bench/startup_bench build/default/ui/main/quindra build/default/bench/minimal_window \

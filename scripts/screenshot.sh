@@ -5,7 +5,8 @@
 # band check warns, and file-manager.png, working-folder.png and
 # file-viewer.png, the folder windows opened on a small working folder, and
 # about.png, the about window, and drilling-template.png, the template of the
-# first worked example, and plots.png, its diagrams.
+# first worked example, and plots.png, its diagrams, and simulation-port.png
+# and simulation-probe.png, the diagrams with a field solver's runs.
 # Builds first; needs xvfb and imagemagick (installed by scripts/install-deps.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,9 +29,12 @@ build/default/cli/quindra-calc --save "$work/Lavori/wr42-8.dat" --guide WR42 24 
 build/default/cli/quindra-calc --save "$work/Lavori/wr650-2.dat" --guide WR650 1.7 2
 XDG_CONFIG_HOME=$work/config build/default/tests/ui/main/demo_driver --store-working-folder "$work/Lavori"
 
-shoot() {  # shoot WINDOW PICTURE [FREQUENCY]
-  DISPLAY=$display QUINDRA_DEMO_FREQUENCY=${3:-10} XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 \
-    build/default/tests/ui/main/demo_driver "$1" >"$work/out" 2>/dev/null &
+shoot() {  # shoot WINDOW PICTURE [FREQUENCY [VARIABLE=VALUE ...]]
+  local window=$1 picture=$2 frequency=${3:-10}
+  shift 2
+  [ $# -gt 0 ] && shift
+  env "$@" DISPLAY=$display QUINDRA_DEMO_FREQUENCY=$frequency XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 \
+    build/default/tests/ui/main/demo_driver "$window" >"$work/out" 2>/dev/null &
   driver=$!
   for _ in $(seq 100); do
     grep -q ready "$work/out" 2>/dev/null && break
@@ -41,8 +45,8 @@ shoot() {  # shoot WINDOW PICTURE [FREQUENCY]
   kill "$driver"; wait "$driver" 2>/dev/null || true
   driver=
   # Keep the window, drop the rest of the screen.
-  convert "$work/root.png" -crop "$(awk '/^ready/ {print $2}' "$work/out")" +repage "docs/$2"
-  echo "docs/$2: $(identify -format '%w x %h' "docs/$2")"
+  convert "$work/root.png" -crop "$(awk '/^ready/ {print $2}' "$work/out")" +repage "docs/$picture"
+  echo "docs/$picture: $(identify -format '%w x %h' "docs/$picture")"
 }
 
 mkdir -p docs
@@ -54,3 +58,8 @@ shoot Form4 file-viewer.png
 shoot Form5 about.png
 shoot DimaDiForatura drilling-template.png
 shoot Diagrammi plots.png
+# The diagrams beside the field solver's runs of the same design (recorded
+# runs, read with "Carica simulazione"): the TE10 port, the coaxial launcher.
+runs=$top/tests/ui/plots/fixtures
+shoot Diagrammi simulation-port.png 10 QUINDRA_DEMO_RUN="$runs/wr90-16-normal"
+shoot Diagrammi simulation-probe.png 10 QUINDRA_DEMO_RUN="$runs/wr90-16-probe"

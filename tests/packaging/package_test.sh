@@ -47,6 +47,11 @@ fi
   head -c 5 "$work/dima.pdf" | grep -q '%PDF-' ||
   { cat "$work/template.log"; echo "the installed quindra-calc drew no template"; failed=1; }
 [ -x /usr/libexec/quindra/quindra-calc-template ] || { echo "no drawing helper in /usr/libexec/quindra"; failed=1; }
+# The program starts without Qt Charts: the diagrams are a module beside it.
+if ldd /usr/bin/quindra | grep -q -E 'libQt6(Charts|OpenGL)'; then
+  echo "the installed quindra links Qt Charts"; failed=1
+fi
+[ -f /usr/lib/quindra/quindra-plots.so ] || { echo "no diagrams module in /usr/lib/quindra"; failed=1; }
 for size in 16x16 32x32 48x48; do
   [ -f "/usr/share/icons/hicolor/$size/apps/quindra.png" ] || { echo "no $size icon"; failed=1; }
 done

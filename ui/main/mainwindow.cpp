@@ -18,7 +18,7 @@
 #include "ui/main/printing.h"
 #include "ui/main/selector.h"
 #include "ui/savedfiles/fileviewerwindow.h"
-#include "ui/plots/plotswindow.h"
+#include "ui/common/designwindow.h"
 #include "ui/template/templatewindow.h"
 #include "workdir/configfile.h"
 
@@ -607,7 +607,7 @@ void MainWindow::calculateEndingIn(Offer after) {
         shownDesign_.reset();
     enterState({after, completed ? Shown::result : Shown::nothing, state_.savePrintEnabled || completed});
     // The template and the diagrams follow the result on screen.
-    for (DesignWindow *follower : {static_cast<DesignWindow *>(drillingTemplate_), static_cast<DesignWindow *>(plots_)})
+    for (DesignWindow *follower : {static_cast<DesignWindow *>(drillingTemplate_), plots_.data()})
         if (follower)
             follower->follow(shownDesign_);
 }
@@ -689,7 +689,21 @@ template <typename Window> void MainWindow::openFollower(QPointer<Window> &windo
 
 void MainWindow::openDrillingTemplate() { openFollower(drillingTemplate_); }
 
-void MainWindow::openPlots() { openFollower(plots_); }
+void MainWindow::openPlots() {
+    if (!resultShown() || !shownDesign_)
+        return;
+    if (!plots_) {
+        QString problem;
+        const FollowerMaker maker = plotsMaker_ ? plotsMaker_ : plotsModuleMaker(problem);
+        if (!maker) {
+            dialogs_.message(this, problem);
+            return;
+        }
+        plots_ = maker(dialogs_, saveFolder(), this);
+        plots_->showDesign(*shownDesign_);
+    }
+    bringToFront(plots_);
+}
 
 void MainWindow::clockTicked() {
     const QDateTime now = clock_();

@@ -5,6 +5,7 @@
 
 #include "calc/design.h"
 #include "ui/common/datetime.h"
+#include "ui/main/modules.h"
 #include "ui/main/resultarea.h"
 #include "ui/savedfiles/filemanagerwindow.h"
 
@@ -26,7 +27,7 @@ namespace quindra {
 
 class AboutWindow;
 class FileViewerWindow;
-class PlotsWindow;
+class DesignWindow;
 class TemplateWindow;
 class WorkingFolderWindow;
 class Selector;
@@ -111,6 +112,10 @@ public:
     // Loads the design file at `path` as "Carica File Selezionato" does; a
     // file that cannot be read is a message and changes nothing.
     void openDesignFile(const QString &path);
+
+    // What makes the diagrams window: by default the diagrams module, loaded
+    // when first opened; a program that links the window gives its own.
+    void setPlotsWindowMaker(FollowerMaker maker) { plotsMaker_ = maker; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -199,7 +204,8 @@ private:
     QPointer<FileViewerWindow> fileViewer_;
     QPointer<WorkingFolderWindow> workingFolderWindow_;
     QPointer<TemplateWindow> drillingTemplate_;
-    QPointer<PlotsWindow> plots_;
+    QPointer<DesignWindow> plots_;
+    FollowerMaker plotsMaker_ = nullptr;
     // The completed run on screen, for the template, the diagrams and the band warning.
     std::optional<Design> shownDesign_;
     NoToolTip noToolTip_;

@@ -12,6 +12,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
+#include "ui/plots/plotswindow.h"
 #include "workdir/configfile.h"
 #include "workdir/drives.h"
 
@@ -75,6 +76,10 @@ int main(int argc, char **argv) {
         QApplication::setPalette(quindra::testfiles::darkPalette());
     DemoDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
+    window.setPlotsWindowMaker(
+        [](quindra::UserDialogs &d, const QString &folder, QWidget *parent) -> quindra::DesignWindow * {
+            return new quindra::PlotsWindow(d, folder, parent);
+        });
     window.move(0, 0);
     window.show();
     QTimer::singleShot(500, &window, [&window] {

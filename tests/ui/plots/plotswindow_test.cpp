@@ -5,6 +5,7 @@
 #include "tests/ui/common/runs.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
+#include "ui/main/modules.h"
 #include "ui/main/selector.h"
 #include "ui/plots/plotswindow.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
@@ -80,6 +82,10 @@ private Q_SLOTS:
         home = std::make_unique<testfiles::Sandbox>();
         dialogs = ScriptedDialogs();
         window = std::make_unique<MainWindow>(dialogs, systemClock());
+        // The window as linked here, not the program's module of it.
+        window->setPlotsWindowMaker([](UserDialogs &d, const QString &folder, QWidget *parent) -> DesignWindow * {
+            return new PlotsWindow(d, folder, parent);
+        });
         window->show();
     }
     void cleanup() {
@@ -252,6 +258,30 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/results.json")));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/sim")));
         QVERIFY(control<QPushButton>("Command6")->isEnabled());
+    }
+
+    void theProgramsModuleMakesTheWindowAndFollowsTheDesign() {
+        // The module the program loads on first use, as built beside it.
+        QLibrary module(QStringLiteral(QUINDRA_PLOTS_MODULE));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        static FollowerMaker fromModule = nullptr;
+        fromModule = reinterpret_cast<FollowerMaker>(module.resolve("quindraMakePlotsWindow"));
+        QVERIFY(fromModule);
+        window->setPlotsWindowMaker(fromModule);
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        // Its own copy of the window's class: found by its name, not its type.
+        auto *made = window->findChild<QWidget *>(QStringLiteral("Diagrammi"));
+        QVERIFY(made);
+        QVERIFY(made->isVisible());
+        QCOMPARE(made->findChildren<QChartView *>().size(), 4);
+        const auto notesOf = [made] { return made->findChild<QLabel *>(QStringLiteral("Label5"))->text(); };
+        QVERIFY2(notesOf().contains(QStringLiteral("4,782")) || notesOf().contains(QStringLiteral("4.782")),
+                 qPrintable(notesOf()));
+        calculate(8, "10", 1); // 4 slots: the window follows
+        QVERIFY2(notesOf().contains(QStringLiteral("19,129")) || notesOf().contains(QStringLiteral("19.129")),
+                 qPrintable(notesOf()));
+        made->close();
     }
 
     void theKeyboardReachesEveryControlAndEscapeCloses() {

@@ -20,7 +20,8 @@ set(allowed_ui/folders calc files workdir ui/common ui/folders)
 set(allowed_ui/savedfiles calc files workdir ui/common ui/folders ui/savedfiles)
 set(allowed_ui/template calc files workdir drawing ui/common ui/template)
 set(allowed_ui/plots calc files workdir ui/common ui/plots)
-set(allowed_ui/main calc files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/plots ui/main)
+# ui/plots is loaded as a module: the main window does not include it.
+set(allowed_ui/main calc files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/main)
 set(allowed_cli calc files workdir drawing cli)
 
 set(qt_core_only files workdir)

@@ -444,21 +444,25 @@ void PlotsWindow::enterSimulation(Simulation state) {
         progress_->setValue(0);
 }
 
-QString PlotsWindow::askRunFolder(const QString &caption) {
-    // The runs go beside the designs, in the working folder.
-    return dialogs_.folder(this, caption,
-                           QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
+QString PlotsWindow::askRunFolder(const QString &caption, const QString &run) {
+    // The runs go beside the designs, in the working folder, each in a
+    // folder of its own named for the design and the feed.
+    const QDir runs(QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
+    return dialogs_.folder(this, caption, run.isEmpty() ? runs.path() : runs.filePath(run));
 }
 
 void PlotsWindow::simulateClicked() {
     const Design *design = completedDesign();
     if (!design || !data_ || simulation_ == Simulation::running)
         return;
-    const QString folder = askRunFolder(QStringLiteral("Cartella della simulazione"));
+    const bool probe = feedList_->currentIndex() == 1;
+    const QString folder =
+        askRunFolder(QStringLiteral("Cartella della simulazione"),
+                     data_->design + (probe ? QStringLiteral(" - sonda coassiale") : QStringLiteral(" - porta TE10")));
     if (folder.isEmpty())
         return;
     const SlotFaces faces = chosenFaces(facesList_);
-    const FieldFeed feed = feedList_->currentIndex() == 1 ? FieldFeed::probe : FieldFeed::port;
+    const FieldFeed feed = probe ? FieldFeed::probe : FieldFeed::port;
     const FieldModelOutcome model = fieldModel(*design, {.faces = faces, .feed = feed});
     if (!model.model) {
         dialogs_.message(this, QString::fromStdString(model.refusal));

@@ -62,7 +62,9 @@ private:
     std::optional<ToleranceOptions> toleranceOptions(QString &problem) const;
     Plot chosenPlot() const;
     // The folder of a solver's run, asked with `caption`; empty on Cancel.
-    QString askRunFolder(const QString &caption);
+    // The folder of a run: `run` names the suggested one, in the working
+    // folder's "simulazione openEMS".
+    QString askRunFolder(const QString &caption, const QString &run = {});
     // Asks where, then writes what `bytes` makes there; a failure is a message.
     void saveFile(const QString &caption, const QString &name, const QString &filter,
                   const std::function<std::optional<QByteArray>()> &bytes);

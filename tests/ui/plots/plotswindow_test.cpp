@@ -249,6 +249,10 @@ private Q_SLOTS:
         QVERIFY(bar->isVisible());
         QVERIFY(!control<QPushButton>("Command6")->isEnabled());
         QVERIFY(bytes(folder + QStringLiteral("/model.json")).contains("\"feed\":\"probe\""));
+        // Offered a folder of its own, named for the design and the feed.
+        QVERIFY2(dialogs.suggestedFiles.last().endsWith(
+                     QStringLiteral("/simulazione openEMS/WR90 - 10 GHz - 2 fessure su una faccia - sonda coassiale")),
+                 qPrintable(dialogs.suggestedFiles.last()));
         // Stopped once the engine has said how far it got.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/sim")).isDir(), 60000);
         QTest::mouseClick(control<QPushButton>("Command8"), Qt::LeftButton);

@@ -159,9 +159,10 @@ def build(model, folder):
         box_bottom, faces = q(end - t - margin / 2), [True] * 6
     else:
         box_bottom, faces = q(-lowest - slots[0]['length'] - margin / 2), [True, True, True, True, False, True]
-    nf2ff = NF2FF(csx, 'nf2ff', [-ax - margin / 2, -by - margin / 2, box_bottom], [ax + margin / 2, by + margin / 2,
-                                                                                     q(t + margin / 2)],
-                  directions=faces)
+    # Its fields are recorded at the design frequency alone, in the frequency
+    # domain: the whole time series of a long run ran to gigabytes.
+    nf2ff = NF2FF(csx, 'nf2ff', [-ax - margin / 2, -by - margin / 2, box_bottom],
+                  [ax + margin / 2, by + margin / 2, q(t + margin / 2)], directions=faces, frequency=[f0])
     csx.Write2XML(os.path.join(folder, 'model.xml'))
     write_whole(os.path.join(folder, 'openems.xml'),
                 openems_xml(os.path.join(folder, 'model.xml'), model, (fmin + fmax) / 2, (fmax - fmin) / 2))

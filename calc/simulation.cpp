@@ -46,6 +46,10 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     if (std::abs(report.pattern.peakAngle) > farthestBeam)
         report.suspicions.push_back("il fascio punta a " + shown(report.pattern.peakAngle) +
                                     "° dalla normale (oltre 10°)");
+    if (design.result && report.directivityDbi < report.programGain - directivityBelowGain)
+        report.suspicions.push_back("la direttività, " + shown(report.directivityDbi) +
+                                    " dBi, è più di 3 dB sotto il guadagno del programma (" +
+                                    shown(report.programGain) + " dB): il fascio non si è formato");
     if (!r.reachedStop)
         report.suspicions.push_back(r.finalEnergy ? "l'energia del campo si è fermata a " + shown(*r.finalEnergy) +
                                                         " dB, senza scendere a -40 dB"

@@ -55,6 +55,10 @@ inline constexpr double lowestPowerBalance = 0.85;
 inline constexpr double highestPowerBalance = 1.2;
 inline constexpr double farthestBeam = 10; // degrees from broadside
 inline constexpr double stopEnergy = -40;  // dB
+// dB a directivity may fall below the program's gain: a beam that never
+// formed (a port-fed WR42 model at 24 GHz radiated front and back alike,
+// 3.9 dBi against 9.9 dB, on every mesh).
+inline constexpr double directivityBelowGain = 3;
 
 SimulationReport simulationReport(const SimulationResults &results, const Design &design);
 

@@ -138,23 +138,21 @@ QString simulationNotes(const PlotData &d, const Design &design) {
             .arg(what.toHtmlEscaped(), solver.toHtmlEscaped(), program.toHtmlEscaped(), difference.toHtmlEscaped());
     };
     const auto n = [sep](double v, int decimals) { return roundedNumber(v, decimals, sep); };
+    // The units go with the rows' names, so that the four columns fit the box.
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr><th></th><th>openEMS</th>"
-                           "<th>programma</th><th>diff.</th></tr>");
-    html += row(QStringLiteral("-3 dB"), n(r.pattern.halfPowerWidth, 2) + QStringLiteral("°"),
-                n(r.programWidth, 3) + QStringLiteral("°"),
-                n(r.pattern.halfPowerWidth - r.programWidth, 2) + QStringLiteral("°"));
-    html += row(QStringLiteral("Guadagno"), n(r.realisedGainDbi, 2) + QStringLiteral(" dBi"),
-                n(r.programGain, 3) + QStringLiteral(" dB"),
-                n(r.realisedGainDbi - r.programGain, 2) + QStringLiteral(" dB"));
-    html += row(QStringLiteral("Direttività"), n(r.directivityDbi, 2) + QStringLiteral(" dBi"));
+                           "<th>progr.</th><th>diff.</th></tr>");
+    html += row(QStringLiteral("-3 dB, °"), n(r.pattern.halfPowerWidth, 2), n(r.programWidth, 3),
+                n(r.pattern.halfPowerWidth - r.programWidth, 2));
+    html += row(QStringLiteral("Guadagno, dB"), n(r.realisedGainDbi, 2), n(r.programGain, 3),
+                n(r.realisedGainDbi - r.programGain, 2));
+    html += row(QStringLiteral("Direttività, dBi"), n(r.directivityDbi, 2));
     const std::optional<double> &theorySide = d.axis.figures.sideLobeLevel;
     if (r.pattern.sideLobeLevel)
-        html += row(QStringLiteral("Lobo laterale"), n(*r.pattern.sideLobeLevel, 2) + QStringLiteral(" dB"),
-                    theorySide ? n(*theorySide, 2) + QStringLiteral(" dB") : QString(),
-                    theorySide ? n(*r.pattern.sideLobeLevel - *theorySide, 2) + QStringLiteral(" dB") : QString());
-    html += row(QStringLiteral("Fascio"), n(r.pattern.peakAngle, 1) + QStringLiteral("°"), QStringLiteral("0°"),
-                n(r.pattern.peakAngle, 1) + QStringLiteral("°"));
-    html += row(QStringLiteral("S11"), n(r.s11AtDesign, 1) + QStringLiteral(" dB"));
+        html += row(QStringLiteral("Lobo lat., dB"), n(*r.pattern.sideLobeLevel, 2),
+                    theorySide ? n(*theorySide, 2) : QString(),
+                    theorySide ? n(*r.pattern.sideLobeLevel - *theorySide, 2) : QString());
+    html += row(QStringLiteral("Fascio, °"), n(r.pattern.peakAngle, 1), QStringLiteral("0"), n(r.pattern.peakAngle, 1));
+    html += row(QStringLiteral("S11, dB"), n(r.s11AtDesign, 1));
     html += row(QStringLiteral("ROS"), n(r.vswrAtDesign, 2));
     html += row(QStringLiteral("P irr./acc."), n(r.powerBalance, 2));
     return html + QStringLiteral("</table>");

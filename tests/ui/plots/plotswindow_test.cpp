@@ -215,8 +215,8 @@ private Q_SLOTS:
         QVERIFY(!points(3, QStringLiteral("ROS, simulazione openEMS")).isEmpty());
         QVERIFY2(notes().contains(QStringLiteral("Simulazione openEMS (porta TE10 nella guida)")), qPrintable(notes()));
         // The run's figures beside the program's, with their differences.
-        for (const char *row : {"S11\\s+-28.8\\sdB", "-3 dB\\s+19.14°\\s+19.129°\\s+0.01°",
-                                "Guadagno\\s+13.02\\sdBi\\s+7.243\\sdB\\s+5.78\\sdB"})
+        for (const char *row : {"S11, dB\\s+-28.8\\s", "-3 dB, °\\s+19.14\\s+19.129\\s+0.01\\s",
+                                "Guadagno, dB\\s+13.02\\s+7.243\\s+5.78\\s"})
             QVERIFY2(notes().contains(QRegularExpression(QString::fromUtf8(row))), qPrintable(notes()));
         QVERIFY(!notes().contains(QStringLiteral("Risultato sospetto")));
         // Another design: the run is not its; the same again: it is.

@@ -9,7 +9,7 @@ build=$1
 work=$(mktemp -d)
 installed=
 cleanup() {
-  [ -n "$installed" ] && dpkg -r quindra >/dev/null
+  [ -n "$installed" ] && dpkg -P quindra >/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,7 +30,11 @@ if grep -E 'hardening-no-(pie|relro|bindnow|stackprotector)' "$work/lintian.log"
 fi
 
 if [ "$(id -u)" -ne 0 ]; then echo "SKIPPED: installing needs root"; exit 77; fi
-if dpkg -s quindra >/dev/null 2>&1; then echo "SKIPPED: quindra is already installed here"; exit 77; fi
+# Only a package installed by someone else is left alone; what a removal
+# left behind (its status "deinstall ok config-files") is not an install.
+if dpkg-query -W -f='${Status}' quindra 2>/dev/null | grep -q 'install ok installed'; then
+  echo "SKIPPED: quindra is already installed here"; exit 77
+fi
 
 dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; exit 1; }
 installed=yes

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace quindra {
 
@@ -114,6 +115,23 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &tex
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
+}
+
+QLabel *scrollingNotes(QWidget *parent, const char *frameName, const char *labelName, const QString &accessibleName) {
+    auto *notes = new QScrollArea(parent);
+    notes->setObjectName(QString::fromLatin1(frameName));
+    notes->setWidgetResizable(true);
+    notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notes->setFrameShape(QFrame::Box);
+    notes->setAccessibleName(accessibleName);
+    auto *label = new QLabel;
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(3);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notes->setWidget(label);
+    return label;
 }
 
 QLabel *captionFor(QWidget *parent, const char *name, const QString &text, QWidget *buddy) {

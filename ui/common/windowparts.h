@@ -84,6 +84,11 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &tex
 // with its underlined letter.
 QLabel *captionFor(QWidget *parent, const char *name, const QString &text, QWidget *buddy);
 
+// A box of notes that scroll where they are longer than it: the frame
+// `frameName` (placed by the window's table) holding the selectable,
+// word-wrapped label `labelName`, which is returned.
+QLabel *scrollingNotes(QWidget *parent, const char *frameName, const char *labelName, const QString &accessibleName);
+
 // The list of where the slots go, "Fessure su una faccia" or "Fessure sulle
 // due facce", named `name`; and the choice it shows.
 QComboBox *slotFacesList(QWidget *parent, const char *name);

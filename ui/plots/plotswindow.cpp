@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QSvgGenerator>
 
@@ -175,21 +174,8 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     trialsBox_ = new QLineEdit(QString::number(defaultTrials), this);
     trialsBox_->setObjectName(QStringLiteral("Text2"));
     captionFor(this, "Label4", QStringLiteral("&Numero di prove"), trialsBox_);
-    // The notes scroll where they are longer than their box.
-    auto *notes = new QScrollArea(this);
-    notes->setObjectName(QStringLiteral("Frame1"));
-    notes->setWidgetResizable(true);
-    notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    notes->setFrameShape(QFrame::Box);
-    notes->setAccessibleName(QStringLiteral("Note dei diagrammi"));
-    notesLabel_ = new QLabel;
-    notesLabel_->setObjectName(QStringLiteral("Label5"));
+    notesLabel_ = scrollingNotes(this, "Frame1", "Label5", QStringLiteral("Note dei diagrammi"));
     notesLabel_->setTextFormat(Qt::RichText);
-    notesLabel_->setWordWrap(true);
-    notesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    notesLabel_->setMargin(3);
-    notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    notes->setWidget(notesLabel_);
     plotList_ = new QComboBox(this);
     plotList_->setObjectName(QStringLiteral("Combo2"));
     for (Plot plot : allPlots)

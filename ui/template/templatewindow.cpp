@@ -136,20 +136,7 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     paperList_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     paperList_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
     captionFor(this, "Label5", QStringLiteral("&Carta"), paperList_);
-    // The notes scroll where they are longer than their box.
-    auto *notes = new QScrollArea(this);
-    notes->setObjectName(QStringLiteral("Frame6"));
-    notes->setWidgetResizable(true);
-    notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    notes->setFrameShape(QFrame::Box);
-    notes->setAccessibleName(QStringLiteral("Note della dima"));
-    notesLabel_ = new QLabel;
-    notesLabel_->setObjectName(QStringLiteral("Label6"));
-    notesLabel_->setWordWrap(true);
-    notesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    notesLabel_->setMargin(3);
-    notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    notes->setWidget(notesLabel_);
+    notesLabel_ = scrollingNotes(this, "Frame6", "Label6", QStringLiteral("Note della dima"));
     savePdfButton_ = commandButton(this, "Command1", QStringLiteral("&Salva PDF"));
     saveSvgButton_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
     printButton_ = commandButton(this, "Command3", QStringLiteral("S&tampa"));

@@ -332,6 +332,8 @@ QChart *makeChart(Plot plot, const PlotData *data, bool dark) {
     chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // A name cut short where the legend has no room shows whole under the mouse.
+    chart->legend()->setShowToolTips(true);
     QFont small = chart->legend()->font();
     small.setPointSizeF(7.5);
     chart->legend()->setFont(small);

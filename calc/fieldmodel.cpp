@@ -65,8 +65,19 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
             // The launcher and the screws are measured up from the bottom edge.
             m.guideLength = options.guideLength.value_or(t.shortestGuide);
             m.probe = FieldProbe{m.guideLength - t.bottom[0].axis, t.launcherLength, t.launcherDiameter};
+            const double depth = options.screwDepth.value_or(0);
+            if (!(depth >= 0 && depth < m.height))
+                return {std::nullopt, "La profondità delle viti di taratura deve essere un numero da 0 a meno "
+                                      "dell'altezza della guida (" +
+                                          formatNumber(m.height, design.decimalSeparator) + " mm)"};
+            // The screws' diameter is the template's mark: the design gives none.
+            double mark = 0;
+            for (const Sheet &sheet : t.sheets)
+                for (const Hole &hole : sheet.holes)
+                    if (hole.kind == Hole::Kind::screw)
+                        mark = hole.width;
             for (std::size_t i = 1; i < t.bottom.size(); ++i)
-                m.screwsFromShort.push_back(m.guideLength - t.bottom[i].axis);
+                m.screws.push_back({m.guideLength - t.bottom[i].axis, mark, depth});
         }
         m.wall = options.wallThickness.value_or(0);
     }
@@ -105,8 +116,9 @@ std::string fieldModelJson(const FieldModel &m) {
         out += ",\"guideLength\":" + n(m.guideLength) + ",\"probe\":{\"fromShort\":" + n(m.probe->fromShort) +
                ",\"length\":" + n(m.probe->length) + ",\"diameter\":" + n(m.probe->diameter) + "}";
     out += ",\"screws\":[";
-    for (std::size_t i = 0; i < m.screwsFromShort.size(); ++i)
-        out += std::string(i ? "," : "") + n(m.screwsFromShort[i]);
+    for (std::size_t i = 0; i < m.screws.size(); ++i)
+        out += std::string(i ? "," : "") + "{\"fromShort\":" + n(m.screws[i].fromShort) +
+               ",\"diameter\":" + n(m.screws[i].diameter) + ",\"depth\":" + n(m.screws[i].depth) + "}";
     return out + "],\"air\":" + n(m.air) + ",\"cellsPerWavelength\":" + std::to_string(m.cellsPerWavelength) +
            ",\"cellsAlongSlot\":" + std::to_string(m.cellsAlongSlot) + ",\"endCriteria\":" + n(m.endCriteria) +
            ",\"maxTimesteps\":" + std::to_string(m.maxTimesteps) + ",\"threads\":" + std::to_string(m.threads) + "}\n";

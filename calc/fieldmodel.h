@@ -34,6 +34,7 @@ struct FieldModelOptions {
     FieldFeed feed = FieldFeed::port;
     std::optional<double> guideLength{};   // mm, the piece of guide of the probe feed; else the shortest that holds all
     std::optional<double> wallThickness{}; // mm; walls of no thickness without it
+    std::optional<double> screwDepth{};    // mm the tuning screws stand into the guide (probe feed); flush without it
 };
 
 struct FieldSlot {
@@ -52,6 +53,14 @@ struct FieldProbe {
     double diameter;  // mm, launcherDiameter
 };
 
+// A tuning screw: a rod of the template's mark on the centre line of the
+// front face, standing `depth` into the guide (0: flush, no metal).
+struct FieldScrew {
+    double fromShort; // mm, its axis below the closed top end
+    double diameter;  // mm, the template's mark: the design gives none
+    double depth;     // mm into the guide
+};
+
 struct FieldModel {
     double frequency = 0; // GHz, the design's
     double low = 0;       // GHz, the band simulated
@@ -60,13 +69,13 @@ struct FieldModel {
     double height = 0; // b, mm
     std::vector<FieldSlot> slots;
     FieldFeed feed = FieldFeed::port;
-    double portFromShort = 0;            // mm: the TE10 port, a guide wavelength below the lowest slot
-    std::optional<FieldProbe> probe;     // the probe feed's launcher
-    double guideLength = 0;              // mm: the probe feed's piece of guide, its bottom end closed too
-    std::vector<double> screwsFromShort; // mm: the tuning screws' axes, flush with the wall (not in the metal)
-    double wall = 0;                     // mm, the walls' thickness: 0 for sheets
-    double air = 0;                      // mm of air round the guide before the absorbing boundary
-    int cellsPerWavelength = 0;          // at the highest frequency
+    double portFromShort = 0;        // mm: the TE10 port, a guide wavelength below the lowest slot
+    std::optional<FieldProbe> probe; // the probe feed's launcher
+    double guideLength = 0;          // mm: the probe feed's piece of guide, its bottom end closed too
+    std::vector<FieldScrew> screws;  // the probe feed's tuning screws
+    double wall = 0;                 // mm, the walls' thickness: 0 for sheets
+    double air = 0;                  // mm of air round the guide before the absorbing boundary
+    int cellsPerWavelength = 0;      // at the highest frequency
     int cellsAlongSlot = 0;
     double endCriteria = 1e-4; // the field energy's fall that ends the run: -40 dB
     int maxTimesteps = 0;

@@ -22,6 +22,7 @@ struct SimulationResults {
     FieldFeed feed = FieldFeed::port; // how the model was fed
     double guideLength = 0;           // mm, the closed guide of the probe feed
     double wall = 0;                  // mm, the walls' thickness: 0 for sheets
+    double screwDepth = 0;            // mm the tuning screws stood in: 0 for flush
     std::vector<double> s11Frequency; // GHz
     std::vector<double> s11;          // dB
     std::vector<double> vswr;

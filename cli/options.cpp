@@ -27,7 +27,7 @@ const std::string_view usageText =
     "  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]\n"
-    "               [--faces one|both] [--length MM] [--wall MM] [--json] DESIGN\n"
+    "               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN\n"
     "  quindra-calc -h | --help | --version\n"
     "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
     "An option's value may also follow it after \"=\" (--guide=WR90).\n";
@@ -85,7 +85,8 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "figures beside the program's. --feed port (the default) feeds the slots from\n"
                                   "a TE10 port in the guide; --feed probe from the design's coaxial launcher, in\n"
                                   "a piece of guide closed at both ends (--length, else the shortest that holds\n"
-                                  "slots, launcher and screws). --wall gives the walls their thickness.\n"
+                                  "slots, launcher and screws; the screws flush, or --screw-depth MM in).\n"
+                                  "--wall gives the walls their thickness.\n"
                                   "--no-run writes the model only. The status is 1\n"
                                   "when the design is refused, the solver is missing, the run fails or its\n"
                                   "result is suspect (the reason on standard error).\n"
@@ -113,6 +114,7 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "  --tolerance MM    the bench tolerances (--trials N, --seed S)\n"
                                   "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
                                   "  --feed port|probe the solver's feed: a TE10 port or the coaxial launcher\n"
+                                  "  --screw-depth MM  the tuning screws' depth in the guide (--feed probe)\n"
                                   "  --mesh coarse|normal|fine  the solver's mesh\n"
                                   "  --threads N       the solver's threads (4), or the rows' of --batch and\n"
                                   "                    --sweep (every CPU the run may use)\n"
@@ -129,23 +131,15 @@ namespace {
 // The options that take a value, and where the value goes.
 std::optional<std::string> *valueOption(Request &r, const std::string &name) {
     const std::pair<const char *, std::optional<std::string> Request::*> options[] = {
-        {"--guide", &Request::guide},
-        {"--file", &Request::file},
-        {"--save", &Request::save},
-        {"--template", &Request::drawing},
-        {"--faces", &Request::faces},
-        {"--paper", &Request::paper},
-        {"--length", &Request::length},
-        {"--wall", &Request::wall},
-        {"--plane", &Request::plane},
-        {"--step", &Request::step},
-        {"--tolerance", &Request::tolerance},
-        {"--trials", &Request::trials},
-        {"--seed", &Request::seed},
-        {"--simulate", &Request::simulate},
-        {"--threads", &Request::threads},
-        {"--mesh", &Request::mesh},
-        {"--feed", &Request::feed}};
+        {"--guide", &Request::guide},         {"--file", &Request::file},
+        {"--save", &Request::save},           {"--template", &Request::drawing},
+        {"--faces", &Request::faces},         {"--paper", &Request::paper},
+        {"--length", &Request::length},       {"--wall", &Request::wall},
+        {"--plane", &Request::plane},         {"--step", &Request::step},
+        {"--tolerance", &Request::tolerance}, {"--trials", &Request::trials},
+        {"--seed", &Request::seed},           {"--simulate", &Request::simulate},
+        {"--threads", &Request::threads},     {"--mesh", &Request::mesh},
+        {"--feed", &Request::feed},           {"--screw-depth", &Request::screwDepth}};
     for (const auto &[option, member] : options)
         if (name == option)
             return &(r.*member);
@@ -264,6 +258,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return "--paper goes with --template";
     if ((request.length || request.wall) && !request.drawing && !request.simulate)
         return "--length and --wall go with --template or --simulate";
+    if (request.screwDepth && !(request.simulate && request.feed && *request.feed == "probe"))
+        return "--screw-depth goes with --simulate --feed probe";
     if (request.length && request.simulate && !(request.feed && *request.feed == "probe"))
         return "--length goes with --simulate --feed probe: the port's guide runs on into the absorber";
     if (request.faces && !request.drawing && !request.table && !request.model() && !request.simulate)

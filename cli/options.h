@@ -45,6 +45,7 @@ struct Request {
     std::optional<std::string> threads;              // --threads N, the solver's or the rows'
     std::optional<std::string> mesh;                 // --mesh coarse|normal|fine
     std::optional<std::string> feed;                 // --feed port|probe
+    std::optional<std::string> screwDepth;           // --screw-depth MM
     bool noRun = false;                              // --no-run: --simulate writes the model only
     std::vector<std::string> positional;
 

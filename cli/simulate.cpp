@@ -49,6 +49,8 @@ void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostr
     out << "Alimentazione\t" << feedName(s) << '\n';
     if (s.wall > 0)
         out << "Spessore delle pareti in mm\t" << n(s.wall) << '\n';
+    if (s.screwDepth > 0)
+        out << "Viti di taratura affondate in mm\t" << n(s.screwDepth) << '\n';
     out << "S11 alla frequenza di progetto in dB\t" << rounded(r.s11AtDesign, 2) << '\n'
         << "ROS alla frequenza di progetto\t" << rounded(r.vswrAtDesign, 2) << '\n'
         << "Direttività in dBi\t" << rounded(r.directivityDbi, 2) << '\n'
@@ -101,6 +103,8 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     options.wallThickness = drawn.wallThickness;
     if (request.feed && *request.feed == "probe")
         options.feed = FieldFeed::probe;
+    if (request.screwDepth)
+        options.screwDepth = readNumber(firstCommaAsPoint(*request.screwDepth));
     options.threads = modelOptions(request).threads;
     if (request.mesh)
         options.mesh = *request.mesh == "coarse" ? MeshDensity::coarse

@@ -70,6 +70,7 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
     r.feed = o.value(QStringLiteral("feed")).toString() == QStringLiteral("probe") ? FieldFeed::probe : FieldFeed::port;
     r.guideLength = o.value(QStringLiteral("guideLength")).toDouble();
     r.wall = o.value(QStringLiteral("wall")).toDouble();
+    r.screwDepth = o.value(QStringLiteral("screwDepth")).toDouble();
     const QJsonObject s11 = o.value(QStringLiteral("s11")).toObject();
     r.s11Frequency = numbers(s11.value(QStringLiteral("frequency")));
     r.s11 = numbers(s11.value(QStringLiteral("db")));

@@ -22,8 +22,10 @@ its face (its round ends taken square), where the face has no metal. The
 feed is either a TE10 port in the guide below the lowest slot, the guide
 running on into the absorbing boundary, or the coaxial launcher: a wire of
 its diameter and length standing in from the front face, driven by a 50 ohm
-source, in a piece of guide closed at both ends (the tuning screws flush
-with the wall: the design gives neither their diameter nor their depth).
+source, in a piece of guide closed at both ends, with the tuning screws
+as rods of the template's mark standing in by the depth asked for (flush,
+and so no metal, by default: the design gives neither their diameter nor
+their depth).
 Air all round, then eight cells of PML on every side beyond it.
 """
 import json
@@ -139,6 +141,17 @@ def build(model, folder):
         x_lines += [0.0, q(-r), q(r)]
         y_lines += [q(b / 2 - gap), tip]
         z_lines += [zp, q(zp - r), q(zp + r)]
+        # The tuning screws: rods on the centre line standing in from the
+        # front face, where they are screwed in at all.
+        screws = csx.AddMetal('screws')
+        for screw in model.get('screws', []):
+            if screw['depth'] <= 0:
+                continue
+            zs, rs = q(-screw['fromShort']), screw['diameter'] / 2
+            screws.AddCylinder([0, by, zs], [0, q(b / 2 - screw['depth']), zs], rs, priority=20)
+            x_lines += [q(-rs), q(rs)]
+            y_lines += [q(b / 2 - screw['depth'])]
+            z_lines += [zs, q(zs - rs), q(zs + rs)]
     else:
         # The feed: TE10 into +z, towards the slots.
         port = fdtd.AddRectWaveGuidePort(0, [-a / 2, -b / 2, port_z], [a / 2, b / 2, q(port_z + 5 * resolution / 4)],
@@ -211,6 +224,7 @@ def results(model, sim, port, nf2ff, f0, fmin, fmax):
         'feed': model.get('feed', 'port'),
         'guideLength': model.get('guideLength', 0),
         'wall': model.get('wall', 0),
+        'screwDepth': max([screw['depth'] for screw in model.get('screws', [])] or [0]),
         's11': {'frequency': list(freqs / 1e9), 'db': list(db(s11)), 'vswr': list((1 + gamma) / (1 - gamma))},
         # In the program's angles: the axis plane from the face's normal
         # towards the top end, the transverse plane from the front face's normal.

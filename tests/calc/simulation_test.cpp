@@ -113,8 +113,21 @@ TEST(FieldModel, TheProbeFeedPlacesTheLauncherByTheTemplatesRules) {
     EXPECT_DOUBLE_EQ(probe.model->probe->fromShort, 700 - r.launcherToBottomEdge);
     EXPECT_DOUBLE_EQ(probe.model->probe->length, r.launcherLength);
     EXPECT_DOUBLE_EQ(probe.model->probe->diameter, r.launcherDiameter);
-    ASSERT_EQ(probe.model->screwsFromShort.size(), 2u);
-    EXPECT_DOUBLE_EQ(probe.model->screwsFromShort[0], 700 - r.launcherToBottomEdge - r.launcherToFirstScrew);
+    ASSERT_EQ(probe.model->screws.size(), 2u);
+    EXPECT_DOUBLE_EQ(probe.model->screws[0].fromShort, 700 - r.launcherToBottomEdge - r.launcherToFirstScrew);
+    EXPECT_DOUBLE_EQ(probe.model->screws[1].fromShort,
+                     700 - r.launcherToBottomEdge - r.launcherToFirstScrew - r.screwSpacing);
+    EXPECT_DOUBLE_EQ(probe.model->screws[0].depth, 0); // flush unless told
+    EXPECT_DOUBLE_EQ(probe.model->screws[0].diameter, 3);
+    // Screwed in: up to less than the guide's height.
+    const FieldModelOutcome screwed =
+        fieldModel(design, {.feed = FieldFeed::probe, .guideLength = 700.0, .screwDepth = 2.5});
+    ASSERT_TRUE(screwed.model);
+    EXPECT_DOUBLE_EQ(screwed.model->screws[1].depth, 2.5);
+    const FieldModelOutcome through =
+        fieldModel(design, {.feed = FieldFeed::probe, .guideLength = 700.0, .screwDepth = 10.16});
+    EXPECT_FALSE(through.model);
+    EXPECT_EQ(through.refusal.rfind("La profondità delle viti di taratura", 0), 0u);
     // Too short a guide, too thick a wall: the template's own refusals.
     const FieldModelOutcome shortGuide = fieldModel(design, {.feed = FieldFeed::probe, .guideLength = 100.0});
     EXPECT_FALSE(shortGuide.model);

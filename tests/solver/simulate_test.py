@@ -109,7 +109,7 @@ def probe_model_has_the_template_launcher(folder):
     """The whole antenna: a 200 mm guide with 1 mm walls, closed at both
     ends, fed by the launcher at the template's place."""
     a, b, wall, length = 22.86, 10.16, 1.0, 200.0
-    options = ['--feed', 'probe', '--length', str(length), '--wall', str(wall)]
+    options = ['--feed', 'probe', '--length', str(length), '--wall', str(wall), '--screw-depth', '2']
     done = subprocess.run([program, '--simulate', folder, '--no-run'] + options + DESIGN, capture_output=True,
                           text=True)
     if done.returncode != 0:
@@ -143,6 +143,14 @@ def probe_model_has_the_template_launcher(folder):
     for got, want, what in checks:
         if abs(got - want) > 0.0011:
             fault('launcher: %s %.4f in model.xml, %.4f in the design' % (what, got, want))
+    # The tuning screws: 2 mm into the guide, on the centre line, at the
+    # template's places.
+    rods = sorted((-float(c.find('P1').get('Z')), sorted([float(c.find('P1').get('Y')), float(c.find('P2').get('Y'))]))
+                  for m in tree.iter('Metal') if m.get('Name') == 'screws' for c in m.iter('Cylinder'))
+    places = sorted(length - row['axis'] for row in table['table']['bottom'] if row['name'].startswith('vite'))
+    if len(rods) != 2 or any(abs(z - want) > 0.0011 or abs(ys[0] - (b / 2 - 2)) > 0.0011
+                             for (z, ys), want in zip(rods, places)):
+        fault('screws in model.xml %s, the template\'s places %s' % (rods, places))
     sources = [e for e in tree.iter('LumpedElement') if abs(float(e.get('R')) - 50) < 1e-9]
     if len(sources) != 1:
         fault('%d 50 ohm sources in model.xml' % len(sources))

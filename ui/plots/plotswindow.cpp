@@ -127,6 +127,8 @@ QString simulationNotes(const PlotData &d, const Design &design) {
             : QStringLiteral("porta TE10 nella guida");
     if (run.wall > 0)
         fed += QStringLiteral(", pareti di %1 mm").arg(roundedNumber(run.wall, 3, sep));
+    if (run.screwDepth > 0)
+        fed += QStringLiteral(", viti affondate di %1 mm").arg(roundedNumber(run.screwDepth, 3, sep));
     html += QStringLiteral("<p>Simulazione openEMS (") + fed.toHtmlEscaped() + QStringLiteral("):</p>");
     const auto row = [](const QString &what, QString solver, QString program = {}, QString difference = {}) {
         // A figure and its unit stay on one line.

@@ -57,6 +57,38 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     return report;
 }
 
+std::optional<double> secondsLeft(const std::vector<EnergySample> &samples) {
+    const auto first =
+        std::find_if(samples.begin(), samples.end(), [](const EnergySample &s) { return s.energy < -3; });
+    const auto count = static_cast<double>(samples.end() - first);
+    if (count < 3)
+        return std::nullopt;
+    // The least-squares line energy = a + b seconds.
+    double st = 0, se = 0, stt = 0, ste = 0;
+    for (auto s = first; s != samples.end(); ++s) {
+        st += s->seconds;
+        se += s->energy;
+        stt += s->seconds * s->seconds;
+        ste += s->seconds * s->energy;
+    }
+    const double spread = count * stt - st * st;
+    if (!(spread > 0))
+        return std::nullopt;
+    const double slope = (count * ste - st * se) / spread; // dB a second
+    if (!(slope < 0))
+        return std::nullopt;
+    const EnergySample &last = samples.back();
+    return std::max(0.0, (stopEnergy - last.energy) / slope);
+}
+
+std::string timeLeftText(double seconds) {
+    const long whole = std::lround(seconds);
+    if (whole < 60)
+        return "circa " + std::to_string(std::max(1L, (whole + 9) / 10 * 10)) + " s";
+    const long minutes = whole / 60, rest = whole % 60 / 10 * 10;
+    return "circa " + std::to_string(minutes) + " min" + (rest ? " " + std::to_string(rest) + " s" : "");
+}
+
 std::string simulationMatchCsv(const SimulationResults &r) {
     std::string out = "frequency,s11,vswr\n";
     const std::size_t rows = std::min({r.s11Frequency.size(), r.s11.size(), r.vswr.size()});

@@ -63,6 +63,20 @@ inline constexpr double directivityBelowGain = 3;
 
 SimulationReport simulationReport(const SimulationResults &results, const Design &design);
 
+// How long a run still has: the field energy the engine reports, in dB,
+// against the seconds since it began. The energy's fall in dB runs nearly
+// straight in time once the excitation is past, so the seconds left are
+// where the straight line through the samples since the energy first fell
+// below -3 dB meets stopEnergy; nothing before three such samples, or
+// while the energy is not falling.
+struct EnergySample {
+    double seconds; // since the engine began
+    double energy;  // dB
+};
+std::optional<double> secondsLeft(const std::vector<EnergySample> &samples);
+// "circa 2 min 10 s", "circa 40 s".
+std::string timeLeftText(double seconds);
+
 // A run's curves as CSV, "." for the decimal point, for a spreadsheet:
 // "frequency,s11,vswr" (GHz, dB) a row each frequency, and
 // "plane,angle,level" (axis or transverse, degrees, dB to the peak).

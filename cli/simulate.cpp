@@ -131,10 +131,12 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     FieldSolverRun run(QDir(folder).absolutePath());
     QEventLoop loop;
     FieldSolverRun::End end = FieldSolverRun::End::failed;
-    QObject::connect(&run, &FieldSolverRun::progressed, [&](double energy, qint64 step, double speed) {
+    QObject::connect(&run, &FieldSolverRun::progressed, [&](double energy, qint64 step, double speed, double left) {
         err << "energia " << rounded(energy, 2) << " dB (si ferma a " << n(stopEnergy) << " dB), passo " << step << ", "
-            << rounded(speed, 1) << " milioni di celle al secondo\n"
-            << std::flush;
+            << rounded(speed, 1) << " milioni di celle al secondo";
+        if (left >= 0)
+            err << ", " << timeLeftText(left) << " alla fine";
+        err << '\n' << std::flush;
     });
     QObject::connect(&run, &FieldSolverRun::ended, [&](FieldSolverRun::End e) {
         end = e;

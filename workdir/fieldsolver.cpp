@@ -127,6 +127,7 @@ FieldSolverRun::~FieldSolverRun() {
 
 void FieldSolverRun::start(bool writeOnly) {
     energy_.reset();
+    energySamples_.clear();
     reachedStop_ = false;
     cancelled_ = false;
     writeOnly_ = writeOnly;
@@ -162,6 +163,7 @@ void FieldSolverRun::readOutput() {
     // The engine's lines: "[@ 12s] Timestep: 2147 || Speed: ... || Energy: ~6.28e-15 (-21.70dB)".
     static const QRegularExpression progress(QStringLiteral(
         R"(Timestep:\s*(\d+).*Speed:\s*([0-9.]+)\s*MC/s.*Energy:\s*~?\S+\s*\(\s*(-)?\s*([0-9.]+)\s*dB\))"));
+    static const QRegularExpression elapsed(QStringLiteral(R"(\[@\s*(\d+)s\])"));
     static const QRegularExpression iterations(QStringLiteral(R"(Time for (\d+) iterations)"));
     pending_ += process_.readAll();
     for (qsizetype end; (end = pending_.indexOf('\n')) >= 0;) {
@@ -175,7 +177,12 @@ void FieldSolverRun::readOutput() {
             energy_ = fallen;
             if (fallen <= stopEnergy)
                 reachedStop_ = true;
-            Q_EMIT progressed(fallen, m.captured(1).toLongLong(), m.captured(2).toDouble());
+            double left = -1;
+            if (const auto at = elapsed.match(line); at.hasMatch()) {
+                energySamples_.push_back({at.captured(1).toDouble(), fallen});
+                left = secondsLeft(energySamples_).value_or(-1);
+            }
+            Q_EMIT progressed(fallen, m.captured(1).toLongLong(), m.captured(2).toDouble(), left);
         }
         if (iterations.match(line).hasMatch() && energy_ && *energy_ <= stopEnergy)
             reachedStop_ = true;

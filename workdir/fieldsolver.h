@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace quindra {
 
@@ -65,9 +66,10 @@ public:
 
 Q_SIGNALS:
     // From the engine's progress lines: the energy fallen so far (0 .. -40
-    // dB and below), the time step and the engine's speed (million cells
-    // a second).
-    void progressed(double energy, qint64 timestep, double speed);
+    // dB and below), the time step, the engine's speed (million cells a
+    // second) and the seconds the run has left, estimated (-1 while there
+    // is no estimate yet).
+    void progressed(double energy, qint64 timestep, double speed, double secondsLeft);
     void ended(quindra::FieldSolverRun::End end);
 
 private:
@@ -80,6 +82,7 @@ private:
     QString lastLines_;
     QString failure_;
     std::optional<double> energy_;
+    std::vector<EnergySample> energySamples_;
     bool reachedStop_ = false;
     bool cancelled_ = false;
     bool writeOnly_ = false;

@@ -86,6 +86,31 @@ TEST(SimulationReport, TheFiguresBesideTheProgramsAtTheDesignFrequency) {
     EXPECT_DOUBLE_EQ(report.programGain, 13.263);
 }
 
+TEST(SecondsLeft, WhereTheEnergysFallMeetsTheStop) {
+    // Before the fall, and with too few samples: no estimate.
+    EXPECT_FALSE(secondsLeft({}));
+    EXPECT_FALSE(secondsLeft({{1, 0}, {2, -0.5}, {3, -1}, {4, -2}}));
+    EXPECT_FALSE(secondsLeft({{1, 0}, {2, -5}, {3, -8}}));
+    // Falling 2 dB a second from -10 dB at 10 s: -40 dB at 25 s.
+    const std::vector<EnergySample> falling{{1, 0}, {2, 0}, {8, -6}, {9, -8}, {10, -10}};
+    ASSERT_TRUE(secondsLeft(falling));
+    EXPECT_NEAR(*secondsLeft(falling), 15, 1e-9);
+    // The line through a noisy fall, not its last two samples.
+    const std::vector<EnergySample> noisy{{10, -5}, {11, -6.5}, {12, -7}, {13, -9.5}, {14, -9}};
+    EXPECT_NEAR(*secondsLeft(noisy), 31 / 1.1, 1e-9); // the line falls 1.1 dB a second
+    // Rising again, or already past the stop.
+    EXPECT_FALSE(secondsLeft({{1, -5}, {2, -4}, {3, -3.5}}));
+    EXPECT_DOUBLE_EQ(*secondsLeft({{1, -30}, {2, -35}, {3, -41}}), 0);
+}
+
+TEST(SecondsLeft, SaidInMinutesAndTensOfSeconds) {
+    EXPECT_EQ(timeLeftText(3), "circa 10 s");
+    EXPECT_EQ(timeLeftText(41), "circa 50 s");
+    EXPECT_EQ(timeLeftText(60), "circa 1 min");
+    EXPECT_EQ(timeLeftText(131), "circa 2 min 10 s");
+    EXPECT_EQ(timeLeftText(3599), "circa 59 min 50 s");
+}
+
 TEST(SimulationCsv, OneRowAPointWithPointsForDecimals) {
     SimulationResults r;
     r.s11Frequency = {9.5, 10};

@@ -426,8 +426,10 @@ void PlotsWindow::enterSimulation(Simulation state) {
     loadButton_->setEnabled(!running && data_.has_value());
     stopButton_->setEnabled(running);
     progress_->setVisible(running);
-    if (!running)
+    if (!running) {
         progress_->setValue(0);
+        progress_->setFormat(QStringLiteral("%p%"));
+    }
 }
 
 QString PlotsWindow::askRunFolder(const QString &caption, const QString &run) {
@@ -462,9 +464,11 @@ void PlotsWindow::simulateClicked() {
     simulatedInput_ = design->input;
     simulatedFaces_ = faces;
     run_ = std::make_unique<FieldSolverRun>(folder);
-    connect(run_.get(), &FieldSolverRun::progressed, this, [this](double energy, qint64, double) {
+    connect(run_.get(), &FieldSolverRun::progressed, this, [this](double energy, qint64, double, double left) {
         // The energy falls towards the stop level: that is the run's way.
         progress_->setValue(std::clamp(static_cast<int>(energy / stopEnergy * 100), 0, 100));
+        progress_->setFormat(left >= 0 ? QStringLiteral("%p% - ") + QString::fromStdString(timeLeftText(left))
+                                       : QStringLiteral("%p%"));
     });
     connect(run_.get(), &FieldSolverRun::ended, this,
             [this](FieldSolverRun::End end) { simulationEnded(static_cast<int>(end)); });

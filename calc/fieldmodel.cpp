@@ -71,13 +71,8 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
                                       "dell'altezza della guida (" +
                                           formatNumber(m.height, design.decimalSeparator) + " mm)"};
             // The screws' diameter is the template's mark: the design gives none.
-            double mark = 0;
-            for (const Sheet &sheet : t.sheets)
-                for (const Hole &hole : sheet.holes)
-                    if (hole.kind == Hole::Kind::screw)
-                        mark = hole.width;
             for (std::size_t i = 1; i < t.bottom.size(); ++i)
-                m.screws.push_back({m.guideLength - t.bottom[i].axis, mark, depth});
+                m.screws.push_back({m.guideLength - t.bottom[i].axis, screwMark, depth});
         }
         m.wall = options.wallThickness.value_or(0);
     }

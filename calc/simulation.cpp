@@ -57,6 +57,13 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     return report;
 }
 
+std::string feedDescription(const SimulationResults &r, char decimalSeparator) {
+    return r.feed == FieldFeed::probe
+               ? "sonda coassiale in " + formatNumber(std::round(r.guideLength * 10) / 10, decimalSeparator) +
+                     " mm di guida chiusa"
+               : "porta TE10 nella guida";
+}
+
 std::optional<double> secondsLeft(const std::vector<EnergySample> &samples) {
     const auto first =
         std::find_if(samples.begin(), samples.end(), [](const EnergySample &s) { return s.energy < -3; });

@@ -63,6 +63,10 @@ inline constexpr double directivityBelowGain = 3;
 
 SimulationReport simulationReport(const SimulationResults &results, const Design &design);
 
+// How the run was fed, with `decimalSeparator`: "porta TE10 nella guida" or
+// "sonda coassiale in 416.3 mm di guida chiusa".
+std::string feedDescription(const SimulationResults &results, char decimalSeparator);
+
 // How long a run still has: the field energy the engine reports, in dB,
 // against the seconds since it began. The energy's fall in dB runs nearly
 // straight in time once the excitation is past, so the seconds left are

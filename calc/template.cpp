@@ -10,8 +10,6 @@ namespace {
 
 // Guide shown beyond the last hole of a sheet, mm.
 constexpr double sheetMargin = 10;
-// A tuning screw is marked by its centre; the circle only shows it.
-constexpr double screwMark = 3; // mm
 
 struct Groups {
     std::vector<SlotRow> slots;

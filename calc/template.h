@@ -34,6 +34,10 @@ namespace quindra {
 
 enum class SlotFaces { one, both };
 
+// A tuning screw is marked by its centre; the circle only shows it (the
+// design gives no diameter).
+inline constexpr double screwMark = 3; // mm
+
 struct TemplateOptions {
     SlotFaces faces = SlotFaces::one;
     std::optional<double> guideLength{};   // mm, the piece of guide: one strip

@@ -58,10 +58,7 @@ std::optional<double> cgroupV2Quota(const std::string &cpuMax) {
     std::string quota, period;
     if (!(in >> quota >> period) || quota == "max")
         return std::nullopt;
-    const auto q = number(quota), p = number(period);
-    if (!q || !p || !(*q > 0) || !(*p > 0))
-        return std::nullopt;
-    return *q / *p;
+    return cgroupV1Quota(quota, period);
 }
 
 std::optional<double> cgroupV1Quota(const std::string &quota, const std::string &period) {

@@ -40,13 +40,8 @@ std::string list(const std::vector<double> &values) {
     return out + "]";
 }
 
-std::string feedName(const SimulationResults &s) {
-    return s.feed == FieldFeed::probe ? "sonda coassiale in " + rounded(s.guideLength, 1) + " mm di guida chiusa"
-                                      : "porta TE10 nella guida";
-}
-
 void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostream &out) {
-    out << "Alimentazione\t" << feedName(s) << '\n';
+    out << "Alimentazione\t" << feedDescription(s, '.') << '\n';
     if (s.wall > 0)
         out << "Spessore delle pareti in mm\t" << n(s.wall) << '\n';
     if (s.screwDepth > 0)

@@ -121,10 +121,7 @@ QString simulationNotes(const PlotData &d, const Design &design) {
     for (const std::string &why : r.suspicions)
         html += QStringLiteral("<p><b>Risultato sospetto: ") + QString::fromStdString(why).toHtmlEscaped() +
                 QStringLiteral(".</b></p>");
-    QString fed =
-        run.feed == FieldFeed::probe
-            ? QStringLiteral("sonda coassiale in %1 mm di guida chiusa").arg(roundedNumber(run.guideLength, 1, sep))
-            : QStringLiteral("porta TE10 nella guida");
+    QString fed = QString::fromStdString(feedDescription(run, sep));
     if (run.wall > 0)
         fed += QStringLiteral(", pareti di %1 mm").arg(roundedNumber(run.wall, 3, sep));
     if (run.screwDepth > 0)

@@ -71,7 +71,7 @@ void writeJson(const std::string &input, const QString &folder, const Simulation
         << ",\"folder\":" << jsonString(utf8(folder)) << ",\"model\":\"simulazione openEMS\""
         << ",\"feed\":\"" << (s.feed == FieldFeed::probe ? "probe" : "port")
         << "\",\"guideLength\":" << (s.feed == FieldFeed::probe ? n(s.guideLength) : "null")
-        << ",\"wall\":" << n(s.wall) << ",\"s11AtDesign\":" << n(r.s11AtDesign)
+        << ",\"wall\":" << n(s.wall) << ",\"screwDepth\":" << n(s.screwDepth) << ",\"s11AtDesign\":" << n(r.s11AtDesign)
         << ",\"vswrAtDesign\":" << n(r.vswrAtDesign) << ",\"directivityDbi\":" << n(r.directivityDbi)
         << ",\"realisedGainDbi\":" << n(r.realisedGainDbi) << ",\"halfPowerWidth\":" << n(r.pattern.halfPowerWidth)
         << ",\"sideLobeLevel\":" << (r.pattern.sideLobeLevel ? n(*r.pattern.sideLobeLevel) : "null")

@@ -1,12 +1,12 @@
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
+#include "ui/common/style.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
-#include <QStyleFactory>
 
 int main(int argc, char **argv) {
     // The font configuration is read while the application connects to the
@@ -14,7 +14,7 @@ int main(int argc, char **argv) {
     quindra::FontConfigurationLoader fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quindra"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new quindra::ProgramStyle);
     quindra::installItalianQtTexts();
     fontConfiguration.wait();
     quindra::StandardDialogs dialogs;

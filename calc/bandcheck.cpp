@@ -3,6 +3,7 @@
 #include "calc/catalogue.h"
 #include "calc/cutoff.h"
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 
 #include <cmath>
 
@@ -25,26 +26,35 @@ std::vector<BandCheck> checkBand(double f, double a, double b, int waveguidePosi
     const double nextMode = te01First ? te01 : te20;
     if (f >= nextMode)
         checks.push_back({"multiMode", BandCheck::Level::warning,
-                          "a " + ghz(f, separator) + " GHz la guida non è più monomodo: sopra " +
-                              ghz(nextMode, separator) + " GHz si propaga anche il modo " +
-                              (te01First ? "TE01" : "TE20") + ", e il progetto non vale più"});
+                          phrase("Progetto", "a %1 GHz la guida non è più monomodo: sopra %2 GHz si propaga anche "
+                                             "il modo %3, e il progetto non vale più")
+                              .arg(ghz(f, separator))
+                              .arg(ghz(nextMode, separator))
+                              .arg(te01First ? "TE01" : "TE20")});
     else if (f < singleModeBandStart * te10)
         checks.push_back({"nearCutOff", BandCheck::Level::warning,
-                          "a " + ghz(f, separator) + " GHz la guida lavora vicino al taglio (" + ghz(te10, separator) +
-                              " GHz): sotto " + ghz(singleModeBandStart * te10, separator) +
-                              " GHz la lunghezza d'onda in guida cresce rapidamente e le perdite sono alte"});
+                          phrase("Progetto", "a %1 GHz la guida lavora vicino al taglio (%2 GHz): sotto %3 GHz la "
+                                             "lunghezza d'onda in guida cresce rapidamente e le perdite sono alte")
+                              .arg(ghz(f, separator))
+                              .arg(ghz(te10, separator))
+                              .arg(ghz(singleModeBandStart * te10, separator))});
 
     if (waveguidePosition >= 0 && waveguidePosition < static_cast<int>(waveguideCatalogue.size())) {
         const WaveguideType &row = waveguideCatalogue[static_cast<std::size_t>(waveguidePosition)];
         const std::string name(row.name());
         const std::string band = formatNumber(row.bandLow, separator) + " - " + formatNumber(row.bandHigh, separator);
         if (f < row.bandLow || f > row.bandHigh)
-            checks.push_back(
-                {"outsideBand", BandCheck::Level::warning,
-                 ghz(f, separator) + " GHz è fuori dalla banda della guida " + name + " (" + band + " GHz)"});
+            checks.push_back({"outsideBand", BandCheck::Level::warning,
+                              phrase("Progetto", "%1 GHz è fuori dalla banda della guida %2 (%3 GHz)")
+                                  .arg(ghz(f, separator))
+                                  .arg(name)
+                                  .arg(band)});
         else
             checks.push_back({"insideBand", BandCheck::Level::information,
-                              ghz(f, separator) + " GHz è nella banda della guida " + name + " (" + band + " GHz)"});
+                              phrase("Progetto", "%1 GHz è nella banda della guida %2 (%3 GHz)")
+                                  .arg(ghz(f, separator))
+                                  .arg(name)
+                                  .arg(band)});
     }
     return checks;
 }

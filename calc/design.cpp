@@ -150,24 +150,23 @@ bool planIsFinite(const Plan &p, double a) {
 // The checks of a run, in their order; on success `plan` holds the values.
 std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, Plan &plan) {
     if (!positiveFinite(n.frequency))
-        return std::string(messages::frequency);
+        return phrase("Progetto", messages::frequency);
     if (!positiveFinite(n.width))
-        return std::string(messages::width);
+        return phrase("Progetto", messages::width);
     if (!positiveFinite(n.height))
-        return std::string(messages::height);
+        return phrase("Progetto", messages::height);
     if (!positiveFinite(n.slots))
-        return std::string(messages::slots);
+        return phrase("Progetto", messages::slots);
     // The guide carries the wave only above its cut-off, lambda0 < 2 a.
     if (!(speedOfLight / n.frequency < 2 * n.width)) {
         const double cutOff = te10CutOff(n.width); // GHz
         if (!std::isfinite(cutOff))
-            return std::string(messages::outOfRange);
-        return std::string(messages::cutOffPrefix) + formatNumber(cutOff, decimalSeparator) +
-               std::string(messages::cutOffSuffix);
+            return phrase("Progetto", messages::outOfRange);
+        return phrase("Progetto", messages::cutOff).arg(formatNumber(cutOff, decimalSeparator));
     }
     plan = makePlan(n);
     if (!planIsFinite(plan, n.width))
-        return std::string(messages::outOfRange);
+        return phrase("Progetto", messages::outOfRange);
     return std::nullopt;
 }
 
@@ -180,10 +179,11 @@ SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, dou
 }
 
 std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome) {
-    const std::string_view head = side == SlotSide::oneSide ? "Dati Errati Fessure da un solo lato - Calcolato "
-                                                            : "Dati Errati Fessure su due lati - Calcolato ";
-    return std::string(head) + formatNumberForMessage(outcome.conductance) + " Impostato " +
-           formatNumberForMessage(outcome.target);
+    return (side == SlotSide::oneSide
+                ? phrase("Progetto", "Dati Errati Fessure da un solo lato - Calcolato %1 Impostato %2")
+                : phrase("Progetto", "Dati Errati Fessure su due lati - Calcolato %1 Impostato %2"))
+        .arg(formatNumberForMessage(outcome.conductance))
+        .arg(formatNumberForMessage(outcome.target));
 }
 
 DesignNumbers readDesignNumbers(const DesignInput &input) {

@@ -6,6 +6,8 @@
 // fused multiply-adds), so that results agree to the last digit.
 #pragma once
 
+#include "calc/phrase.h"
+
 #include "calc/bandcheck.h"
 #include "calc/fields.h"
 
@@ -78,17 +80,16 @@ DesignNumbers readDesignNumbers(const DesignInput &input);
 
 // The messages that end a run before anything is computed.
 namespace messages {
-inline constexpr std::string_view frequency = "Dati Errati o Mancanti per il campo Frequenza";
-inline constexpr std::string_view width = "Dati Errati o Mancanti per il campo Larghezza Guida";
-inline constexpr std::string_view height = "Dati Errati o Mancanti per il campo Altezza Guida";
-inline constexpr std::string_view slots = "Dati Errati o Mancanti per il campo N° Fessure";
-// Followed by the cut-off frequency 150 / a (GHz) and "GHz)".
-inline constexpr std::string_view cutOffPrefix =
-    "Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di taglio della Guida (";
-inline constexpr std::string_view cutOffSuffix = " GHz)";
+inline constexpr const char *frequency = QUINDRA_PHRASE("Progetto", "Dati Errati o Mancanti per il campo Frequenza");
+inline constexpr const char *width = QUINDRA_PHRASE("Progetto", "Dati Errati o Mancanti per il campo Larghezza Guida");
+inline constexpr const char *height = QUINDRA_PHRASE("Progetto", "Dati Errati o Mancanti per il campo Altezza Guida");
+inline constexpr const char *slots = QUINDRA_PHRASE("Progetto", "Dati Errati o Mancanti per il campo N° Fessure");
+// %1: the cut-off frequency 150 / a (GHz).
+inline constexpr const char *cutOff = QUINDRA_PHRASE(
+    "Progetto", "Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di taglio della Guida (%1 GHz)");
 // Finite inputs whose results do not fit in a double.
-inline constexpr std::string_view outOfRange =
-    "Dati Errati - I dati inseriti portano a valori fuori dai limiti di calcolo";
+inline constexpr const char *outOfRange =
+    QUINDRA_PHRASE("Progetto", "Dati Errati - I dati inseriti portano a valori fuori dai limiti di calcolo");
 } // namespace messages
 
 // Checks the inputs in order and returns the message of the first check that

@@ -4,6 +4,7 @@
 #include "calc/catalogue.h"
 #include "calc/cutoff.h"
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,9 +68,9 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
             m.probe = FieldProbe{m.guideLength - t.bottom[0].axis, t.launcherLength, t.launcherDiameter};
             const double depth = options.screwDepth.value_or(0);
             if (!(depth >= 0 && depth < m.height))
-                return {std::nullopt, "La profondità delle viti di taratura deve essere un numero da 0 a meno "
-                                      "dell'altezza della guida (" +
-                                          formatNumber(m.height, design.decimalSeparator) + " mm)"};
+                return {std::nullopt, phrase("Simulazione", "La profondità delle viti di taratura deve essere un "
+                                                            "numero da 0 a meno dell'altezza della guida (%1 mm)")
+                                          .arg(formatNumber(m.height, design.decimalSeparator))};
             // The screws' diameter is the template's mark: the design gives none.
             for (std::size_t i = 1; i < t.bottom.size(); ++i)
                 m.screws.push_back({m.guideLength - t.bottom[i].axis, screwMark, depth});

@@ -1,6 +1,7 @@
 #include "calc/simulation.h"
 
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,27 +42,31 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
         report.programGain = design.result->gain;
     }
     if (!(report.powerBalance >= lowestPowerBalance && report.powerBalance <= highestPowerBalance))
-        report.suspicions.push_back("la potenza irradiata è " + shown(report.powerBalance) +
-                                    " volte quella accettata (fuori da 0.85 - 1.2)");
+        report.suspicions.push_back(
+            phrase("Simulazione", "la potenza irradiata è %1 volte quella accettata (fuori da 0.85 - 1.2)")
+                .arg(shown(report.powerBalance)));
     if (std::abs(report.pattern.peakAngle) > farthestBeam)
-        report.suspicions.push_back("il fascio punta a " + shown(report.pattern.peakAngle) +
-                                    "° dalla normale (oltre 10°)");
+        report.suspicions.push_back(phrase("Simulazione", "il fascio punta a %1° dalla normale (oltre 10°)")
+                                        .arg(shown(report.pattern.peakAngle)));
     if (design.result && report.directivityDbi < report.programGain - directivityBelowGain)
-        report.suspicions.push_back("la direttività, " + shown(report.directivityDbi) +
-                                    " dBi, è più di 3 dB sotto il guadagno del programma (" +
-                                    shown(report.programGain) + " dB): il fascio non si è formato");
+        report.suspicions.push_back(phrase("Simulazione", "la direttività, %1 dBi, è più di 3 dB sotto il guadagno "
+                                                          "del programma (%2 dB): il fascio non si è formato")
+                                        .arg(shown(report.directivityDbi))
+                                        .arg(shown(report.programGain)));
     if (!r.reachedStop)
-        report.suspicions.push_back(r.finalEnergy ? "l'energia del campo si è fermata a " + shown(*r.finalEnergy) +
-                                                        " dB, senza scendere a -40 dB"
-                                                  : "la simulazione non ha detto a che energia si è fermata");
+        report.suspicions.push_back(
+            r.finalEnergy ? phrase("Simulazione", "l'energia del campo si è fermata a %1 dB, senza scendere a -40 dB")
+                                .arg(shown(*r.finalEnergy))
+                                .str()
+                          : phrase("Simulazione", "la simulazione non ha detto a che energia si è fermata").str());
     return report;
 }
 
 std::string feedDescription(const SimulationResults &r, char decimalSeparator) {
-    return r.feed == FieldFeed::probe
-               ? "sonda coassiale in " + formatNumber(std::round(r.guideLength * 10) / 10, decimalSeparator) +
-                     " mm di guida chiusa"
-               : "porta TE10 nella guida";
+    return r.feed == FieldFeed::probe ? phrase("Simulazione", "sonda coassiale in %1 mm di guida chiusa")
+                                            .arg(formatNumber(std::round(r.guideLength * 10) / 10, decimalSeparator))
+                                            .str()
+                                      : phrase("Simulazione", "porta TE10 nella guida").str();
 }
 
 std::optional<double> secondsLeft(const std::vector<EnergySample> &samples) {
@@ -91,9 +96,10 @@ std::optional<double> secondsLeft(const std::vector<EnergySample> &samples) {
 std::string timeLeftText(double seconds) {
     const long whole = std::lround(seconds);
     if (whole < 60)
-        return "circa " + std::to_string(std::max(1L, (whole + 9) / 10 * 10)) + " s";
+        return phrase("Simulazione", "circa %1 s").arg(std::max(1L, (whole + 9) / 10 * 10));
     const long minutes = whole / 60, rest = whole % 60 / 10 * 10;
-    return "circa " + std::to_string(minutes) + " min" + (rest ? " " + std::to_string(rest) + " s" : "");
+    return rest ? phrase("Simulazione", "circa %1 min %2 s").arg(minutes).arg(rest).str()
+                : phrase("Simulazione", "circa %1 min").arg(minutes).str();
 }
 
 std::string simulationMatchCsv(const SimulationResults &r) {

@@ -2,6 +2,7 @@
 
 #include "calc/cutoff.h"
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 
 #include <cmath>
 #include <numbers>
@@ -21,14 +22,16 @@ SlotArrayOutcome slotArray(const Design &design, SlotFaces faces) {
         return {std::nullopt, design.message};
     const DesignNumbers &n = design.numbers;
     if (!(n.slots >= 1 && n.slots <= slotLimit && n.slots == std::floor(n.slots)))
-        return {std::nullopt, "I diagrammi si calcolano solo per un numero intero di fessure: " +
-                                  formatNumber(n.slots, design.decimalSeparator) + " non lo è"};
+        return {std::nullopt,
+                phrase("Diagrammi", "I diagrammi si calcolano solo per un numero intero di fessure: %1 non lo è")
+                    .arg(formatNumber(n.slots, design.decimalSeparator))};
     const SlotSide side = faces == SlotFaces::one ? SlotSide::oneSide : SlotSide::twoSides;
     const DesignResult &r = *design.result;
     const std::optional<double> offset = faces == SlotFaces::one ? r.offsetOneSide : r.offsetTwoSides;
     if (!offset)
-        return {std::nullopt, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: " +
-                                  slotSearchNotice(side, design.search(side))};
+        return {std::nullopt,
+                phrase("Dima", "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: %1")
+                    .arg(slotSearchNotice(side, design.search(side)))};
     SlotArray array;
     array.frequency = n.frequency;
     array.width = n.width;

@@ -1,6 +1,7 @@
 #include "calc/template.h"
 
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 
 #include <cmath>
 
@@ -25,7 +26,9 @@ Groups groups(const DesignResult &r, int n, double offset) {
     }
     const double launcher = r.launcherToBottomEdge;
     const double screw1 = launcher + r.launcherToFirstScrew;
-    g.bottom = {{"lanciatore", launcher}, {"vite 1", screw1}, {"vite 2", screw1 + r.screwSpacing}};
+    g.bottom = {{phrase("Dima", "lanciatore"), launcher},
+                {phrase("Dima", "vite 1"), screw1},
+                {phrase("Dima", "vite 2"), screw1 + r.screwSpacing}};
     return g;
 }
 
@@ -34,7 +37,7 @@ std::vector<Hole> slotHoles(const DesignResult &r, const std::vector<SlotRow> &s
     for (const SlotRow &s : slots) {
         const double across = (s.side == Side::right ? s.offset : -s.offset) * (mirrored ? -1 : 1);
         holes.push_back({Hole::Kind::slot, s.number, across, s.axis + shift, r.slotDiameter, r.slotHeight,
-                         "fessura " + std::to_string(s.number)});
+                         phrase("Dima", "fessura %1").arg(s.number)});
     }
     return holes;
 }
@@ -69,36 +72,39 @@ TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &option
     const DesignNumbers &n = design.numbers;
     const char separator = design.decimalSeparator;
     if (!(n.slots >= 1 && n.slots <= slotLimit && n.slots == std::floor(n.slots)))
-        return {std::nullopt, "La dima si disegna solo per un numero intero di fessure: " +
-                                  formatNumber(n.slots, separator) + " non lo è"};
+        return {std::nullopt, phrase("Dima", "La dima si disegna solo per un numero intero di fessure: %1 non lo è")
+                                  .arg(formatNumber(n.slots, separator))};
     const int slots = static_cast<int>(n.slots);
 
     const SlotSide side = options.faces == SlotFaces::one ? SlotSide::oneSide : SlotSide::twoSides;
     const std::optional<double> offset = options.faces == SlotFaces::one ? r.offsetOneSide : r.offsetTwoSides;
     if (!offset)
-        return {std::nullopt, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: " +
-                                  slotSearchNotice(side, design.search(side))};
+        return {std::nullopt,
+                phrase("Dima", "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: %1")
+                    .arg(slotSearchNotice(side, design.search(side)))};
     // What a piece of guide can be: up to 20 m long, its wall no thicker than
     // the guide is wide.
     if (options.guideLength && !(*options.guideLength > 0 && *options.guideLength <= longestGuide))
-        return {std::nullopt, "La lunghezza della guida deve essere un numero maggiore di 0 e fino a " +
-                                  formatNumber(longestGuide, separator) + " mm (20 m)"};
+        return {std::nullopt,
+                phrase("Dima", "La lunghezza della guida deve essere un numero maggiore di 0 e fino a %1 mm (20 m)")
+                    .arg(formatNumber(longestGuide, separator))};
     if (options.wallThickness && !(*options.wallThickness > 0 && *options.wallThickness <= n.width))
-        return {std::nullopt, "Lo spessore della parete deve essere un numero maggiore di 0 e non oltre la "
-                              "larghezza della guida (" +
-                                  formatNumber(n.width, separator) + " mm)"};
+        return {std::nullopt, phrase("Dima", "Lo spessore della parete deve essere un numero maggiore di 0 e non "
+                                             "oltre la larghezza della guida (%1 mm)")
+                                  .arg(formatNumber(n.width, separator))};
     const double needed = shortestGuide(r, slots);
     if (needed > longestGuide)
-        return {std::nullopt, "La dima si disegna per guide fino a 20 m: queste " + std::to_string(slots) +
-                                  " fessure ne chiedono " + formatNumber(std::ceil(needed / 100) / 10, separator) +
-                                  " m"};
+        return {std::nullopt, phrase("Dima", "La dima si disegna per guide fino a 20 m: queste %1 fessure ne "
+                                             "chiedono %2 m")
+                                  .arg(slots)
+                                  .arg(formatNumber(std::ceil(needed / 100) / 10, separator))};
     // The refusal of a short guide and the notes give the same figure: up to the next tenth.
     const double shortestShown = std::ceil(needed * 10) / 10;
     if (options.guideLength && *options.guideLength < needed)
-        return {std::nullopt, "Le fessure e il lanciatore non entrano in " +
-                                  formatNumber(*options.guideLength, separator) +
-                                  " mm di guida: si sovrapporrebbero; servono almeno " +
-                                  formatNumber(shortestShown, separator) + " mm"};
+        return {std::nullopt, phrase("Dima", "Le fessure e il lanciatore non entrano in %1 mm di guida: si "
+                                             "sovrapporrebbero; servono almeno %2 mm")
+                                  .arg(formatNumber(*options.guideLength, separator))
+                                  .arg(formatNumber(shortestShown, separator))};
 
     const Groups g = groups(r, slots, *offset);
     const bool both = options.faces == SlotFaces::both;
@@ -111,37 +117,41 @@ TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &option
     t.launcherLength = r.launcherLength;
     t.shortestGuide = shortestShown;
     const std::string shortest = formatNumber(shortestShown, separator);
-    t.count = both ? std::to_string(slots) + " fessure per faccia, " + std::to_string(2 * slots) + " in tutto"
-                   : std::to_string(slots) + " fessure";
+    t.count = both ? phrase("Dima", "%1 fessure per faccia, %2 in tutto").arg(slots).arg(2 * slots).str()
+                   : phrase("Dima", "%1 fessure").arg(slots).str();
     const double a = n.width;
     std::optional<double> outer;
     if (options.wallThickness)
         outer = a + 2 * *options.wallThickness;
-    t.alignment = outer ? "I bordi esterni della dima vanno sui bordi esterni della guida"
-                        : "La dima va allineata sull'asse della guida: la linea centrale sull'asse della faccia";
+    t.alignment =
+        outer ? phrase("Dima", "I bordi esterni della dima vanno sui bordi esterni della guida")
+              : phrase("Dima", "La dima va allineata sull'asse della guida: la linea centrale sull'asse della faccia");
 
-    t.slotOne = "La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale misura "
-                "come \"ultima fessura\" (Distanza asse ultima fessura/bordo superiore guida).";
+    t.slotOne = phrase("Dima", "La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra "
+                               "principale misura come \"ultima fessura\" (Distanza asse ultima fessura/bordo "
+                               "superiore guida).");
     if (both)
-        t.notes.push_back("Fessure sulle due facce: " + t.count +
-                          "; la faccia posteriore si fora negli stessi punti e la sua dima è speculare.");
+        t.notes.push_back(phrase("Dima", "Fessure sulle due facce: %1; la faccia posteriore si fora negli stessi "
+                                         "punti e la sua dima è speculare.")
+                              .arg(t.count));
     if (options.guideLength) {
-        t.notes.push_back("Una sola striscia lunga quanto la guida, " + formatNumber(*options.guideLength, separator) +
-                          " mm: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.");
+        t.notes.push_back(phrase("Dima", "Una sola striscia lunga quanto la guida, %1 mm: il bordo superiore e il "
+                                         "bordo inferiore della dima vanno sulle estremità della guida.")
+                              .arg(formatNumber(*options.guideLength, separator)));
     } else {
-        t.notes.push_back("Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal "
-                          "bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. "
-                          "Il pezzo di guida più corto che le contiene è di " +
-                          shortest + " mm.");
+        t.notes.push_back(phrase("Dima", "Senza la lunghezza della guida le dime sono due: quella delle fessure si "
+                                         "allinea dal bordo superiore della guida, quella del lanciatore e delle viti "
+                                         "dal bordo inferiore. Il pezzo di guida più corto che le contiene è di %1 mm.")
+                              .arg(shortest));
     }
-    t.notes.push_back("Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l'asse, con una "
-                      "croce in un cerchio di " +
-                      formatNumber(screwMark, separator) + " mm.");
+    t.notes.push_back(phrase("Dima", "Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo "
+                                     "l'asse, con una croce in un cerchio di %1 mm.")
+                          .arg(formatNumber(screwMark, separator)));
 
     if (options.guideLength) {
         const double length = *options.guideLength;
         // One strip from the top edge: the launcher group measured up from the bottom edge.
-        Sheet front{both ? "Striscia, faccia anteriore" : "Striscia",
+        Sheet front{both ? phrase("Dima", "Striscia, faccia anteriore") : phrase("Dima", "Striscia"),
                     Edge::top,
                     length,
                     a,
@@ -154,20 +164,20 @@ TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &option
             front.holes.push_back(h);
         t.sheets.push_back(front);
         if (both)
-            t.sheets.push_back({"Striscia, faccia posteriore (speculare)", Edge::top, length, a, outer, true, true,
-                                slotHoles(r, g.slots, 0, true)});
+            t.sheets.push_back({phrase("Dima", "Striscia, faccia posteriore (speculare)"), Edge::top, length, a, outer,
+                                true, true, slotHoles(r, g.slots, 0, true)});
         return {t, {}};
     }
 
     const double slotSheet = g.slots.back().lowerEnd + sheetMargin;
-    t.sheets.push_back({both ? "Fessure, faccia anteriore" : "Fessure", Edge::top, slotSheet, a, outer, false, false,
-                        slotHoles(r, g.slots, 0, false)});
+    t.sheets.push_back({both ? phrase("Dima", "Fessure, faccia anteriore") : phrase("Dima", "Fessure"), Edge::top,
+                        slotSheet, a, outer, false, false, slotHoles(r, g.slots, 0, false)});
     if (both)
-        t.sheets.push_back({"Fessure, faccia posteriore (speculare)", Edge::top, slotSheet, a, outer, true, false,
-                            slotHoles(r, g.slots, 0, true)});
+        t.sheets.push_back({phrase("Dima", "Fessure, faccia posteriore (speculare)"), Edge::top, slotSheet, a, outer,
+                            true, false, slotHoles(r, g.slots, 0, true)});
     const double bottomSheet = g.bottom.back().axis + screwMark / 2 + sheetMargin;
-    t.sheets.push_back({"Lanciatore e viti di taratura", Edge::bottom, bottomSheet, a, outer, false, false,
-                        bottomHoles(r, g, [](double fromBottom) { return fromBottom; })});
+    t.sheets.push_back({phrase("Dima", "Lanciatore e viti di taratura"), Edge::bottom, bottomSheet, a, outer, false,
+                        false, bottomHoles(r, g, [](double fromBottom) { return fromBottom; })});
     return {t, {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/match.h"
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 #include "calc/radiation.h"
 
 #include <algorithm>
@@ -57,8 +58,9 @@ double beamDirection(const PatternField &field, double width) {
 
 std::string toleranceSummary(const ToleranceRun &run, char separator) {
     const double vswr = std::ceil(run.vswr95 * 100 - 1e-9) / 100;
-    return "con ±" + formatNumber(run.spread, separator) + " mm il ROS resta sotto " + formatNumber(vswr, separator) +
-           " nel 95% dei casi";
+    return phrase("Diagrammi", "con ±%1 mm il ROS resta sotto %2 nel 95% dei casi")
+        .arg(formatNumber(run.spread, separator))
+        .arg(formatNumber(vswr, separator));
 }
 
 bool validToleranceOptions(const ToleranceOptions &o) {

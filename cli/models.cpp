@@ -64,7 +64,7 @@ int match(const Request &request, const SlotArray &array, const std::string &inp
     const ModelOptions o = modelOptions(request);
     // Nothing travels in the guide at or below its cut-off.
     if (const double cutOff = te10CutOff(array.width); !(o.from > cutOff)) {
-        err << messages::cutOffPrefix << n(cutOff) << messages::cutOffSuffix << '\n';
+        err << phrase("Progetto", messages::cutOff).arg(n(cutOff)).str() << '\n';
         return exitRefused;
     }
     const MatchCurve curve = matchCurve(array, o.from, o.to, o.every);

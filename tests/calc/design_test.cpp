@@ -13,6 +13,10 @@
 namespace quindra {
 namespace {
 
+// The refusal of a frequency below cut-off, up to its figure.
+constexpr const char *cutOffText =
+    "Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di taglio della Guida (";
+
 // Records every report of a run as one line of text, in order.
 class Recorder final : public DesignSteps {
 public:
@@ -230,7 +234,7 @@ TEST(CalculateDesign, TheDesignHoldsWhatTheRunSaid) {
 TEST(CalculateDesign, ARefusedRunHoldsItsMessageAndNothingItDidNotReach) {
     const Design design = calculateDesign(input("5", "22.86", "10.16", "16"), ',');
     EXPECT_FALSE(design.completed());
-    EXPECT_EQ(design.message, std::string(messages::cutOffPrefix) + "6,56167979002625 GHz)");
+    EXPECT_EQ(design.message, std::string(cutOffText) + "6,56167979002625 GHz)");
     EXPECT_EQ(design.numbers.frequency, 5);
     EXPECT_FALSE(design.searches[0].has_value());
     EXPECT_FALSE(design.searches[1].has_value());
@@ -307,13 +311,12 @@ TEST(ValidateDesignInput, ChecksInOrderAndStopsAtTheFirstFailure) {
 TEST(ValidateDesignInput, CutOffEndsTheRunWithTheGuidesCutOffFrequency) {
     // WR90: cut-off 150 / 22.86 = 6.56167979002625 GHz; at and below it the
     // guide carries no wave.
-    const std::string point = std::string(messages::cutOffPrefix) + "6.56167979002625 GHz)";
-    const std::string comma = std::string(messages::cutOffPrefix) + "6,56167979002625 GHz)";
+    const std::string point = std::string(cutOffText) + "6.56167979002625 GHz)";
+    const std::string comma = std::string(cutOffText) + "6,56167979002625 GHz)";
     EXPECT_EQ(validateDesignInput(input("5", "22.86", "10.16", "16")).value_or(""), point);
     EXPECT_EQ(validateDesignInput(input("5", "22.86", "10.16", "16"), ',').value_or(""), comma);
     // lambda0 = 2 a exactly: 300 / 7.5 = 40 = 2 × 20.
-    EXPECT_EQ(validateDesignInput(input("7.5", "20", "10", "4")).value_or(""),
-              std::string(messages::cutOffPrefix) + "7.5 GHz)");
+    EXPECT_EQ(validateDesignInput(input("7.5", "20", "10", "4")).value_or(""), std::string(cutOffText) + "7.5 GHz)");
     EXPECT_FALSE(validateDesignInput(input("7.5001", "20", "10", "4")).has_value());
 
     Recorder rec;

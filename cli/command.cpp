@@ -10,6 +10,8 @@
 #include "cli/simulate.h"
 #include "files/designfile.h"
 #include "files/paths.h"
+#include "files/translated.h"
+#include "workdir/language.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -120,8 +122,8 @@ int runSave(const DesignInput &input, const Request &request, std::ostream &err)
         return exitRefused;
     }
     if (target.kind == SaveTarget::Kind::otherFile && !request.overwrite) {
-        err << utf8(QStringLiteral("Il File %1 esiste e non contiene un progetto: il File non è stato salvato "
-                                   "(--overwrite lo scrive comunque sui suoi primi 100 byte)")
+        err << utf8(translated("File", "Il File %1 esiste e non contiene un progetto: il File non è stato salvato "
+                                       "(--overwrite lo scrive comunque sui suoi primi 100 byte)")
                         .arg(displayPath(*path)))
             << '\n';
         return exitRefused;
@@ -145,7 +147,9 @@ std::optional<QString> pathArgument(const std::string &arg) {
 }
 
 std::string notExactPath(const std::string &arg) {
-    return "Il percorso " + arg + " contiene byte che non formano un testo UTF-8 valido: il file non è stato usato";
+    return phrase("File",
+                  "Il percorso %1 contiene byte che non formano un testo UTF-8 valido: il file non è stato usato")
+        .arg(arg);
 }
 
 bool asksForTemplate(const std::vector<std::string> &args) {
@@ -180,6 +184,10 @@ int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostr
         err << "quindra-calc: " << *error << '\n' << usageText;
         return exitUsage;
     }
+    // The language of the captions, messages and warnings; the JSON keys and
+    // the CSV header are the scripts' and stay as they are.
+    if (request.lang)
+        useLanguage(*languageFromCode(QString::fromStdString(*request.lang)));
     if (request.help) {
         out << usageText << '\n' << helpText;
         return exitCompleted;

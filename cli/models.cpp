@@ -93,14 +93,19 @@ int tolerance(const Request &request, const SlotArray &array, const std::string 
         toleranceRun(array, {.spread = o.spread, .trials = o.trials, .seed = o.seed, .threads = usableCpus()});
     const std::string summary = toleranceSummary(run, '.');
     if (!request.json) {
-        out << "Errore di posizione in mm\t" << n(run.spread) << '\n'
-            << "Prove\t" << o.trials << '\n'
-            << "Seme\t" << o.seed << '\n'
-            << "ROS al 95% delle prove\t" << n(run.vswr95) << '\n'
-            << "Prove con ROS sotto 1.5 in %\t" << n(run.shareBelow15 * 100) << '\n'
-            << "Scostamento del fascio al 95% delle prove in gradi\t" << n(run.beam95) << '\n'
-            << "Primo lobo laterale al 95% delle prove in dB\t" << n(run.sideLobe95) << '\n'
-            << "Spostamento della risonanza per l'errore sulla lunghezza delle fessure in MHz\t"
+        const auto caption = [](const char *text) { return phrase("Tolleranze", text).str() + '\t'; };
+        out << caption(QUINDRA_PHRASE("Tolleranze", "Errore di posizione in mm")) << n(run.spread) << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "Prove")) << o.trials << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "Seme")) << o.seed << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "ROS al 95% delle prove")) << n(run.vswr95) << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "Prove con ROS sotto 1.5 in %")) << n(run.shareBelow15 * 100)
+            << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "Scostamento del fascio al 95% delle prove in gradi"))
+            << n(run.beam95) << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "Primo lobo laterale al 95% delle prove in dB"))
+            << n(run.sideLobe95) << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze",
+                                      "Spostamento della risonanza per l'errore sulla lunghezza delle fessure in MHz"))
             << n(run.frequencyShift) << '\n'
             << summary << '\n';
         return exitCompleted;

@@ -29,6 +29,7 @@ const std::string_view usageText =
     "  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]\n"
     "               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN\n"
     "  quindra-calc -h | --help | --version\n"
+    "Every form also takes --lang it|en|de: the language of the captions, messages and warnings.\n"
     "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
     "An option's value may also follow it after \"=\" (--guide=WR90).\n";
 
@@ -119,6 +120,9 @@ const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as th
                                   "  --threads N       the solver's threads (4), or the rows' of --batch and\n"
                                   "                    --sweep (every CPU the run may use)\n"
                                   "  --no-run          write the solver's model only\n"
+                                  "  --lang it|en|de   the language of the captions, messages and warnings:\n"
+                                  "                    Italian (the default), English or German; the JSON keys\n"
+                                  "                    and the CSV header stay as they are\n"
                                   "  -h, --help        this text\n"
                                   "  --version         the program's version\n"
                                   "\n"
@@ -131,15 +135,25 @@ namespace {
 // The options that take a value, and where the value goes.
 std::optional<std::string> *valueOption(Request &r, const std::string &name) {
     const std::pair<const char *, std::optional<std::string> Request::*> options[] = {
-        {"--guide", &Request::guide},         {"--file", &Request::file},
-        {"--save", &Request::save},           {"--template", &Request::drawing},
-        {"--faces", &Request::faces},         {"--paper", &Request::paper},
-        {"--length", &Request::length},       {"--wall", &Request::wall},
-        {"--plane", &Request::plane},         {"--step", &Request::step},
-        {"--tolerance", &Request::tolerance}, {"--trials", &Request::trials},
-        {"--seed", &Request::seed},           {"--simulate", &Request::simulate},
-        {"--threads", &Request::threads},     {"--mesh", &Request::mesh},
-        {"--feed", &Request::feed},           {"--screw-depth", &Request::screwDepth}};
+        {"--guide", &Request::guide},
+        {"--file", &Request::file},
+        {"--save", &Request::save},
+        {"--template", &Request::drawing},
+        {"--faces", &Request::faces},
+        {"--paper", &Request::paper},
+        {"--length", &Request::length},
+        {"--wall", &Request::wall},
+        {"--plane", &Request::plane},
+        {"--step", &Request::step},
+        {"--tolerance", &Request::tolerance},
+        {"--trials", &Request::trials},
+        {"--seed", &Request::seed},
+        {"--simulate", &Request::simulate},
+        {"--threads", &Request::threads},
+        {"--mesh", &Request::mesh},
+        {"--feed", &Request::feed},
+        {"--screw-depth", &Request::screwDepth},
+        {"--lang", &Request::lang}};
     for (const auto &[option, member] : options)
         if (name == option)
             return &(r.*member);
@@ -244,6 +258,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
             return "unknown option " + arg;
         }
     }
+    if (request.lang && *request.lang != "it" && *request.lang != "en" && *request.lang != "de")
+        return "--lang takes it, en or de";
     if (request.file && (request.save || request.guide || !request.positional.empty()))
         return "--file PATH takes nothing else";
     if (request.overwrite && !request.save)

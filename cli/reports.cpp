@@ -2,6 +2,7 @@
 
 #include "calc/fields.h"
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 #include "calc/version.h"
 #include "cli/json.h"
 
@@ -32,7 +33,7 @@ void writePlain(const DesignResult &result, std::ostream &out) {
         out << formatNumber(*value, '.');
         // A caption that ends in its unit ("Diametro fessura in -  mm") is
         // not followed by it again.
-        const std::string_view unit = resultField(field).unit;
+        const std::string unit = fieldUnit(field);
         if (!unit.empty() && !endsWithWord(fieldTitle(field), unit))
             out << ' ' << unit;
         out << '\n';
@@ -141,13 +142,19 @@ void writeJson(const std::string &input, const Design &design, std::ostream &out
 
 void writePlainTable(const DrillingTemplate &drawing, std::ostream &out) {
     const auto mmIn = [&](double mm) { return formatNumber(mm, '.') + '\t' + formatNumber(inches(mm), '.'); };
-    out << "\nFessure, dal bordo superiore della guida\nn.\tasse mm\tasse in\testremo superiore mm\t"
-           "estremo superiore in\testremo inferiore mm\testremo inferiore in\tlato\tdistanza dall'asse mm\t"
-           "distanza dall'asse in\n";
+    out << '\n'
+        << phrase("Tabella", "Fessure, dal bordo superiore della guida\nn.\tasse mm\tasse in\testremo superiore mm\t"
+                             "estremo superiore in\testremo inferiore mm\testremo inferiore in\tlato\tdistanza "
+                             "dall'asse mm\tdistanza dall'asse in")
+               .str()
+        << '\n';
     for (const SlotRow &s : drawing.slots)
         out << s.number << '\t' << mmIn(s.axis) << '\t' << mmIn(s.upperEnd) << '\t' << mmIn(s.lowerEnd) << '\t'
-            << (s.side == Side::right ? "destra" : "sinistra") << '\t' << mmIn(s.offset) << '\n';
-    out << "\nLanciatore e viti, dal bordo inferiore della guida\nforo\tasse mm\tasse in\n";
+            << (s.side == Side::right ? phrase("Tabella", "destra") : phrase("Tabella", "sinistra")).str() << '\t'
+            << mmIn(s.offset) << '\n';
+    out << '\n'
+        << phrase("Tabella", "Lanciatore e viti, dal bordo inferiore della guida\nforo\tasse mm\tasse in").str()
+        << '\n';
     for (const BottomRow &b : drawing.bottom)
         out << b.name << '\t' << mmIn(b.axis) << '\n';
 }

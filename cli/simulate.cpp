@@ -2,6 +2,7 @@
 
 #include "calc/fieldmodel.h"
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 #include "calc/simulation.h"
 #include "calc/version.h"
 #include "cli/command.h"
@@ -40,29 +41,43 @@ std::string list(const std::vector<double> &values) {
     return out + "]";
 }
 
+std::string said(const char *text) { return phrase("Simulazione", text).str(); }
+
 void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostream &out) {
-    out << "Alimentazione\t" << feedDescription(s, '.') << '\n';
+    out << said(QUINDRA_PHRASE("Simulazione", "Alimentazione")) << '\t' << feedDescription(s, '.') << '\n';
     if (s.wall > 0)
-        out << "Spessore delle pareti in mm\t" << n(s.wall) << '\n';
+        out << said(QUINDRA_PHRASE("Simulazione", "Spessore delle pareti in mm")) << '\t' << n(s.wall) << '\n';
     if (s.screwDepth > 0)
-        out << "Viti di taratura affondate in mm\t" << n(s.screwDepth) << '\n';
-    out << "S11 alla frequenza di progetto in dB\t" << rounded(r.s11AtDesign, 2) << '\n'
-        << "ROS alla frequenza di progetto\t" << rounded(r.vswrAtDesign, 2) << '\n'
-        << "Direttività in dBi\t" << rounded(r.directivityDbi, 2) << '\n'
-        << "Guadagno realizzato in dBi\t" << rounded(r.realisedGainDbi, 2) << '\n'
-        << "Guadagno del programma in dB\t" << n(r.programGain) << "\t(differenza "
-        << rounded(r.directivityDbi - r.programGain, 2) << " dB dalla direttività)\n"
-        << "Ampiezza del lobo -3 dB in gradi\t" << rounded(r.pattern.halfPowerWidth, 3) << '\n'
-        << "Ampiezza del lobo del programma in gradi\t" << n(r.programWidth) << "\t(differenza "
-        << rounded(r.pattern.halfPowerWidth - r.programWidth, 3) << "°)\n"
-        << "Primo lobo laterale in dB\t" << (r.pattern.sideLobeLevel ? rounded(*r.pattern.sideLobeLevel, 2) : "-")
+        out << said(QUINDRA_PHRASE("Simulazione", "Viti di taratura affondate in mm")) << '\t' << n(s.screwDepth)
+            << '\n';
+    out << said(QUINDRA_PHRASE("Simulazione", "S11 alla frequenza di progetto in dB")) << '\t'
+        << rounded(r.s11AtDesign, 2) << '\n'
+        << said(QUINDRA_PHRASE("Simulazione", "ROS alla frequenza di progetto")) << '\t' << rounded(r.vswrAtDesign, 2)
         << '\n'
-        << "Direzione del fascio in gradi\t" << rounded(r.pattern.peakAngle, 2) << '\n'
-        << "Potenza irradiata su potenza accettata\t" << rounded(r.powerBalance, 3) << '\n';
+        << said(QUINDRA_PHRASE("Simulazione", "Direttività in dBi")) << '\t' << rounded(r.directivityDbi, 2) << '\n'
+        << said(QUINDRA_PHRASE("Simulazione", "Guadagno realizzato in dBi")) << '\t' << rounded(r.realisedGainDbi, 2)
+        << '\n'
+        << said(QUINDRA_PHRASE("Simulazione", "Guadagno del programma in dB")) << '\t' << n(r.programGain) << '\t'
+        << phrase("Simulazione", "(differenza %1 dB dalla direttività)")
+               .arg(rounded(r.directivityDbi - r.programGain, 2))
+               .str()
+        << '\n'
+        << said(QUINDRA_PHRASE("Simulazione", "Ampiezza del lobo -3 dB in gradi")) << '\t'
+        << rounded(r.pattern.halfPowerWidth, 3) << '\n'
+        << said(QUINDRA_PHRASE("Simulazione", "Ampiezza del lobo del programma in gradi")) << '\t' << n(r.programWidth)
+        << '\t'
+        << phrase("Simulazione", "(differenza %1°)").arg(rounded(r.pattern.halfPowerWidth - r.programWidth, 3)).str()
+        << '\n'
+        << said(QUINDRA_PHRASE("Simulazione", "Primo lobo laterale in dB")) << '\t'
+        << (r.pattern.sideLobeLevel ? rounded(*r.pattern.sideLobeLevel, 2) : "-") << '\n'
+        << said(QUINDRA_PHRASE("Simulazione", "Direzione del fascio in gradi")) << '\t'
+        << rounded(r.pattern.peakAngle, 2) << '\n'
+        << said(QUINDRA_PHRASE("Simulazione", "Potenza irradiata su potenza accettata")) << '\t'
+        << rounded(r.powerBalance, 3) << '\n';
     if (r.suspicions.empty())
-        out << "Controlli\tsuperati\n";
+        out << said(QUINDRA_PHRASE("Simulazione", "Controlli\tsuperati")) << '\n';
     for (const std::string &why : r.suspicions)
-        out << "risultato sospetto\t" << why << '\n';
+        out << said(QUINDRA_PHRASE("Simulazione", "risultato sospetto")) << '\t' << why << '\n';
 }
 
 void writeJson(const std::string &input, const QString &folder, const SimulationResults &s, const SimulationReport &r,
@@ -127,10 +142,14 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     QEventLoop loop;
     FieldSolverRun::End end = FieldSolverRun::End::failed;
     QObject::connect(&run, &FieldSolverRun::progressed, [&](double energy, qint64 step, double speed, double left) {
-        err << "energia " << rounded(energy, 2) << " dB (si ferma a " << n(stopEnergy) << " dB), passo " << step << ", "
-            << rounded(speed, 1) << " milioni di celle al secondo";
+        err << phrase("Simulazione", "energia %1 dB (si ferma a %2 dB), passo %3, %4 milioni di celle al secondo")
+                   .arg(rounded(energy, 2))
+                   .arg(n(stopEnergy))
+                   .arg(step)
+                   .arg(rounded(speed, 1))
+                   .str();
         if (left >= 0)
-            err << ", " << timeLeftText(left) << " alla fine";
+            err << phrase("Simulazione", ", %1 alla fine").arg(timeLeftText(left)).str();
         err << '\n' << std::flush;
     });
     QObject::connect(&run, &FieldSolverRun::ended, [&](FieldSolverRun::End e) {
@@ -158,14 +177,20 @@ int runSimulation(const Request &request, const Design &design, const QString &f
 
     switch (end) {
     case FieldSolverRun::End::cancelled:
-        err << "Simulazione interrotta: nessun risultato in " << utf8(displayPath(folder)) << '\n';
+        err << phrase("Simulazione", "Simulazione interrotta: nessun risultato in %1")
+                   .arg(utf8(displayPath(folder)))
+                   .str()
+            << '\n';
         return exitRefused;
     case FieldSolverRun::End::solverMissing:
     case FieldSolverRun::End::failed: err << utf8(run.failure()) << '\n'; return exitRefused;
     case FieldSolverRun::End::finished: break;
     }
     if (request.noRun) {
-        err << "Modello scritto in " << utf8(displayPath(QDir(folder).filePath(QStringLiteral("model.xml")))) << '\n';
+        err << phrase("Simulazione", "Modello scritto in %1")
+                   .arg(utf8(displayPath(QDir(folder).filePath(QStringLiteral("model.xml")))))
+                   .str()
+            << '\n';
         return exitCompleted;
     }
     const auto results = readSimulationResults(QDir(folder).absolutePath());
@@ -179,7 +204,7 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     else
         writePlain(results.value(), report, out);
     for (const std::string &why : report.suspicions)
-        err << "risultato sospetto: " << why << '\n';
+        err << phrase("Simulazione", "risultato sospetto: %1").arg(why).str() << '\n';
     return report.suspicions.empty() ? exitCompleted : exitRefused;
 }
 

@@ -5,6 +5,7 @@
 #include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/textrecord.h"
+#include "files/translated.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ Result<QByteArray> encodeDesignRecord(const DesignFileRecord &r) {
 Result<DesignFileRecord> decodeDesignRecord(QByteArrayView bytes) {
     if (bytes.size() < designRecordSize)
         return Result<DesignFileRecord>::failure(
-            QStringLiteral("il file è lungo %1 byte, meno dei %2 di un file di dati")
+            translated("File", "il file è lungo %1 byte, meno dei %2 di un file di dati")
                 .arg(bytes.size())
                 .arg(designRecordSize));
     const auto texts = decodeTextRecord(bytes.first(designRecordSize), 5);
@@ -48,14 +49,14 @@ Status writeDesignFile(const QString &path, const DesignFileRecord &record) {
     const auto bytes = encodeDesignRecord(record);
     if (!bytes)
         return Status::failure(
-            QStringLiteral("Impossibile salvare il file %1: %2").arg(displayPath(path), bytes.reason()));
+            translated("File", "Impossibile salvare il file %1: %2").arg(displayPath(path), bytes.reason()));
     return writeRecordBytes(path, bytes.value());
 }
 
 namespace {
 
 QString notADesignFile(const QString &path, const QString &why) {
-    return QStringLiteral("Il file %1 non è un file di dati valido: %2").arg(displayPath(path), why);
+    return translated("File", "Il file %1 non è un file di dati valido: %2").arg(displayPath(path), why);
 }
 
 } // namespace
@@ -90,7 +91,7 @@ Result<LoadedDesign> loadDesign(const QString &path) {
     const auto slots = readPosition(r.slotIndexText, static_cast<int>(slotCountChoices.size()));
     if (!waveguide || !slots)
         return Result<LoadedDesign>::failure(
-            notADesignFile(path, QStringLiteral("la posizione \"%1\" non è nella lista")
+            notADesignFile(path, translated("File", "la posizione \"%1\" non è nella lista")
                                      .arg(!waveguide ? r.waveguideIndexText : r.slotIndexText)));
     return Result<LoadedDesign>::success({*waveguide, r.frequencyText, r.widthText, r.heightText, *slots, r});
 }
@@ -118,13 +119,13 @@ SaveTarget saveTarget(const QString &folder, const QString &path) {
 }
 
 QString linkOutsideMessage(const QString &path, const QString &target, const QString &folder) {
-    return QStringLiteral("Il File %1 è un collegamento a %2, fuori dalla cartella %3: il File non è stato salvato")
+    return translated("File", "Il File %1 è un collegamento a %2, fuori dalla cartella %3: il File non è stato salvato")
         .arg(displayPath(path), displayPath(target), displayPath(folder));
 }
 
 QString notADesignQuestion(const QString &path) {
-    return QStringLiteral("Il File %1 esiste e non contiene un progetto: scrivere il progetto sui suoi primi 100 "
-                          "byte?")
+    return translated("File", "Il File %1 esiste e non contiene un progetto: scrivere il progetto sui suoi primi 100 "
+                              "byte?")
         .arg(displayPath(path));
 }
 

@@ -1,5 +1,7 @@
 #include "files/paths.h"
 
+#include "files/translated.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -45,16 +47,16 @@ QString notAFileReason(const QString &path) {
     const QString shown = displayPath(path);
     switch (pathKind(path)) {
     case PathKind::regularFile: return QString();
-    case PathKind::missing: return QStringLiteral("Il file %1 non esiste").arg(shown);
-    case PathKind::folder: return QStringLiteral("%1 è una cartella, non un file").arg(shown);
+    case PathKind::missing: return translated("File", "Il file %1 non esiste").arg(shown);
+    case PathKind::folder: return translated("File", "%1 è una cartella, non un file").arg(shown);
     case PathKind::special:
-        return QStringLiteral("%1 è un file di sistema (una pipe, un dispositivo o un socket), non un file di dati")
+        return translated("File", "%1 è un file di sistema (una pipe, un dispositivo o un socket), non un file di dati")
             .arg(shown);
-    case PathKind::linkLoop: return QStringLiteral("%1 è un collegamento che rimanda a se stesso").arg(shown);
-    case PathKind::danglingLink: return QStringLiteral("%1 è un collegamento a un file che non esiste").arg(shown);
-    case PathKind::unreachable: return QStringLiteral("Impossibile raggiungere il file %1").arg(shown);
+    case PathKind::linkLoop: return translated("File", "%1 è un collegamento che rimanda a se stesso").arg(shown);
+    case PathKind::danglingLink: return translated("File", "%1 è un collegamento a un file che non esiste").arg(shown);
+    case PathKind::unreachable: return translated("File", "Impossibile raggiungere il file %1").arg(shown);
     case PathKind::nameTooLong:
-        return QStringLiteral("Il nome del file %1 è troppo lungo per il file system (%2 caratteri)")
+        return translated("File", "Il nome del file %1 è troppo lungo per il file system (%2 caratteri)")
             .arg(shortDisplayPath(path))
             .arg(QFileInfo(path).fileName().size());
     }

@@ -1,6 +1,7 @@
 #include "files/recordfile.h"
 
 #include "files/paths.h"
+#include "files/translated.h"
 
 #include <QDir>
 #include <QFile>
@@ -251,7 +252,7 @@ Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
         if (error == EINVAL) // it changed into something else since it was looked at
             return Result<QByteArray>::failure(notAFileReason(path));
         return Result<QByteArray>::failure(
-            QStringLiteral("Impossibile leggere il file %1: %2").arg(displayPath(path), systemError(error)));
+            translated("File", "Impossibile leggere il file %1: %2").arg(displayPath(path), systemError(error)));
     };
     struct stat info;
     Descriptor file(openRegular(nativePath(path), O_RDONLY, info));
@@ -272,23 +273,23 @@ namespace {
 Status writeBytes(const QString &path, const QByteArray &bytes, bool whole) {
     const auto fail = [&](int error) {
         if (error == EINVAL || error == EEXIST) // it changed since it was looked at
-            return Status::failure(QStringLiteral("Impossibile scrivere il file %1: il file è stato cambiato da un "
-                                                  "altro programma durante il salvataggio")
+            return Status::failure(translated("File", "Impossibile scrivere il file %1: il file è stato cambiato da un "
+                                                      "altro programma durante il salvataggio")
                                        .arg(displayPath(path)));
         return Status::failure(
-            QStringLiteral("Impossibile scrivere il file %1: %2").arg(displayPath(path), systemError(error)));
+            translated("File", "Impossibile scrivere il file %1: %2").arg(displayPath(path), systemError(error)));
     };
     switch (pathKind(path)) {
     case PathKind::missing: {
         const QFileInfo info(path);
         if (!QFileInfo(info.absolutePath()).isDir())
-            return Status::failure(QStringLiteral("Impossibile scrivere il file %1: la cartella %2 non esiste")
+            return Status::failure(translated("File", "Impossibile scrivere il file %1: la cartella %2 non esiste")
                                        .arg(displayPath(path), displayPath(info.absolutePath())));
         return createRecordFile(path, bytes, fail);
     }
     case PathKind::regularFile:
         if (isReadOnly(QFileInfo(path)))
-            return Status::failure(QStringLiteral("Il file %1 è di sola lettura").arg(displayPath(path)));
+            return Status::failure(translated("File", "Il file %1 è di sola lettura").arg(displayPath(path)));
         return overwriteInPlace(path, bytes, whole, fail);
     default: return Status::failure(notAFileReason(path));
     }

@@ -1,5 +1,7 @@
 #include "files/textrecord.h"
 
+#include "files/translated.h"
+
 #include <array>
 
 namespace quindra {
@@ -45,7 +47,7 @@ Result<QByteArray> encodeWindows1252(const QString &text) {
         const int b = byteOf(c);
         if (b < 0)
             return Result<QByteArray>::failure(
-                QStringLiteral("il carattere %1 non esiste nel set di caratteri Windows-1252").arg(describe(c)));
+                translated("File", "il carattere %1 non esiste nel set di caratteri Windows-1252").arg(describe(c)));
         out.append(static_cast<char>(b));
     }
     return Result<QByteArray>::success(out);
@@ -80,7 +82,7 @@ Result<QByteArray> encodeTextRecord(const QList<QString> &texts, qsizetype recor
     }
     if (used > limit)
         return Result<QByteArray>::failure(
-            QStringLiteral("i testi occupano %1 byte, oltre il limite di %2").arg(used).arg(limit));
+            translated("File", "i testi occupano %1 byte, oltre il limite di %2").arg(used).arg(limit));
     record.append(QByteArray(recordSize - record.size(), '\0'));
     return Result<QByteArray>::success(record);
 }
@@ -92,14 +94,14 @@ Result<QList<QString>> decodeTextRecord(QByteArrayView record, int count) {
     for (int field = 1; field <= count; ++field) {
         if (record.size() - pos < 2)
             return Result<QList<QString>>::failure(
-                QStringLiteral("la lunghezza del campo %1 supera la fine del record").arg(field));
+                translated("File", "la lunghezza del campo %1 supera la fine del record").arg(field));
         const auto lo = static_cast<unsigned char>(record[pos]);
         const auto hi = static_cast<unsigned char>(record[pos + 1]);
         const qsizetype length = lo | (hi << 8);
         pos += 2;
         if (record.size() - pos < length)
             return Result<QList<QString>>::failure(
-                QStringLiteral("il campo %1 (%2 byte) supera la fine del record").arg(field).arg(length));
+                translated("File", "il campo %1 (%2 byte) supera la fine del record").arg(field).arg(length));
         texts.append(decodeWindows1252(record.sliced(pos, length)));
         pos += length;
     }

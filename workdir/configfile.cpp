@@ -3,6 +3,7 @@
 #include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/textrecord.h"
+#include "files/translated.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ Status writeRecord(const QByteArray &bytes) {
     // The user's configuration folder may not exist yet on a fresh account.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return Status::failure(QStringLiteral("Impossibile creare la cartella %1").arg(displayPath(folder)));
+        return Status::failure(translated("File", "Impossibile creare la cartella %1").arg(displayPath(folder)));
     return writeRecordBytes(path, bytes);
 }
 
@@ -66,15 +67,15 @@ Result<ConfigRecord> readConfigRecord(qsizetype recordLength) {
     }
     auto record = decodeConfigRecord(bytes, recordLength);
     if (!record)
-        return Result<ConfigRecord>::failure(
-            QStringLiteral("Il file di configurazione %1 non è valido: %2").arg(displayPath(path), record.reason()));
+        return Result<ConfigRecord>::failure(translated("File", "Il file di configurazione %1 non è valido: %2")
+                                                 .arg(displayPath(path), record.reason()));
     return record;
 }
 
 Status writeConfigRecord(const ConfigRecord &record) {
     const auto bytes = encodeConfigRecord(record);
     if (!bytes)
-        return Status::failure(QStringLiteral("Impossibile salvare la cartella di lavoro nel file %1: %2")
+        return Status::failure(translated("File", "Impossibile salvare la cartella di lavoro nel file %1: %2")
                                    .arg(displayPath(configFilePath()), bytes.reason()));
     return writeRecord(bytes.value());
 }

@@ -2,6 +2,7 @@
 
 #include "files/paths.h"
 #include "files/recordfile.h"
+#include "files/translated.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ QString solverDriverPath() {
 
 Status writeFieldModel(const QString &folder, const FieldModel &model) {
     if (!QDir().mkpath(folder))
-        return Status::failure(QStringLiteral("Impossibile creare la cartella %1").arg(displayPath(folder)));
+        return Status::failure(translated("Simulazione", "Impossibile creare la cartella %1").arg(displayPath(folder)));
     return writeWholeFile(QDir(folder).filePath(QStringLiteral("model.json")),
                           QByteArray::fromStdString(fieldModelJson(model)));
 }
@@ -57,12 +58,12 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<SimulationResults>::failure(
-            QStringLiteral("Nessun risultato della simulazione in %1").arg(displayPath(folder)));
+            translated("Simulazione", "Nessun risultato della simulazione in %1").arg(displayPath(folder)));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return Result<SimulationResults>::failure(
-            QStringLiteral("Il File %1 non contiene risultati leggibili").arg(displayPath(path)));
+            translated("Simulazione", "Il File %1 non contiene risultati leggibili").arg(displayPath(path)));
     const QJsonObject o = document.object();
     SimulationResults r;
     r.frequency = o.value(QStringLiteral("frequency")).toDouble();
@@ -135,8 +136,8 @@ void FieldSolverRun::start(bool writeOnly) {
     lastLines_.clear();
     const QString driver = solverDriverPath();
     if (driver.isEmpty() || !QFileInfo(python).isExecutable()) {
-        failure_ =
-            QStringLiteral("Il simulatore openEMS non è installato: %1").arg(QString::fromLatin1(solverPackages));
+        failure_ = translated("Simulazione", "Il simulatore openEMS non è installato: %1")
+                       .arg(QString::fromLatin1(solverPackages));
         Q_EMIT ended(End::solverMissing);
         return;
     }
@@ -199,13 +200,13 @@ void FieldSolverRun::processFinished(int exitCode, QProcess::ExitStatus status) 
         return;
     }
     if (status == QProcess::NormalExit && exitCode == solverMissingStatus) {
-        failure_ =
-            QStringLiteral("Il simulatore openEMS non è installato: %1").arg(QString::fromLatin1(solverPackages));
+        failure_ = translated("Simulazione", "Il simulatore openEMS non è installato: %1")
+                       .arg(QString::fromLatin1(solverPackages));
         Q_EMIT ended(End::solverMissing);
         return;
     }
     if (status != QProcess::NormalExit || exitCode != 0) {
-        failure_ = QStringLiteral("La simulazione non è riuscita:") + lastLines_;
+        failure_ = translated("Simulazione", "La simulazione non è riuscita:") + lastLines_;
         Q_EMIT ended(End::failed);
         return;
     }
@@ -218,7 +219,7 @@ void FieldSolverRun::processFinished(int exitCode, QProcess::ExitStatus status) 
     if (energy_)
         said.insert(QStringLiteral("finalEnergy"), *energy_);
     if (!QFileInfo(folder.filePath(QStringLiteral("results.json"))).isFile()) {
-        failure_ = QStringLiteral("La simulazione è finita senza scrivere i suoi risultati:") + lastLines_;
+        failure_ = translated("Simulazione", "La simulazione è finita senza scrivere i suoi risultati:") + lastLines_;
         Q_EMIT ended(End::failed);
         return;
     }

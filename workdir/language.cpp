@@ -2,6 +2,7 @@
 
 #include "calc/phrase.h"
 #include "files/recordfile.h"
+#include "files/translated.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,8 +84,8 @@ Status writeLanguageSetting(Language language) {
     const QString path = languageSettingPath();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return Status::failure(QCoreApplication::translate("Lingua", "Impossibile creare la cartella %1")
-                                   .arg(QDir::toNativeSeparators(folder)));
+        return Status::failure(
+            translated("Lingua", "Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(folder)));
     return writeWholeFile(path, languageCode(language).toLatin1() + '\n');
 }
 
@@ -105,14 +106,14 @@ std::optional<QString> useLanguage(Language language) {
             ownLoaded = true;
             inUse = language;
         } else {
-            problem = QCoreApplication::translate("Lingua", "Impossibile leggere le traduzioni %1").arg(catalogue);
+            problem = translated("Lingua", "Impossibile leggere le traduzioni %1").arg(catalogue);
         }
     }
     // Qt's own texts follow the language actually spoken.
     if (const char *qt = rowOf(inUse).qtCatalogue;
         qt && !qtTexts().load(QString::fromLatin1(qt), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         problem =
-            problem.value_or(QCoreApplication::translate("Lingua", "Impossibile leggere le traduzioni di Qt %1 in %2")
+            problem.value_or(translated("Lingua", "Impossibile leggere le traduzioni di Qt %1 in %2")
                                  .arg(QString::fromLatin1(qt),
                                       QDir::toNativeSeparators(QLibraryInfo::path(QLibraryInfo::TranslationsPath))));
     else if (qt && application)

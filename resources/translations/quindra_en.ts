@@ -2,18 +2,586 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>Diagrammi</name>
+    <message>
+        <source>I diagrammi si calcolano solo per un numero intero di fessure: %1 non lo è</source>
+        <translation>The plots need a whole number of slots: %1 is not one</translation>
+    </message>
+    <message>
+        <source>con ±%1 mm il ROS resta sotto %2 nel 95% dei casi</source>
+        <translation>with ±%1 mm the VSWR stays below %2 in 95% of cases</translation>
+    </message>
+</context>
+<context>
+    <name>Dima</name>
+    <message>
+        <source>Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: %1</source>
+        <translation>No slot position up to 70 mm gives 50 ohms for this layout: %1</translation>
+    </message>
+    <message>
+        <source>lanciatore</source>
+        <translation>launcher</translation>
+    </message>
+    <message>
+        <source>vite 1</source>
+        <translation>screw 1</translation>
+    </message>
+    <message>
+        <source>vite 2</source>
+        <translation>screw 2</translation>
+    </message>
+    <message>
+        <source>fessura %1</source>
+        <translation>slot %1</translation>
+    </message>
+    <message>
+        <source>La dima si disegna solo per un numero intero di fessure: %1 non lo è</source>
+        <translation>The template needs a whole number of slots: %1 is not one</translation>
+    </message>
+    <message>
+        <source>La lunghezza della guida deve essere un numero maggiore di 0 e fino a %1 mm (20 m)</source>
+        <translation>The guide length must be a number above 0 and up to %1 mm (20 m)</translation>
+    </message>
+    <message>
+        <source>Lo spessore della parete deve essere un numero maggiore di 0 e non oltre la larghezza della guida (%1 mm)</source>
+        <translation>The wall thickness must be a number above 0 and no more than the guide width (%1 mm)</translation>
+    </message>
+    <message>
+        <source>La dima si disegna per guide fino a 20 m: queste %1 fessure ne chiedono %2 m</source>
+        <translation>The template is drawn for guides up to 20 m: these %1 slots need %2 m</translation>
+    </message>
+    <message>
+        <source>Le fessure e il lanciatore non entrano in %1 mm di guida: si sovrapporrebbero; servono almeno %2 mm</source>
+        <translation>The slots and the launcher do not fit in %1 mm of guide: they would overlap; at least %2 mm are needed</translation>
+    </message>
+    <message>
+        <source>%1 fessure per faccia, %2 in tutto</source>
+        <translation>%1 slots per face, %2 in all</translation>
+    </message>
+    <message>
+        <source>%1 fessure</source>
+        <translation>%1 slots</translation>
+    </message>
+    <message>
+        <source>I bordi esterni della dima vanno sui bordi esterni della guida</source>
+        <translation>The template's outer edges go on the guide's outer edges</translation>
+    </message>
+    <message>
+        <source>La dima va allineata sull'asse della guida: la linea centrale sull'asse della faccia</source>
+        <translation>Align the template on the guide's axis: the centre line on the axis of the face</translation>
+    </message>
+    <message>
+        <source>La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale misura come "ultima fessura" (Distanza asse ultima fessura/bordo superiore guida).</source>
+        <translation>Slot 1 is the one nearest the top edge: the main window measures it as the "last slot" (last slot axis to top edge of guide).</translation>
+    </message>
+    <message>
+        <source>Fessure sulle due facce: %1; la faccia posteriore si fora negli stessi punti e la sua dima è speculare.</source>
+        <translation>Slots on both faces: %1; the back face is drilled at the same points and its template is mirrored.</translation>
+    </message>
+    <message>
+        <source>Una sola striscia lunga quanto la guida, %1 mm: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.</source>
+        <translation>One strip as long as the guide, %1 mm: the template's top and bottom edges go on the ends of the guide.</translation>
+    </message>
+    <message>
+        <source>Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. Il pezzo di guida più corto che le contiene è di %1 mm.</source>
+        <translation>Without the guide length there are two templates: the slots' one is aligned from the top edge of the guide, the launcher and screws' one from the bottom edge. The shortest piece of guide that holds them is %1 mm.</translation>
+    </message>
+    <message>
+        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l'asse, con una croce in un cerchio di %1 mm.</source>
+        <translation>The design does not give the tuning screws' diameter: the template marks only their axis, with a cross in a circle of %1 mm.</translation>
+    </message>
+    <message>
+        <source>Striscia, faccia anteriore</source>
+        <translation>Strip, front face</translation>
+    </message>
+    <message>
+        <source>Striscia</source>
+        <translation>Strip</translation>
+    </message>
+    <message>
+        <source>Striscia, faccia posteriore (speculare)</source>
+        <translation>Strip, back face (mirrored)</translation>
+    </message>
+    <message>
+        <source>Fessure, faccia anteriore</source>
+        <translation>Slots, front face</translation>
+    </message>
+    <message>
+        <source>Fessure</source>
+        <translation>Slots</translation>
+    </message>
+    <message>
+        <source>Fessure, faccia posteriore (speculare)</source>
+        <translation>Slots, back face (mirrored)</translation>
+    </message>
+    <message>
+        <source>Lanciatore e viti di taratura</source>
+        <translation>Launcher and tuning screws</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>Il File %1 esiste e non contiene un progetto: il File non è stato salvato (--overwrite lo scrive comunque sui suoi primi 100 byte)</source>
+        <translation>The file %1 exists and holds no design: the file was not saved (--overwrite writes it over its first 100 bytes anyway)</translation>
+    </message>
+    <message>
+        <source>Il percorso %1 contiene byte che non formano un testo UTF-8 valido: il file non è stato usato</source>
+        <translation>The path %1 holds bytes that are not valid UTF-8 text: the file was not used</translation>
+    </message>
+    <message>
+        <source>il file è lungo %1 byte, meno dei %2 di un file di dati</source>
+        <translation>the file is %1 bytes long, less than the %2 of a data file</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il file %1: %2</source>
+        <translation>Cannot save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un file di dati valido: %2</source>
+        <translation>The file %1 is not a valid data file: %2</translation>
+    </message>
+    <message>
+        <source>la posizione "%1" non è nella lista</source>
+        <translation>the position "%1" is not in the list</translation>
+    </message>
+    <message>
+        <source>Il File %1 è un collegamento a %2, fuori dalla cartella %3: il File non è stato salvato</source>
+        <translation>The file %1 is a link to %2, outside the folder %3: the file was not saved</translation>
+    </message>
+    <message>
+        <source>Il File %1 esiste e non contiene un progetto: scrivere il progetto sui suoi primi 100 byte?</source>
+        <translation>The file %1 exists and holds no design: write the design over its first 100 bytes?</translation>
+    </message>
+    <message>
+        <source>Il file %1 non esiste</source>
+        <translation>The file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 è una cartella, non un file</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>%1 è un file di sistema (una pipe, un dispositivo o un socket), non un file di dati</source>
+        <translation>%1 is a system file (a pipe, a device or a socket), not a data file</translation>
+    </message>
+    <message>
+        <source>%1 è un collegamento che rimanda a se stesso</source>
+        <translation>%1 is a link that points to itself</translation>
+    </message>
+    <message>
+        <source>%1 è un collegamento a un file che non esiste</source>
+        <translation>%1 is a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>Impossibile raggiungere il file %1</source>
+        <translation>Cannot reach the file %1</translation>
+    </message>
+    <message>
+        <source>Il nome del file %1 è troppo lungo per il file system (%2 caratteri)</source>
+        <translation>The file name %1 is too long for the file system (%2 characters)</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: il file è stato cambiato da un altro programma durante il salvataggio</source>
+        <translation>Cannot write the file %1: another program changed the file while it was being saved</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: la cartella %2 non esiste</source>
+        <translation>Cannot write the file %1: the folder %2 does not exist</translation>
+    </message>
+    <message>
+        <source>Il file %1 è di sola lettura</source>
+        <translation>The file %1 is read-only</translation>
+    </message>
+    <message>
+        <source>il carattere %1 non esiste nel set di caratteri Windows-1252</source>
+        <translation>the character %1 does not exist in the Windows-1252 character set</translation>
+    </message>
+    <message>
+        <source>i testi occupano %1 byte, oltre il limite di %2</source>
+        <translation>the texts take %1 bytes, beyond the limit of %2</translation>
+    </message>
+    <message>
+        <source>la lunghezza del campo %1 supera la fine del record</source>
+        <translation>the length of field %1 runs past the end of the record</translation>
+    </message>
+    <message>
+        <source>il campo %1 (%2 byte) supera la fine del record</source>
+        <translation>field %1 (%2 bytes) runs past the end of the record</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Il file di configurazione %1 non è valido: %2</source>
+        <translation>The configuration file %1 is not valid: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare la cartella di lavoro nel file %1: %2</source>
+        <translation>Cannot save the working folder in the file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Lingua</name>
     <message>
         <source>Impossibile creare la cartella %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the folder %1</translation>
     </message>
     <message>
         <source>Impossibile leggere le traduzioni %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the translations %1</translation>
     </message>
     <message>
         <source>Impossibile leggere le traduzioni di Qt %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read Qt's translations %1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progetto</name>
+    <message>
+        <source>a %1 GHz la guida non è più monomodo: sopra %2 GHz si propaga anche il modo %3, e il progetto non vale più</source>
+        <translation>at %1 GHz the guide is no longer single-mode: above %2 GHz the %3 mode propagates too, and the design no longer holds</translation>
+    </message>
+    <message>
+        <source>a %1 GHz la guida lavora vicino al taglio (%2 GHz): sotto %3 GHz la lunghezza d'onda in guida cresce rapidamente e le perdite sono alte</source>
+        <translation>at %1 GHz the guide works near cut-off (%2 GHz): below %3 GHz the guide wavelength grows fast and the losses are high</translation>
+    </message>
+    <message>
+        <source>%1 GHz è fuori dalla banda della guida %2 (%3 GHz)</source>
+        <translation>%1 GHz is outside the band of the %2 guide (%3 GHz)</translation>
+    </message>
+    <message>
+        <source>%1 GHz è nella banda della guida %2 (%3 GHz)</source>
+        <translation>%1 GHz is inside the band of the %2 guide (%3 GHz)</translation>
+    </message>
+    <message>
+        <source>Dati Errati Fessure da un solo lato - Calcolato %1 Impostato %2</source>
+        <translation>Wrong data, slots on one side - calculated %1, set %2</translation>
+    </message>
+    <message>
+        <source>Dati Errati Fessure su due lati - Calcolato %1 Impostato %2</source>
+        <translation>Wrong data, slots on both sides - calculated %1, set %2</translation>
+    </message>
+    <message>
+        <source>Dati Errati o Mancanti per il campo Frequenza</source>
+        <translation>Wrong or missing data in the Frequency box</translation>
+    </message>
+    <message>
+        <source>Dati Errati o Mancanti per il campo Larghezza Guida</source>
+        <translation>Wrong or missing data in the Guide width box</translation>
+    </message>
+    <message>
+        <source>Dati Errati o Mancanti per il campo Altezza Guida</source>
+        <translation>Wrong or missing data in the Guide height box</translation>
+    </message>
+    <message>
+        <source>Dati Errati o Mancanti per il campo N° Fessure</source>
+        <translation>Wrong or missing data in the No. of slots box</translation>
+    </message>
+    <message>
+        <source>Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di taglio della Guida (%1 GHz)</source>
+        <translation>Wrong data in the Frequency box - the frequency must be above the guide's cut-off frequency (%1 GHz)</translation>
+    </message>
+    <message>
+        <source>Dati Errati - I dati inseriti portano a valori fuori dai limiti di calcolo</source>
+        <translation>Wrong data - the values entered lead to results beyond the limits of the calculation</translation>
+    </message>
+</context>
+<context>
+    <name>Risultati</name>
+    <message>
+        <source>Lunghezza d'onda nel vuoto </source>
+        <translation>Free-space wavelength</translation>
+    </message>
+    <message>
+        <source>Lunghezza d'onda in guida</source>
+        <translation>Guide wavelength</translation>
+    </message>
+    <message>
+        <source>Ampiezza del lobo nel piano verticale</source>
+        <translation>Beam width in the vertical plane</translation>
+    </message>
+    <message>
+        <source>gradi</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Guadagno dell'antenna</source>
+        <translation>Antenna gain</translation>
+    </message>
+    <message>
+        <source>Se le fessure stanno da una parte soltanto</source>
+        <translation>Slots on one side only</translation>
+    </message>
+    <message>
+        <source>Se le fessure stanno dalle due parti della guida</source>
+        <translation>Slots on both sides of the guide</translation>
+    </message>
+    <message>
+        <source>Diametro fessura in -  mm    </source>
+        <translation>Slot width in mm</translation>
+    </message>
+    <message>
+        <source>Altezza fessura in  -  mm</source>
+        <translation>Slot length in mm</translation>
+    </message>
+    <message>
+        <source>Interasse fra fessure in  -  mm</source>
+        <translation>Slot spacing in mm</translation>
+    </message>
+    <message>
+        <source>Con una fessura</source>
+        <translation>With one slot</translation>
+    </message>
+    <message>
+        <source>Distanza asse ultima fessura/bordo superiore guida</source>
+        <translation>Last slot axis to top edge of guide</translation>
+    </message>
+    <message>
+        <source>Distanza asse lanciatore/bordo inferiore guida in  mm</source>
+        <translation>Launcher axis to bottom edge of guide in mm</translation>
+    </message>
+    <message>
+        <source>Distanza asse lanciatore/asse prima vite taratura in  mm</source>
+        <translation>Launcher axis to first tuning screw axis in mm</translation>
+    </message>
+    <message>
+        <source>Distanza asse/asse viti taratura in mm</source>
+        <translation>Tuning screw spacing, axis to axis, in mm</translation>
+    </message>
+    <message>
+        <source>Lunghezza Lanciatore in   mm</source>
+        <translation>Launcher length in mm</translation>
+    </message>
+    <message>
+        <source>Diametro Lanciatore in  mm</source>
+        <translation>Launcher diameter in mm</translation>
+    </message>
+</context>
+<context>
+    <name>Simulazione</name>
+    <message>
+        <source>La profondità delle viti di taratura deve essere un numero da 0 a meno dell'altezza della guida (%1 mm)</source>
+        <translation>The tuning screws' depth must be a number from 0 to less than the guide height (%1 mm)</translation>
+    </message>
+    <message>
+        <source>la potenza irradiata è %1 volte quella accettata (fuori da 0.85 - 1.2)</source>
+        <translation>the radiated power is %1 times the accepted power (outside 0.85 - 1.2)</translation>
+    </message>
+    <message>
+        <source>il fascio punta a %1° dalla normale (oltre 10°)</source>
+        <translation>the beam points %1° from broadside (beyond 10°)</translation>
+    </message>
+    <message>
+        <source>la direttività, %1 dBi, è più di 3 dB sotto il guadagno del programma (%2 dB): il fascio non si è formato</source>
+        <translation>the directivity, %1 dBi, is more than 3 dB below the program's gain (%2 dB): the beam has not formed</translation>
+    </message>
+    <message>
+        <source>l'energia del campo si è fermata a %1 dB, senza scendere a -40 dB</source>
+        <translation>the field energy stopped at %1 dB without falling to -40 dB</translation>
+    </message>
+    <message>
+        <source>la simulazione non ha detto a che energia si è fermata</source>
+        <translation>the simulation did not say at what energy it stopped</translation>
+    </message>
+    <message>
+        <source>sonda coassiale in %1 mm di guida chiusa</source>
+        <translation>coaxial probe in %1 mm of closed guide</translation>
+    </message>
+    <message>
+        <source>porta TE10 nella guida</source>
+        <translation>TE10 port in the guide</translation>
+    </message>
+    <message>
+        <source>circa %1 s</source>
+        <translation>about %1 s</translation>
+    </message>
+    <message>
+        <source>circa %1 min %2 s</source>
+        <translation>about %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>circa %1 min</source>
+        <translation>about %1 min</translation>
+    </message>
+    <message>
+        <source>(differenza %1 dB dalla direttività)</source>
+        <translation>(%1 dB from the directivity)</translation>
+    </message>
+    <message>
+        <source>(differenza %1°)</source>
+        <translation>(difference %1°)</translation>
+    </message>
+    <message>
+        <source>energia %1 dB (si ferma a %2 dB), passo %3, %4 milioni di celle al secondo</source>
+        <translation>energy %1 dB (stops at %2 dB), step %3, %4 million cells a second</translation>
+    </message>
+    <message>
+        <source>, %1 alla fine</source>
+        <translation>, %1 to go</translation>
+    </message>
+    <message>
+        <source>Simulazione interrotta: nessun risultato in %1</source>
+        <translation>Simulation stopped: no results in %1</translation>
+    </message>
+    <message>
+        <source>Modello scritto in %1</source>
+        <translation>Model written to %1</translation>
+    </message>
+    <message>
+        <source>risultato sospetto: %1</source>
+        <translation>suspect result: %1</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Nessun risultato della simulazione in %1</source>
+        <translation>No simulation results in %1</translation>
+    </message>
+    <message>
+        <source>Il File %1 non contiene risultati leggibili</source>
+        <translation>The file %1 holds no readable results</translation>
+    </message>
+    <message>
+        <source>Il simulatore openEMS non è installato: %1</source>
+        <translation>The openEMS simulator is not installed: %1</translation>
+    </message>
+    <message>
+        <source>La simulazione non è riuscita:</source>
+        <translation>The simulation failed:</translation>
+    </message>
+    <message>
+        <source>La simulazione è finita senza scrivere i suoi risultati:</source>
+        <translation>The simulation ended without writing its results:</translation>
+    </message>
+    <message>
+        <source>Alimentazione</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Spessore delle pareti in mm</source>
+        <translation>Wall thickness in mm</translation>
+    </message>
+    <message>
+        <source>Viti di taratura affondate in mm</source>
+        <translation>Tuning screws in by mm</translation>
+    </message>
+    <message>
+        <source>S11 alla frequenza di progetto in dB</source>
+        <translation>S11 at the design frequency in dB</translation>
+    </message>
+    <message>
+        <source>ROS alla frequenza di progetto</source>
+        <translation>VSWR at the design frequency</translation>
+    </message>
+    <message>
+        <source>Direttività in dBi</source>
+        <translation>Directivity in dBi</translation>
+    </message>
+    <message>
+        <source>Guadagno realizzato in dBi</source>
+        <translation>Realised gain in dBi</translation>
+    </message>
+    <message>
+        <source>Guadagno del programma in dB</source>
+        <translation>Program's gain in dB</translation>
+    </message>
+    <message>
+        <source>Ampiezza del lobo -3 dB in gradi</source>
+        <translation>Beam width at -3 dB in degrees</translation>
+    </message>
+    <message>
+        <source>Ampiezza del lobo del programma in gradi</source>
+        <translation>Program's beam width in degrees</translation>
+    </message>
+    <message>
+        <source>Primo lobo laterale in dB</source>
+        <translation>First side lobe in dB</translation>
+    </message>
+    <message>
+        <source>Direzione del fascio in gradi</source>
+        <translation>Beam direction in degrees</translation>
+    </message>
+    <message>
+        <source>Potenza irradiata su potenza accettata</source>
+        <translation>Radiated over accepted power</translation>
+    </message>
+    <message>
+        <source>Controlli	superati</source>
+        <translation>Checks	passed</translation>
+    </message>
+    <message>
+        <source>risultato sospetto</source>
+        <translation>suspect result</translation>
+    </message>
+</context>
+<context>
+    <name>Tabella</name>
+    <message>
+        <source>Fessure, dal bordo superiore della guida
+n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall'asse mm	distanza dall'asse in</source>
+        <translation>Slots, from the top edge of the guide
+no.	axis mm	axis in	upper end mm	upper end in	lower end mm	lower end in	side	offset from axis mm	offset from axis in</translation>
+    </message>
+    <message>
+        <source>destra</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>sinistra</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>Lanciatore e viti, dal bordo inferiore della guida
+foro	asse mm	asse in</source>
+        <translation>Launcher and screws, from the bottom edge of the guide
+hole	axis mm	axis in</translation>
+    </message>
+</context>
+<context>
+    <name>Tolleranze</name>
+    <message>
+        <source>Errore di posizione in mm</source>
+        <translation>Position error in mm</translation>
+    </message>
+    <message>
+        <source>Prove</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>ROS al 95% delle prove</source>
+        <translation>VSWR in 95% of trials</translation>
+    </message>
+    <message>
+        <source>Prove con ROS sotto 1.5 in %</source>
+        <translation>Trials with VSWR below 1.5 in %</translation>
+    </message>
+    <message>
+        <source>Scostamento del fascio al 95% delle prove in gradi</source>
+        <translation>Beam shift in 95% of trials in degrees</translation>
+    </message>
+    <message>
+        <source>Primo lobo laterale al 95% delle prove in dB</source>
+        <translation>First side lobe in 95% of trials in dB</translation>
+    </message>
+    <message>
+        <source>Spostamento della risonanza per l'errore sulla lunghezza delle fessure in MHz</source>
+        <translation>Resonance shift from the slot length error in MHz</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@
 # Takes the pictures of docs/ under Xvfb, with Italian regional settings:
 # main-window.png, the main window after the first worked example (WR90,
 # 10 GHz, 16 slots), main-window-warning.png, the same at 15 GHz, where the
-# band check warns, and file-manager.png, working-folder.png and
+# band check warns, main-window-en.png and main-window-de.png, the first in
+# English and in German, and file-manager.png, working-folder.png and
 # file-viewer.png, the folder windows opened on a small working folder, and
 # about.png, the about window, and drilling-template.png, the template of the
 # first worked example, and plots.png, its diagrams, and simulation-port.png
@@ -52,6 +53,9 @@ shoot() {  # shoot WINDOW PICTURE [FREQUENCY [VARIABLE=VALUE ...]]
 mkdir -p docs
 shoot main main-window.png
 shoot main main-window-warning.png 15
+# The main window in English and in German ("Lingua / Language").
+shoot main main-window-en.png 10 QUINDRA_DEMO_LANG=en
+shoot main main-window-de.png 10 QUINDRA_DEMO_LANG=de
 shoot Form2 file-manager.png
 shoot Form3 working-folder.png
 shoot Form4 file-viewer.png

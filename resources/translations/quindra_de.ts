@@ -231,6 +231,213 @@
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>mm (Per adattare impedenza a 50 om)</source>
+        <translation>mm (zur Anpassung an 50 Ohm)</translation>
+    </message>
+    <message>
+        <source>QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare</source>
+        <translation>QUINDRA // Schlitzantenne: Berechnung und Maße für Rechteckhohlleiter</translation>
+    </message>
+    <message>
+        <source>Versione del Software non definitiva e in fase di perfezionamento  -  Vers.</source>
+        <translation>Vorläufige Version der Software, wird noch verbessert  -  Vers.</translation>
+    </message>
+    <message>
+        <source>Inserimento Dati</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Seleziona Tipo Guida Rettangolare</source>
+        <translation>Rechteckhohlleiter wählen</translation>
+    </message>
+    <message>
+        <source>Selezionare il tipo di Guida Rettangolare - Verranno preimpostate le misure della Guida</source>
+        <translation>Typ des Rechteckhohlleiters wählen - seine Maße werden eingetragen</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Inserire la Frequenza in "GHz" </source>
+        <translation>Frequenz in „GHz“ eingeben</translation>
+    </message>
+    <message>
+        <source>Larghezza Guida</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Inserire Larghezza della guida in "mm" </source>
+        <translation>Innere Breite des Hohlleiters in „mm“ eingeben</translation>
+    </message>
+    <message>
+        <source>Altezza Guida</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Inserire Altezza della guida in "mm" </source>
+        <translation>Innere Höhe des Hohlleiters in „mm“ eingeben</translation>
+    </message>
+    <message>
+        <source>N° Fessure</source>
+        <translation>Schlitze</translation>
+    </message>
+    <message>
+        <source>Selezionare o impostare il numero di fessure</source>
+        <translation>Anzahl der Schlitze wählen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Area Pulsanti di Comando</source>
+        <translation>Befehlsschaltflächen</translation>
+    </message>
+    <message>
+        <source>Esegui Calcolo </source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Premere per Eseguire il Calcolo</source>
+        <translation>Drücken, um zu berechnen</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Premere per eseguire la Stampa Immagine della Finestra Attiva</source>
+        <translation>Drücken, um ein Bild des aktiven Fensters zu drucken</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Premere per chiudere applicazione</source>
+        <translation>Drücken, um das Programm zu schließen</translation>
+    </message>
+    <message>
+        <source>Distanza asse fessura/guida in mm</source>
+        <translation>Schlitzversatz zur Achse in mm</translation>
+    </message>
+    <message>
+        <source>mm Diametro Fessura</source>
+        <translation>mm Schlitzbreite</translation>
+    </message>
+    <message>
+        <source>mm (Dato puramente teorico per adattare impedenza a 50 om)</source>
+        <translation>mm (rein theoretischer Wert zur Anpassung an 50 Ohm)</translation>
+    </message>
+    <message>
+        <source>QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  </source>
+        <translation>QUINDRA - Software von Zorvak nach Formeln von Melquin - Ver. </translation>
+    </message>
+    <message>
+        <source>Inserire Nome del File da Salvare :</source>
+        <translation>Name der zu speichernden Datei eingeben:</translation>
+    </message>
+    <message>
+        <source>Nome del File non valido - Il nome non può contenere "/", "\" o caratteri di controllo né cominciare con "." (un File nascosto, che Apri File non mostra): il File non è stato salvato</source>
+        <translation>Ungültiger Dateiname - der Name darf weder „/“, „\“ oder Steuerzeichen enthalten noch mit „.“ beginnen (eine versteckte Datei, die Datei öffnen nicht zeigt): die Datei wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Il numero di fessure %1 non è tra quelli della lista N° Fessure (da 2 a 24, di 2 in 2): il File conserva solo una voce della lista e verrà salvato senza il numero di fessure</source>
+        <translation>Die Schlitzzahl %1 steht nicht in der Liste Schlitze (2 bis 24, in Zweierschritten): die Datei speichert nur einen Listeneintrag und wird ohne die Schlitzzahl gespeichert</translation>
+    </message>
+    <message>
+        <source> - La Cartella di Lavoro non è disponibile: i File verranno salvati nella cartella %1</source>
+        <translation> - Der Arbeitsordner ist nicht verfügbar: Dateien werden im Ordner %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Strumenti</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Personalizza</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Apri File</source>
+        <translation>Datei ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina File</source>
+        <translation>Datei &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Salva Impostazioni</source>
+        <translation>Einstellungen &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Fine</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File Dati Salvati</source>
+        <translation>&amp;Gespeicherte Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Dima di Foratura</source>
+        <translation>&amp;Bohrschablone</translation>
+    </message>
+    <message>
+        <source>Dia&amp;grammi</source>
+        <translation>Dia&amp;gramme</translation>
+    </message>
+    <message>
+        <source>&amp;Cartella di Lavoro</source>
+        <translation>&amp;Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>&amp;Informazioni su Prodotto</source>
+        <translation>Ü&amp;ber das Programm</translation>
+    </message>
+    <message>
+        <source>Apri File</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Premere per Aprire un File</source>
+        <translation>Drücken, um eine Datei zu öffnen</translation>
+    </message>
+    <message>
+        <source>Salva Impostazioni</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Calcolo Slot</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Premere il Bottone per Calcolo e Dimensionamento SLOT</source>
+        <translation>Schaltfläche drücken, um die Schlitze zu berechnen und zu bemessen</translation>
+    </message>
+    <message>
+        <source>La Cartella di Lavoro registrata "%1" non è un percorso completo</source>
+        <translation>Der gespeicherte Arbeitsordner „%1“ ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>Attenzione: </source>
+        <translation>Achtung: </translation>
+    </message>
+    <message>
+        <source>Avviso</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>Lingua</name>
     <message>
         <source>Impossibile creare la cartella %1</source>

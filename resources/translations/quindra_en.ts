@@ -231,6 +231,213 @@
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>mm (Per adattare impedenza a 50 om)</source>
+        <translation>mm (to match the impedance to 50 ohms)</translation>
+    </message>
+    <message>
+        <source>QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare</source>
+        <translation>QUINDRA // Slotted antenna design and dimensions for rectangular waveguide</translation>
+    </message>
+    <message>
+        <source>Versione del Software non definitiva e in fase di perfezionamento  -  Vers.</source>
+        <translation>Preliminary version of the software, still being refined  -  Ver.</translation>
+    </message>
+    <message>
+        <source>Inserimento Dati</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Seleziona Tipo Guida Rettangolare</source>
+        <translation>Choose the rectangular waveguide</translation>
+    </message>
+    <message>
+        <source>Selezionare il tipo di Guida Rettangolare - Verranno preimpostate le misure della Guida</source>
+        <translation>Choose the type of rectangular waveguide - its dimensions are filled in</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Inserire la Frequenza in "GHz" </source>
+        <translation>Enter the frequency in "GHz"</translation>
+    </message>
+    <message>
+        <source>Larghezza Guida</source>
+        <translation>Guide width</translation>
+    </message>
+    <message>
+        <source>Inserire Larghezza della guida in "mm" </source>
+        <translation>Enter the guide width in "mm"</translation>
+    </message>
+    <message>
+        <source>Altezza Guida</source>
+        <translation>Guide height</translation>
+    </message>
+    <message>
+        <source>Inserire Altezza della guida in "mm" </source>
+        <translation>Enter the guide height in "mm"</translation>
+    </message>
+    <message>
+        <source>N° Fessure</source>
+        <translation>No. of slots</translation>
+    </message>
+    <message>
+        <source>Selezionare o impostare il numero di fessure</source>
+        <translation>Choose or type the number of slots</translation>
+    </message>
+    <message>
+        <source>Area Pulsanti di Comando</source>
+        <translation>Command buttons</translation>
+    </message>
+    <message>
+        <source>Esegui Calcolo </source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Premere per Eseguire il Calcolo</source>
+        <translation>Press to calculate</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Premere per eseguire la Stampa Immagine della Finestra Attiva</source>
+        <translation>Press to print a picture of the active window</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Premere per chiudere applicazione</source>
+        <translation>Press to close the program</translation>
+    </message>
+    <message>
+        <source>Distanza asse fessura/guida in mm</source>
+        <translation>Slot offset from guide axis in mm</translation>
+    </message>
+    <message>
+        <source>mm Diametro Fessura</source>
+        <translation>mm slot width</translation>
+    </message>
+    <message>
+        <source>mm (Dato puramente teorico per adattare impedenza a 50 om)</source>
+        <translation>mm (a purely theoretical figure, to match the impedance to 50 ohms)</translation>
+    </message>
+    <message>
+        <source>QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  </source>
+        <translation>QUINDRA - Software by Zorvak on Melquin's formulas - Ver. </translation>
+    </message>
+    <message>
+        <source>Inserire Nome del File da Salvare :</source>
+        <translation>Enter the name of the file to save:</translation>
+    </message>
+    <message>
+        <source>Nome del File non valido - Il nome non può contenere "/", "\" o caratteri di controllo né cominciare con "." (un File nascosto, che Apri File non mostra): il File non è stato salvato</source>
+        <translation>Invalid file name - the name cannot hold "/", "\" or control characters, nor start with "." (a hidden file, which Open File does not show): the file was not saved</translation>
+    </message>
+    <message>
+        <source>Il numero di fessure %1 non è tra quelli della lista N° Fessure (da 2 a 24, di 2 in 2): il File conserva solo una voce della lista e verrà salvato senza il numero di fessure</source>
+        <translation>The slot count %1 is not one of the No. of slots list (2 to 24, in steps of 2): the file keeps only an entry of the list and will be saved without the slot count</translation>
+    </message>
+    <message>
+        <source> - La Cartella di Lavoro non è disponibile: i File verranno salvati nella cartella %1</source>
+        <translation> - The working folder is not available: files will be saved in the folder %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Strumenti</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Personalizza</source>
+        <translation>&amp;Customize</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Apri File</source>
+        <translation>&amp;Open File</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina File</source>
+        <translation>&amp;Delete File</translation>
+    </message>
+    <message>
+        <source>&amp;Salva Impostazioni</source>
+        <translation>&amp;Save Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Fine</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;File Dati Salvati</source>
+        <translation>Saved &amp;Data Files</translation>
+    </message>
+    <message>
+        <source>&amp;Dima di Foratura</source>
+        <translation>Drilling &amp;Template</translation>
+    </message>
+    <message>
+        <source>Dia&amp;grammi</source>
+        <translation>&amp;Plots</translation>
+    </message>
+    <message>
+        <source>&amp;Cartella di Lavoro</source>
+        <translation>&amp;Working Folder</translation>
+    </message>
+    <message>
+        <source>&amp;Informazioni su Prodotto</source>
+        <translation>&amp;About the Program</translation>
+    </message>
+    <message>
+        <source>Apri File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Premere per Aprire un File</source>
+        <translation>Press to open a file</translation>
+    </message>
+    <message>
+        <source>Salva Impostazioni</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Calcolo Slot</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Premere il Bottone per Calcolo e Dimensionamento SLOT</source>
+        <translation>Press the button to calculate and dimension the slots</translation>
+    </message>
+    <message>
+        <source>La Cartella di Lavoro registrata "%1" non è un percorso completo</source>
+        <translation>The stored working folder "%1" is not a full path</translation>
+    </message>
+    <message>
+        <source>Attenzione: </source>
+        <translation>Warning: </translation>
+    </message>
+    <message>
+        <source>Avviso</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>Lingua</name>
     <message>
         <source>Impossibile creare la cartella %1</source>

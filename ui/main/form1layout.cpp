@@ -2,6 +2,9 @@
 
 #include "calc/catalogue.h"
 #include "calc/fields.h"
+#include "files/translated.h"
+
+#include <QCoreApplication>
 
 namespace quindra::form1 {
 
@@ -10,68 +13,68 @@ namespace {
 std::vector<Control> makeControls() {
     using namespace colour;
     const QString mm = QStringLiteral("mm");
-    const QString match = QStringLiteral("mm (Per adattare impedenza a 50 om)");
+    const QString match = QString::fromUtf8(QT_TRANSLATE_NOOP("Form1", "mm (Per adattare impedenza a 50 om)"));
     // clang-format off
     std::vector<Control> c = {
         // Header and status.
         {.name = "Toolbar1", .kind = Kind::toolbar, .left = 0, .top = 0, .width = 9720, .height = 615,
          .font = Font::window},
         {.name = "Label23", .kind = Kind::label,
-         .text = "QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare", .left = 0,
+         .text = QT_TRANSLATE_NOOP("Form1", "QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"), .left = 0,
          .top = 720, .width = 9615, .height = 375, .background = green, .border = true, .centred = true,
          .font = Font::banner},
         {.name = "Label13", .kind = Kind::label, .left = 360, .top = 1080, .width = 2175, .height = 255,
          .background = yellow, .border = true, .centred = true, .font = Font::window},
         {.name = "Label45", .kind = Kind::label,
-         .text = "Versione del Software non definitiva e in fase di perfezionamento  -  Vers.", .left = 0, .top = 7800,
+         .text = QT_TRANSLATE_NOOP("Form1", "Versione del Software non definitiva e in fase di perfezionamento  -  Vers."), .left = 0, .top = 7800,
          .width = 7455, .height = 255, .background = red, .foreground = yellow, .border = true, .centred = true,
          .font = Font::window},
         // Input area.
-        {.name = "Label43", .kind = Kind::label, .text = "Inserimento Dati", .left = 120, .top = 1440, .width = 2655,
+        {.name = "Label43", .kind = Kind::label, .text = QT_TRANSLATE_NOOP("Form1", "Inserimento Dati"), .left = 120, .top = 1440, .width = 2655,
          .height = 255, .background = salmon, .centred = true, .font = Font::window},
-        {.name = "Label44", .kind = Kind::label, .text = "Seleziona Tipo Guida Rettangolare", .left = 120, .top = 1800,
+        {.name = "Label44", .kind = Kind::label, .text = QT_TRANSLATE_NOOP("Form1", "Seleziona Tipo Guida Rettangolare"), .left = 120, .top = 1800,
          .width = 2655, .height = 255, .background = salmon},
         {.name = "Combo1", .kind = Kind::selector, .text = QString::fromUtf8(waveguideInitialText), .left = 120,
          .top = 2160, .width = 4575, .height = 315, .background = salmon, .font = Font::window,
-         .tooltip = "Selezionare il tipo di Guida Rettangolare - Verranno preimpostate le misure della Guida"},
-        {.name = "Label1", .kind = Kind::label, .text = "Frequenza", .left = 120, .top = 2640, .width = 1335,
+         .tooltip = QT_TRANSLATE_NOOP("Form1", "Selezionare il tipo di Guida Rettangolare - Verranno preimpostate le misure della Guida")},
+        {.name = "Label1", .kind = Kind::label, .text = QT_TRANSLATE_NOOP("Form1", "Frequenza"), .left = 120, .top = 2640, .width = 1335,
          .height = 255, .background = salmon, .border = true, .centred = true},
         {.name = "Text1", .kind = Kind::textBox, .left = 1560, .top = 2640, .width = 615, .height = 285,
-         .background = salmon, .foreground = QColor(0, 0, 0), .tooltip = "Inserire la Frequenza in \"GHz\" "},
+         .background = salmon, .foreground = QColor(0, 0, 0), .tooltip = QT_TRANSLATE_NOOP("Form1", "Inserire la Frequenza in \"GHz\" ")},
         {.name = "Label2", .kind = Kind::label, .text = "GHz", .left = 2280, .top = 2640, .width = 495, .height = 255,
          .background = grey, .centred = true},
-        {.name = "Label3", .kind = Kind::label, .text = "Larghezza Guida", .left = 120, .top = 3000, .width = 1335,
+        {.name = "Label3", .kind = Kind::label, .text = QT_TRANSLATE_NOOP("Form1", "Larghezza Guida"), .left = 120, .top = 3000, .width = 1335,
          .height = 255, .background = salmon, .border = true, .centred = true},
         {.name = "Text2", .kind = Kind::textBox, .left = 1560, .top = 3000, .width = 615, .height = 285,
-         .background = salmon, .tooltip = "Inserire Larghezza della guida in \"mm\" "},
+         .background = salmon, .tooltip = QT_TRANSLATE_NOOP("Form1", "Inserire Larghezza della guida in \"mm\" ")},
         {.name = "Label6", .kind = Kind::label, .text = "mm", .left = 2280, .top = 3000, .width = 495, .height = 255,
          .background = grey, .centred = true},
-        {.name = "Label4", .kind = Kind::label, .text = "Altezza Guida", .left = 120, .top = 3360, .width = 1335,
+        {.name = "Label4", .kind = Kind::label, .text = QT_TRANSLATE_NOOP("Form1", "Altezza Guida"), .left = 120, .top = 3360, .width = 1335,
          .height = 255, .background = salmon, .border = true, .centred = true},
         {.name = "Text3", .kind = Kind::textBox, .left = 1560, .top = 3360, .width = 615, .height = 285,
-         .background = salmon, .tooltip = "Inserire Altezza della guida in \"mm\" "},
+         .background = salmon, .tooltip = QT_TRANSLATE_NOOP("Form1", "Inserire Altezza della guida in \"mm\" ")},
         {.name = "Label7", .kind = Kind::label, .text = "mm", .left = 2280, .top = 3360, .width = 495, .height = 255,
          .background = grey, .centred = true},
-        {.name = "Label5", .kind = Kind::label, .text = "N° Fessure", .left = 120, .top = 3720, .width = 1335,
+        {.name = "Label5", .kind = Kind::label, .text = QT_TRANSLATE_NOOP("Form1", "N° Fessure"), .left = 120, .top = 3720, .width = 1335,
          .height = 255, .background = salmon, .border = true, .centred = true},
         {.name = "Combo2", .kind = Kind::selector, .text = "2", .left = 1560, .top = 3720, .width = 615, .height = 285,
-         .background = salmon, .tooltip = "Selezionare o impostare il numero di fessure"},
+         .background = salmon, .tooltip = QT_TRANSLATE_NOOP("Form1", "Selezionare o impostare il numero di fessure")},
         // Command area; the frame lies behind its controls.
         {.name = "Frame1", .kind = Kind::frame, .left = 120, .top = 4320, .width = 2655, .height = 2535,
-         .font = Font::window, .tooltip = "Area Pulsanti di Comando"},
-        {.name = "Command1", .kind = Kind::button, .text = "Esegui Calcolo ", .left = 600, .top = 4560, .width = 1575,
-         .height = 495, .font = Font::button, .tooltip = "Premere per Eseguire il Calcolo"},
+         .font = Font::window, .tooltip = QT_TRANSLATE_NOOP("Form1", "Area Pulsanti di Comando")},
+        {.name = "Command1", .kind = Kind::button, .text = QT_TRANSLATE_NOOP("Form1", "Esegui Calcolo "), .left = 600, .top = 4560, .width = 1575,
+         .height = 495, .font = Font::button, .tooltip = QT_TRANSLATE_NOOP("Form1", "Premere per Eseguire il Calcolo")},
         {.name = "ProgressBar1", .kind = Kind::progressBar, .left = 240, .top = 5160, .width = 2415, .height = 210,
          .font = Font::window, .visible = false},
         // The first warning of the band check after a run, in the room that the
         // hidden progress bar leaves between "Esegui Calcolo " and "Stampa".
         {.name = "Label57", .kind = Kind::label, .left = 240, .top = 5070, .width = 2415, .height = 435,
          .background = red, .foreground = yellow, .border = true, .visible = false, .atTop = true},
-        {.name = "Command3", .kind = Kind::button, .text = "Stampa", .left = 960, .top = 5520, .width = 855,
+        {.name = "Command3", .kind = Kind::button, .text = QT_TRANSLATE_NOOP("Form1", "Stampa"), .left = 960, .top = 5520, .width = 855,
          .height = 495, .font = Font::button,
-         .tooltip = "Premere per eseguire la Stampa Immagine della Finestra Attiva", .visible = false},
-        {.name = "Command2", .kind = Kind::button, .text = "Fine", .left = 720, .top = 6240, .width = 1335,
-         .height = 375, .font = Font::button, .tooltip = "Premere per chiudere applicazione"},
+         .tooltip = QT_TRANSLATE_NOOP("Form1", "Premere per eseguire la Stampa Immagine della Finestra Attiva"), .visible = false},
+        {.name = "Command2", .kind = Kind::button, .text = QT_TRANSLATE_NOOP("Form1", "Fine"), .left = 720, .top = 6240, .width = 1335,
+         .height = 375, .font = Font::button, .tooltip = QT_TRANSLATE_NOOP("Form1", "Premere per chiudere applicazione")},
         // Captions and symbols of the results.
         {.name = "Label8", .kind = Kind::label, .caption = DesignField::lambda0, .left = 3000, .top = 1320,
          .width = 2535, .height = 255, .background = cyan, .border = true},
@@ -120,7 +123,7 @@ std::vector<Control> makeControls() {
          .width = 3015, .height = 255, .background = cyan, .border = true},
         {.name = "Label55", .kind = Kind::label, .caption = DesignField::launcherDiameter, .left = 3000, .top = 6600,
          .width = 3015, .height = 255, .background = cyan, .border = true},
-        {.name = "Label30", .kind = Kind::label, .text = "Distanza asse fessura/guida in mm", .left = 0, .top = 6960,
+        {.name = "Label30", .kind = Kind::label, .text = QT_TRANSLATE_NOOP("Form1", "Distanza asse fessura/guida in mm"), .left = 0, .top = 6960,
          .width = 2895, .height = 255, .background = yellow, .border = true},
         {.name = "Label46", .kind = Kind::label, .caption = DesignField::singleSlotOffset, .left = 960, .top = 7320,
          .width = 1095, .height = 135, .foreground = yellow, .font = Font::smallPlain, .atTop = true},
@@ -146,7 +149,7 @@ std::vector<Control> makeControls() {
         {.name = "Label27", .kind = Kind::label, .value = DesignField::slotHeight, .left = 6120, .top = 4200,
          .width = 615, .height = 255, .background = cyan, .border = true, .tooltip = mm},
         {.name = "Label26", .kind = Kind::label, .value = DesignField::slotDiameter, .left = 6120, .top = 4560,
-         .width = 615, .height = 255, .background = cyan, .border = true, .tooltip = "mm Diametro Fessura"},
+         .width = 615, .height = 255, .background = cyan, .border = true, .tooltip = QT_TRANSLATE_NOOP("Form1", "mm Diametro Fessura")},
         {.name = "Label49", .kind = Kind::label, .value = DesignField::launcherToBottomEdge, .left = 6120, .top = 5040,
          .width = 615, .height = 255, .background = cyan, .border = true, .tooltip = mm},
         {.name = "Label47", .kind = Kind::label, .value = DesignField::launcherToFirstScrew, .left = 6120, .top = 5520,
@@ -163,7 +166,7 @@ std::vector<Control> makeControls() {
          .width = 615, .height = 255, .background = yellow, .border = true, .tooltip = match},
         {.name = "Label31", .kind = Kind::label, .value = DesignField::singleSlotOffset, .left = 2160, .top = 7320,
          .width = 495, .height = 255, .background = yellow, .foreground = red, .border = true,
-         .tooltip = "mm (Dato puramente teorico per adattare impedenza a 50 om)"},
+         .tooltip = QT_TRANSLATE_NOOP("Form1", "mm (Dato puramente teorico per adattare impedenza a 50 om)")},
         // The photograph and, above it, its dimension lines.
         {.name = "Image1", .kind = Kind::picture, .left = 7560, .top = 1200, .width = 2115, .height = 6885,
          .border = true, .font = Font::window, .visible = false},
@@ -201,6 +204,14 @@ const std::vector<Control> &controls() {
     return table;
 }
 
-QString Control::shownText() const { return caption ? QString::fromUtf8(resultField(*caption).caption) : text; }
+QString Control::shownText() const {
+    if (caption)
+        return translated("Risultati", resultField(*caption).caption.data());
+    return text.isEmpty() ? text : QCoreApplication::translate("Form1", text.toUtf8().constData());
+}
+
+QString Control::shownTooltip() const {
+    return tooltip.isEmpty() ? tooltip : QCoreApplication::translate("Form1", tooltip.toUtf8().constData());
+}
 
 } // namespace quindra::form1

@@ -61,8 +61,10 @@ struct Control {
     // the caption's accessible name already says.
     bool symbolOnly = false;
 
-    // The text the control shows at creation.
+    // The text the control shows at creation, and its tooltip, in the
+    // language chosen.
     QString shownText() const;
+    QString shownTooltip() const;
 };
 
 // Every control in creation order (later ones lie above earlier ones).

@@ -21,8 +21,10 @@
 #include "ui/common/designwindow.h"
 #include "ui/template/templatewindow.h"
 #include "workdir/configfile.h"
+#include "workdir/language.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -41,16 +43,31 @@ namespace quindra {
 
 namespace {
 
-const QString initialCaption = QStringLiteral("QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  ");
-const QString savePrompt = QStringLiteral("Inserire Nome del File da Salvare :");
-const QString refusedName =
-    QStringLiteral("Nome del File non valido - Il nome non può contenere \"/\", \"\\\" o caratteri di controllo né "
-                   "cominciare con \".\" (un File nascosto, che Apri File non mostra): il File non è stato salvato");
-const QString slotCountNotKept =
-    QStringLiteral("Il numero di fessure %1 non è tra quelli della lista N° Fessure (da 2 a 24, di 2 in 2): il File "
-                   "conserva solo una voce della lista e verrà salvato senza il numero di fessure");
-const QString noConfiguration =
-    QStringLiteral(" - La Cartella di Lavoro non è disponibile: i File verranno salvati nella cartella %1");
+const char *const initialCaption =
+    QT_TRANSLATE_NOOP("Form1", "QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  ");
+
+QString said(const char *text) { return QCoreApplication::translate("Form1", text); }
+
+// The languages of "Lingua / Language", each named in its own.
+struct LanguageItem {
+    Language language;
+    const char *name;
+    const char *caption;
+};
+const LanguageItem languageItems[] = {
+    {Language::italian, "LinguaItaliano", "&Italiano"},
+    {Language::english, "LinguaEnglish", "&English"},
+    {Language::german, "LinguaDeutsch", "&Deutsch"},
+};
+const char *const savePrompt = QT_TRANSLATE_NOOP("Form1", "Inserire Nome del File da Salvare :");
+const char *const refusedName = QT_TRANSLATE_NOOP(
+    "Form1", "Nome del File non valido - Il nome non può contenere \"/\", \"\\\" o caratteri di controllo né "
+             "cominciare con \".\" (un File nascosto, che Apri File non mostra): il File non è stato salvato");
+const char *const slotCountNotKept = QT_TRANSLATE_NOOP(
+    "Form1", "Il numero di fessure %1 non è tra quelli della lista N° Fessure (da 2 a 24, di 2 in 2): il File "
+             "conserva solo una voce della lista e verrà salvato senza il numero di fessure");
+const char *const noConfiguration =
+    QT_TRANSLATE_NOOP("Form1", " - La Cartella di Lavoro non è disponibile: i File verranno salvati nella cartella %1");
 
 // The menus, in the menu bar's order: their objectName and caption, "&"
 // before the letter that opens them with Alt (the letter is not shown).
@@ -62,11 +79,11 @@ struct MenuRow {
 
 // clang-format off
 const MenuRow menus[] = {
-    {.name = "file",         .caption = "&File"},
-    {.name = "Visualizza",   .caption = "&Visualizza"},
-    {.name = "Strumenti",    .caption = "&Strumenti"},
-    {.name = "Personalizza", .caption = "&Personalizza", .parent = "Strumenti"},
-    {.name = "help",         .caption = "&?"},
+    {.name = "file",         .caption = QT_TRANSLATE_NOOP("Form1", "&File")},
+    {.name = "Visualizza",   .caption = QT_TRANSLATE_NOOP("Form1", "&Visualizza")},
+    {.name = "Strumenti",    .caption = QT_TRANSLATE_NOOP("Form1", "&Strumenti")},
+    {.name = "Personalizza", .caption = QT_TRANSLATE_NOOP("Form1", "&Personalizza"), .parent = "Strumenti"},
+    {.name = "help",         .caption = QT_TRANSLATE_NOOP("Form1", "&?")},
 };
 // clang-format on
 
@@ -83,20 +100,20 @@ struct MenuItem {
 
 // clang-format off
 const MenuItem menuItems[] = {
-    {.menu = "file",         .name = "ApriFile",          .caption = "&Apri File",          .command = Command::open,
+    {.menu = "file",         .name = "ApriFile",          .caption = QT_TRANSLATE_NOOP("Form1", "&Apri File"),          .command = Command::open,
      .keys = "Ctrl+O"},
-    {.menu = "file",         .name = "EliminaFile",       .caption = "&Elimina File",       .command = Command::erase},
-    {.menu = "file",         .name = "SalvaImpostazioni", .caption = "&Salva Impostazioni", .command = Command::save,
+    {.menu = "file",         .name = "EliminaFile",       .caption = QT_TRANSLATE_NOOP("Form1", "&Elimina File"),       .command = Command::erase},
+    {.menu = "file",         .name = "SalvaImpostazioni", .caption = QT_TRANSLATE_NOOP("Form1", "&Salva Impostazioni"), .command = Command::save,
      .keys = "Ctrl+S"},
-    {.menu = "file",         .name = "Fine",              .caption = "&Fine",               .command = Command::end,
+    {.menu = "file",         .name = "Fine",              .caption = QT_TRANSLATE_NOOP("Form1", "&Fine"),               .command = Command::end,
      .keys = "Ctrl+Q", .everywhere = true},
-    {.menu = "Visualizza",   .name = "VFile",             .caption = "&File Dati Salvati",  .command = Command::view},
-    {.menu = "Visualizza",   .name = "DimaForatura",      .caption = "&Dima di Foratura",
+    {.menu = "Visualizza",   .name = "VFile",             .caption = QT_TRANSLATE_NOOP("Form1", "&File Dati Salvati"),  .command = Command::view},
+    {.menu = "Visualizza",   .name = "DimaForatura",      .caption = QT_TRANSLATE_NOOP("Form1", "&Dima di Foratura"),
      .command = Command::drillingTemplate},
-    {.menu = "Visualizza",   .name = "Diagrammi",         .caption = "Dia&grammi",          .command = Command::plots},
-    {.menu = "Personalizza", .name = "Cartella",          .caption = "&Cartella di Lavoro",
+    {.menu = "Visualizza",   .name = "Diagrammi",         .caption = QT_TRANSLATE_NOOP("Form1", "Dia&grammi"),          .command = Command::plots},
+    {.menu = "Personalizza", .name = "Cartella",          .caption = QT_TRANSLATE_NOOP("Form1", "&Cartella di Lavoro"),
      .command = Command::workingFolder},
-    {.menu = "help",         .name = "Info",              .caption = "&Informazioni su Prodotto",
+    {.menu = "help",         .name = "Info",              .caption = QT_TRANSLATE_NOOP("Form1", "&Informazioni su Prodotto"),
      .command = Command::about, .keys = "F1"},
 };
 // clang-format on
@@ -114,15 +131,15 @@ struct ToolbarButton {
 
 // clang-format off
 const ToolbarButton toolbarButtons[] = {
-    {.key = "open", .caption = "Apri File", .picture = "open", .tooltip = "Premere per Aprire un File",
+    {.key = "open", .caption = QT_TRANSLATE_NOOP("Form1", "Apri File"), .picture = "open", .tooltip = QT_TRANSLATE_NOOP("Form1", "Premere per Aprire un File"),
      .command = Command::open},
-    {.key = "save", .caption = "Salva Impostazioni", .picture = "save", .tooltip = nullptr, .command = Command::save},
-    {.key = "print", .caption = "Stampa", .picture = "print", .tooltip = nullptr, .command = Command::print,
+    {.key = "save", .caption = QT_TRANSLATE_NOOP("Form1", "Salva Impostazioni"), .picture = "save", .tooltip = nullptr, .command = Command::save},
+    {.key = "print", .caption = QT_TRANSLATE_NOOP("Form1", "Stampa"), .picture = "print", .tooltip = nullptr, .command = Command::print,
      .keys = "Ctrl+P"},
     // A run from this button leaves the calculation offered nowhere until an
     // input is edited again.
-    {.key = "Slot", .caption = "Calcolo Slot", .picture = "slot",
-     .tooltip = "Premere il Bottone per Calcolo e Dimensionamento SLOT", .command = Command::calculate},
+    {.key = "Slot", .caption = QT_TRANSLATE_NOOP("Form1", "Calcolo Slot"), .picture = "slot",
+     .tooltip = QT_TRANSLATE_NOOP("Form1", "Premere il Bottone per Calcolo e Dimensionamento SLOT"), .command = Command::calculate},
 };
 // clang-format on
 
@@ -181,7 +198,7 @@ bool NoToolTip::eventFilter(QObject *, QEvent *event) { return event->type() == 
 MainWindow::MainWindow(UserDialogs &dialogs, Clock clock, QWidget *parent)
     : QMainWindow(parent), dialogs_(dialogs), clock_(std::move(clock)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(initialCaption);
+    setWindowTitle(said(initialCaption));
     setWindowIcon(programIcon());
     setFont(fontOf(form1::Font::window));
 
@@ -227,7 +244,7 @@ void MainWindow::createControls() {
             w = selector;
             break;
         }
-        case form1::Kind::button: w = new QPushButton(c.text, client_); break;
+        case form1::Kind::button: w = new QPushButton(c.shownText(), client_); break;
         case form1::Kind::frame: {
             auto *frame = new QFrame(client_);
             frame->setFrameShape(QFrame::Box);
@@ -254,7 +271,7 @@ void MainWindow::createControls() {
         w->setObjectName(c.name);
         w->setFont(fontOf(c.font));
         if (!c.tooltip.isEmpty())
-            w->setToolTip(c.tooltip);
+            w->setToolTip(c.shownTooltip());
         // A child shows with its window unless it is hidden; showing it now,
         // before its place is set, would only size it to its contents first.
         if (!c.visible)
@@ -292,7 +309,6 @@ void MainWindow::createControls() {
     clockLabel_ = control<QLabel>(QStringLiteral("Label13"));
     statusLine_ = control<QLabel>(QStringLiteral("Label45"));
     bandWarning_ = control<QLabel>(QStringLiteral("Label57"));
-    bandWarning_->setAccessibleName(QStringLiteral("Avviso"));
     photograph_ = control<QLabel>(QStringLiteral("Image1"));
     toolbar_ = control<QToolBar>(QStringLiteral("Toolbar1"));
     control<QFrame>(QStringLiteral("Frame1"))->lower();
@@ -320,12 +336,7 @@ void MainWindow::createControls() {
     slotCountList_->addItems(counts);
     slotCountList_->showUnchosenText(QStringLiteral("2"));
 
-    // Screen readers: the boxes carry their captions.
-    frequencyBox_->setAccessibleName(QStringLiteral("Frequenza"));
-    widthBox_->setAccessibleName(QStringLiteral("Larghezza Guida"));
-    heightBox_->setAccessibleName(QStringLiteral("Altezza Guida"));
-    slotCountList_->setAccessibleName(QStringLiteral("N° Fessure"));
-    waveguideList_->setAccessibleName(QStringLiteral("Seleziona Tipo Guida Rettangolare"));
+    nameInputsForScreenReaders();
 
     results_.progressBar = control<QProgressBar>(QStringLiteral("ProgressBar1"));
 
@@ -347,19 +358,33 @@ void MainWindow::applyGeometry() {
 void MainWindow::createMenus() {
     std::map<std::string_view, QMenu *> byName;
     for (const MenuRow &row : menus) {
-        QMenu *menu = row.parent ? byName.at(row.parent)->addMenu(QString::fromUtf8(row.caption))
-                                 : menuBar()->addMenu(QString::fromUtf8(row.caption));
+        QMenu *menu =
+            row.parent ? byName.at(row.parent)->addMenu(said(row.caption)) : menuBar()->addMenu(said(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         byName[row.name] = menu;
     }
     for (const MenuItem &item : menuItems) {
-        QAction *action = byName.at(item.menu)->addAction(QString::fromUtf8(item.caption));
+        QAction *action = byName.at(item.menu)->addAction(said(item.caption));
         menuItems_[item.command] = action;
         action->setObjectName(QString::fromLatin1(item.name));
         if (item.keys)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.keys), QKeySequence::PortableText));
         if (item.everywhere)
             action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+
+    // "Lingua / Language", the last item of "Strumenti": one of three, the
+    // one spoken checked.
+    QMenu *languages = byName.at("Strumenti")->addMenu(QStringLiteral("&Lingua / Language"));
+    languages->setObjectName(QStringLiteral("Lingua"));
+    auto *choice = new QActionGroup(languages);
+    for (const LanguageItem &item : languageItems) {
+        QAction *action = languages->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setCheckable(true);
+        action->setChecked(item.language == currentLanguage());
+        choice->addAction(action);
+        languageItems_[item.language] = action;
     }
 }
 
@@ -372,12 +397,11 @@ void MainWindow::createToolbar() {
     toolbar_->addSeparator();
     for (const ToolbarButton &b : toolbarButtons) {
         toolbar_->addSeparator();
-        QAction *item =
-            toolbar_->addAction(toolbarPicture(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
+        QAction *item = toolbar_->addAction(toolbarPicture(QString::fromLatin1(b.picture)), said(b.caption));
         item->setData(QString::fromLatin1(b.key));
         item->setObjectName(QStringLiteral("Toolbar1_") + QString::fromLatin1(b.key));
         if (b.tooltip)
-            item->setToolTip(QString::fromUtf8(b.tooltip));
+            item->setToolTip(said(b.tooltip));
         else // Qt would show the caption; these buttons have no tooltip
             toolbar_->widgetForAction(item)->installEventFilter(&noToolTip_);
         if (b.keys) {
@@ -415,6 +439,9 @@ void MainWindow::createConnections() {
         else
             connect(action, &QAction::triggered, this, [this, command = command] { run(command); });
     }
+
+    for (const auto &[language, action] : languageItems_)
+        connect(action, &QAction::triggered, this, [this, language = language] { languageChosen(language); });
 
     connect(clockTimer_, &QTimer::timeout, this, &MainWindow::clockTicked);
     clockTimer_->start();
@@ -456,19 +483,20 @@ void MainWindow::startUp() {
     if (!record)
         unusable = record.reason();
     else if (const QString &stored = record.value().workingFolder; !stored.isEmpty() && QDir::isRelativePath(stored))
-        unusable = QStringLiteral("La Cartella di Lavoro registrata \"%1\" non è un percorso completo").arg(stored);
+        unusable =
+            said(QT_TRANSLATE_NOOP("Form1", "La Cartella di Lavoro registrata \"%1\" non è un percorso completo"))
+                .arg(stored);
     else
         workingFolder_ = record.value().workingFolder;
     if (!unusable.isEmpty()) {
-        const QString text = unusable + noConfiguration.arg(displayPath(QDir::homePath()));
+        const QString text = unusable + said(noConfiguration).arg(displayPath(QDir::homePath()));
         QTimer::singleShot(0, this, [this, text] { dialogs_.message(this, text); });
     }
     // 2. Save, print and calculate wait; so do the photograph, "Stampa" and
     //    the dimension lines.
     enterState({});
     // 3. The caption with the version and today's date.
-    setWindowTitle(initialCaption + QString::fromUtf8(versionText) + QStringLiteral(" - ") +
-                   shortDate(QLocale(), clock_().date()));
+    setWindowTitle(caption());
     // 4. The status line with the version.
     statusLine_->setText(statusLine_->text() + QString::fromUtf8(versionText));
     // 5. Nothing edited yet; a slot count is chosen.
@@ -584,7 +612,7 @@ void MainWindow::showBandWarning() {
         bandWarning_->setAccessibleDescription(QString());
         return;
     }
-    const QString text = QStringLiteral("Attenzione: ") + QString::fromStdString(*warning);
+    const QString text = said(QT_TRANSLATE_NOOP("Form1", "Attenzione: ")) + QString::fromStdString(*warning);
     bandWarning_->setText(fitted(bandWarning_, text));
     bandWarning_->setToolTip(text);
     bandWarning_->setAccessibleDescription(text);
@@ -645,6 +673,7 @@ void MainWindow::designLoaded(const LoadedDesign &design, const QString &status)
     heightBox_->setText(design.height);
     slotCountList_->selectPosition(design.slotPosition);
     statusLine_->setText(status);
+    statusShowsLoadedFile_ = true;
     bringToFront(this);
 }
 
@@ -705,6 +734,80 @@ void MainWindow::openPlots() {
     bringToFront(plots_);
 }
 
+void MainWindow::nameInputsForScreenReaders() {
+    // Screen readers: the boxes carry their captions.
+    frequencyBox_->setAccessibleName(said(QT_TRANSLATE_NOOP("Form1", "Frequenza")));
+    widthBox_->setAccessibleName(said(QT_TRANSLATE_NOOP("Form1", "Larghezza Guida")));
+    heightBox_->setAccessibleName(said(QT_TRANSLATE_NOOP("Form1", "Altezza Guida")));
+    slotCountList_->setAccessibleName(said(QT_TRANSLATE_NOOP("Form1", "N° Fessure")));
+    waveguideList_->setAccessibleName(said(QT_TRANSLATE_NOOP("Form1", "Seleziona Tipo Guida Rettangolare")));
+    bandWarning_->setAccessibleName(said(QT_TRANSLATE_NOOP("Form1", "Avviso")));
+}
+
+QString MainWindow::caption() const {
+    return said(initialCaption) + QString::fromUtf8(versionText) + QStringLiteral(" - ") +
+           shortDate(QLocale(), clock_().date());
+}
+
+void MainWindow::languageChosen(Language language) {
+    if (language == currentLanguage())
+        return;
+    if (const std::optional<QString> problem = useLanguage(language)) {
+        dialogs_.message(this, *problem);
+    } else if (const Status kept = writeLanguageSetting(language); !kept) {
+        // The program speaks the language chosen; only the next start will not.
+        dialogs_.message(this, kept.reason());
+    }
+    languageItems_.at(currentLanguage())->setChecked(true);
+}
+
+void MainWindow::retranslate() {
+    setWindowTitle(caption());
+    // The table's fixed texts; the values, the clock, the status line and the
+    // warning are written by the program and are set again below.
+    for (const form1::Control &c : form1::controls()) {
+        QWidget *w = control<QWidget>(c.name);
+        if (!c.tooltip.isEmpty())
+            w->setToolTip(c.shownTooltip());
+        if (w == statusLine_ && !statusShowsLoadedFile_)
+            statusLine_->setText(c.shownText() + QString::fromUtf8(versionText));
+        if (c.value || w == clockLabel_ || w == statusLine_ || w == bandWarning_)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w); label && c.kind == form1::Kind::label)
+            label->setText(c.shownText());
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            button->setText(c.shownText());
+        if (c.caption) {
+            QString phrase = QString::fromStdString(fieldTitle(*c.caption));
+            if (resultField(*c.caption).unit == "dB")
+                phrase += QStringLiteral(" (dB)");
+            w->setAccessibleName(phrase);
+        }
+    }
+    nameInputsForScreenReaders();
+    for (const MenuRow &row : menus)
+        if (auto *menu = findChild<QMenu *>(QString::fromLatin1(row.name)))
+            menu->setTitle(said(row.caption));
+    for (const MenuItem &item : menuItems)
+        menuItems_.at(item.command)->setText(said(item.caption));
+    for (const ToolbarButton &b : toolbarButtons) {
+        QAction *action = toolbarButtons_.at(b.command);
+        action->setText(said(b.caption));
+        if (b.tooltip)
+            action->setToolTip(said(b.tooltip));
+    }
+    // The warning of the result on screen, said anew by the calculation.
+    if (shownDesign_)
+        shownDesign_->checks = calculateDesign(shownDesign_->input, shownDesign_->decimalSeparator).checks;
+    showBandWarning();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::clockTicked() {
     const QDateTime now = clock_();
     const QLocale locale;
@@ -715,11 +818,11 @@ void MainWindow::saveDesign() {
     // Only while the results of a complete calculation are on screen.
     if (!resultShown())
         return;
-    const QString name = dialogs_.input(this, savePrompt);
+    const QString name = dialogs_.input(this, said(savePrompt));
     if (name.isEmpty())
         return;
     if (!isPlainFileName(name) || name.startsWith(QLatin1Char('.'))) {
-        dialogs_.message(this, refusedName);
+        dialogs_.message(this, said(refusedName));
         return;
     }
     const QString folder = saveFolder();
@@ -741,7 +844,7 @@ void MainWindow::saveDesign() {
         const QString typed = slotCountList_->currentText().trimmed();
         slotPosition = slotCountList_->findText(typed, Qt::MatchExactly);
         if (slotPosition < 0 && !typed.isEmpty())
-            dialogs_.message(this, slotCountNotKept.arg(typed));
+            dialogs_.message(this, said(slotCountNotKept).arg(typed));
     }
     const DesignFileRecord record = designRecord(waveguideList_->position(), frequencyBox_->text(), widthBox_->text(),
                                                  heightBox_->text(), slotPosition);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/design.h"
+#include "workdir/language.h"
 #include "ui/common/datetime.h"
 #include "ui/main/modules.h"
 #include "ui/main/resultarea.h"
@@ -119,6 +120,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private Q_SLOTS:
     void frequencyEdited();
@@ -130,6 +132,7 @@ private Q_SLOTS:
     void toolbarCalculateClicked();
     void designLoaded(const LoadedDesign &design, const QString &status);
     void clockTicked();
+    void languageChosen(Language language);
 
 private:
     void createControls();
@@ -138,6 +141,11 @@ private:
     void createToolbar();
     void createConnections();
     void startUp();
+    // Every text of the window again, in the language now spoken.
+    void retranslate();
+    void nameInputsForScreenReaders();
+    // The caption: the program, its version and today's date.
+    QString caption() const;
 
     // The commands.
     void openFileManagerToLoad();
@@ -184,6 +192,7 @@ private:
     // buttons' enabled state is their own, apart from the menu items'.
     std::map<Command, QAction *> toolbarButtons_;
     std::map<Command, QAction *> menuItems_;
+    std::map<Language, QAction *> languageItems_; // "Lingua / Language"
     QLineEdit *frequencyBox_ = nullptr;
     QLineEdit *widthBox_ = nullptr;
     QLineEdit *heightBox_ = nullptr;
@@ -192,10 +201,11 @@ private:
     QPushButton *calculateButton_ = nullptr;
     QPushButton *endButton_ = nullptr;
     QPushButton *printButton_ = nullptr;
-    QLabel *clockLabel_ = nullptr;  // Label13
-    QLabel *statusLine_ = nullptr;  // Label45
-    QLabel *bandWarning_ = nullptr; // Label57, the band check's warning
-    QLabel *photograph_ = nullptr;  // Image1
+    QLabel *clockLabel_ = nullptr;       // Label13
+    QLabel *statusLine_ = nullptr;       // Label45
+    bool statusShowsLoadedFile_ = false; // else the version, as at start
+    QLabel *bandWarning_ = nullptr;      // Label57, the band check's warning
+    QLabel *photograph_ = nullptr;       // Image1
     QList<QWidget *> dimensionLines_;
     QTimer *clockTimer_ = nullptr;
     ResultArea results_;

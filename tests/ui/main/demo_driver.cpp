@@ -11,6 +11,7 @@
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/mainwindow.h"
+#include "workdir/language.h"
 #include "ui/main/selector.h"
 #include "ui/plots/plotswindow.h"
 #include "workdir/configfile.h"
@@ -74,6 +75,9 @@ int main(int argc, char **argv) {
     // QUINDRA_DEMO_DARK=1: under a dark palette, as a dark desktop theme gives it.
     if (qEnvironmentVariableIsSet("QUINDRA_DEMO_DARK"))
         QApplication::setPalette(quindra::testfiles::darkPalette());
+    // QUINDRA_DEMO_LANG=en|de: in English or German.
+    quindra::useLanguage(
+        quindra::languageFromCode(qEnvironmentVariable("QUINDRA_DEMO_LANG")).value_or(quindra::Language::italian));
     DemoDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
     window.setPlotsWindowMaker(

@@ -10,6 +10,7 @@
 #include "ui/common/windowparts.h"
 #include "ui/main/form1layout.h"
 #include "ui/main/mainwindow.h"
+#include "workdir/language.h"
 #include "ui/main/selector.h"
 #include "workdir/configfile.h"
 
@@ -138,6 +139,70 @@ private Q_SLOTS:
     void cleanup() {
         window.reset();
         home.reset();
+        useLanguage(Language::italian);
+    }
+
+    // "Lingua / Language": every text of the open window changes at once, the
+    // result and the inputs stay, the choice is kept in its own file, and
+    // Italiano brings back the Italian word for word.
+    void languageChangesTheWindowAtOnce_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("calculate");
+        QTest::addColumn<QString>("tools");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("English") << "LinguaEnglish"
+                                 << "en"
+                                 << "Calculate"
+                                 << "&Tools"
+                                 << "Frequency"
+                                 << "Warning: ";
+        QTest::newRow("Deutsch") << "LinguaDeutsch"
+                                 << "de"
+                                 << "Berechnen"
+                                 << "E&xtras"
+                                 << "Frequenz"
+                                 << "Achtung: ";
+    }
+    void languageChangesTheWindowAtOnce() {
+        QFETCH(QString, item);
+        QFETCH(QString, code);
+        QFETCH(QString, calculate);
+        QFETCH(QString, tools);
+        QFETCH(QString, frequency);
+        QFETCH(QString, warning);
+        open();
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("15"));
+        calculateWithCommand1();
+        const QString lambda0 = value(QStringLiteral("Label16"));
+        const qsizetype messagesBefore = dialogs.messages.size(); // the run's notices
+        QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(QStringLiteral("Attenzione: ")));
+        QCOMPARE(window->findChild<QMenu *>(QStringLiteral("Strumenti"))->actions().last()->menu()->objectName(),
+                 QStringLiteral("Lingua"));
+
+        window->findChild<QAction *>(item)->trigger();
+        // Qt tells the windows of a new language by an event of its own.
+        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), calculate);
+        QCOMPARE(window->findChild<QMenu *>(QStringLiteral("Strumenti"))->title(), tools);
+        QCOMPARE(find<QLabel>(QStringLiteral("Label1"))->text(), frequency);
+        QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(warning));
+        QVERIFY(!find<QLabel>(QStringLiteral("Label57"))->toolTip().contains(QStringLiteral("monomodo")));
+        QVERIFY(!window->windowTitle().contains(QStringLiteral("Software di")));
+        QCOMPARE(value(QStringLiteral("Label16")), lambda0);
+        QCOMPARE(box("Text1")->text(), QStringLiteral("15"));
+        QVERIFY(window->findChild<QAction *>(item)->isChecked());
+        QCOMPARE(fileBytes(languageSettingPath()), code.toLatin1() + '\n');
+
+        window->findChild<QAction *>(QStringLiteral("LinguaItaliano"))->trigger();
+        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Esegui Calcolo "));
+        QCOMPARE(window->findChild<QMenu *>(QStringLiteral("Strumenti"))->title(), QStringLiteral("&Strumenti"));
+        QVERIFY(window->windowTitle().startsWith(
+            QStringLiteral("QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  ")));
+        QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(QStringLiteral("Attenzione: a 15 GHz")));
+        QCOMPARE(fileBytes(languageSettingPath()), QByteArray("it\n"));
+        QCOMPARE(dialogs.messages.size(), messagesBefore);
     }
 
     void startUp_data() {

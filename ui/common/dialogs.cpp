@@ -1,28 +1,19 @@
 #include "ui/common/dialogs.h"
 
 #include "workdir/configfile.h"
+#include "workdir/language.h"
 
 #include <QDir>
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTranslator>
 
 namespace quindra {
 
-bool installItalianQtTexts() {
-    static QTranslator translator;
-    if (!translator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    return QCoreApplication::installTranslator(&translator);
-}
+bool installItalianQtTexts() { return !useLanguage(Language::italian); }
 
 void StandardDialogs::message(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle, text, QMessageBox::Ok, parent);

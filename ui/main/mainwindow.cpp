@@ -157,6 +157,15 @@ QFont fontOf(form1::Font font) {
     return {};
 }
 
+// A result's caption as a screen reader says it: the caption with its symbol,
+// and its unit where the window draws that apart (dB).
+QString spokenCaption(DesignField field) {
+    QString phrase = QString::fromStdString(fieldTitle(field));
+    if (resultField(field).unit == "dB")
+        phrase += QStringLiteral(" (dB)");
+    return phrase;
+}
+
 // A label of the table: one that paints its own colours where the row names
 // any, else a plain one.
 QLabel *newLabel(const form1::Control &c, const QString &text, QWidget *parent) {
@@ -289,13 +298,8 @@ void MainWindow::createControls() {
             dimensionLines_.append(w);
         // Screen readers read a result's caption with its symbol and unit as
         // one phrase; the symbols drawn beside it are passed over.
-        if (c.caption) {
-            const ResultFieldRow &row = resultField(*c.caption);
-            QString phrase = QString::fromStdString(fieldTitle(*c.caption));
-            if (row.unit == "dB")
-                phrase += QStringLiteral(" (dB)");
-            w->setAccessibleName(phrase);
-        }
+        if (c.caption)
+            w->setAccessibleName(spokenCaption(*c.caption));
     }
 
     frequencyBox_ = control<QLineEdit>(QStringLiteral("Text1"));
@@ -777,12 +781,8 @@ void MainWindow::retranslate() {
             label->setText(c.shownText());
         else if (auto *button = qobject_cast<QPushButton *>(w))
             button->setText(c.shownText());
-        if (c.caption) {
-            QString phrase = QString::fromStdString(fieldTitle(*c.caption));
-            if (resultField(*c.caption).unit == "dB")
-                phrase += QStringLiteral(" (dB)");
-            w->setAccessibleName(phrase);
-        }
+        if (c.caption)
+            w->setAccessibleName(spokenCaption(*c.caption));
     }
     nameInputsForScreenReaders();
     for (const MenuRow &row : menus)

@@ -8,6 +8,7 @@
 #include "calc/numbers.h"
 #include "files/paths.h"
 #include "files/recordfile.h"
+#include "files/translated.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -24,6 +25,8 @@
 namespace quindra {
 
 namespace {
+
+QString said(const char *text) { return translated("Dima", text); }
 
 // The page, in mm.
 constexpr double margin = 10;
@@ -80,8 +83,10 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
             continue;
         p.drawLine(QPointF(centre - drawnWidth(s) / 2, y(edge)), QPointF(centre + drawnWidth(s) / 2, y(edge)));
         if (edge >= from && edge <= to)
-            text(p, QPointF(centre - drawnWidth(s) / 2 + 1, y(edge) + (top ? 3.2 : -1.2)),
-                 top ? QStringLiteral("bordo superiore") : QStringLiteral("bordo inferiore"), smallText);
+            text(
+                p, QPointF(centre - drawnWidth(s) / 2 + 1, y(edge) + (top ? 3.2 : -1.2)),
+                said(top ? QT_TRANSLATE_NOOP("Dima", "bordo superiore") : QT_TRANSLATE_NOOP("Dima", "bordo inferiore")),
+                smallText);
     }
 
     for (const Hole &h : s.holes) {
@@ -102,7 +107,8 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
             p.drawEllipse(c, h.width / 2, h.length / 2);
             p.setPen(pen(0.08));
             cross(p, c, h.width / 2 + 1.5);
-            label = h.kind == Hole::Kind::launcher ? QStringLiteral("L") : QStringLiteral("V%1").arg(h.number);
+            label = h.kind == Hole::Kind::launcher ? said(QT_TRANSLATE_NOOP("Dima", "L"))
+                                                   : said(QT_TRANSLATE_NOOP("Dima", "V%1")).arg(h.number);
         }
         // The number beside the hole, clear of its drilling cross.
         const double beside = (h.kind == Hole::Kind::slot ? h.width / 2 : h.width / 2 + 1.5) + 1;
@@ -113,7 +119,9 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
     p.restore();
 }
 
-const QString calibrationWords = QStringLiteral("100 mm - stampare al 100%, senza adattare alla pagina");
+QString calibrationWords() {
+    return said(QT_TRANSLATE_NOOP("Dima", "100 mm - stampare al 100%, senza adattare alla pagina"));
+}
 
 // The 100 mm bar along the page, ticks above it.
 void calibration(QPainter &p, double left, double baseline) {
@@ -126,7 +134,7 @@ void calibration(QPainter &p, double left, double baseline) {
             text(p, QPointF(left + mm - 0.8 * QString::number(mm).size(), baseline - 5), QString::number(mm),
                  smallText);
     }
-    text(p, QPointF(left, baseline + 4.5), calibrationWords, textSize);
+    text(p, QPointF(left, baseline + 4.5), calibrationWords(), textSize);
 }
 
 // The 100 mm bar down the page, at `x` from `top`, ticks to its left: a
@@ -144,7 +152,7 @@ void verticalCalibration(QPainter &p, double x, double top) {
     p.rotate(-90);
     for (int mm = 0; mm <= calibrationBar; mm += 10)
         text(p, QPointF(-mm - 0.8 * QString::number(mm).size(), -5), QString::number(mm), smallText);
-    text(p, QPointF(-calibrationBar, -8.5), calibrationWords, smallText);
+    text(p, QPointF(-calibrationBar, -8.5), calibrationWords(), smallText);
     p.restore();
 }
 
@@ -169,16 +177,16 @@ TemplateTexts templateTexts(const Design &design, SlotFaces faces) {
     const char separator = design.decimalSeparator;
     TemplateTexts t;
     t.decimalSeparator = separator;
-    QString guide = QStringLiteral("Guida ");
+    QString guide = said(QT_TRANSLATE_NOOP("Dima", "Guida "));
     const int row = design.input.waveguideIndex;
     if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size()))
         guide += QString::fromUtf8(waveguideCatalogue[static_cast<std::size_t>(row)].name()) + QStringLiteral(" ");
     t.design = guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
                QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
                (faces == SlotFaces::one
-                    ? number(n.slots, separator) + QStringLiteral(" fessure su una faccia")
-                    : number(n.slots, separator) + QStringLiteral(" fessure per faccia, ") +
-                          number(2 * n.slots, separator) + QStringLiteral(" in tutto - fessure sulle due facce"));
+                    ? said(QT_TRANSLATE_NOOP("Dima", "%1 fessure su una faccia")).arg(number(n.slots, separator))
+                    : said(QT_TRANSLATE_NOOP("Dima", "%1 fessure per faccia, %2 in tutto - fessure sulle due facce"))
+                          .arg(number(n.slots, separator), number(2 * n.slots, separator)));
     for (const BandCheck &check : design.checks)
         if (check.level == BandCheck::Level::warning)
             t.checks.append(QString::fromStdString(check.text));
@@ -211,12 +219,14 @@ void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTex
                        const std::vector<PagePart> &pages, int index, Paper paper) {
     const QSizeF page = pageSize(paper).size(QPageSize::Millimeter);
     const PagePart &part = pages[static_cast<std::size_t>(index)];
-    const QString title = part.sheet < 0 ? QStringLiteral("Tabella delle misure")
+    const QString title = part.sheet < 0 ? said(QT_TRANSLATE_NOOP("Dima", "Tabella delle misure"))
                                          : QString::fromStdString(d.sheets[static_cast<std::size_t>(part.sheet)].title);
-    text(p, QPointF(margin, margin + 4), QStringLiteral("Quindra - Dima di Foratura - ") + title, textSize, true);
+    text(p, QPointF(margin, margin + 4), said(QT_TRANSLATE_NOOP("Dima", "Quindra - Dima di Foratura - ")) + title,
+         textSize, true);
     text(p, QPointF(margin, margin + 9), t.design, smallText);
     text(p, QPointF(margin, margin + 14),
-         QStringLiteral("pagina %1 di %2 - ").arg(index + 1).arg(pages.size()) + QString::fromStdString(d.alignment),
+         said(QT_TRANSLATE_NOOP("Dima", "pagina %1 di %2 - ")).arg(index + 1).arg(pages.size()) +
+             QString::fromStdString(d.alignment),
          smallText);
     const double top = margin + headerHeight;
     calibration(p, margin, page.height() - margin - 8);
@@ -242,10 +252,11 @@ void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTex
     const bool continued = index + 1 < static_cast<int>(pages.size()) && pages[index + 1].sheet == part.sheet;
     if (continued)
         join(pages[index + 1].from + tileOverlap / 2,
-             QStringLiteral("tagliare qui e posare sulla pagina %1, linea su linea").arg(index + 2), -1);
+             said(QT_TRANSLATE_NOOP("Dima", "tagliare qui e posare sulla pagina %1, linea su linea")).arg(index + 2),
+             -1);
     if (part.from > 0)
         join(part.from + tileOverlap / 2,
-             QStringLiteral("qui il bordo tagliato della pagina %1, sopra questa").arg(index), 3.2);
+             said(QT_TRANSLATE_NOOP("Dima", "qui il bordo tagliato della pagina %1, sopra questa")).arg(index), 3.2);
 }
 
 bool paintTemplatePages(QPagedPaintDevice &device, const DrillingTemplate &drawing, const TemplateTexts &texts,
@@ -296,10 +307,11 @@ Status writeTemplatePdf(const QString &path, const DrillingTemplate &drawing, co
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         pdf.setResolution(1200);
-        pdf.setTitle(QStringLiteral("Quindra - Dima di Foratura"));
+        pdf.setTitle(said(QT_TRANSLATE_NOOP("Dima", "Quindra - Dima di Foratura")));
         pdf.setCreator(QStringLiteral("Quindra"));
         if (!paintTemplatePages(pdf, drawing, texts, paper))
-            return Status::failure(QStringLiteral("Impossibile disegnare la dima nel file %1").arg(displayPath(path)));
+            return Status::failure(
+                said(QT_TRANSLATE_NOOP("Dima", "Impossibile disegnare la dima nel file %1")).arg(displayPath(path)));
     }
     return writeWholeFile(path, bytes);
 }
@@ -323,11 +335,12 @@ Status writeTemplateSvg(const QString &path, const DrillingTemplate &drawing, co
         svg.setSize(pixels);
         // The drawing's own units are millimetres.
         svg.setViewBox(QRectF(QPointF(0, 0), size));
-        svg.setTitle(QStringLiteral("Quindra - Dima di Foratura"));
+        svg.setTitle(said(QT_TRANSLATE_NOOP("Dima", "Quindra - Dima di Foratura")));
         svg.setDescription(texts.design);
         QPainter p;
         if (!p.begin(&svg))
-            return Status::failure(QStringLiteral("Impossibile disegnare la dima nel file %1").arg(displayPath(path)));
+            return Status::failure(
+                said(QT_TRANSLATE_NOOP("Dima", "Impossibile disegnare la dima nel file %1")).arg(displayPath(path)));
         paintSheets(p, drawing);
         p.end();
     }

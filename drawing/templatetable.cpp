@@ -2,6 +2,7 @@
 
 #include "calc/template.h"
 #include "drawing/ink.h"
+#include "files/translated.h"
 
 #include <QPainter>
 
@@ -12,6 +13,8 @@ namespace quindra {
 using namespace ink;
 
 namespace {
+
+QString said(const char *text) { return translated("Dima", text); }
 
 constexpr double rowHeight = 4.2;    // mm, a grid row
 constexpr double headingHeight = 6;  // mm
@@ -29,8 +32,12 @@ QString mmIn(double v, char separator) {
 }
 
 QStringList slotHeader() {
-    return {QStringLiteral("Fessura"),           QStringLiteral("Asse"), QStringLiteral("Estremo superiore"),
-            QStringLiteral("Estremo inferiore"), QStringLiteral("Lato"), QStringLiteral("Distanza dall'asse")};
+    return {said(QT_TRANSLATE_NOOP("Dima", "Fessura")),
+            said(QT_TRANSLATE_NOOP("Dima", "Asse")),
+            said(QT_TRANSLATE_NOOP("Dima", "Estremo superiore")),
+            said(QT_TRANSLATE_NOOP("Dima", "Estremo inferiore")),
+            said(QT_TRANSLATE_NOOP("Dima", "Lato")),
+            said(QT_TRANSLATE_NOOP("Dima", "Distanza dall'asse"))};
 }
 
 QStringList slotCells(const SlotRow &s, char sep) {
@@ -38,36 +45,40 @@ QStringList slotCells(const SlotRow &s, char sep) {
             mmIn(s.axis, sep),
             mmIn(s.upperEnd, sep),
             mmIn(s.lowerEnd, sep),
-            s.side == Side::right ? QStringLiteral("destra") : QStringLiteral("sinistra"),
+            said(s.side == Side::right ? QT_TRANSLATE_NOOP("Dima", "destra") : QT_TRANSLATE_NOOP("Dima", "sinistra")),
             mmIn(s.offset, sep)};
 }
 
 QStringList holeHeader() {
-    return {QStringLiteral("Foro"), QStringLiteral("Asse dal bordo inferiore"), QStringLiteral("Diametro")};
+    return {said(QT_TRANSLATE_NOOP("Dima", "Foro")), said(QT_TRANSLATE_NOOP("Dima", "Asse dal bordo inferiore")),
+            said(QT_TRANSLATE_NOOP("Dima", "Diametro"))};
 }
 
 QStringList holeCells(const DrillingTemplate &d, int row, char sep) {
     const BottomRow &b = d.bottom[static_cast<std::size_t>(row)];
     return {QString::fromStdString(b.name), mmIn(b.axis, sep),
-            row == 0 ? mmIn(d.launcherDiameter, sep) : QStringLiteral("non dato dal progetto")};
+            row == 0 ? mmIn(d.launcherDiameter, sep) : said(QT_TRANSLATE_NOOP("Dima", "non dato dal progetto"))};
 }
 
-QStringList sizeHeader() { return {QStringLiteral("Misura"), QStringLiteral("Valore")}; }
+QStringList sizeHeader() {
+    return {said(QT_TRANSLATE_NOOP("Dima", "Misura")), said(QT_TRANSLATE_NOOP("Dima", "Valore"))};
+}
 
 struct Size {
     const char *what;
     double DrillingTemplate::*value;
 };
 constexpr Size sizes[] = {
-    {"Larghezza della fessura (Diametro fessura)", &DrillingTemplate::slotWidth},
-    {"Lunghezza della fessura (Altezza fessura), estremi tondi compresi", &DrillingTemplate::slotLength},
-    {"Diametro del lanciatore", &DrillingTemplate::launcherDiameter},
-    {"Lunghezza del lanciatore", &DrillingTemplate::launcherLength},
+    {QT_TRANSLATE_NOOP("Dima", "Larghezza della fessura (Diametro fessura)"), &DrillingTemplate::slotWidth},
+    {QT_TRANSLATE_NOOP("Dima", "Lunghezza della fessura (Altezza fessura), estremi tondi compresi"),
+     &DrillingTemplate::slotLength},
+    {QT_TRANSLATE_NOOP("Dima", "Diametro del lanciatore"), &DrillingTemplate::launcherDiameter},
+    {QT_TRANSLATE_NOOP("Dima", "Lunghezza del lanciatore"), &DrillingTemplate::launcherLength},
 };
 
 QStringList sizeCells(const DrillingTemplate &d, int row, char sep) {
     const Size &s = sizes[row];
-    return {QString::fromUtf8(s.what), mmIn(d.*s.value, sep)};
+    return {said(s.what), mmIn(d.*s.value, sep)};
 }
 
 // One grid row: its cells' borders and texts.
@@ -89,32 +100,34 @@ std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts
     using K = TableItem::Kind;
     std::vector<TableItem> items;
     items.push_back({K::heading, 0,
-                     QStringLiteral("Fessure, dal bordo superiore della guida - ") + QString::fromStdString(d.count),
+                     said(QT_TRANSLATE_NOOP("Dima", "Fessure, dal bordo superiore della guida - ")) +
+                         QString::fromStdString(d.count),
                      headingHeight});
     items.push_back({K::slotHeader, 0, {}, rowHeight});
     for (std::size_t i = 0; i < d.slots.size(); ++i)
         items.push_back({K::slotRow, static_cast<int>(i), {}, rowHeight});
     items.push_back({K::gap, 0, {}, 3});
-    items.push_back({K::heading, 0, QStringLiteral("Lanciatore e viti di taratura, dal bordo inferiore della guida"),
+    items.push_back({K::heading, 0,
+                     said(QT_TRANSLATE_NOOP("Dima", "Lanciatore e viti di taratura, dal bordo inferiore della guida")),
                      headingHeight});
     items.push_back({K::holeHeader, 0, {}, rowHeight});
     for (std::size_t i = 0; i < d.bottom.size(); ++i)
         items.push_back({K::holeRow, static_cast<int>(i), {}, rowHeight});
     items.push_back({K::gap, 0, {}, 3});
-    items.push_back({K::heading, 0, QStringLiteral("Misure dei fori"), headingHeight});
+    items.push_back({K::heading, 0, said(QT_TRANSLATE_NOOP("Dima", "Misure dei fori")), headingHeight});
     items.push_back({K::sizeHeader, 0, {}, rowHeight});
     for (int i = 0; i < static_cast<int>(std::size(sizes)); ++i)
         items.push_back({K::sizeRow, i, {}, rowHeight});
     items.push_back({K::gap, 0, {}, 3});
-    items.push_back({K::heading, 0, QStringLiteral("Note"), headingHeight});
-    QStringList notes{QStringLiteral("Allineamento: ") + QString::fromStdString(d.alignment) + QStringLiteral(". ") +
-                      QString::fromStdString(d.slotOne)};
+    items.push_back({K::heading, 0, said(QT_TRANSLATE_NOOP("Dima", "Note")), headingHeight});
+    QStringList notes{said(QT_TRANSLATE_NOOP("Dima", "Allineamento: ")) + QString::fromStdString(d.alignment) +
+                      QStringLiteral(". ") + QString::fromStdString(d.slotOne)};
     for (const std::string &note : d.notes)
         notes << QString::fromStdString(note);
-    notes << QStringLiteral("Le fessure dispari stanno a destra dell'asse, le pari a sinistra, guardando la faccia "
-                            "dall'esterno; la faccia posteriore è speculare.");
+    notes << said(QT_TRANSLATE_NOOP("Dima", "Le fessure dispari stanno a destra dell'asse, le pari a sinistra, "
+                                            "guardando la faccia dall'esterno; la faccia posteriore è speculare."));
     for (const QString &check : t.checks)
-        notes << QStringLiteral("Avviso: ") + check;
+        notes << said(QT_TRANSLATE_NOOP("Dima", "Avviso: ")) + check;
     for (const QString &note : notes) {
         for (const QString &line : wrap(note, smallText, tableWidth))
             items.push_back({K::note, 0, line, noteLine});

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
 <context>
+    <name>Cartelle</name>
+    <message>
+        <source>Percorso della Cartella di Lavoro Precedentemente Memorizzata</source>
+        <translation>Zuvor gespeicherter Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>Unità</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Cartelle</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>L&apos;unità %1 non è pronta</source>
+        <translation>Das Laufwerk %1 ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire l&apos;unità %1</source>
+        <translation>Das Laufwerk %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Il nome della cartella %1 contiene byte che non formano un testo UTF-8 valido: la cartella non può essere aperta</source>
+        <translation>Der Name des Ordners %1 enthält Bytes, die keinen gültigen UTF-8-Text bilden: Der Ordner kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Inserire Nome della Cartella da Creare :</source>
+        <translation>Name des anzulegenden Ordners eingeben:</translation>
+    </message>
+    <message>
+        <source>Nome della Cartella non valido - Il nome non può contenere &quot;/&quot;, &quot;\&quot; o caratteri di controllo né essere &quot;.&quot; o &quot;..&quot;: la Cartella non è stata creata</source>
+        <translation>Ungültiger Ordnername - der Name darf weder „/“, „\“ oder Steuerzeichen enthalten noch „.“ oder „..“ sein: Der Ordner wurde nicht angelegt</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Non è possibile Eliminare la Cartella di Defautl</source>
+        <translation>Der Standardordner kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla</source>
+        <translation>Der gewählte Ordner enthält weitere Ordner oder Dateien - er kann nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
     <name>Diagrammi</name>
     <message>
         <source>I diagrammi si calcolano solo per un numero intero di fessure: %1 non lo è</source>
@@ -10,6 +65,390 @@
     <message>
         <source>con ±%1 mm il ROS resta sotto %2 nel 95% dei casi</source>
         <translation>bei ±%1 mm bleibt das SWR in 95 % der Fälle unter %2</translation>
+    </message>
+    <message>
+        <source>%1: -3 dB in %2°</source>
+        <translation>%1: -3 dB bei %2°</translation>
+    </message>
+    <message>
+        <source>, primo lobo laterale %1 dB</source>
+        <translation>, erste Nebenkeule %1 dB</translation>
+    </message>
+    <message>
+        <source>Lobo di radiazione</source>
+        <translation>Strahlungsdiagramm</translation>
+    </message>
+    <message>
+        <source>Angolo dalla normale alla faccia, in gradi</source>
+        <translation>Winkel zur Flächennormalen, in Grad</translation>
+    </message>
+    <message>
+        <source>dB, 0 al massimo</source>
+        <translation>dB, 0 im Maximum</translation>
+    </message>
+    <message>
+        <source>Piano dell&apos;asse della guida (verticale)</source>
+        <translation>Ebene der Hohlleiterachse (vertikal)</translation>
+    </message>
+    <message>
+        <source>Piano trasversale (orizzontale)</source>
+        <translation>Querebene (horizontal)</translation>
+    </message>
+    <message>
+        <source>Piano dell&apos;asse, %1</source>
+        <translation>Achsebene, %1</translation>
+    </message>
+    <message>
+        <source>Lobo in coordinate polari</source>
+        <translation>Diagramm in Polarkoordinaten</translation>
+    </message>
+    <message>
+        <source>: nessuna banda</source>
+        <translation>: kein Band</translation>
+    </message>
+    <message>
+        <source>Adattamento nella banda</source>
+        <translation>Anpassung im Band</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;modello ideale: fessure senza accoppiamento reciproco, parete sottile</source>
+        <translation>&lt;br&gt;ideales Modell: keine Verkopplung der Schlitze, dünne Wand</translation>
+    </message>
+    <message>
+        <source>Frequenza in GHz</source>
+        <translation>Frequenz in GHz</translation>
+    </message>
+    <message>
+        <source>ROS</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>Perdita di ritorno, dB</source>
+        <translation>Rückflussdämpfung, dB</translation>
+    </message>
+    <message>
+        <source>ROS ≤ 2</source>
+        <translation>SWR ≤ 2</translation>
+    </message>
+    <message>
+        <source>ROS ≤ %1</source>
+        <translation>SWR ≤ %1</translation>
+    </message>
+    <message>
+        <source>ROS, %1</source>
+        <translation>SWR, %1</translation>
+    </message>
+    <message>
+        <source>Perdita di ritorno</source>
+        <translation>Rückflussdämpfung</translation>
+    </message>
+    <message>
+        <source>Frequenza di progetto %1 GHz</source>
+        <translation>Entwurfsfrequenz %1 GHz</translation>
+    </message>
+    <message>
+        <source>Banda della guida %1 - %2 GHz</source>
+        <translation>Hohlleiterband %1 - %2 GHz</translation>
+    </message>
+    <message>
+        <source>Sotto %1 GHz: vicino al taglio</source>
+        <translation>Unter %1 GHz: nahe der Grenzfrequenz</translation>
+    </message>
+    <message>
+        <source>Tolleranze di foratura: ±%1 mm, %2 prove</source>
+        <translation>Bohrtoleranzen: ±%1 mm, %2 Versuche</translation>
+    </message>
+    <message>
+        <source>ROS alla frequenza di progetto</source>
+        <translation>SWR bei der Entwurfsfrequenz</translation>
+    </message>
+    <message>
+        <source>Prove</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>ROS %1</source>
+        <translation>SWR %1</translation>
+    </message>
+    <message>
+        <source>%1 GHz - %2 fessure su una faccia</source>
+        <translation>%1 GHz - %2 Schlitze auf einer Seite</translation>
+    </message>
+    <message>
+        <source>%1 GHz - %2 fessure per faccia, sulle due facce</source>
+        <translation>%1 GHz - %2 Schlitze je Seite, auf beiden Seiten</translation>
+    </message>
+    <message>
+        <source>modello teorico</source>
+        <translation>theoretisches Modell</translation>
+    </message>
+    <message>
+        <source>simulazione openEMS</source>
+        <translation>openEMS-Simulation</translation>
+    </message>
+    <message>
+        <source>Lobo di radiazione in dB</source>
+        <translation>Strahlungsdiagramm in dB</translation>
+    </message>
+    <message>
+        <source>Tolleranze di foratura</source>
+        <translation>Bohrtoleranzen</translation>
+    </message>
+    <message>
+        <source>lobo</source>
+        <translation>Strahlungsdiagramm</translation>
+    </message>
+    <message>
+        <source>polare</source>
+        <translation>Polardiagramm</translation>
+    </message>
+    <message>
+        <source>adattamento</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>tolleranze</source>
+        <translation>Toleranzen</translation>
+    </message>
+    <message>
+        <source>Diagrammi</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Diagrammi - cosa farà l&apos;antenna, secondo il modello teorico</source>
+        <translation>Diagramme - was die Antenne nach dem theoretischen Modell leistet</translation>
+    </message>
+    <message>
+        <source>&amp;Disposizione delle fessure</source>
+        <translation>&amp;Anordnung der Schlitze</translation>
+    </message>
+    <message>
+        <source>&amp;Errore di foratura in mm (±)</source>
+        <translation>Bohr&amp;fehler in mm (±)</translation>
+    </message>
+    <message>
+        <source>&amp;Numero di prove</source>
+        <translation>A&amp;nzahl der Versuche</translation>
+    </message>
+    <message>
+        <source>Note dei diagrammi</source>
+        <translation>Hinweise zu den Diagrammen</translation>
+    </message>
+    <message>
+        <source>Diagramma da &amp;salvare</source>
+        <translation>Zu &amp;speicherndes Diagramm</translation>
+    </message>
+    <message>
+        <source>Salva PN&amp;G</source>
+        <translation>PN&amp;G speichern</translation>
+    </message>
+    <message>
+        <source>Salva S&amp;VG</source>
+        <translation>S&amp;VG speichern</translation>
+    </message>
+    <message>
+        <source>Salva &amp;PDF</source>
+        <translation>&amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Alimentazione della simulazione</source>
+        <translation>Speisung der Si&amp;mulation</translation>
+    </message>
+    <message>
+        <source>Si&amp;mula con openEMS</source>
+        <translation>Si&amp;mulieren</translation>
+    </message>
+    <message>
+        <source>&amp;Fine</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Carica simula&amp;zione</source>
+        <translation>Simulation &amp;laden</translation>
+    </message>
+    <message>
+        <source>Inte&amp;rrompi</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Avanzamento della simulazione</source>
+        <translation>Fortschritt der Simulation</translation>
+    </message>
+    <message>
+        <source>Porta TE10: le sole fessure</source>
+        <translation>TE10-Port: nur die Schlitze</translation>
+    </message>
+    <message>
+        <source>Sonda coassiale: tutta l&apos;antenna</source>
+        <translation>Koaxialsonde: die ganze Antenne</translation>
+    </message>
+    <message>
+        <source>Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile.</source>
+        <translation>Theoretisches, ideales Modell: keine Verkopplung der Schlitze, dünne Wand.</translation>
+    </message>
+    <message>
+        <source>Lobo nel piano verticale: -3 dB in %1° (la finestra principale: %2°)</source>
+        <translation>Diagramm in der vertikalen Ebene: -3 dB bei %1° (Hauptfenster: %2°)</translation>
+    </message>
+    <message>
+        <source>, primo lobo laterale %1 dB a %2°</source>
+        <translation>, erste Nebenkeule %1 dB bei %2°</translation>
+    </message>
+    <message>
+        <source>ROS ≤ %1: nessuna banda attorno alla frequenza di progetto.</source>
+        <translation>SWR ≤ %1: kein Band um die Entwurfsfrequenz.</translation>
+    </message>
+    <message>
+        <source>ROS ≤ %1 da %2 a %3 GHz (%4 MHz).</source>
+        <translation>SWR ≤ %1 von %2 bis %3 GHz (%4 MHz).</translation>
+    </message>
+    <message>
+        <source>; il primo lobo laterale resta sotto %1 dB nel 95% dei casi.</source>
+        <translation>; die erste Nebenkeule bleibt in 95 % der Fälle unter %1 dB.</translation>
+    </message>
+    <message>
+        <source>Il fascio resta perpendicolare alla guida: l&apos;onda stazionaria alimenta ogni fessura in fase, qualunque sia l&apos;errore di posizione.</source>
+        <translation>Die Keule bleibt senkrecht zum Hohlleiter: Die stehende Welle speist jeden Schlitz gleichphasig, wie groß der Lagefehler auch ist.</translation>
+    </message>
+    <message>
+        <source>Un errore di ±%1 mm sulla lunghezza delle fessure sposta la loro risonanza di %2 MHz.</source>
+        <translation>Ein Fehler von ±%1 mm in der Schlitzlänge verschiebt ihre Resonanz um %2 MHz.</translation>
+    </message>
+    <message>
+        <source>Risultato sospetto: %1.</source>
+        <translation>Verdächtiges Ergebnis: %1.</translation>
+    </message>
+    <message>
+        <source>, pareti di %1 mm</source>
+        <translation>, Wände von %1 mm</translation>
+    </message>
+    <message>
+        <source>, viti affondate di %1 mm</source>
+        <translation>, Schrauben %1 mm eingedreht</translation>
+    </message>
+    <message>
+        <source>Simulazione openEMS (%1):</source>
+        <translation>openEMS-Simulation (%1):</translation>
+    </message>
+    <message>
+        <source>progr.</source>
+        <translation>Progr.</translation>
+    </message>
+    <message>
+        <source>diff.</source>
+        <translation>Diff.</translation>
+    </message>
+    <message>
+        <source>-3 dB, °</source>
+        <translation>-3 dB, °</translation>
+    </message>
+    <message>
+        <source>Guadagno, dB</source>
+        <translation>Gewinn, dB</translation>
+    </message>
+    <message>
+        <source>Direttività, dBi</source>
+        <translation>Richtwirkung, dBi</translation>
+    </message>
+    <message>
+        <source>Lobo lat., dB</source>
+        <translation>Nebenkeule, dB</translation>
+    </message>
+    <message>
+        <source>Fascio, °</source>
+        <translation>Keule, °</translation>
+    </message>
+    <message>
+        <source>S11, dB</source>
+        <translation>S11, dB</translation>
+    </message>
+    <message>
+        <source>P irr./acc.</source>
+        <translation>P abg./aufg.</translation>
+    </message>
+    <message>
+        <source>Dati Errati per il campo Errore di foratura: serve un numero di 0 o più</source>
+        <translation>Falsche Daten im Feld Bohrfehler: nötig ist eine Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>Dati Errati per il campo Numero di prove: serve un numero intero da 1 a %1</source>
+        <translation>Falsche Daten im Feld Anzahl der Versuche: nötig ist eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>Nessun calcolo completo: i diagrammi si disegnano dopo un calcolo riuscito.</source>
+        <translation>Keine vollständige Berechnung: Die Diagramme entstehen nach einer gelungenen Berechnung.</translation>
+    </message>
+    <message>
+        <source>Il diagramma non si è potuto disegnare: il File %1 non è stato scritto</source>
+        <translation>Das Diagramm konnte nicht gezeichnet werden: Die Datei %1 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Salva il diagramma in PNG</source>
+        <translation>Diagramm als PNG speichern</translation>
+    </message>
+    <message>
+        <source>Immagini PNG (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Salva il diagramma in SVG</source>
+        <translation>Diagramm als SVG speichern</translation>
+    </message>
+    <message>
+        <source>Disegni SVG (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>Salva i diagrammi in PDF</source>
+        <translation>Diagramme als PDF speichern</translation>
+    </message>
+    <message>
+        <source>diagrammi</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Quindra - Diagrammi - </source>
+        <translation>Quindra - Diagramme - </translation>
+    </message>
+    <message>
+        <source>Quindra - Diagrammi</source>
+        <translation>Quindra - Diagramme</translation>
+    </message>
+    <message>
+        <source>La stampa dei diagrammi non è riuscita</source>
+        <translation>Das Drucken der Diagramme ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cartella della simulazione</source>
+        <translation>Ordner der Simulation</translation>
+    </message>
+    <message>
+        <source> - sonda coassiale</source>
+        <translation> - Koaxialsonde</translation>
+    </message>
+    <message>
+        <source> - porta TE10</source>
+        <translation> - TE10-Port</translation>
+    </message>
+    <message>
+        <source>Simulazione interrotta: nessun risultato in %1</source>
+        <translation>Simulation abgebrochen: keine Ergebnisse in %1</translation>
+    </message>
+    <message>
+        <source>Cartella di una simulazione</source>
+        <translation>Ordner einer Simulation</translation>
+    </message>
+    <message>
+        <source>La simulazione in %1 è di un altro progetto (%2 GHz): non è stata caricata</source>
+        <translation>Die Simulation in %1 gehört zu einem anderen Entwurf (%2 GHz): Sie wurde nicht geladen</translation>
     </message>
 </context>
 <context>
@@ -67,11 +506,11 @@
         <translation>Die Außenkanten der Schablone liegen auf den Außenkanten des Hohlleiters</translation>
     </message>
     <message>
-        <source>La dima va allineata sull'asse della guida: la linea centrale sull'asse della faccia</source>
+        <source>La dima va allineata sull&apos;asse della guida: la linea centrale sull&apos;asse della faccia</source>
         <translation>Die Schablone auf die Hohlleiterachse ausrichten: die Mittellinie auf die Achse der Seite</translation>
     </message>
     <message>
-        <source>La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale misura come "ultima fessura" (Distanza asse ultima fessura/bordo superiore guida).</source>
+        <source>La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale misura come &quot;ultima fessura&quot; (Distanza asse ultima fessura/bordo superiore guida).</source>
         <translation>Schlitz 1 liegt der Oberkante am nächsten: das Hauptfenster misst ihn als „letzten Schlitz“ (Achse letzter Schlitz bis Oberkante Hohlleiter).</translation>
     </message>
     <message>
@@ -87,7 +526,7 @@
         <translation>Ohne Hohlleiterlänge gibt es zwei Schablonen: die der Schlitze wird von der Oberkante des Hohlleiters ausgerichtet, die der Einkopplung und der Schrauben von der Unterkante. Das kürzeste Stück Hohlleiter, das beide aufnimmt, ist %1 mm lang.</translation>
     </message>
     <message>
-        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l'asse, con una croce in un cerchio di %1 mm.</source>
+        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l&apos;asse, con una croce in un cerchio di %1 mm.</source>
         <translation>Der Entwurf nennt keinen Durchmesser der Abstimmschrauben: die Schablone markiert nur ihre Achse, mit einem Kreuz in einem Kreis von %1 mm.</translation>
     </message>
     <message>
@@ -118,6 +557,288 @@
         <source>Lanciatore e viti di taratura</source>
         <translation>Einkopplung und Abstimmschrauben</translation>
     </message>
+    <message>
+        <source>bordo superiore</source>
+        <translation>Oberkante</translation>
+    </message>
+    <message>
+        <source>bordo inferiore</source>
+        <translation>Unterkante</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>S%1</translation>
+    </message>
+    <message>
+        <source>100 mm - stampare al 100%, senza adattare alla pagina</source>
+        <translation>100 mm - mit 100 % drucken, ohne Anpassung an die Seite</translation>
+    </message>
+    <message>
+        <source>Guida </source>
+        <translation>Hohlleiter </translation>
+    </message>
+    <message>
+        <source>%1 fessure su una faccia</source>
+        <translation>%1 Schlitze auf einer Seite</translation>
+    </message>
+    <message>
+        <source>%1 fessure per faccia, %2 in tutto - fessure sulle due facce</source>
+        <translation>%1 Schlitze je Seite, %2 insgesamt - Schlitze auf beiden Seiten</translation>
+    </message>
+    <message>
+        <source>Tabella delle misure</source>
+        <translation>Maßtabelle</translation>
+    </message>
+    <message>
+        <source>Quindra - Dima di Foratura - </source>
+        <translation>Quindra - Bohrschablone - </translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2 - </source>
+        <translation>Seite %1 von %2 - </translation>
+    </message>
+    <message>
+        <source>tagliare qui e posare sulla pagina %1, linea su linea</source>
+        <translation>hier schneiden und auf Seite %1 legen, Linie auf Linie</translation>
+    </message>
+    <message>
+        <source>qui il bordo tagliato della pagina %1, sopra questa</source>
+        <translation>hier liegt die Schnittkante von Seite %1, über dieser</translation>
+    </message>
+    <message>
+        <source>Quindra - Dima di Foratura</source>
+        <translation>Quindra - Bohrschablone</translation>
+    </message>
+    <message>
+        <source>Impossibile disegnare la dima nel file %1</source>
+        <translation>Die Schablone kann nicht in die Datei %1 gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Fessura</source>
+        <translation>Schlitz</translation>
+    </message>
+    <message>
+        <source>Asse</source>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>Estremo superiore</source>
+        <translation>Oberes Ende</translation>
+    </message>
+    <message>
+        <source>Estremo inferiore</source>
+        <translation>Unteres Ende</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Distanza dall&apos;asse</source>
+        <translation>Abstand zur Achse</translation>
+    </message>
+    <message>
+        <source>destra</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>sinistra</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Foro</source>
+        <translation>Loch</translation>
+    </message>
+    <message>
+        <source>Asse dal bordo inferiore</source>
+        <translation>Achse ab Unterkante</translation>
+    </message>
+    <message>
+        <source>Diametro</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>non dato dal progetto</source>
+        <translation>vom Entwurf nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Maß</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Larghezza della fessura (Diametro fessura)</source>
+        <translation>Schlitzbreite (Schlitzdurchmesser)</translation>
+    </message>
+    <message>
+        <source>Lunghezza della fessura (Altezza fessura), estremi tondi compresi</source>
+        <translation>Schlitzlänge (Schlitzhöhe), runde Enden eingeschlossen</translation>
+    </message>
+    <message>
+        <source>Diametro del lanciatore</source>
+        <translation>Durchmesser der Einkopplung</translation>
+    </message>
+    <message>
+        <source>Lunghezza del lanciatore</source>
+        <translation>Länge der Einkopplung</translation>
+    </message>
+    <message>
+        <source>Fessure, dal bordo superiore della guida - </source>
+        <translation>Schlitze, ab Oberkante des Hohlleiters - </translation>
+    </message>
+    <message>
+        <source>Lanciatore e viti di taratura, dal bordo inferiore della guida</source>
+        <translation>Einkopplung und Abstimmschrauben, ab Unterkante des Hohlleiters</translation>
+    </message>
+    <message>
+        <source>Misure dei fori</source>
+        <translation>Lochmaße</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Allineamento: </source>
+        <translation>Ausrichtung: </translation>
+    </message>
+    <message>
+        <source>Le fessure dispari stanno a destra dell&apos;asse, le pari a sinistra, guardando la faccia dall&apos;esterno; la faccia posteriore è speculare.</source>
+        <translation>Ungerade Schlitze liegen rechts der Achse, gerade links, von außen auf die Seite gesehen; die Rückseite ist gespiegelt.</translation>
+    </message>
+    <message>
+        <source>Avviso: </source>
+        <translation>Warnung: </translation>
+    </message>
+    <message>
+        <source>Dima di Foratura</source>
+        <translation>Bohrschablone</translation>
+    </message>
+    <message>
+        <source>Dima di Foratura - le misure al vero da riportare sulla guida</source>
+        <translation>Bohrschablone - die Maße in wahrer Größe zum Übertragen auf den Hohlleiter</translation>
+    </message>
+    <message>
+        <source>&amp;Disposizione delle fessure</source>
+        <translation>&amp;Anordnung der Schlitze</translation>
+    </message>
+    <message>
+        <source>&amp;Lunghezza della guida in mm (facoltativa)</source>
+        <translation>Hohlleiter&amp;länge in mm (optional)</translation>
+    </message>
+    <message>
+        <source>Spess&amp;ore della parete in mm (facoltativo)</source>
+        <translation>Wand&amp;stärke in mm (optional)</translation>
+    </message>
+    <message>
+        <source>&amp;Carta</source>
+        <translation>&amp;Papier</translation>
+    </message>
+    <message>
+        <source>Note della dima</source>
+        <translation>Hinweise zur Schablone</translation>
+    </message>
+    <message>
+        <source>&amp;Salva PDF</source>
+        <translation>&amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>Salva S&amp;VG</source>
+        <translation>S&amp;VG speichern</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Fine</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Disegno della dima</source>
+        <translation>Zeichnung der Schablone</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;+</source>
+        <translation>Zoom &amp;+</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;-</source>
+        <translation>Zoom &amp;-</translation>
+    </message>
+    <message>
+        <source>Tabella delle fessure</source>
+        <translation>Schlitztabelle</translation>
+    </message>
+    <message>
+        <source>Dati Errati per il campo %1: serve un numero maggiore di 0</source>
+        <translation>Falsche Daten im Feld %1: nötig ist eine Zahl über 0</translation>
+    </message>
+    <message>
+        <source>Lunghezza della guida</source>
+        <translation>Hohlleiterlänge</translation>
+    </message>
+    <message>
+        <source>Spessore della parete</source>
+        <translation>Wandstärke</translation>
+    </message>
+    <message>
+        <source>Nessun calcolo completo: la dima si disegna dopo un calcolo riuscito.</source>
+        <translation>Keine vollständige Berechnung: Die Schablone entsteht nach einer gelungenen Berechnung.</translation>
+    </message>
+    <message>
+        <source>Estremi</source>
+        <translation>Enden</translation>
+    </message>
+    <message>
+        <source>Lato, distanza
+dall&apos;asse</source>
+        <translation>Seite, Abstand
+zur Achse</translation>
+    </message>
+    <message>
+        <source>Dal bordo superiore</source>
+        <translation>Ab Oberkante</translation>
+    </message>
+    <message>
+        <source>Fessura %1</source>
+        <translation>Schlitz %1</translation>
+    </message>
+    <message>
+        <source>Dal bordo inferiore</source>
+        <translation>Ab Unterkante</translation>
+    </message>
+    <message>
+        <source>dima</source>
+        <translation>Schablone</translation>
+    </message>
+    <message>
+        <source>Salva la dima in PDF</source>
+        <translation>Schablone als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Salva la dima in SVG</source>
+        <translation>Schablone als SVG speichern</translation>
+    </message>
+    <message>
+        <source>Disegni SVG (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>La stampa della dima non è riuscita</source>
+        <translation>Das Drucken der Schablone ist fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>File</name>
@@ -142,7 +863,7 @@
         <translation>Die Datei %1 ist keine gültige Datendatei: %2</translation>
     </message>
     <message>
-        <source>la posizione "%1" non è nella lista</source>
+        <source>la posizione &quot;%1&quot; non è nella lista</source>
         <translation>die Position „%1“ steht nicht in der Liste</translation>
     </message>
     <message>
@@ -231,6 +952,17 @@
     </message>
 </context>
 <context>
+    <name>Finestre</name>
+    <message>
+        <source>Fessure su una faccia</source>
+        <translation>Schlitze auf einer Seite</translation>
+    </message>
+    <message>
+        <source>Fessure sulle due facce</source>
+        <translation>Schlitze auf beiden Seiten</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>mm (Per adattare impedenza a 50 om)</source>
@@ -261,7 +993,7 @@
         <translation>Frequenz</translation>
     </message>
     <message>
-        <source>Inserire la Frequenza in "GHz" </source>
+        <source>Inserire la Frequenza in &quot;GHz&quot; </source>
         <translation>Frequenz in „GHz“ eingeben</translation>
     </message>
     <message>
@@ -269,7 +1001,7 @@
         <translation>Breite</translation>
     </message>
     <message>
-        <source>Inserire Larghezza della guida in "mm" </source>
+        <source>Inserire Larghezza della guida in &quot;mm&quot; </source>
         <translation>Innere Breite des Hohlleiters in „mm“ eingeben</translation>
     </message>
     <message>
@@ -277,7 +1009,7 @@
         <translation>Höhe</translation>
     </message>
     <message>
-        <source>Inserire Altezza della guida in "mm" </source>
+        <source>Inserire Altezza della guida in &quot;mm&quot; </source>
         <translation>Innere Höhe des Hohlleiters in „mm“ eingeben</translation>
     </message>
     <message>
@@ -337,7 +1069,7 @@
         <translation>Name der zu speichernden Datei eingeben:</translation>
     </message>
     <message>
-        <source>Nome del File non valido - Il nome non può contenere "/", "\" o caratteri di controllo né cominciare con "." (un File nascosto, che Apri File non mostra): il File non è stato salvato</source>
+        <source>Nome del File non valido - Il nome non può contenere &quot;/&quot;, &quot;\&quot; o caratteri di controllo né cominciare con &quot;.&quot; (un File nascosto, che Apri File non mostra): il File non è stato salvato</source>
         <translation>Ungültiger Dateiname - der Name darf weder „/“, „\“ oder Steuerzeichen enthalten noch mit „.“ beginnen (eine versteckte Datei, die Datei öffnen nicht zeigt): die Datei wurde nicht gespeichert</translation>
     </message>
     <message>
@@ -425,7 +1157,7 @@
         <translation>Schaltfläche drücken, um die Schlitze zu berechnen und zu bemessen</translation>
     </message>
     <message>
-        <source>La Cartella di Lavoro registrata "%1" non è un percorso completo</source>
+        <source>La Cartella di Lavoro registrata &quot;%1&quot; non è un percorso completo</source>
         <translation>Der gespeicherte Arbeitsordner „%1“ ist kein vollständiger Pfad</translation>
     </message>
     <message>
@@ -435,6 +1167,130 @@
     <message>
         <source>Avviso</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>%1  %2 - %3 GHz  %4 x %5 mm</source>
+        <translation>%1  %2 - %3 GHz  %4 x %5 mm</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Gestione  FILE Salvati</source>
+        <translation>Gespeicherte Dateien</translation>
+    </message>
+    <message>
+        <source>Seleziona il FILE  con un Doppio Click</source>
+        <translation>Datei mit Doppelklick wählen</translation>
+    </message>
+    <message>
+        <source>File Selezionato</source>
+        <translation>Gewählte Datei</translation>
+    </message>
+    <message>
+        <source>Carica File Selezionato</source>
+        <translation>Gewählte Datei laden</translation>
+    </message>
+    <message>
+        <source>Elimina File Selezionato</source>
+        <translation>Gewählte Datei löschen</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Il file %1 è di sola lettura e non è stato eliminato</source>
+        <translation>Die Datei %1 ist schreibgeschützt und wurde nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Il nome del file %1 contiene byte che non formano un testo UTF-8 valido: il file non può essere aperto</source>
+        <translation>Der Name der Datei %1 enthält Bytes, die keinen gültigen UTF-8-Text bilden: Die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Il nome del file %1 contiene byte che non formano un testo UTF-8 valido: il file non può essere eliminato</source>
+        <translation>Der Name der Datei %1 enthält Bytes, die keinen gültigen UTF-8-Text bilden: Die Datei kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare il file %1: %2</source>
+        <translation>Die Datei %1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>I Dati Attulamente Impostati Provengono dal File : </source>
+        <translation>Die eingestellten Daten stammen aus der Datei: </translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Path Cartella di Lavoro</source>
+        <translation>Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>Seleziona la Cartella di Lavoro con un Doppio Click</source>
+        <translation>Arbeitsordner mit Doppelklick wählen</translation>
+    </message>
+    <message>
+        <source>Percorso di Selezione, Creazione o Cancellazione Cartella</source>
+        <translation>Ordner zum Wählen, Anlegen oder Löschen</translation>
+    </message>
+    <message>
+        <source>Seleziona Cartella Evidenziata</source>
+        <translation>Markierten Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Crea Nuova Cartella</source>
+        <translation>Neuen Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Elimina Cartella Evidenziata</source>
+        <translation>Markierten Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Gestione Visualizzazione FILE Salvati</source>
+        <translation>Gespeicherte Dateien ansehen</translation>
+    </message>
+    <message>
+        <source>Visualizza i FILE Salvati su disco</source>
+        <translation>Die auf dem Datenträger gespeicherten Dateien</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>Informazioni su Prodotto</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare</source>
+        <translation>QUINDRA // Schlitzantenne: Berechnung und Maße für Rechteckhohlleiter</translation>
+    </message>
+    <message>
+        <source>Per sitemi Windows  a 32 bit</source>
+        <translation>Für 32-Bit-Windows-Systeme</translation>
+    </message>
+    <message>
+        <source>Le misure calcolate sono un punto di partenza: verificare sempre l&apos;antenna realizzata con gli strumenti prima di collegarla al trasmettitore.</source>
+        <translation>Die berechneten Maße sind ein Ausgangspunkt: Die fertige Antenne immer mit Messgeräten prüfen, bevor sie an den Sender angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Versione  : </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Del </source>
+        <translation>vom </translation>
     </message>
 </context>
 <context>
@@ -459,7 +1315,7 @@
         <translation>bei %1 GHz ist der Hohlleiter nicht mehr einmodig: über %2 GHz breitet sich auch der Mode %3 aus, und der Entwurf gilt nicht mehr</translation>
     </message>
     <message>
-        <source>a %1 GHz la guida lavora vicino al taglio (%2 GHz): sotto %3 GHz la lunghezza d'onda in guida cresce rapidamente e le perdite sono alte</source>
+        <source>a %1 GHz la guida lavora vicino al taglio (%2 GHz): sotto %3 GHz la lunghezza d&apos;onda in guida cresce rapidamente e le perdite sono alte</source>
         <translation>bei %1 GHz arbeitet der Hohlleiter nahe der Grenzfrequenz (%2 GHz): unter %3 GHz wächst die Hohlleiterwellenlänge rasch und die Verluste sind hoch</translation>
     </message>
     <message>
@@ -506,11 +1362,11 @@
 <context>
     <name>Risultati</name>
     <message>
-        <source>Lunghezza d'onda nel vuoto </source>
+        <source>Lunghezza d&apos;onda nel vuoto </source>
         <translation>Freiraumwellenlänge</translation>
     </message>
     <message>
-        <source>Lunghezza d'onda in guida</source>
+        <source>Lunghezza d&apos;onda in guida</source>
         <translation>Hohlleiterwellenlänge</translation>
     </message>
     <message>
@@ -522,7 +1378,7 @@
         <translation>Grad</translation>
     </message>
     <message>
-        <source>Guadagno dell'antenna</source>
+        <source>Guadagno dell&apos;antenna</source>
         <translation>Antennengewinn</translation>
     </message>
     <message>
@@ -577,7 +1433,7 @@
 <context>
     <name>Simulazione</name>
     <message>
-        <source>La profondità delle viti di taratura deve essere un numero da 0 a meno dell'altezza della guida (%1 mm)</source>
+        <source>La profondità delle viti di taratura deve essere un numero da 0 a meno dell&apos;altezza della guida (%1 mm)</source>
         <translation>Die Tiefe der Abstimmschrauben muss eine Zahl von 0 bis unter der Hohlleiterhöhe (%1 mm) sein</translation>
     </message>
     <message>
@@ -593,7 +1449,7 @@
         <translation>die Richtwirkung, %1 dBi, liegt mehr als 3 dB unter dem Gewinn des Programms (%2 dB): die Keule hat sich nicht gebildet</translation>
     </message>
     <message>
-        <source>l'energia del campo si è fermata a %1 dB, senza scendere a -40 dB</source>
+        <source>l&apos;energia del campo si è fermata a %1 dB, senza scendere a -40 dB</source>
         <translation>die Feldenergie blieb bei %1 dB stehen, ohne auf -40 dB zu fallen</translation>
     </message>
     <message>
@@ -737,7 +1593,7 @@
     <name>Tabella</name>
     <message>
         <source>Fessure, dal bordo superiore della guida
-n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall'asse mm	distanza dall'asse in</source>
+n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in</source>
         <translation>Schlitze, ab der Oberkante des Hohlleiters
 Nr.	Achse mm	Achse in	oberes Ende mm	oberes Ende in	unteres Ende mm	unteres Ende in	Seite	Abstand zur Achse mm	Abstand zur Achse in</translation>
     </message>
@@ -787,7 +1643,7 @@ Bohrung	Achse mm	Achse in</translation>
         <translation>Erste Nebenkeule in 95 % der Versuche in dB</translation>
     </message>
     <message>
-        <source>Spostamento della risonanza per l'errore sulla lunghezza delle fessure in MHz</source>
+        <source>Spostamento della risonanza per l&apos;errore sulla lunghezza delle fessure in MHz</source>
         <translation>Resonanzverschiebung durch den Schlitzlängenfehler in MHz</translation>
     </message>
 </context>

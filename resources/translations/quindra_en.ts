@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>Cartelle</name>
+    <message>
+        <source>Percorso della Cartella di Lavoro Precedentemente Memorizzata</source>
+        <translation>Working folder stored earlier</translation>
+    </message>
+    <message>
+        <source>Unità</source>
+        <translation>Drives</translation>
+    </message>
+    <message>
+        <source>Cartelle</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>L&apos;unità %1 non è pronta</source>
+        <translation>The drive %1 is not ready</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire l&apos;unità %1</source>
+        <translation>Cannot open the drive %1</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la cartella %1</source>
+        <translation>Cannot open the folder %1</translation>
+    </message>
+    <message>
+        <source>Il nome della cartella %1 contiene byte che non formano un testo UTF-8 valido: la cartella non può essere aperta</source>
+        <translation>The name of the folder %1 holds bytes that are not valid UTF-8 text: the folder cannot be opened</translation>
+    </message>
+    <message>
+        <source>Inserire Nome della Cartella da Creare :</source>
+        <translation>Enter the name of the folder to create:</translation>
+    </message>
+    <message>
+        <source>Nome della Cartella non valido - Il nome non può contenere &quot;/&quot;, &quot;\&quot; o caratteri di controllo né essere &quot;.&quot; o &quot;..&quot;: la Cartella non è stata creata</source>
+        <translation>Invalid folder name - the name cannot hold &quot;/&quot;, &quot;\&quot; or control characters, nor be &quot;.&quot; or &quot;..&quot;: the folder was not created</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Non è possibile Eliminare la Cartella di Defautl</source>
+        <translation>The default folder cannot be deleted</translation>
+    </message>
+    <message>
+        <source>La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla</source>
+        <translation>The selected folder holds other folders or files - it cannot be deleted</translation>
+    </message>
+</context>
+<context>
     <name>Diagrammi</name>
     <message>
         <source>I diagrammi si calcolano solo per un numero intero di fessure: %1 non lo è</source>
@@ -10,6 +65,390 @@
     <message>
         <source>con ±%1 mm il ROS resta sotto %2 nel 95% dei casi</source>
         <translation>with ±%1 mm the VSWR stays below %2 in 95% of cases</translation>
+    </message>
+    <message>
+        <source>%1: -3 dB in %2°</source>
+        <translation>%1: -3 dB over %2°</translation>
+    </message>
+    <message>
+        <source>, primo lobo laterale %1 dB</source>
+        <translation>, first side lobe %1 dB</translation>
+    </message>
+    <message>
+        <source>Lobo di radiazione</source>
+        <translation>Radiation pattern</translation>
+    </message>
+    <message>
+        <source>Angolo dalla normale alla faccia, in gradi</source>
+        <translation>Angle from the face&apos;s normal, in degrees</translation>
+    </message>
+    <message>
+        <source>dB, 0 al massimo</source>
+        <translation>dB, 0 at the peak</translation>
+    </message>
+    <message>
+        <source>Piano dell&apos;asse della guida (verticale)</source>
+        <translation>Plane of the guide axis (vertical)</translation>
+    </message>
+    <message>
+        <source>Piano trasversale (orizzontale)</source>
+        <translation>Transverse plane (horizontal)</translation>
+    </message>
+    <message>
+        <source>Piano dell&apos;asse, %1</source>
+        <translation>Axis plane, %1</translation>
+    </message>
+    <message>
+        <source>Lobo in coordinate polari</source>
+        <translation>Pattern in polar coordinates</translation>
+    </message>
+    <message>
+        <source>: nessuna banda</source>
+        <translation>: no band</translation>
+    </message>
+    <message>
+        <source>Adattamento nella banda</source>
+        <translation>Match across the band</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;modello ideale: fessure senza accoppiamento reciproco, parete sottile</source>
+        <translation>&lt;br&gt;ideal model: no mutual coupling between slots, thin wall</translation>
+    </message>
+    <message>
+        <source>Frequenza in GHz</source>
+        <translation>Frequency in GHz</translation>
+    </message>
+    <message>
+        <source>ROS</source>
+        <translation>VSWR</translation>
+    </message>
+    <message>
+        <source>Perdita di ritorno, dB</source>
+        <translation>Return loss, dB</translation>
+    </message>
+    <message>
+        <source>ROS ≤ 2</source>
+        <translation>VSWR ≤ 2</translation>
+    </message>
+    <message>
+        <source>ROS ≤ %1</source>
+        <translation>VSWR ≤ %1</translation>
+    </message>
+    <message>
+        <source>ROS, %1</source>
+        <translation>VSWR, %1</translation>
+    </message>
+    <message>
+        <source>Perdita di ritorno</source>
+        <translation>Return loss</translation>
+    </message>
+    <message>
+        <source>Frequenza di progetto %1 GHz</source>
+        <translation>Design frequency %1 GHz</translation>
+    </message>
+    <message>
+        <source>Banda della guida %1 - %2 GHz</source>
+        <translation>Guide band %1 - %2 GHz</translation>
+    </message>
+    <message>
+        <source>Sotto %1 GHz: vicino al taglio</source>
+        <translation>Below %1 GHz: near cut-off</translation>
+    </message>
+    <message>
+        <source>Tolleranze di foratura: ±%1 mm, %2 prove</source>
+        <translation>Drilling tolerances: ±%1 mm, %2 trials</translation>
+    </message>
+    <message>
+        <source>ROS alla frequenza di progetto</source>
+        <translation>VSWR at the design frequency</translation>
+    </message>
+    <message>
+        <source>Prove</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <source>ROS %1</source>
+        <translation>VSWR %1</translation>
+    </message>
+    <message>
+        <source>%1 GHz - %2 fessure su una faccia</source>
+        <translation>%1 GHz - %2 slots on one face</translation>
+    </message>
+    <message>
+        <source>%1 GHz - %2 fessure per faccia, sulle due facce</source>
+        <translation>%1 GHz - %2 slots a face, on both faces</translation>
+    </message>
+    <message>
+        <source>modello teorico</source>
+        <translation>theoretical model</translation>
+    </message>
+    <message>
+        <source>simulazione openEMS</source>
+        <translation>openEMS simulation</translation>
+    </message>
+    <message>
+        <source>Lobo di radiazione in dB</source>
+        <translation>Radiation pattern in dB</translation>
+    </message>
+    <message>
+        <source>Tolleranze di foratura</source>
+        <translation>Drilling tolerances</translation>
+    </message>
+    <message>
+        <source>lobo</source>
+        <translation>pattern</translation>
+    </message>
+    <message>
+        <source>polare</source>
+        <translation>polar</translation>
+    </message>
+    <message>
+        <source>adattamento</source>
+        <translation>match</translation>
+    </message>
+    <message>
+        <source>tolleranze</source>
+        <translation>tolerances</translation>
+    </message>
+    <message>
+        <source>Diagrammi</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Diagrammi - cosa farà l&apos;antenna, secondo il modello teorico</source>
+        <translation>Plots - what the antenna will do, by the theoretical model</translation>
+    </message>
+    <message>
+        <source>&amp;Disposizione delle fessure</source>
+        <translation>&amp;Slot layout</translation>
+    </message>
+    <message>
+        <source>&amp;Errore di foratura in mm (±)</source>
+        <translation>Drilling &amp;error in mm (±)</translation>
+    </message>
+    <message>
+        <source>&amp;Numero di prove</source>
+        <translation>&amp;Number of trials</translation>
+    </message>
+    <message>
+        <source>Note dei diagrammi</source>
+        <translation>Notes on the plots</translation>
+    </message>
+    <message>
+        <source>Diagramma da &amp;salvare</source>
+        <translation>Plot to &amp;save</translation>
+    </message>
+    <message>
+        <source>Salva PN&amp;G</source>
+        <translation>Save PN&amp;G</translation>
+    </message>
+    <message>
+        <source>Salva S&amp;VG</source>
+        <translation>Save S&amp;VG</translation>
+    </message>
+    <message>
+        <source>Salva &amp;PDF</source>
+        <translation>Save &amp;PDF</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Alimentazione della simulazione</source>
+        <translation>Simulation &amp;feed</translation>
+    </message>
+    <message>
+        <source>Si&amp;mula con openEMS</source>
+        <translation>Si&amp;mulate (openEMS)</translation>
+    </message>
+    <message>
+        <source>&amp;Fine</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Carica simula&amp;zione</source>
+        <translation>&amp;Load simulation</translation>
+    </message>
+    <message>
+        <source>Inte&amp;rrompi</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Avanzamento della simulazione</source>
+        <translation>Simulation progress</translation>
+    </message>
+    <message>
+        <source>Porta TE10: le sole fessure</source>
+        <translation>TE10 port: the slots alone</translation>
+    </message>
+    <message>
+        <source>Sonda coassiale: tutta l&apos;antenna</source>
+        <translation>Coaxial probe: the whole antenna</translation>
+    </message>
+    <message>
+        <source>Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile.</source>
+        <translation>Theoretical, ideal model: no mutual coupling between slots, thin wall.</translation>
+    </message>
+    <message>
+        <source>Lobo nel piano verticale: -3 dB in %1° (la finestra principale: %2°)</source>
+        <translation>Pattern in the vertical plane: -3 dB over %1° (main window: %2°)</translation>
+    </message>
+    <message>
+        <source>, primo lobo laterale %1 dB a %2°</source>
+        <translation>, first side lobe %1 dB at %2°</translation>
+    </message>
+    <message>
+        <source>ROS ≤ %1: nessuna banda attorno alla frequenza di progetto.</source>
+        <translation>VSWR ≤ %1: no band around the design frequency.</translation>
+    </message>
+    <message>
+        <source>ROS ≤ %1 da %2 a %3 GHz (%4 MHz).</source>
+        <translation>VSWR ≤ %1 from %2 to %3 GHz (%4 MHz).</translation>
+    </message>
+    <message>
+        <source>; il primo lobo laterale resta sotto %1 dB nel 95% dei casi.</source>
+        <translation>; the first side lobe stays below %1 dB in 95% of cases.</translation>
+    </message>
+    <message>
+        <source>Il fascio resta perpendicolare alla guida: l&apos;onda stazionaria alimenta ogni fessura in fase, qualunque sia l&apos;errore di posizione.</source>
+        <translation>The beam stays at right angles to the guide: the standing wave feeds every slot in phase, whatever the position error.</translation>
+    </message>
+    <message>
+        <source>Un errore di ±%1 mm sulla lunghezza delle fessure sposta la loro risonanza di %2 MHz.</source>
+        <translation>An error of ±%1 mm in the slot length moves their resonance by %2 MHz.</translation>
+    </message>
+    <message>
+        <source>Risultato sospetto: %1.</source>
+        <translation>Suspect result: %1.</translation>
+    </message>
+    <message>
+        <source>, pareti di %1 mm</source>
+        <translation>, walls of %1 mm</translation>
+    </message>
+    <message>
+        <source>, viti affondate di %1 mm</source>
+        <translation>, screws in by %1 mm</translation>
+    </message>
+    <message>
+        <source>Simulazione openEMS (%1):</source>
+        <translation>openEMS simulation (%1):</translation>
+    </message>
+    <message>
+        <source>progr.</source>
+        <translation>progr.</translation>
+    </message>
+    <message>
+        <source>diff.</source>
+        <translation>diff.</translation>
+    </message>
+    <message>
+        <source>-3 dB, °</source>
+        <translation>-3 dB, °</translation>
+    </message>
+    <message>
+        <source>Guadagno, dB</source>
+        <translation>Gain, dB</translation>
+    </message>
+    <message>
+        <source>Direttività, dBi</source>
+        <translation>Directivity, dBi</translation>
+    </message>
+    <message>
+        <source>Lobo lat., dB</source>
+        <translation>Side lobe, dB</translation>
+    </message>
+    <message>
+        <source>Fascio, °</source>
+        <translation>Beam, °</translation>
+    </message>
+    <message>
+        <source>S11, dB</source>
+        <translation>S11, dB</translation>
+    </message>
+    <message>
+        <source>P irr./acc.</source>
+        <translation>P rad./acc.</translation>
+    </message>
+    <message>
+        <source>Dati Errati per il campo Errore di foratura: serve un numero di 0 o più</source>
+        <translation>Wrong data in the field Drilling error: a number of 0 or more is needed</translation>
+    </message>
+    <message>
+        <source>Dati Errati per il campo Numero di prove: serve un numero intero da 1 a %1</source>
+        <translation>Wrong data in the field Number of trials: a whole number from 1 to %1 is needed</translation>
+    </message>
+    <message>
+        <source>Nessun calcolo completo: i diagrammi si disegnano dopo un calcolo riuscito.</source>
+        <translation>No completed calculation: the plots are drawn after a successful calculation.</translation>
+    </message>
+    <message>
+        <source>Il diagramma non si è potuto disegnare: il File %1 non è stato scritto</source>
+        <translation>The plot could not be drawn: the file %1 was not written</translation>
+    </message>
+    <message>
+        <source>Salva il diagramma in PNG</source>
+        <translation>Save the plot as PNG</translation>
+    </message>
+    <message>
+        <source>Immagini PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Salva il diagramma in SVG</source>
+        <translation>Save the plot as SVG</translation>
+    </message>
+    <message>
+        <source>Disegni SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>Salva i diagrammi in PDF</source>
+        <translation>Save the plots as PDF</translation>
+    </message>
+    <message>
+        <source>diagrammi</source>
+        <translation>plots</translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Quindra - Diagrammi - </source>
+        <translation>Quindra - Plots - </translation>
+    </message>
+    <message>
+        <source>Quindra - Diagrammi</source>
+        <translation>Quindra - Plots</translation>
+    </message>
+    <message>
+        <source>La stampa dei diagrammi non è riuscita</source>
+        <translation>Printing the plots failed</translation>
+    </message>
+    <message>
+        <source>Cartella della simulazione</source>
+        <translation>Folder of the simulation</translation>
+    </message>
+    <message>
+        <source> - sonda coassiale</source>
+        <translation> - coaxial probe</translation>
+    </message>
+    <message>
+        <source> - porta TE10</source>
+        <translation> - TE10 port</translation>
+    </message>
+    <message>
+        <source>Simulazione interrotta: nessun risultato in %1</source>
+        <translation>Simulation stopped: no results in %1</translation>
+    </message>
+    <message>
+        <source>Cartella di una simulazione</source>
+        <translation>Folder of a simulation</translation>
+    </message>
+    <message>
+        <source>La simulazione in %1 è di un altro progetto (%2 GHz): non è stata caricata</source>
+        <translation>The simulation in %1 is of another design (%2 GHz): it was not loaded</translation>
     </message>
 </context>
 <context>
@@ -64,15 +503,15 @@
     </message>
     <message>
         <source>I bordi esterni della dima vanno sui bordi esterni della guida</source>
-        <translation>The template's outer edges go on the guide's outer edges</translation>
+        <translation>The template&apos;s outer edges go on the guide&apos;s outer edges</translation>
     </message>
     <message>
-        <source>La dima va allineata sull'asse della guida: la linea centrale sull'asse della faccia</source>
-        <translation>Align the template on the guide's axis: the centre line on the axis of the face</translation>
+        <source>La dima va allineata sull&apos;asse della guida: la linea centrale sull&apos;asse della faccia</source>
+        <translation>Align the template on the guide&apos;s axis: the centre line on the axis of the face</translation>
     </message>
     <message>
-        <source>La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale misura come "ultima fessura" (Distanza asse ultima fessura/bordo superiore guida).</source>
-        <translation>Slot 1 is the one nearest the top edge: the main window measures it as the "last slot" (last slot axis to top edge of guide).</translation>
+        <source>La Fessura 1 è la più vicina al bordo superiore: è la fessura che la finestra principale misura come &quot;ultima fessura&quot; (Distanza asse ultima fessura/bordo superiore guida).</source>
+        <translation>Slot 1 is the one nearest the top edge: the main window measures it as the &quot;last slot&quot; (last slot axis to top edge of guide).</translation>
     </message>
     <message>
         <source>Fessure sulle due facce: %1; la faccia posteriore si fora negli stessi punti e la sua dima è speculare.</source>
@@ -80,15 +519,15 @@
     </message>
     <message>
         <source>Una sola striscia lunga quanto la guida, %1 mm: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.</source>
-        <translation>One strip as long as the guide, %1 mm: the template's top and bottom edges go on the ends of the guide.</translation>
+        <translation>One strip as long as the guide, %1 mm: the template&apos;s top and bottom edges go on the ends of the guide.</translation>
     </message>
     <message>
         <source>Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. Il pezzo di guida più corto che le contiene è di %1 mm.</source>
-        <translation>Without the guide length there are two templates: the slots' one is aligned from the top edge of the guide, the launcher and screws' one from the bottom edge. The shortest piece of guide that holds them is %1 mm.</translation>
+        <translation>Without the guide length there are two templates: the slots&apos; one is aligned from the top edge of the guide, the launcher and screws&apos; one from the bottom edge. The shortest piece of guide that holds them is %1 mm.</translation>
     </message>
     <message>
-        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l'asse, con una croce in un cerchio di %1 mm.</source>
-        <translation>The design does not give the tuning screws' diameter: the template marks only their axis, with a cross in a circle of %1 mm.</translation>
+        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l&apos;asse, con una croce in un cerchio di %1 mm.</source>
+        <translation>The design does not give the tuning screws&apos; diameter: the template marks only their axis, with a cross in a circle of %1 mm.</translation>
     </message>
     <message>
         <source>Striscia, faccia anteriore</source>
@@ -118,6 +557,288 @@
         <source>Lanciatore e viti di taratura</source>
         <translation>Launcher and tuning screws</translation>
     </message>
+    <message>
+        <source>bordo superiore</source>
+        <translation>top edge</translation>
+    </message>
+    <message>
+        <source>bordo inferiore</source>
+        <translation>bottom edge</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>V%1</source>
+        <translation>S%1</translation>
+    </message>
+    <message>
+        <source>100 mm - stampare al 100%, senza adattare alla pagina</source>
+        <translation>100 mm - print at 100%, without fitting to the page</translation>
+    </message>
+    <message>
+        <source>Guida </source>
+        <translation>Guide </translation>
+    </message>
+    <message>
+        <source>%1 fessure su una faccia</source>
+        <translation>%1 slots on one face</translation>
+    </message>
+    <message>
+        <source>%1 fessure per faccia, %2 in tutto - fessure sulle due facce</source>
+        <translation>%1 slots a face, %2 in all - slots on both faces</translation>
+    </message>
+    <message>
+        <source>Tabella delle misure</source>
+        <translation>Table of dimensions</translation>
+    </message>
+    <message>
+        <source>Quindra - Dima di Foratura - </source>
+        <translation>Quindra - Drilling Template - </translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2 - </source>
+        <translation>page %1 of %2 - </translation>
+    </message>
+    <message>
+        <source>tagliare qui e posare sulla pagina %1, linea su linea</source>
+        <translation>cut here and lay on page %1, line on line</translation>
+    </message>
+    <message>
+        <source>qui il bordo tagliato della pagina %1, sopra questa</source>
+        <translation>the cut edge of page %1 goes here, on top of this one</translation>
+    </message>
+    <message>
+        <source>Quindra - Dima di Foratura</source>
+        <translation>Quindra - Drilling Template</translation>
+    </message>
+    <message>
+        <source>Impossibile disegnare la dima nel file %1</source>
+        <translation>Cannot draw the template into the file %1</translation>
+    </message>
+    <message>
+        <source>Fessura</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Asse</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Estremo superiore</source>
+        <translation>Upper end</translation>
+    </message>
+    <message>
+        <source>Estremo inferiore</source>
+        <translation>Lower end</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Distanza dall&apos;asse</source>
+        <translation>Offset from axis</translation>
+    </message>
+    <message>
+        <source>destra</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>sinistra</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>Foro</source>
+        <translation>Hole</translation>
+    </message>
+    <message>
+        <source>Asse dal bordo inferiore</source>
+        <translation>Axis from the bottom edge</translation>
+    </message>
+    <message>
+        <source>Diametro</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>non dato dal progetto</source>
+        <translation>not given by the design</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Larghezza della fessura (Diametro fessura)</source>
+        <translation>Slot width (slot diameter)</translation>
+    </message>
+    <message>
+        <source>Lunghezza della fessura (Altezza fessura), estremi tondi compresi</source>
+        <translation>Slot length (slot height), round ends included</translation>
+    </message>
+    <message>
+        <source>Diametro del lanciatore</source>
+        <translation>Launcher diameter</translation>
+    </message>
+    <message>
+        <source>Lunghezza del lanciatore</source>
+        <translation>Launcher length</translation>
+    </message>
+    <message>
+        <source>Fessure, dal bordo superiore della guida - </source>
+        <translation>Slots, from the top edge of the guide - </translation>
+    </message>
+    <message>
+        <source>Lanciatore e viti di taratura, dal bordo inferiore della guida</source>
+        <translation>Launcher and tuning screws, from the bottom edge of the guide</translation>
+    </message>
+    <message>
+        <source>Misure dei fori</source>
+        <translation>Hole sizes</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Allineamento: </source>
+        <translation>Alignment: </translation>
+    </message>
+    <message>
+        <source>Le fessure dispari stanno a destra dell&apos;asse, le pari a sinistra, guardando la faccia dall&apos;esterno; la faccia posteriore è speculare.</source>
+        <translation>Odd slots lie right of the axis, even ones left, looking at the face from outside; the back face is mirrored.</translation>
+    </message>
+    <message>
+        <source>Avviso: </source>
+        <translation>Warning: </translation>
+    </message>
+    <message>
+        <source>Dima di Foratura</source>
+        <translation>Drilling Template</translation>
+    </message>
+    <message>
+        <source>Dima di Foratura - le misure al vero da riportare sulla guida</source>
+        <translation>Drilling template - the true-size marks to transfer to the guide</translation>
+    </message>
+    <message>
+        <source>&amp;Disposizione delle fessure</source>
+        <translation>&amp;Slot layout</translation>
+    </message>
+    <message>
+        <source>&amp;Lunghezza della guida in mm (facoltativa)</source>
+        <translation>Guide &amp;length in mm (optional)</translation>
+    </message>
+    <message>
+        <source>Spess&amp;ore della parete in mm (facoltativo)</source>
+        <translation>Wall &amp;thickness in mm (optional)</translation>
+    </message>
+    <message>
+        <source>&amp;Carta</source>
+        <translation>&amp;Paper</translation>
+    </message>
+    <message>
+        <source>Note della dima</source>
+        <translation>Notes on the template</translation>
+    </message>
+    <message>
+        <source>&amp;Salva PDF</source>
+        <translation>Save &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Salva S&amp;VG</source>
+        <translation>Save S&amp;VG</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>P&amp;rint</translation>
+    </message>
+    <message>
+        <source>&amp;Fine</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Disegno della dima</source>
+        <translation>Template drawing</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;+</source>
+        <translation>Zoom &amp;+</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;-</source>
+        <translation>Zoom &amp;-</translation>
+    </message>
+    <message>
+        <source>Tabella delle fessure</source>
+        <translation>Table of slots</translation>
+    </message>
+    <message>
+        <source>Dati Errati per il campo %1: serve un numero maggiore di 0</source>
+        <translation>Wrong data in the field %1: a number above 0 is needed</translation>
+    </message>
+    <message>
+        <source>Lunghezza della guida</source>
+        <translation>Guide length</translation>
+    </message>
+    <message>
+        <source>Spessore della parete</source>
+        <translation>Wall thickness</translation>
+    </message>
+    <message>
+        <source>Nessun calcolo completo: la dima si disegna dopo un calcolo riuscito.</source>
+        <translation>No completed calculation: the template is drawn after a successful calculation.</translation>
+    </message>
+    <message>
+        <source>Estremi</source>
+        <translation>Ends</translation>
+    </message>
+    <message>
+        <source>Lato, distanza
+dall&apos;asse</source>
+        <translation>Side, offset
+from axis</translation>
+    </message>
+    <message>
+        <source>Dal bordo superiore</source>
+        <translation>From the top edge</translation>
+    </message>
+    <message>
+        <source>Fessura %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Dal bordo inferiore</source>
+        <translation>From the bottom edge</translation>
+    </message>
+    <message>
+        <source>dima</source>
+        <translation>template</translation>
+    </message>
+    <message>
+        <source>Salva la dima in PDF</source>
+        <translation>Save the template as PDF</translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Salva la dima in SVG</source>
+        <translation>Save the template as SVG</translation>
+    </message>
+    <message>
+        <source>Disegni SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>La stampa della dima non è riuscita</source>
+        <translation>Printing the template failed</translation>
+    </message>
 </context>
 <context>
     <name>File</name>
@@ -142,8 +863,8 @@
         <translation>The file %1 is not a valid data file: %2</translation>
     </message>
     <message>
-        <source>la posizione "%1" non è nella lista</source>
-        <translation>the position "%1" is not in the list</translation>
+        <source>la posizione &quot;%1&quot; non è nella lista</source>
+        <translation>the position &quot;%1&quot; is not in the list</translation>
     </message>
     <message>
         <source>Il File %1 è un collegamento a %2, fuori dalla cartella %3: il File non è stato salvato</source>
@@ -231,6 +952,17 @@
     </message>
 </context>
 <context>
+    <name>Finestre</name>
+    <message>
+        <source>Fessure su una faccia</source>
+        <translation>Slots on one face</translation>
+    </message>
+    <message>
+        <source>Fessure sulle due facce</source>
+        <translation>Slots on both faces</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>mm (Per adattare impedenza a 50 om)</source>
@@ -261,24 +993,24 @@
         <translation>Frequency</translation>
     </message>
     <message>
-        <source>Inserire la Frequenza in "GHz" </source>
-        <translation>Enter the frequency in "GHz"</translation>
+        <source>Inserire la Frequenza in &quot;GHz&quot; </source>
+        <translation>Enter the frequency in &quot;GHz&quot;</translation>
     </message>
     <message>
         <source>Larghezza Guida</source>
         <translation>Guide width</translation>
     </message>
     <message>
-        <source>Inserire Larghezza della guida in "mm" </source>
-        <translation>Enter the guide width in "mm"</translation>
+        <source>Inserire Larghezza della guida in &quot;mm&quot; </source>
+        <translation>Enter the guide width in &quot;mm&quot;</translation>
     </message>
     <message>
         <source>Altezza Guida</source>
         <translation>Guide height</translation>
     </message>
     <message>
-        <source>Inserire Altezza della guida in "mm" </source>
-        <translation>Enter the guide height in "mm"</translation>
+        <source>Inserire Altezza della guida in &quot;mm&quot; </source>
+        <translation>Enter the guide height in &quot;mm&quot;</translation>
     </message>
     <message>
         <source>N° Fessure</source>
@@ -330,15 +1062,15 @@
     </message>
     <message>
         <source>QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  </source>
-        <translation>QUINDRA - Software by Zorvak on Melquin's formulas - Ver. </translation>
+        <translation>QUINDRA - Software by Zorvak on Melquin&apos;s formulas - Ver. </translation>
     </message>
     <message>
         <source>Inserire Nome del File da Salvare :</source>
         <translation>Enter the name of the file to save:</translation>
     </message>
     <message>
-        <source>Nome del File non valido - Il nome non può contenere "/", "\" o caratteri di controllo né cominciare con "." (un File nascosto, che Apri File non mostra): il File non è stato salvato</source>
-        <translation>Invalid file name - the name cannot hold "/", "\" or control characters, nor start with "." (a hidden file, which Open File does not show): the file was not saved</translation>
+        <source>Nome del File non valido - Il nome non può contenere &quot;/&quot;, &quot;\&quot; o caratteri di controllo né cominciare con &quot;.&quot; (un File nascosto, che Apri File non mostra): il File non è stato salvato</source>
+        <translation>Invalid file name - the name cannot hold &quot;/&quot;, &quot;\&quot; or control characters, nor start with &quot;.&quot; (a hidden file, which Open File does not show): the file was not saved</translation>
     </message>
     <message>
         <source>Il numero di fessure %1 non è tra quelli della lista N° Fessure (da 2 a 24, di 2 in 2): il File conserva solo una voce della lista e verrà salvato senza il numero di fessure</source>
@@ -425,8 +1157,8 @@
         <translation>Press the button to calculate and dimension the slots</translation>
     </message>
     <message>
-        <source>La Cartella di Lavoro registrata "%1" non è un percorso completo</source>
-        <translation>The stored working folder "%1" is not a full path</translation>
+        <source>La Cartella di Lavoro registrata &quot;%1&quot; non è un percorso completo</source>
+        <translation>The stored working folder &quot;%1&quot; is not a full path</translation>
     </message>
     <message>
         <source>Attenzione: </source>
@@ -435,6 +1167,130 @@
     <message>
         <source>Avviso</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>%1  %2 - %3 GHz  %4 x %5 mm</source>
+        <translation>%1  %2 - %3 GHz  %4 x %5 mm</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Gestione  FILE Salvati</source>
+        <translation>Saved Files</translation>
+    </message>
+    <message>
+        <source>Seleziona il FILE  con un Doppio Click</source>
+        <translation>Choose the file with a double click</translation>
+    </message>
+    <message>
+        <source>File Selezionato</source>
+        <translation>Selected file</translation>
+    </message>
+    <message>
+        <source>Carica File Selezionato</source>
+        <translation>Load Selected File</translation>
+    </message>
+    <message>
+        <source>Elimina File Selezionato</source>
+        <translation>Delete Selected File</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Il file %1 è di sola lettura e non è stato eliminato</source>
+        <translation>The file %1 is read-only and was not deleted</translation>
+    </message>
+    <message>
+        <source>Il nome del file %1 contiene byte che non formano un testo UTF-8 valido: il file non può essere aperto</source>
+        <translation>The name of the file %1 holds bytes that are not valid UTF-8 text: the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>Il nome del file %1 contiene byte che non formano un testo UTF-8 valido: il file non può essere eliminato</source>
+        <translation>The name of the file %1 holds bytes that are not valid UTF-8 text: the file cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare il file %1: %2</source>
+        <translation>Cannot delete the file %1: %2</translation>
+    </message>
+    <message>
+        <source>I Dati Attulamente Impostati Provengono dal File : </source>
+        <translation>The data now set come from the file: </translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Path Cartella di Lavoro</source>
+        <translation>Working Folder</translation>
+    </message>
+    <message>
+        <source>Seleziona la Cartella di Lavoro con un Doppio Click</source>
+        <translation>Choose the working folder with a double click</translation>
+    </message>
+    <message>
+        <source>Percorso di Selezione, Creazione o Cancellazione Cartella</source>
+        <translation>Folder to choose, create or delete</translation>
+    </message>
+    <message>
+        <source>Seleziona Cartella Evidenziata</source>
+        <translation>Choose Highlighted Folder</translation>
+    </message>
+    <message>
+        <source>Crea Nuova Cartella</source>
+        <translation>Create New Folder</translation>
+    </message>
+    <message>
+        <source>Elimina Cartella Evidenziata</source>
+        <translation>Delete Highlighted Folder</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Gestione Visualizzazione FILE Salvati</source>
+        <translation>View Saved Files</translation>
+    </message>
+    <message>
+        <source>Visualizza i FILE Salvati su disco</source>
+        <translation>The files saved on disk</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>Informazioni su Prodotto</source>
+        <translation>About the Program</translation>
+    </message>
+    <message>
+        <source>QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare</source>
+        <translation>QUINDRA // Slotted antenna design and dimensions for rectangular waveguide</translation>
+    </message>
+    <message>
+        <source>Per sitemi Windows  a 32 bit</source>
+        <translation>For 32-bit Windows systems</translation>
+    </message>
+    <message>
+        <source>Le misure calcolate sono un punto di partenza: verificare sempre l&apos;antenna realizzata con gli strumenti prima di collegarla al trasmettitore.</source>
+        <translation>The calculated dimensions are a starting point: always check the finished antenna with instruments before connecting it to the transmitter.</translation>
+    </message>
+    <message>
+        <source>Versione  : </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Del </source>
+        <translation>dated </translation>
     </message>
 </context>
 <context>
@@ -449,7 +1305,7 @@
     </message>
     <message>
         <source>Impossibile leggere le traduzioni di Qt %1 in %2</source>
-        <translation>Cannot read Qt's translations %1 in %2</translation>
+        <translation>Cannot read Qt&apos;s translations %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -459,7 +1315,7 @@
         <translation>at %1 GHz the guide is no longer single-mode: above %2 GHz the %3 mode propagates too, and the design no longer holds</translation>
     </message>
     <message>
-        <source>a %1 GHz la guida lavora vicino al taglio (%2 GHz): sotto %3 GHz la lunghezza d'onda in guida cresce rapidamente e le perdite sono alte</source>
+        <source>a %1 GHz la guida lavora vicino al taglio (%2 GHz): sotto %3 GHz la lunghezza d&apos;onda in guida cresce rapidamente e le perdite sono alte</source>
         <translation>at %1 GHz the guide works near cut-off (%2 GHz): below %3 GHz the guide wavelength grows fast and the losses are high</translation>
     </message>
     <message>
@@ -496,7 +1352,7 @@
     </message>
     <message>
         <source>Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di taglio della Guida (%1 GHz)</source>
-        <translation>Wrong data in the Frequency box - the frequency must be above the guide's cut-off frequency (%1 GHz)</translation>
+        <translation>Wrong data in the Frequency box - the frequency must be above the guide&apos;s cut-off frequency (%1 GHz)</translation>
     </message>
     <message>
         <source>Dati Errati - I dati inseriti portano a valori fuori dai limiti di calcolo</source>
@@ -506,11 +1362,11 @@
 <context>
     <name>Risultati</name>
     <message>
-        <source>Lunghezza d'onda nel vuoto </source>
+        <source>Lunghezza d&apos;onda nel vuoto </source>
         <translation>Free-space wavelength</translation>
     </message>
     <message>
-        <source>Lunghezza d'onda in guida</source>
+        <source>Lunghezza d&apos;onda in guida</source>
         <translation>Guide wavelength</translation>
     </message>
     <message>
@@ -522,7 +1378,7 @@
         <translation>degrees</translation>
     </message>
     <message>
-        <source>Guadagno dell'antenna</source>
+        <source>Guadagno dell&apos;antenna</source>
         <translation>Antenna gain</translation>
     </message>
     <message>
@@ -577,8 +1433,8 @@
 <context>
     <name>Simulazione</name>
     <message>
-        <source>La profondità delle viti di taratura deve essere un numero da 0 a meno dell'altezza della guida (%1 mm)</source>
-        <translation>The tuning screws' depth must be a number from 0 to less than the guide height (%1 mm)</translation>
+        <source>La profondità delle viti di taratura deve essere un numero da 0 a meno dell&apos;altezza della guida (%1 mm)</source>
+        <translation>The tuning screws&apos; depth must be a number from 0 to less than the guide height (%1 mm)</translation>
     </message>
     <message>
         <source>la potenza irradiata è %1 volte quella accettata (fuori da 0.85 - 1.2)</source>
@@ -590,10 +1446,10 @@
     </message>
     <message>
         <source>la direttività, %1 dBi, è più di 3 dB sotto il guadagno del programma (%2 dB): il fascio non si è formato</source>
-        <translation>the directivity, %1 dBi, is more than 3 dB below the program's gain (%2 dB): the beam has not formed</translation>
+        <translation>the directivity, %1 dBi, is more than 3 dB below the program&apos;s gain (%2 dB): the beam has not formed</translation>
     </message>
     <message>
-        <source>l'energia del campo si è fermata a %1 dB, senza scendere a -40 dB</source>
+        <source>l&apos;energia del campo si è fermata a %1 dB, senza scendere a -40 dB</source>
         <translation>the field energy stopped at %1 dB without falling to -40 dB</translation>
     </message>
     <message>
@@ -702,7 +1558,7 @@
     </message>
     <message>
         <source>Guadagno del programma in dB</source>
-        <translation>Program's gain in dB</translation>
+        <translation>Program&apos;s gain in dB</translation>
     </message>
     <message>
         <source>Ampiezza del lobo -3 dB in gradi</source>
@@ -710,7 +1566,7 @@
     </message>
     <message>
         <source>Ampiezza del lobo del programma in gradi</source>
-        <translation>Program's beam width in degrees</translation>
+        <translation>Program&apos;s beam width in degrees</translation>
     </message>
     <message>
         <source>Primo lobo laterale in dB</source>
@@ -737,7 +1593,7 @@
     <name>Tabella</name>
     <message>
         <source>Fessure, dal bordo superiore della guida
-n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall'asse mm	distanza dall'asse in</source>
+n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in</source>
         <translation>Slots, from the top edge of the guide
 no.	axis mm	axis in	upper end mm	upper end in	lower end mm	lower end in	side	offset from axis mm	offset from axis in</translation>
     </message>
@@ -787,7 +1643,7 @@ hole	axis mm	axis in</translation>
         <translation>First side lobe in 95% of trials in dB</translation>
     </message>
     <message>
-        <source>Spostamento della risonanza per l'errore sulla lunghezza delle fessure in MHz</source>
+        <source>Spostamento della risonanza per l&apos;errore sulla lunghezza delle fessure in MHz</source>
         <translation>Resonance shift from the slot length error in MHz</translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 
 #include "calc/design.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <optional>
@@ -32,6 +33,18 @@ protected:
     // The design shown, when there is one and it completed.
     const Design *completedDesign() const { return design_ && design_->completed() ? &*design_ : nullptr; }
     virtual void redraw() = 0;
+
+    // A language change: the design's warnings are said again by the
+    // calculation, from the design's own input, and the window draws itself
+    // anew. A window with texts of its own says them before calling this.
+    void changeEvent(QEvent *event) override {
+        if (event->type() == QEvent::LanguageChange) {
+            if (design_)
+                design_->checks = calculateDesign(design_->input, design_->decimalSeparator).checks;
+            redraw();
+        }
+        QWidget::changeEvent(event);
+    }
 
 private:
     std::optional<Design> design_;

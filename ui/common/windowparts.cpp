@@ -1,5 +1,7 @@
 #include "ui/common/windowparts.h"
 
+#include "files/translated.h"
+
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
 #include "ui/common/twips.h"
@@ -7,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -46,6 +49,14 @@ UnreadLabel::UnreadLabel(const QString &text, QWidget *parent) : QLabel(text, pa
     Q_UNUSED(installed);
 }
 
+namespace {
+
+void fitCaption(QWidget *window, QPushButton *button) {
+    button->setFont(fittingFont(window->font(), button->text(), button->width(), 8));
+}
+
+} // namespace
+
 void placeControls(QWidget *window, std::span<const Place> places) {
     for (const Place &place : places) {
         auto *control = window->findChild<QWidget *>(QString::fromLatin1(place.name));
@@ -54,7 +65,30 @@ void placeControls(QWidget *window, std::span<const Place> places) {
             continue;
         control->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
         if (auto *button = qobject_cast<QPushButton *>(control))
-            button->setFont(fittingFont(window->font(), button->text(), button->width(), 8));
+            fitCaption(window, button);
+    }
+}
+
+void showTexts(QWidget *window, const char *context, std::span<const ShownText> texts) {
+    for (const ShownText &shown : texts) {
+        const QString text = translated(context, shown.text);
+        const QString name = QString::fromLatin1(shown.name);
+        if (name == window->objectName()) {
+            window->setWindowTitle(text);
+            continue;
+        }
+        auto *control = window->findChild<QWidget *>(name);
+        Q_ASSERT_X(control, "showTexts", shown.name);
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            label->setText(text);
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            button->setText(text);
+            fitCaption(window, button);
+        } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+            frame->setTitle(text);
+        } else if (control) {
+            control->setAccessibleName(text);
+        }
     }
 }
 
@@ -143,8 +177,14 @@ QLabel *captionFor(QWidget *parent, const char *name, const QString &text, QWidg
 QComboBox *slotFacesList(QWidget *parent, const char *name) {
     auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->addItems({QStringLiteral("Fessure su una faccia"), QStringLiteral("Fessure sulle due facce")});
+    list->addItems({QString(), QString()});
+    showSlotFaces(list);
     return list;
+}
+
+void showSlotFaces(QComboBox *list) {
+    list->setItemText(0, translated("Finestre", "Fessure su una faccia"));
+    list->setItemText(1, translated("Finestre", "Fessure sulle due facce"));
 }
 
 SlotFaces chosenFaces(const QComboBox *list) { return list->currentIndex() == 1 ? SlotFaces::both : SlotFaces::one; }

@@ -33,6 +33,21 @@ struct Place {
 // a fault of the window's code: it stops a debug build.
 void placeControls(QWidget *window, std::span<const Place> places);
 
+// A text a window shows: the objectName of the control that shows it (the
+// window's own for its caption) and the text as the program writes it,
+// marked with QT_TRANSLATE_NOOP in the window's context.
+struct ShownText {
+    const char *name = nullptr;
+    const char *text = nullptr;
+};
+
+// Says each text of `texts` in the language of the moment: a label's or a
+// button's text, a frame's title, the window's caption, any other control's
+// name for screen readers. A command button's
+// caption takes the narrow face where the window's face would not fit in its
+// place. Called when the window is made and again on every language change.
+void showTexts(QWidget *window, const char *context, std::span<const ShownText> texts);
+
 // A window beside the main one: its name, caption, the program's icon, the
 // window font, a client area of `widthTwips` × `heightTwips`; destroyed when
 // closed.
@@ -90,8 +105,10 @@ QLabel *captionFor(QWidget *parent, const char *name, const QString &text, QWidg
 QLabel *scrollingNotes(QWidget *parent, const char *frameName, const char *labelName, const QString &accessibleName);
 
 // The list of where the slots go, "Fessure su una faccia" or "Fessure sulle
-// due facce", named `name`; and the choice it shows.
+// due facce", named `name`; its entries said again in the language of the
+// moment; and the choice it shows.
 QComboBox *slotFacesList(QWidget *parent, const char *name);
+void showSlotFaces(QComboBox *list);
 SlotFaces chosenFaces(const QComboBox *list);
 
 } // namespace quindra

@@ -1,6 +1,7 @@
 #include "ui/folders/folderpanel.h"
 
 #include "files/paths.h"
+#include "files/translated.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/windowparts.h"
@@ -20,10 +21,18 @@ namespace quindra {
 
 namespace {
 
-const QString cannotDeleteDefault = QStringLiteral("Non è possibile Eliminare la Cartella di Defautl");
-const QString cannotDelete =
-    QStringLiteral("La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla");
-const QString createPrompt = QStringLiteral("Inserire Nome della Cartella da Creare :");
+QString said(const char *text) { return translated("Cartelle", text); }
+
+// The panel's texts, the same in the three windows.
+// clang-format off
+constexpr ShownText panelTexts[] = {
+    {"Label3", QT_TRANSLATE_NOOP("Cartelle", "Percorso della Cartella di Lavoro Precedentemente Memorizzata")},
+    // Screen readers: the lists have no caption of their own on the window.
+    {"Drive1", QT_TRANSLATE_NOOP("Cartelle", "Unità")},
+    {"Dir1",   QT_TRANSLATE_NOOP("Cartelle", "Cartelle")},
+    {"File1",  QT_TRANSLATE_NOOP("Cartelle", "File")},
+};
+// clang-format on
 
 // The panel's places, the same in the three windows.
 // clang-format off
@@ -44,9 +53,7 @@ FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs
     driveList_ = new QComboBox(client);
     driveList_->setObjectName(QStringLiteral("Drive1"));
 
-    storedMarker_ =
-        yellowLabel(client, "Label3", QStringLiteral("Percorso della Cartella di Lavoro Precedentemente Memorizzata"),
-                    YellowLabel::caption);
+    storedMarker_ = yellowLabel(client, "Label3", QString(), YellowLabel::caption);
     storedMarker_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The window's face is too wide for this long marker in its place: its
     // narrow cut keeps it whole.
@@ -73,11 +80,7 @@ FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs
     }
     placeControls(client, panelPlaces);
 
-    // Screen readers: the lists have no caption of their own on the window.
-    driveList_->setAccessibleName(QStringLiteral("Unità"));
-    folderList_->setAccessibleName(QStringLiteral("Cartelle"));
-    fileList_->setAccessibleName(QStringLiteral("File"));
-    storedFolderBox_->setAccessibleName(storedMarker_->text());
+    showTexts();
 
     // At creation the lists stand on the program's current drive and folder.
     fillDrives();
@@ -97,6 +100,11 @@ FolderPanel::FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs
                 if (current.isValid())
                     Q_EMIT fileHighlighted(current.row());
             });
+}
+
+void FolderPanel::showTexts() {
+    quindra::showTexts(client_, "Cartelle", panelTexts);
+    storedFolderBox_->setAccessibleName(storedMarker_->text());
 }
 
 QString FolderPanel::chosenDrive() const { return driveList_->currentText(); }
@@ -197,65 +205,78 @@ void FolderPanel::driveChanged(int index) {
         driveList_->setCurrentIndex(shownDrive_);
     };
     if (!drive || !drives::isReady(*drive))
-        return refuse(QStringLiteral("L'unità %1 non è pronta").arg(driveList_->itemText(index)));
+        return refuse(said(QT_TRANSLATE_NOOP("Cartelle", "L'unità %1 non è pronta")).arg(driveList_->itemText(index)));
     if (!folderList_->setPath(drives::currentFolder(drive->root)) && !folderList_->setPath(drive->root))
-        return refuse(QStringLiteral("Impossibile aprire l'unità %1").arg(driveList_->itemText(index)));
+        return refuse(
+            said(QT_TRANSLATE_NOOP("Cartelle", "Impossibile aprire l'unità %1")).arg(driveList_->itemText(index)));
     drives::setCurrentDrive(drive->root);
     shownDrive_ = index;
 }
 
 void FolderPanel::folderOpenFailed(const QString &folder) {
-    dialogs_.message(client_->window(), QStringLiteral("Impossibile aprire la cartella %1").arg(folder));
+    dialogs_.message(client_->window(),
+                     said(QT_TRANSLATE_NOOP("Cartelle", "Impossibile aprire la cartella %1")).arg(folder));
 }
 
 void FolderPanel::folderNameNotHeld(const QString &folder) {
-    dialogs_.message(client_->window(), QStringLiteral("Il nome della cartella %1 contiene byte che non formano un "
-                                                       "testo UTF-8 valido: la cartella non può essere aperta")
-                                            .arg(folder));
+    dialogs_.message(client_->window(),
+                     said(QT_TRANSLATE_NOOP("Cartelle", "Il nome della cartella %1 contiene byte che non formano "
+                                                        "un testo UTF-8 valido: la cartella non può "
+                                                        "essere aperta"))
+                         .arg(folder));
 }
 
 void FolderPanel::createFolder() {
     const QString here = folderList_->path();
     if (const auto drive = drives::containing(here))
         drives::setCurrentFolder(drive->root, here);
-    const QString name = dialogs_.input(client_->window(), createPrompt);
+    const QString name = dialogs_.input(
+        client_->window(), said(QT_TRANSLATE_NOOP("Cartelle", "Inserire Nome della Cartella da Creare :")));
     if (name.isEmpty()) {
         folderList_->refresh();
         return;
     }
     if (!isPlainFileName(name)) {
         dialogs_.message(client_->window(),
-                         QStringLiteral("Nome della Cartella non valido - Il nome non può contenere \"/\", \"\\\" o "
-                                        "caratteri di controllo né essere \".\" o \"..\": la Cartella non è "
-                                        "stata creata"));
+                         said(QT_TRANSLATE_NOOP("Cartelle", "Nome della Cartella non valido - Il nome non può "
+                                                            "contenere \"/\", \"\\\" o caratteri di controllo "
+                                                            "né essere \".\" o \"..\": la Cartella non è stata "
+                                                            "creata")));
         return;
     }
     // The new folder goes inside the folder the list shows, whatever drive the
     // drive list shows.
     const QString target = QDir::toNativeSeparators(QDir(here).filePath(name));
     if (!QDir(here).mkdir(name)) {
-        dialogs_.message(client_->window(), QStringLiteral("Impossibile creare la cartella %1").arg(target));
+        dialogs_.message(client_->window(),
+                         said(QT_TRANSLATE_NOOP("Cartelle", "Impossibile creare la cartella %1")).arg(target));
         folderList_->refresh();
         return;
     }
     const QString opened = here.endsWith(QDir::separator()) ? here + name : here + QDir::separator() + name;
     if (!folderList_->setPath(opened)) { // opening re-reads the list; failing, re-read it here
         folderList_->refresh();
-        dialogs_.message(client_->window(), QStringLiteral("Impossibile aprire la cartella %1").arg(opened));
+        dialogs_.message(client_->window(),
+                         said(QT_TRANSLATE_NOOP("Cartelle", "Impossibile aprire la cartella %1")).arg(opened));
     }
 }
 
 void FolderPanel::deleteFolder() {
     const QString here = folderList_->path();
     if (isStoredFolder(here)) {
-        dialogs_.message(client_->window(), cannotDeleteDefault);
+        dialogs_.message(client_->window(),
+                         said(QT_TRANSLATE_NOOP("Cartelle", "Non è possibile Eliminare la Cartella di Defautl")));
     } else {
         // The parent: up to and including the last separator before the
         // folder's own name.
         const qsizetype cut = here.lastIndexOf(QDir::separator(), here.size() - 2);
         const bool removed = cut >= 0 && QDir().rmdir(here);
         if (!removed || !folderList_->setPath(here.left(cut + 1)))
-            dialogs_.message(client_->window(), cannotDelete);
+            dialogs_.message(
+                client_->window(),
+                said(QT_TRANSLATE_NOOP(
+                    "Cartelle",
+                    "La cartella selezionata contiene altre cartelle o file - Non è possibile eliminarla")));
     }
     folderList_->refresh();
 }

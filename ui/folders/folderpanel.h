@@ -27,6 +27,10 @@ public:
     // `withPathBox` also Text1.
     FolderPanel(QWidget *client, bool withPathBox, UserDialogs &dialogs);
 
+    // Says the panel's texts in the language of the moment (its window calls
+    // it on a language change).
+    void showTexts();
+
     // Opens on the stored working folder (when its window is created).
     void loadPanel();
     // The two folder commands of the working-folder window.

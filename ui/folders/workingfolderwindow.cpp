@@ -7,6 +7,7 @@
 #include "workdir/configfile.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -28,22 +29,33 @@ constexpr Place form3Places[] = {
 };
 // clang-format on
 
+// The window's texts.
+// clang-format off
+constexpr ShownText form3Texts[] = {
+    {"Form3",    QT_TRANSLATE_NOOP("Form3", "Path Cartella di Lavoro")},
+    {"Label1",   QT_TRANSLATE_NOOP("Form3", "Seleziona la Cartella di Lavoro con un Doppio Click")},
+    {"Label2",   QT_TRANSLATE_NOOP("Form3", "Percorso di Selezione, Creazione o Cancellazione Cartella")},
+    {"Command1", QT_TRANSLATE_NOOP("Form3", "Seleziona Cartella Evidenziata")},
+    {"Command2", QT_TRANSLATE_NOOP("Form3", "Crea Nuova Cartella")},
+    {"Command4", QT_TRANSLATE_NOOP("Form3", "Elimina Cartella Evidenziata")},
+    {"Command3", QT_TRANSLATE_NOOP("Form3", "Fine")},
+};
+// clang-format on
+
 } // namespace
 
 WorkingFolderWindow::WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs) {
-    setUpSmallWindow(this, "Form3", QStringLiteral("Path Cartella di Lavoro"), 6930, 6945);
-    yellowLabel(this, "Label1", QStringLiteral("Seleziona la Cartella di Lavoro con un Doppio Click"),
-                YellowLabel::heading);
+    setUpSmallWindow(this, "Form3", QString(), 6930, 6945);
+    yellowLabel(this, "Label1", QString(), YellowLabel::heading);
     panel_ = new FolderPanel(this, true, dialogs);
-    yellowLabel(this, "Label2", QStringLiteral("Percorso di Selezione, Creazione o Cancellazione Cartella"),
-                YellowLabel::caption)
-        ->setBuddy(panel_->part(FolderPanel::Part::pathBox));
-    QPushButton *select = commandButton(this, "Command1", QStringLiteral("Seleziona Cartella Evidenziata"));
-    QPushButton *create = commandButton(this, "Command2", QStringLiteral("Crea Nuova Cartella"));
-    QPushButton *remove = commandButton(this, "Command4", QStringLiteral("Elimina Cartella Evidenziata"));
-    QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"));
+    yellowLabel(this, "Label2", QString(), YellowLabel::caption)->setBuddy(panel_->part(FolderPanel::Part::pathBox));
+    QPushButton *select = commandButton(this, "Command1", QString());
+    QPushButton *create = commandButton(this, "Command2", QString());
+    QPushButton *remove = commandButton(this, "Command4", QString());
+    QPushButton *end = commandButton(this, "Command3", QString());
     placeControls(this, form3Places);
+    showTexts(this, "Form3", form3Texts);
 
     // Focus order: Drive1, Dir1, File1, Command1, Text1, Command2, Command3, Command4, Text2.
     using Part = FolderPanel::Part;
@@ -66,6 +78,14 @@ WorkingFolderWindow::WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent)
 
     panel_->loadPanel();
     panel_->part(Part::driveList)->setFocus();
+}
+
+void WorkingFolderWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts(this, "Form3", form3Texts);
+        panel_->showTexts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void WorkingFolderWindow::selectWorkingFolder() {

@@ -15,6 +15,9 @@ public:
     WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent);
     FolderPanel &panel() const { return *panel_; }
 
+protected:
+    void changeEvent(QEvent *event) override; // a language change says the texts again
+
 private Q_SLOTS:
     void selectFolderClicked();
     void createFolderClicked();

@@ -1,10 +1,12 @@
 #include "ui/main/aboutwindow.h"
 
 #include "calc/version.h"
+#include "files/translated.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
 #include "ui/common/windowparts.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -15,10 +17,18 @@ namespace quindra {
 
 namespace {
 
-// The notice on the program's use.
-const QString usageNotice =
-    QStringLiteral("Le misure calcolate sono un punto di partenza: verificare sempre l'antenna realizzata "
-                   "con gli strumenti prima di collegarla al trasmettitore.");
+// The window's texts; the version line is written with the day's date.
+// clang-format off
+constexpr ShownText form5Texts[] = {
+    {"Form5",  QT_TRANSLATE_NOOP("Form5", "Informazioni su Prodotto")},
+    {"Label1", QT_TRANSLATE_NOOP("Form5", "QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare")},
+    {"Label2", QT_TRANSLATE_NOOP("Form5", "Per sitemi Windows  a 32 bit")},
+    // The notice on the program's use.
+    {"Label5", QT_TRANSLATE_NOOP("Form5", "Le misure calcolate sono un punto di partenza: verificare sempre "
+                                          "l'antenna realizzata con gli strumenti prima di collegarla al "
+                                          "trasmettitore.")},
+};
+// clang-format on
 
 // Label5 lies inside Frame2: its place is from the frame's corner.
 // clang-format off
@@ -43,8 +53,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text) {
 
 } // namespace
 
-AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, Qt::Window) {
-    setUpSmallWindow(this, "Form5", QStringLiteral("Informazioni su Prodotto"), 5085, 6915);
+AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, Qt::Window), openedOn_(clock().date()) {
+    setUpSmallWindow(this, "Form5", QString(), 5085, 6915);
     setFixedSize(size());
 
     // The photograph at its natural size from the box's top-left corner; what
@@ -55,27 +65,37 @@ AboutWindow::AboutWindow(const Clock &clock, QWidget *parent) : QWidget(parent, 
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(antennaPhoto());
 
-    makeLabel(this, "Label1",
-              QStringLiteral("QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"));
-    makeLabel(this, "Label2", QStringLiteral("Per sitemi Windows  a 32 bit"));
-    // The version line, with the date of the day the window is opened.
-    makeLabel(this, "Label6",
-              QStringLiteral("Versione  : ") + QString::fromUtf8(versionText) + QStringLiteral(" - ") +
-                  QStringLiteral("Del ") + shortDate(QLocale(), clock().date()));
+    makeLabel(this, "Label1", QString());
+    makeLabel(this, "Label2", QString());
+    versionLine_ = makeLabel(this, "Label6", QString());
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    QLabel *notice = makeLabel(frame, "Label5", usageNotice);
+    QLabel *notice = makeLabel(frame, "Label5", QString());
     notice->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     QPushButton *ok = commandButton(this, "Command2", QStringLiteral("OK"));
     placeControls(this, form5Places);
+    showTexts();
     connect(ok, &QPushButton::clicked, this, &AboutWindow::okClicked);
     // Return and Escape close the window as OK does.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &AboutWindow::okClicked);
+}
+
+void AboutWindow::showTexts() {
+    quindra::showTexts(this, "Form5", form5Texts);
+    // The version line, with the date of the day the window was opened.
+    versionLine_->setText(translated("Form5", "Versione  : ") + QString::fromUtf8(versionText) + QStringLiteral(" - ") +
+                          translated("Form5", "Del ") + shortDate(QLocale(), openedOn_));
+}
+
+void AboutWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    QWidget::changeEvent(event);
 }
 
 void AboutWindow::okClicked() { close(); }

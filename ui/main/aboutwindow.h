@@ -5,7 +5,10 @@
 
 #include "ui/common/datetime.h"
 
+#include <QDate>
 #include <QWidget>
+
+class QLabel;
 
 namespace quindra {
 
@@ -14,8 +17,17 @@ class AboutWindow final : public QWidget {
 public:
     AboutWindow(const Clock &clock, QWidget *parent);
 
+protected:
+    void changeEvent(QEvent *event) override; // a language change says the texts again
+
 private Q_SLOTS:
     void okClicked();
+
+private:
+    void showTexts();
+
+    QDate openedOn_;
+    QLabel *versionLine_; // Label6
 };
 
 } // namespace quindra

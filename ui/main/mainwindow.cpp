@@ -5,6 +5,7 @@
 #include "calc/version.h"
 #include "files/designfile.h"
 #include "files/paths.h"
+#include "files/translated.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
@@ -47,6 +48,23 @@ const char *const initialCaption =
     QT_TRANSLATE_NOOP("Form1", "QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  ");
 
 QString said(const char *text) { return QCoreApplication::translate("Form1", text); }
+
+// A waveguide's row as the list shows it: in Italian the catalogue's own
+// text, spaces and spellings as they stand; in another language the same
+// figures in its words.
+QString guideListText(const WaveguideType &row) {
+    if (currentLanguage() == Language::italian)
+        return QString::fromUtf8(row.listText);
+    const auto n = [](double v) { return QString::number(v, 'g', 10); };
+    return translated("Form1", "%1  %2 - %3 GHz  %4 x %5 mm")
+        .arg(QString::fromUtf8(row.name()), n(row.bandLow), n(row.bandHigh), n(row.presetWidth), n(row.presetHeight));
+}
+
+// What the waveguide list shows before a row is chosen.
+QString unchosenGuideText() {
+    return currentLanguage() == Language::italian ? QString::fromUtf8(waveguideInitialText)
+                                                  : guideListText(waveguideCatalogue.front());
+}
 
 // The languages of "Lingua / Language", each named in its own.
 struct LanguageItem {
@@ -330,11 +348,12 @@ void MainWindow::createControls() {
     // The entries go in at once: one insertion each list, not one an entry.
     QStringList guides, counts;
     for (const WaveguideType &row : waveguideCatalogue)
-        guides.append(QString::fromUtf8(row.listText));
+        guides.append(guideListText(row));
     for (std::string_view count : slotCountChoices)
         counts.append(QString::fromUtf8(count.data(), static_cast<qsizetype>(count.size())));
     waveguideList_->addItems(guides);
-    waveguideList_->showUnchosenText(QString::fromUtf8(waveguideInitialText));
+    unchosenGuideText_ = unchosenGuideText();
+    waveguideList_->showUnchosenText(unchosenGuideText_);
     // "WR90" and Return choose the WR90 row.
     waveguideList_->setReturnChoosesTypedRow(true);
     slotCountList_->addItems(counts);
@@ -669,15 +688,15 @@ void MainWindow::openFileManagerToLoad() { openFileManager(FileManagerMode::apri
 
 void MainWindow::openFileManagerToDelete() { openFileManager(FileManagerMode::elimina); }
 
-void MainWindow::designLoaded(const LoadedDesign &design, const QString &status) {
+void MainWindow::designLoaded(const LoadedDesign &design, const QString &path) {
     // Each change runs this window's handling, as a user's change would.
     waveguideList_->selectPosition(design.waveguidePosition);
     frequencyBox_->setText(design.frequency);
     widthBox_->setText(design.width);
     heightBox_->setText(design.height);
     slotCountList_->selectPosition(design.slotPosition);
-    statusLine_->setText(status);
-    statusShowsLoadedFile_ = true;
+    loadedFrom_ = path;
+    statusLine_->setText(loadedStatusText(path));
     bringToFront(this);
 }
 
@@ -687,7 +706,7 @@ void MainWindow::openDesignFile(const QString &path) {
         dialogs_.message(this, design.reason());
         return;
     }
-    designLoaded(design.value(), loadedStatusText(path));
+    designLoaded(design.value(), path);
 }
 
 void MainWindow::openFileViewer() {
@@ -773,8 +792,11 @@ void MainWindow::retranslate() {
         QWidget *w = control<QWidget>(c.name);
         if (!c.tooltip.isEmpty())
             w->setToolTip(c.shownTooltip());
-        if (w == statusLine_ && !statusShowsLoadedFile_)
-            statusLine_->setText(c.shownText() + QString::fromUtf8(versionText));
+        if (w == statusLine_)
+            statusLine_->setText(loadedFrom_.isEmpty() ? c.shownText() + QString::fromUtf8(versionText)
+                                                       : loadedStatusText(loadedFrom_));
+        if (c.value)
+            w->setAccessibleDescription(QString::fromStdString(fieldTitle(*c.value)));
         if (c.value || w == clockLabel_ || w == statusLine_ || w == bandWarning_)
             continue;
         if (auto *label = qobject_cast<QLabel *>(w); label && c.kind == form1::Kind::label)
@@ -785,6 +807,13 @@ void MainWindow::retranslate() {
             w->setAccessibleName(spokenCaption(*c.caption));
     }
     nameInputsForScreenReaders();
+    // The waveguide rows; the text shown before any choice, unless the user
+    // has typed over it.
+    for (const WaveguideType &row : waveguideCatalogue)
+        waveguideList_->setItemText(row.position, guideListText(row));
+    if (waveguideList_->position() < 0 && waveguideList_->currentText() == unchosenGuideText_)
+        waveguideList_->showUnchosenText(unchosenGuideText());
+    unchosenGuideText_ = unchosenGuideText();
     for (const MenuRow &row : menus)
         if (auto *menu = findChild<QMenu *>(QString::fromLatin1(row.name)))
             menu->setTitle(said(row.caption));

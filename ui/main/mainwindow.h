@@ -130,7 +130,7 @@ private Q_SLOTS:
     void slotCountChosen(int position);
     void returnPressedInInput(); // Return in any of the input boxes
     void toolbarCalculateClicked();
-    void designLoaded(const LoadedDesign &design, const QString &status);
+    void designLoaded(const LoadedDesign &design, const QString &path);
     void clockTicked();
     void languageChosen(Language language);
 
@@ -201,11 +201,12 @@ private:
     QPushButton *calculateButton_ = nullptr;
     QPushButton *endButton_ = nullptr;
     QPushButton *printButton_ = nullptr;
-    QLabel *clockLabel_ = nullptr;       // Label13
-    QLabel *statusLine_ = nullptr;       // Label45
-    bool statusShowsLoadedFile_ = false; // else the version, as at start
-    QLabel *bandWarning_ = nullptr;      // Label57, the band check's warning
-    QLabel *photograph_ = nullptr;       // Image1
+    QLabel *clockLabel_ = nullptr;  // Label13
+    QLabel *statusLine_ = nullptr;  // Label45
+    QString unchosenGuideText_;     // what the waveguide list showed before any choice
+    QString loadedFrom_;            // the file the status line names; empty: it shows the version, as at start
+    QLabel *bandWarning_ = nullptr; // Label57, the band check's warning
+    QLabel *photograph_ = nullptr;  // Image1
     QList<QWidget *> dimensionLines_;
     QTimer *clockTimer_ = nullptr;
     ResultArea results_;

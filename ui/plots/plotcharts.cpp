@@ -4,6 +4,7 @@
 #include "calc/catalogue.h"
 #include "calc/cutoff.h"
 #include "calc/numbers.h"
+#include "files/translated.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -21,6 +22,8 @@ namespace quindra {
 
 namespace {
 
+QString said(const char *text) { return translated("Diagrammi", text); }
+
 // The polar diagram shows 40 dB: below that a pattern is its nulls.
 constexpr double polarFloor = -40;
 // The match diagram's scales: the VSWR up to 5, the return loss up to 40 dB.
@@ -35,7 +38,7 @@ constexpr int matchPoints = 600;
 // Two lines: what the diagram is, with the words "modello teorico", and the
 // design it belongs to.
 QString title(const PlotData &d, const QString &what) {
-    return QStringLiteral("<b>") + what + QStringLiteral(" - ") + theoreticalModel + QStringLiteral("</b><br>") +
+    return QStringLiteral("<b>") + what + QStringLiteral(" - ") + theoreticalModel() + QStringLiteral("</b><br>") +
            d.design;
 }
 
@@ -76,18 +79,19 @@ QPen dashed(const QColor &colour) {
 }
 
 QString patternLegend(const QString &plane, const PatternFigures &f, char separator) {
-    QString text =
-        plane + QStringLiteral(": -3 dB in ") + roundedNumber(f.halfPowerWidth, 2, separator) + QStringLiteral("°");
+    QString text = said(QT_TRANSLATE_NOOP("Diagrammi", "%1: -3 dB in %2°"))
+                       .arg(plane, roundedNumber(f.halfPowerWidth, 2, separator));
     if (f.sideLobeLevel)
-        text += QStringLiteral(", primo lobo laterale ") + roundedNumber(*f.sideLobeLevel, 1, separator) +
-                QStringLiteral(" dB");
+        text += said(QT_TRANSLATE_NOOP("Diagrammi", ", primo lobo laterale %1 dB"))
+                    .arg(roundedNumber(*f.sideLobeLevel, 1, separator));
     return text;
 }
 
 void patternChart(QChart *chart, const PlotData &d) {
-    chart->setTitle(title(d, QStringLiteral("Lobo di radiazione")));
-    QValueAxis *x = valueAxis(QStringLiteral("Angolo dalla normale alla faccia, in gradi"), -180, 180, 7);
-    QValueAxis *y = valueAxis(QStringLiteral("dB, 0 al massimo"), patternFloor, 0, 4);
+    chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo di radiazione"))));
+    QValueAxis *x =
+        valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "Angolo dalla normale alla faccia, in gradi")), -180, 180, 7);
+    QValueAxis *y = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "dB, 0 al massimo")), patternFloor, 0, 4);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     const auto points = [](const RadiationPattern &p) {
@@ -98,17 +102,21 @@ void patternChart(QChart *chart, const PlotData &d) {
     };
     const char sep = d.decimalSeparator;
     attach(chart,
-           line(patternLegend(QStringLiteral("Piano dell'asse della guida (verticale)"), d.axis.figures, sep),
+           line(patternLegend(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse della guida (verticale)")),
+                              d.axis.figures, sep),
                 points(d.axis)),
            {x, y});
-    attach(chart, line(QStringLiteral("Piano trasversale (orizzontale)"), points(d.transverse)), {x, y});
+    attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano trasversale (orizzontale)")), points(d.transverse)),
+           {x, y});
     attach(chart, line(QStringLiteral("-3 dB"), {{-180, -3}, {180, -3}}, dashed(Qt::gray)), {x, y});
     if (d.simulation) {
         QList<QPointF> solver;
         for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
             solver.append({d.simulation->axisAngle[i], std::max(d.simulation->axisLevel[i], patternFloor)});
         std::sort(solver.begin(), solver.end(), [](const QPointF &l, const QPointF &r) { return l.x() < r.x(); });
-        attach(chart, line(QStringLiteral("Piano dell'asse, ") + simulated, solver, dashed(QColor(200, 60, 0))),
+        attach(chart,
+               line(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()), solver,
+                    dashed(QColor(200, 60, 0))),
                {x, y});
     }
 }
@@ -136,26 +144,29 @@ void polarPlane(QPolarChart *chart, const RadiationPattern &p, const QString &na
 }
 
 void polarChart(QPolarChart *chart, const PlotData &d) {
-    chart->setTitle(title(d, QStringLiteral("Lobo in coordinate polari")));
+    chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo in coordinate polari"))));
     QValueAxis *angular = valueAxis(QString(), 0, 360, 9);
     QValueAxis *radial = valueAxis(QString(), polarFloor, 0, 3);
     chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
     chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
-    polarPlane(chart, d.axis, QStringLiteral("Piano dell'asse della guida (verticale)"), angular, radial);
-    polarPlane(chart, d.transverse, QStringLiteral("Piano trasversale (orizzontale)"), angular, radial);
+    polarPlane(chart, d.axis, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse della guida (verticale)")), angular,
+               radial);
+    polarPlane(chart, d.transverse, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano trasversale (orizzontale)")), angular,
+               radial);
     if (d.simulation) {
         RadiationPattern solver;
         for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
             solver.points.push_back({d.simulation->axisAngle[i], d.simulation->axisLevel[i]});
         std::sort(solver.points.begin(), solver.points.end(),
                   [](const PatternPoint &l, const PatternPoint &r) { return l.angle < r.angle; });
-        polarPlane(chart, solver, QStringLiteral("Piano dell'asse, ") + simulated, angular, radial);
+        polarPlane(chart, solver, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()), angular,
+                   radial);
     }
 }
 
 QString bandText(const QString &what, const std::optional<MatchBand> &band, char separator) {
     if (!band)
-        return what + QStringLiteral(": nessuna banda");
+        return what + said(QT_TRANSLATE_NOOP("Diagrammi", ": nessuna banda"));
     return what + QStringLiteral(": ") + roundedNumber(band->low, 4, separator) + QStringLiteral(" - ") +
            roundedNumber(band->high, 4, separator) + QStringLiteral(" GHz");
 }
@@ -180,45 +191,52 @@ void shadeBand(QChart *chart, const std::optional<MatchBand> &band, double limit
 }
 
 void matchChart(QChart *chart, const PlotData &d) {
-    chart->setTitle(title(d, QStringLiteral("Adattamento nella banda")) +
-                    QStringLiteral("<br>modello ideale: fessure senza accoppiamento reciproco, parete sottile"));
+    chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Adattamento nella banda"))) +
+                    said(QT_TRANSLATE_NOOP(
+                        "Diagrammi", "<br>modello ideale: fessure senza accoppiamento reciproco, parete sottile")));
     const char sep = d.decimalSeparator;
-    QValueAxis *x = valueAxis(QStringLiteral("Frequenza in GHz"), d.range.low, d.range.high, 5);
+    QValueAxis *x = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "Frequenza in GHz")), d.range.low, d.range.high, 5);
     x->setLabelFormat(QStringLiteral("%.2f"));
-    QValueAxis *vswr = valueAxis(QStringLiteral("ROS"), 1, vswrTop, 5);
-    QValueAxis *loss = valueAxis(QStringLiteral("Perdita di ritorno, dB"), 0, returnLossTop, 5);
+    QValueAxis *vswr = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS")), 1, vswrTop, 5);
+    QValueAxis *loss = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "Perdita di ritorno, dB")), 0, returnLossTop, 5);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(vswr, Qt::AlignLeft);
     chart->addAxis(loss, Qt::AlignRight);
-    shadeBand(chart, d.match.vswr2, 2, bandText(QStringLiteral("ROS ≤ 2"), d.match.vswr2, sep), QColor(60, 140, 60), x,
-              vswr);
-    shadeBand(chart, d.match.vswr15, 1.5,
-              bandText(QStringLiteral("ROS ≤ ") + roundedNumber(1.5, 1, sep), d.match.vswr15, sep), QColor(30, 90, 30),
-              x, vswr);
+    shadeBand(chart, d.match.vswr2, 2, bandText(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS ≤ 2")), d.match.vswr2, sep),
+              QColor(60, 140, 60), x, vswr);
+    shadeBand(
+        chart, d.match.vswr15, 1.5,
+        bandText(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS ≤ %1")).arg(roundedNumber(1.5, 1, sep)), d.match.vswr15, sep),
+        QColor(30, 90, 30), x, vswr);
     QList<QPointF> ratio, returnLoss;
     for (const MatchPoint &p : d.match.points) {
         ratio.append({p.frequency, std::min(p.vswr, vswrTop)});
         returnLoss.append({p.frequency, std::min(p.returnLoss, returnLossTop)});
     }
-    attach(chart, line(QStringLiteral("ROS"), ratio), {x, vswr});
+    attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS")), ratio), {x, vswr});
     if (d.simulation) {
         QList<QPointF> solver;
         for (std::size_t i = 0; i < d.simulation->s11Frequency.size() && i < d.simulation->vswr.size(); ++i)
             if (d.simulation->s11Frequency[i] >= d.range.low && d.simulation->s11Frequency[i] <= d.range.high)
                 solver.append({d.simulation->s11Frequency[i], std::min(d.simulation->vswr[i], vswrTop)});
-        attach(chart, line(QStringLiteral("ROS, ") + simulated, solver, dashed(QColor(200, 60, 0))), {x, vswr});
+        attach(
+            chart,
+            line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS, %1")).arg(simulated()), solver, dashed(QColor(200, 60, 0))),
+            {x, vswr});
     }
-    attach(chart, line(QStringLiteral("Perdita di ritorno"), returnLoss), {x, loss});
+    attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "Perdita di ritorno")), returnLoss), {x, loss});
     const auto marker = [&](double f, const QString &name, const QPen &pen) {
         if (f >= d.range.low && f <= d.range.high)
             attach(chart, line(name, {{f, 1}, {f, vswrTop}}, pen), {x, vswr});
     };
     marker(d.designFrequency,
-           QStringLiteral("Frequenza di progetto ") + roundedNumber(d.designFrequency, 4, sep) + QStringLiteral(" GHz"),
+           said(QT_TRANSLATE_NOOP("Diagrammi", "Frequenza di progetto %1 GHz"))
+               .arg(roundedNumber(d.designFrequency, 4, sep)),
            dashed(Qt::red));
     if (d.guideBand) {
-        const QString name = QStringLiteral("Banda della guida ") + roundedNumber(d.guideBand->low, 3, sep) +
-                             QStringLiteral(" - ") + roundedNumber(d.guideBand->high, 3, sep) + QStringLiteral(" GHz");
+        const QString name =
+            said(QT_TRANSLATE_NOOP("Diagrammi", "Banda della guida %1 - %2 GHz"))
+                .arg(roundedNumber(d.guideBand->low, 3, sep), roundedNumber(d.guideBand->high, 3, sep));
         marker(d.guideBand->low, name, dashed(Qt::darkBlue));
         marker(d.guideBand->high, name, dashed(Qt::darkBlue));
         // One legend entry for both edges.
@@ -227,17 +245,17 @@ void matchChart(QChart *chart, const PlotData &d) {
             for (QLegendMarker *m : chart->legend()->markers(all.back()))
                 m->setVisible(false);
     }
-    marker(d.nearCutOff,
-           QStringLiteral("Sotto ") + roundedNumber(d.nearCutOff, 3, sep) + QStringLiteral(" GHz: vicino al taglio"),
-           dashed(Qt::darkMagenta));
+    marker(
+        d.nearCutOff,
+        said(QT_TRANSLATE_NOOP("Diagrammi", "Sotto %1 GHz: vicino al taglio")).arg(roundedNumber(d.nearCutOff, 3, sep)),
+        dashed(Qt::darkMagenta));
 }
 
 void toleranceChart(QChart *chart, const PlotData &d) {
     const char sep = d.decimalSeparator;
     const ToleranceRun &run = d.tolerance;
-    chart->setTitle(title(d, QStringLiteral("Tolleranze di foratura: ±") + roundedNumber(run.spread, 3, sep) +
-                                 QStringLiteral(" mm, ") + QString::number(run.vswr.size()) +
-                                 QStringLiteral(" prove")));
+    chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Tolleranze di foratura: ±%1 mm, %2 prove"))
+                                 .arg(roundedNumber(run.spread, 3, sep), QString::number(run.vswr.size()))));
     // The histogram of the VSWR: classes of equal width from 1 to the
     // largest, drawn as steps.
     const double low = 1;
@@ -256,17 +274,18 @@ void toleranceChart(QChart *chart, const PlotData &d) {
     lower->append({{low, 0}, {high, 0}});
     auto *bars = new QAreaSeries(upper, lower);
     bars->setName(QString::fromStdString(toleranceSummary(run, sep)));
-    QValueAxis *x = valueAxis(QStringLiteral("ROS alla frequenza di progetto"), low, high, 5);
+    QValueAxis *x = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS alla frequenza di progetto")), low, high, 5);
     x->setLabelFormat(QStringLiteral("%.3f"));
     const double most = std::max(1.0, *std::max_element(counts.begin(), counts.end()));
-    QValueAxis *y = valueAxis(QStringLiteral("Prove"), 0, most, 5);
+    QValueAxis *y = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "Prove")), 0, most, 5);
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     attach(chart, bars, {x, y});
     if (high >= 1.5)
         attach(chart,
-               line(QStringLiteral("ROS ") + roundedNumber(1.5, 1, sep), {{1.5, 0}, {1.5, most}}, dashed(Qt::red)),
+               line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS %1")).arg(roundedNumber(1.5, 1, sep)),
+                    {{1.5, 0}, {1.5, most}}, dashed(Qt::red)),
                {x, y});
 }
 
@@ -287,10 +306,11 @@ PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceO
         guide = QString::fromUtf8(type.name()) + QStringLiteral(" - ");
         d.guideBand = MatchBand{type.bandLow, type.bandHigh};
     }
-    d.design = guide + QString::fromStdString(formatNumber(a.frequency, sep)) + QStringLiteral(" GHz - ") +
-               QString::number(a.slots.size()) +
-               (faces == SlotFaces::one ? QStringLiteral(" fessure su una faccia")
-                                        : QStringLiteral(" fessure per faccia, sulle due facce"));
+    d.design =
+        guide + said(faces == SlotFaces::one
+                         ? QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure su una faccia")
+                         : QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure per faccia, sulle due facce"))
+                    .arg(QString::fromStdString(formatNumber(a.frequency, sep)), QString::number(a.slots.size()));
     d.axis = radiationPattern(a, PatternPlane::axis, patternStep);
     d.transverse = radiationPattern(a, PatternPlane::transverse, patternStep);
     d.range = matchRange(a);
@@ -301,6 +321,9 @@ PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceO
     return {d, {}};
 }
 
+QString theoreticalModel() { return said(QT_TRANSLATE_NOOP("Diagrammi", "modello teorico")); }
+QString simulated() { return said(QT_TRANSLATE_NOOP("Diagrammi", "simulazione openEMS")); }
+
 QString roundedNumber(double v, int decimals, char separator) {
     const double scale = std::pow(10.0, decimals);
     return QString::fromStdString(formatNumber(std::round(v * scale) / scale, separator));
@@ -308,20 +331,20 @@ QString roundedNumber(double v, int decimals, char separator) {
 
 QString plotName(Plot plot) {
     switch (plot) {
-    case Plot::pattern: return QStringLiteral("Lobo di radiazione in dB");
-    case Plot::polar: return QStringLiteral("Lobo in coordinate polari");
-    case Plot::match: return QStringLiteral("Adattamento nella banda");
-    case Plot::tolerance: return QStringLiteral("Tolleranze di foratura");
+    case Plot::pattern: return said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo di radiazione in dB"));
+    case Plot::polar: return said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo in coordinate polari"));
+    case Plot::match: return said(QT_TRANSLATE_NOOP("Diagrammi", "Adattamento nella banda"));
+    case Plot::tolerance: return said(QT_TRANSLATE_NOOP("Diagrammi", "Tolleranze di foratura"));
     }
     return {};
 }
 
 QString plotFileStem(Plot plot) {
     switch (plot) {
-    case Plot::pattern: return QStringLiteral("lobo");
-    case Plot::polar: return QStringLiteral("polare");
-    case Plot::match: return QStringLiteral("adattamento");
-    case Plot::tolerance: return QStringLiteral("tolleranze");
+    case Plot::pattern: return said(QT_TRANSLATE_NOOP("Diagrammi", "lobo"));
+    case Plot::polar: return said(QT_TRANSLATE_NOOP("Diagrammi", "polare"));
+    case Plot::match: return said(QT_TRANSLATE_NOOP("Diagrammi", "adattamento"));
+    case Plot::tolerance: return said(QT_TRANSLATE_NOOP("Diagrammi", "tolleranze"));
     }
     return {};
 }
@@ -341,7 +364,7 @@ QChart *makeChart(Plot plot, const PlotData *data, bool dark) {
     heading.setPointSizeF(8.5);
     chart->setTitleFont(heading);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setTitle(plotName(plot) + QStringLiteral(" - ") + theoreticalModel);
+    chart->setTitle(plotName(plot) + QStringLiteral(" - ") + theoreticalModel());
     if (!data)
         return chart;
     switch (plot) {

@@ -41,8 +41,8 @@ struct PlotDataOutcome {
 PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance);
 
 // The words every diagram carries, and the name of a solver's curves.
-inline const QString theoreticalModel = QStringLiteral("modello teorico");
-inline const QString simulated = QStringLiteral("simulazione openEMS");
+QString theoreticalModel();
+QString simulated();
 
 enum class Plot { pattern, polar, match, tolerance };
 inline constexpr Plot allPlots[] = {Plot::pattern, Plot::polar, Plot::match, Plot::tolerance};

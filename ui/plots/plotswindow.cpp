@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "files/recordfile.h"
+#include "files/translated.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/twips.h"
@@ -73,40 +74,72 @@ constexpr Place plotPlaces[] = {
 };
 // clang-format on
 
+// The window's texts.
+// clang-format off
+constexpr ShownText windowTexts[] = {
+    {"Diagrammi", QT_TRANSLATE_NOOP("Diagrammi", "Diagrammi")},
+    {"Label1",   QT_TRANSLATE_NOOP("Diagrammi", "Diagrammi - cosa farà l'antenna, secondo il modello teorico")},
+    {"Label2",   QT_TRANSLATE_NOOP("Diagrammi", "&Disposizione delle fessure")},
+    {"Label3",   QT_TRANSLATE_NOOP("Diagrammi", "&Errore di foratura in mm (±)")},
+    {"Label4",   QT_TRANSLATE_NOOP("Diagrammi", "&Numero di prove")},
+    {"Frame1",   QT_TRANSLATE_NOOP("Diagrammi", "Note dei diagrammi")},
+    {"Label6",   QT_TRANSLATE_NOOP("Diagrammi", "Diagramma da &salvare")},
+    {"Command1", QT_TRANSLATE_NOOP("Diagrammi", "Salva PN&G")},
+    {"Command2", QT_TRANSLATE_NOOP("Diagrammi", "Salva S&VG")},
+    {"Command3", QT_TRANSLATE_NOOP("Diagrammi", "Salva &PDF")},
+    {"Command4", QT_TRANSLATE_NOOP("Diagrammi", "S&tampa")},
+    {"Label7",   QT_TRANSLATE_NOOP("Diagrammi", "&Alimentazione della simulazione")},
+    {"Command6", QT_TRANSLATE_NOOP("Diagrammi", "Si&mula con openEMS")},
+    {"Command5", QT_TRANSLATE_NOOP("Diagrammi", "&Fine")},
+    {"Command7", QT_TRANSLATE_NOOP("Diagrammi", "Carica simula&zione")},
+    {"Command8", QT_TRANSLATE_NOOP("Diagrammi", "Inte&rrompi")},
+    {"ProgressBar1", QT_TRANSLATE_NOOP("Diagrammi", "Avanzamento della simulazione")},
+};
+// clang-format on
+
+// The feeds a simulation may take, in the list's order.
+const char *const feedNames[] = {QT_TRANSLATE_NOOP("Diagrammi", "Porta TE10: le sole fessure"),
+                                 QT_TRANSLATE_NOOP("Diagrammi", "Sonda coassiale: tutta l'antenna")};
+
 constexpr double defaultSpread = 0.2; // mm
 constexpr int defaultTrials = 2000;
+
+QString said(const char *text) { return translated("Diagrammi", text); }
 
 // What the notes say of the diagrams: the figures a builder reads off them.
 QStringList notesOf(const PlotData &d, const Design &design) {
     const char sep = d.decimalSeparator;
     QStringList lines;
-    lines << QStringLiteral("Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile.");
+    lines << said(QT_TRANSLATE_NOOP("Diagrammi",
+                                    "Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile."));
     const PatternFigures &f = d.axis.figures;
-    QString pattern = QStringLiteral("Lobo nel piano verticale: -3 dB in ") + roundedNumber(f.halfPowerWidth, 3, sep) +
-                      QStringLiteral("° (la finestra principale: ") + roundedNumber(design.result->beamWidth, 3, sep) +
-                      QStringLiteral("°)");
+    QString pattern =
+        said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo nel piano verticale: -3 dB in %1° (la finestra "
+                                            "principale: %2°)"))
+            .arg(roundedNumber(f.halfPowerWidth, 3, sep), roundedNumber(design.result->beamWidth, 3, sep));
     if (f.sideLobeLevel && f.sideLobeAngle)
-        pattern += QStringLiteral(", primo lobo laterale ") + roundedNumber(*f.sideLobeLevel, 2, sep) +
-                   QStringLiteral(" dB a ") + roundedNumber(std::abs(*f.sideLobeAngle), 2, sep) + QStringLiteral("°");
+        pattern += said(QT_TRANSLATE_NOOP("Diagrammi", ", primo lobo laterale %1 dB a %2°"))
+                       .arg(roundedNumber(*f.sideLobeLevel, 2, sep), roundedNumber(std::abs(*f.sideLobeAngle), 2, sep));
     lines << pattern + QStringLiteral(".");
     const auto band = [&](double limit, const std::optional<MatchBand> &b) {
         if (!b)
-            return QStringLiteral("ROS ≤ %1: nessuna banda attorno alla frequenza di progetto.")
+            return said(QT_TRANSLATE_NOOP("Diagrammi", "ROS ≤ %1: nessuna banda attorno alla frequenza di progetto."))
                 .arg(roundedNumber(limit, 1, sep));
-        return QStringLiteral("ROS ≤ %1 da %2 a %3 GHz (%4 MHz).")
+        return said(QT_TRANSLATE_NOOP("Diagrammi", "ROS ≤ %1 da %2 a %3 GHz (%4 MHz)."))
             .arg(roundedNumber(limit, 1, sep), roundedNumber(b->low, 4, sep), roundedNumber(b->high, 4, sep),
                  roundedNumber((b->high - b->low) * 1000, 1, sep));
     };
     lines << band(2, d.match.vswr2) << band(1.5, d.match.vswr15);
     const ToleranceRun &t = d.tolerance;
     lines << QString::fromStdString(toleranceSummary(t, sep)) +
-                 QStringLiteral("; il primo lobo laterale resta sotto ") + roundedNumber(t.sideLobe95, 1, sep) +
-                 QStringLiteral(" dB nel 95% dei casi.");
-    lines << QStringLiteral("Il fascio resta perpendicolare alla guida: l'onda stazionaria alimenta ogni fessura in "
-                            "fase, qualunque sia l'errore di posizione.");
-    lines << QStringLiteral("Un errore di ±") + roundedNumber(t.spread, 3, sep) +
-                 QStringLiteral(" mm sulla lunghezza delle fessure sposta la loro risonanza di ") +
-                 roundedNumber(t.frequencyShift, 1, sep) + QStringLiteral(" MHz.");
+                 said(QT_TRANSLATE_NOOP("Diagrammi", "; il primo lobo laterale resta sotto %1 dB nel 95% dei casi."))
+                     .arg(roundedNumber(t.sideLobe95, 1, sep));
+    lines << said(QT_TRANSLATE_NOOP("Diagrammi",
+                                    "Il fascio resta perpendicolare alla guida: l'onda stazionaria "
+                                    "alimenta ogni fessura in fase, qualunque sia l'errore di posizione."));
+    lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Un errore di ±%1 mm sulla lunghezza delle fessure sposta la loro "
+                                                 "risonanza di %2 MHz."))
+                 .arg(roundedNumber(t.spread, 3, sep), roundedNumber(t.frequencyShift, 1, sep));
     return lines;
 }
 
@@ -119,40 +152,49 @@ QString simulationNotes(const PlotData &d, const Design &design) {
     const SimulationReport r = simulationReport(run, design);
     QString html;
     for (const std::string &why : r.suspicions)
-        html += QStringLiteral("<p><b>Risultato sospetto: ") + QString::fromStdString(why).toHtmlEscaped() +
-                QStringLiteral(".</b></p>");
+        html += QStringLiteral("<p><b>") +
+                said(QT_TRANSLATE_NOOP("Diagrammi", "Risultato sospetto: %1."))
+                    .arg(QString::fromStdString(why))
+                    .toHtmlEscaped() +
+                QStringLiteral("</b></p>");
     QString fed = QString::fromStdString(feedDescription(run, sep));
     if (run.wall > 0)
-        fed += QStringLiteral(", pareti di %1 mm").arg(roundedNumber(run.wall, 3, sep));
+        fed += said(QT_TRANSLATE_NOOP("Diagrammi", ", pareti di %1 mm")).arg(roundedNumber(run.wall, 3, sep));
     if (run.screwDepth > 0)
-        fed += QStringLiteral(", viti affondate di %1 mm").arg(roundedNumber(run.screwDepth, 3, sep));
-    html += QStringLiteral("<p>Simulazione openEMS (") + fed.toHtmlEscaped() + QStringLiteral("):</p>");
-    const auto row = [](const QString &what, QString solver, QString program = {}, QString difference = {}) {
+        fed += said(QT_TRANSLATE_NOOP("Diagrammi", ", viti affondate di %1 mm"))
+                   .arg(roundedNumber(run.screwDepth, 3, sep));
+    html += QStringLiteral("<p>") +
+            said(QT_TRANSLATE_NOOP("Diagrammi", "Simulazione openEMS (%1):")).arg(fed).toHtmlEscaped() +
+            QStringLiteral("</p>");
+    const auto row = [](const char *what, QString solver, QString program = {}, QString difference = {}) {
         // A figure and its unit stay on one line.
         for (QString *figure : {&solver, &program, &difference})
             figure->replace(QLatin1Char(' '), QChar(0x00a0));
         return QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
                               "<td align=\"right\">%4</td></tr>")
-            .arg(what.toHtmlEscaped(), solver.toHtmlEscaped(), program.toHtmlEscaped(), difference.toHtmlEscaped());
+            .arg(said(what).toHtmlEscaped(), solver.toHtmlEscaped(), program.toHtmlEscaped(),
+                 difference.toHtmlEscaped());
     };
     const auto n = [sep](double v, int decimals) { return roundedNumber(v, decimals, sep); };
     // The units go with the rows' names, so that the four columns fit the box.
-    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr><th></th><th>openEMS</th>"
-                           "<th>progr.</th><th>diff.</th></tr>");
-    html += row(QStringLiteral("-3 dB, °"), n(r.pattern.halfPowerWidth, 2), n(r.programWidth, 3),
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\"><tr><th></th><th>openEMS</th><th>") +
+            said(QT_TRANSLATE_NOOP("Diagrammi", "progr.")).toHtmlEscaped() + QStringLiteral("</th><th>") +
+            said(QT_TRANSLATE_NOOP("Diagrammi", "diff.")).toHtmlEscaped() + QStringLiteral("</th></tr>");
+    html += row(QT_TRANSLATE_NOOP("Diagrammi", "-3 dB, °"), n(r.pattern.halfPowerWidth, 2), n(r.programWidth, 3),
                 n(r.pattern.halfPowerWidth - r.programWidth, 2));
-    html += row(QStringLiteral("Guadagno, dB"), n(r.realisedGainDbi, 2), n(r.programGain, 3),
+    html += row(QT_TRANSLATE_NOOP("Diagrammi", "Guadagno, dB"), n(r.realisedGainDbi, 2), n(r.programGain, 3),
                 n(r.realisedGainDbi - r.programGain, 2));
-    html += row(QStringLiteral("Direttività, dBi"), n(r.directivityDbi, 2));
+    html += row(QT_TRANSLATE_NOOP("Diagrammi", "Direttività, dBi"), n(r.directivityDbi, 2));
     const std::optional<double> &theorySide = d.axis.figures.sideLobeLevel;
     if (r.pattern.sideLobeLevel)
-        html += row(QStringLiteral("Lobo lat., dB"), n(*r.pattern.sideLobeLevel, 2),
+        html += row(QT_TRANSLATE_NOOP("Diagrammi", "Lobo lat., dB"), n(*r.pattern.sideLobeLevel, 2),
                     theorySide ? n(*theorySide, 2) : QString(),
                     theorySide ? n(*r.pattern.sideLobeLevel - *theorySide, 2) : QString());
-    html += row(QStringLiteral("Fascio, °"), n(r.pattern.peakAngle, 1), QStringLiteral("0"), n(r.pattern.peakAngle, 1));
-    html += row(QStringLiteral("S11, dB"), n(r.s11AtDesign, 1));
-    html += row(QStringLiteral("ROS"), n(r.vswrAtDesign, 2));
-    html += row(QStringLiteral("P irr./acc."), n(r.powerBalance, 2));
+    html += row(QT_TRANSLATE_NOOP("Diagrammi", "Fascio, °"), n(r.pattern.peakAngle, 1), QStringLiteral("0"),
+                n(r.pattern.peakAngle, 1));
+    html += row(QT_TRANSLATE_NOOP("Diagrammi", "S11, dB"), n(r.s11AtDesign, 1));
+    html += row(QT_TRANSLATE_NOOP("Diagrammi", "ROS"), n(r.vswrAtDesign, 2));
+    html += row(QT_TRANSLATE_NOOP("Diagrammi", "P irr./acc."), n(r.powerBalance, 2));
     return html + QStringLiteral("</table>");
 }
 
@@ -160,50 +202,48 @@ QString simulationNotes(const PlotData &d, const Design &design) {
 
 PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
     : DesignWindow(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
-    setUpSmallWindow(this, "Diagrammi", QStringLiteral("Diagrammi"), formWidth, formHeight);
+    setUpSmallWindow(this, "Diagrammi", QString(), formWidth, formHeight);
     setMinimumSize(twips(formWidth), twips(formHeight));
-    yellowLabel(this, "Label1", QStringLiteral("Diagrammi - cosa farà l'antenna, secondo il modello teorico"),
-                YellowLabel::heading);
+    yellowLabel(this, "Label1", QString(), YellowLabel::heading);
     const char sep = userDecimalSeparator();
     facesList_ = slotFacesList(this, "Combo1");
-    captionFor(this, "Label2", QStringLiteral("&Disposizione delle fessure"), facesList_);
+    captionFor(this, "Label2", QString(), facesList_);
     spreadBox_ = new QLineEdit(QString::fromStdString(formatNumber(defaultSpread, sep)), this);
     spreadBox_->setObjectName(QStringLiteral("Text1"));
-    captionFor(this, "Label3", QStringLiteral("&Errore di foratura in mm (±)"), spreadBox_);
+    captionFor(this, "Label3", QString(), spreadBox_);
     trialsBox_ = new QLineEdit(QString::number(defaultTrials), this);
     trialsBox_->setObjectName(QStringLiteral("Text2"));
-    captionFor(this, "Label4", QStringLiteral("&Numero di prove"), trialsBox_);
-    notesLabel_ = scrollingNotes(this, "Frame1", "Label5", QStringLiteral("Note dei diagrammi"));
+    captionFor(this, "Label4", QString(), trialsBox_);
+    notesLabel_ = scrollingNotes(this, "Frame1", "Label5", QString());
     notesLabel_->setTextFormat(Qt::RichText);
     plotList_ = new QComboBox(this);
     plotList_->setObjectName(QStringLiteral("Combo2"));
-    for (Plot plot : allPlots)
-        plotList_->addItem(plotName(plot));
-    captionFor(this, "Label6", QStringLiteral("Diagramma da &salvare"), plotList_);
-    savePngButton_ = commandButton(this, "Command1", QStringLiteral("Salva PN&G"));
-    saveSvgButton_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
-    savePdfButton_ = commandButton(this, "Command3", QStringLiteral("Salva &PDF"));
-    printButton_ = commandButton(this, "Command4", QStringLiteral("S&tampa"));
+    for (std::size_t i = 0; i < std::size(allPlots); ++i)
+        plotList_->addItem(QString());
+    captionFor(this, "Label6", QString(), plotList_);
+    savePngButton_ = commandButton(this, "Command1", QString());
+    saveSvgButton_ = commandButton(this, "Command2", QString());
+    savePdfButton_ = commandButton(this, "Command3", QString());
+    printButton_ = commandButton(this, "Command4", QString());
     feedList_ = new QComboBox(this);
     feedList_->setObjectName(QStringLiteral("Combo3"));
-    feedList_->addItem(QStringLiteral("Porta TE10: le sole fessure"));
-    feedList_->addItem(QStringLiteral("Sonda coassiale: tutta l'antenna"));
-    captionFor(this, "Label7", QStringLiteral("&Alimentazione della simulazione"), feedList_);
-    simulateButton_ = commandButton(this, "Command6", QStringLiteral("Si&mula con openEMS"));
-    QPushButton *end = commandButton(this, "Command5", QStringLiteral("&Fine"));
-    loadButton_ = commandButton(this, "Command7", QStringLiteral("Carica simula&zione"));
-    stopButton_ = commandButton(this, "Command8", QStringLiteral("Inte&rrompi"));
+    for (std::size_t i = 0; i < std::size(feedNames); ++i)
+        feedList_->addItem(QString());
+    captionFor(this, "Label7", QString(), feedList_);
+    simulateButton_ = commandButton(this, "Command6", QString());
+    QPushButton *end = commandButton(this, "Command5", QString());
+    loadButton_ = commandButton(this, "Command7", QString());
+    stopButton_ = commandButton(this, "Command8", QString());
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ProgressBar1"));
     progress_->setRange(0, 100);
-    progress_->setAccessibleName(QStringLiteral("Avanzamento della simulazione"));
     for (std::size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new QChartView(this);
         views_[i]->setObjectName(QStringLiteral("Chart%1").arg(i + 1));
         views_[i]->setRenderHint(QPainter::Antialiasing);
-        views_[i]->setAccessibleName(plotName(allPlots[i]));
     }
     placeControls(this, plotPlaces);
+    showTexts();
     // The diagrams read best larger than the smallest window: a third more
     // each way, as far as the screen has the room.
     QSize wanted(twips(formWidth) * 4 / 3, twips(formHeight) * 4 / 3);
@@ -234,12 +274,14 @@ std::optional<ToleranceOptions> PlotsWindow::toleranceOptions(QString &problem) 
     const double spread = readNumber(firstCommaAsPoint(spreadBox_->text().toStdString()));
     const double trials = readNumber(trialsBox_->text().toStdString());
     if (!(spread >= 0 && std::isfinite(spread))) {
-        problem = QStringLiteral("Dati Errati per il campo Errore di foratura: serve un numero di 0 o più");
+        problem = said(
+            QT_TRANSLATE_NOOP("Diagrammi", "Dati Errati per il campo Errore di foratura: serve un numero di 0 o più"));
         return std::nullopt;
     }
     if (!(trials >= 1 && trials <= maxTrials && trials == std::floor(trials))) {
-        problem =
-            QStringLiteral("Dati Errati per il campo Numero di prove: serve un numero intero da 1 a %1").arg(maxTrials);
+        problem = said(QT_TRANSLATE_NOOP("Diagrammi",
+                                         "Dati Errati per il campo Numero di prove: serve un numero intero da 1 a %1"))
+                      .arg(maxTrials);
         return std::nullopt;
     }
     return ToleranceOptions{.spread = spread, .trials = static_cast<int>(trials), .seed = 1};
@@ -252,7 +294,8 @@ void PlotsWindow::redraw() {
     QStringList lines;
     const Design *design = completedDesign();
     if (!design) {
-        lines << QStringLiteral("Nessun calcolo completo: i diagrammi si disegnano dopo un calcolo riuscito.");
+        lines << said(QT_TRANSLATE_NOOP("Diagrammi",
+                                        "Nessun calcolo completo: i diagrammi si disegnano dopo un calcolo riuscito."));
     } else if (!tolerance) {
         lines << problem;
     } else {
@@ -285,9 +328,24 @@ void PlotsWindow::redraw() {
     enterSimulation(simulation_);
 }
 
+void PlotsWindow::showTexts() {
+    quindra::showTexts(this, "Diagrammi", windowTexts);
+    showSlotFaces(facesList_);
+    for (std::size_t i = 0; i < std::size(allPlots); ++i) {
+        plotList_->setItemText(static_cast<int>(i), plotName(allPlots[i]));
+        views_[i]->setAccessibleName(plotName(allPlots[i]));
+    }
+    for (std::size_t i = 0; i < std::size(feedNames); ++i)
+        feedList_->setItemText(static_cast<int>(i), said(feedNames[i]));
+}
+
 void PlotsWindow::changeEvent(QEvent *event) {
-    QWidget::changeEvent(event);
-    // A dark palette taken while the window is open draws the charts anew in it.
+    // A language change says the texts again; the notes and the diagrams are
+    // drawn anew (by the design window), as they are for a dark palette
+    // taken while the window is open.
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    DesignWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         redraw();
 }
@@ -317,8 +375,10 @@ void PlotsWindow::saveFile(const QString &caption, const QString &name, const QS
         return;
     const std::optional<QByteArray> content = bytes();
     if (!content) {
-        dialogs_.message(this, QStringLiteral("Il diagramma non si è potuto disegnare: il File %1 non è stato scritto")
-                                   .arg(QDir::toNativeSeparators(path)));
+        dialogs_.message(
+            this, said(QT_TRANSLATE_NOOP("Diagrammi",
+                                         "Il diagramma non si è potuto disegnare: il File %1 non è stato scritto"))
+                      .arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (const Status written = writeWholeFile(path, *content); !written)
@@ -328,8 +388,9 @@ void PlotsWindow::saveFile(const QString &caption, const QString &name, const QS
 void PlotsWindow::savePngClicked() {
     const Plot plot = chosenPlot();
     QChartView *view = views_[static_cast<std::size_t>(plot)];
-    saveFile(QStringLiteral("Salva il diagramma in PNG"), plotFileStem(plot) + QStringLiteral(".png"),
-             QStringLiteral("Immagini PNG (*.png)"), [view]() -> std::optional<QByteArray> {
+    saveFile(said(QT_TRANSLATE_NOOP("Diagrammi", "Salva il diagramma in PNG")),
+             plotFileStem(plot) + QStringLiteral(".png"), said(QT_TRANSLATE_NOOP("Diagrammi", "Immagini PNG (*.png)")),
+             [view]() -> std::optional<QByteArray> {
                  // Twice the screen's pixels: sharp on paper and on a 2x screen.
                  QImage image(view->size() * 2, QImage::Format_ARGB32);
                  image.setDevicePixelRatio(2);
@@ -350,8 +411,9 @@ void PlotsWindow::savePngClicked() {
 void PlotsWindow::saveSvgClicked() {
     const Plot plot = chosenPlot();
     QChartView *view = views_[static_cast<std::size_t>(plot)];
-    saveFile(QStringLiteral("Salva il diagramma in SVG"), plotFileStem(plot) + QStringLiteral(".svg"),
-             QStringLiteral("Disegni SVG (*.svg)"), [view, plot]() -> std::optional<QByteArray> {
+    saveFile(said(QT_TRANSLATE_NOOP("Diagrammi", "Salva il diagramma in SVG")),
+             plotFileStem(plot) + QStringLiteral(".svg"), said(QT_TRANSLATE_NOOP("Diagrammi", "Disegni SVG (*.svg)")),
+             [view, plot]() -> std::optional<QByteArray> {
                  QByteArray bytes;
                  QBuffer buffer(&bytes);
                  buffer.open(QIODevice::WriteOnly);
@@ -360,7 +422,7 @@ void PlotsWindow::saveSvgClicked() {
                  svg.setSize(view->size());
                  svg.setViewBox(QRect(QPoint(0, 0), view->size()));
                  svg.setTitle(plotName(plot));
-                 svg.setDescription(QStringLiteral("Quindra - ") + theoreticalModel);
+                 svg.setDescription(QStringLiteral("Quindra - ") + theoreticalModel());
                  QPainter painter;
                  if (!painter.begin(&svg))
                      return std::nullopt;
@@ -385,13 +447,14 @@ bool PlotsWindow::paintAll(QPagedPaintDevice &device) const {
 }
 
 void PlotsWindow::savePdfClicked() {
-    saveFile(QStringLiteral("Salva i diagrammi in PDF"), QStringLiteral("diagrammi.pdf"),
-             QStringLiteral("Documenti PDF (*.pdf)"), [this]() -> std::optional<QByteArray> {
+    saveFile(said(QT_TRANSLATE_NOOP("Diagrammi", "Salva i diagrammi in PDF")),
+             said(QT_TRANSLATE_NOOP("Diagrammi", "diagrammi")) + QStringLiteral(".pdf"),
+             said(QT_TRANSLATE_NOOP("Diagrammi", "Documenti PDF (*.pdf)")), [this]() -> std::optional<QByteArray> {
                  QByteArray bytes;
                  QBuffer buffer(&bytes);
                  buffer.open(QIODevice::WriteOnly);
                  QPdfWriter writer(&buffer);
-                 writer.setTitle(QStringLiteral("Quindra - Diagrammi - ") + data_->design);
+                 writer.setTitle(said(QT_TRANSLATE_NOOP("Diagrammi", "Quindra - Diagrammi - ")) + data_->design);
                  writer.setCreator(QStringLiteral("Quindra"));
                  writer.setPageSize(QPageSize(QPageSize::A4));
                  writer.setPageOrientation(QPageLayout::Landscape);
@@ -406,12 +469,12 @@ void PlotsWindow::printClicked() {
     if (!data_)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Quindra - Diagrammi"));
+    printer.setDocName(said(QT_TRANSLATE_NOOP("Diagrammi", "Quindra - Diagrammi")));
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!dialogs_.choosePrinter(this, printer))
         return;
     if (!paintAll(printer) || printer.printerState() == QPrinter::Error)
-        dialogs_.message(this, QStringLiteral("La stampa dei diagrammi non è riuscita"));
+        dialogs_.message(this, said(QT_TRANSLATE_NOOP("Diagrammi", "La stampa dei diagrammi non è riuscita")));
 }
 
 void PlotsWindow::endClicked() { close(); }
@@ -442,8 +505,9 @@ void PlotsWindow::simulateClicked() {
         return;
     const bool probe = feedList_->currentIndex() == 1;
     const QString folder =
-        askRunFolder(QStringLiteral("Cartella della simulazione"),
-                     data_->design + (probe ? QStringLiteral(" - sonda coassiale") : QStringLiteral(" - porta TE10")));
+        askRunFolder(said(QT_TRANSLATE_NOOP("Diagrammi", "Cartella della simulazione")),
+                     data_->design + said(probe ? QT_TRANSLATE_NOOP("Diagrammi", " - sonda coassiale")
+                                                : QT_TRANSLATE_NOOP("Diagrammi", " - porta TE10")));
     if (folder.isEmpty())
         return;
     const SlotFaces faces = chosenFaces(facesList_);
@@ -482,9 +546,8 @@ void PlotsWindow::simulationEnded(int end) {
     enterSimulation(Simulation::idle);
     switch (static_cast<FieldSolverRun::End>(end)) {
     case FieldSolverRun::End::cancelled:
-        dialogs_.message(
-            this,
-            QStringLiteral("Simulazione interrotta: nessun risultato in %1").arg(QDir::toNativeSeparators(runFolder_)));
+        dialogs_.message(this, said(QT_TRANSLATE_NOOP("Diagrammi", "Simulazione interrotta: nessun risultato in %1"))
+                                   .arg(QDir::toNativeSeparators(runFolder_)));
         return;
     case FieldSolverRun::End::failed:
     case FieldSolverRun::End::solverMissing: dialogs_.message(this, run_->failure()); return;
@@ -502,7 +565,7 @@ void PlotsWindow::loadSimulationClicked() {
     const Design *design = completedDesign();
     if (!design || simulation_ == Simulation::running)
         return;
-    const QString folder = askRunFolder(QStringLiteral("Cartella di una simulazione"));
+    const QString folder = askRunFolder(said(QT_TRANSLATE_NOOP("Diagrammi", "Cartella di una simulazione")));
     if (folder.isEmpty())
         return;
     const auto results = readSimulationResults(folder);
@@ -513,7 +576,8 @@ void PlotsWindow::loadSimulationClicked() {
     // A run read back must be of the design on screen.
     if (std::abs(results.value().frequency - design->numbers.frequency) > 1e-9) {
         dialogs_.message(
-            this, QStringLiteral("La simulazione in %1 è di un altro progetto (%2 GHz): non è stata caricata")
+            this, said(QT_TRANSLATE_NOOP("Diagrammi",
+                                         "La simulazione in %1 è di un altro progetto (%2 GHz): non è stata caricata"))
                       .arg(QDir::toNativeSeparators(folder),
                            QString::fromStdString(formatNumber(results.value().frequency, design->decimalSeparator))));
         return;

@@ -58,6 +58,7 @@ private Q_SLOTS:
 
 private:
     void redraw() override;
+    void showTexts(); // the window's own texts, in the language of the moment
     // The tolerance run's options from the boxes; a message when they make none.
     std::optional<ToleranceOptions> toleranceOptions(QString &problem) const;
     Plot chosenPlot() const;

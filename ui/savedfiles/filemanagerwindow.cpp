@@ -1,12 +1,14 @@
 #include "ui/savedfiles/filemanagerwindow.h"
 
 #include "files/paths.h"
+#include "files/translated.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/windowparts.h"
 #include "ui/folders/folderlist.h"
 #include "ui/folders/folderpanel.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -19,7 +21,17 @@ namespace quindra {
 
 namespace {
 
-const QString loadedFrom = QStringLiteral("I Dati Attulamente Impostati Provengono dal File : ");
+// The window's texts.
+// clang-format off
+constexpr ShownText form2Texts[] = {
+    {"Form2",    QT_TRANSLATE_NOOP("Form2", "Gestione  FILE Salvati")},
+    {"Label1",   QT_TRANSLATE_NOOP("Form2", "Seleziona il FILE  con un Doppio Click")},
+    {"Label2",   QT_TRANSLATE_NOOP("Form2", "File Selezionato")},
+    {"Command1", QT_TRANSLATE_NOOP("Form2", "Carica File Selezionato")},
+    {"Command2", QT_TRANSLATE_NOOP("Form2", "Elimina File Selezionato")},
+    {"Command3", QT_TRANSLATE_NOOP("Form2", "Fine")},
+};
+// clang-format on
 
 // The window's own controls; the panel places its own.
 // clang-format off
@@ -48,7 +60,7 @@ QString deletionProblem(const QString &path) {
     if (const QString reason = notAFileReason(path); !reason.isEmpty())
         return reason;
     if (isReadOnly(QFileInfo(path)))
-        return QStringLiteral("Il file %1 è di sola lettura e non è stato eliminato").arg(displayPath(path));
+        return translated("Form2", "Il file %1 è di sola lettura e non è stato eliminato").arg(displayPath(path));
     return QString();
 }
 
@@ -56,20 +68,20 @@ QString deletionProblem(const QString &path) {
 
 FileManagerWindow::FileManagerWindow(UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs) {
-    setUpSmallWindow(this, "Form2", QStringLiteral("Gestione  FILE Salvati"), 6930, 5880);
-    yellowLabel(this, "Label1", QStringLiteral("Seleziona il FILE  con un Doppio Click"), YellowLabel::heading);
+    setUpSmallWindow(this, "Form2", QString(), 6930, 5880);
+    yellowLabel(this, "Label1", QString(), YellowLabel::heading);
     panel_ = new FolderPanel(this, true, dialogs);
-    yellowLabel(this, "Label2", QStringLiteral("File Selezionato"), YellowLabel::caption)
-        ->setBuddy(panel_->part(FolderPanel::Part::pathBox));
+    yellowLabel(this, "Label2", QString(), YellowLabel::caption)->setBuddy(panel_->part(FolderPanel::Part::pathBox));
     modeBox_ = new QLineEdit(modeText(mode_), this);
     modeBox_->setObjectName(QStringLiteral("Text3"));
     modeBox_->setVisible(false);
-    loadButton_ = commandButton(this, "Command1", QStringLiteral("Carica File Selezionato"));
-    deleteButton_ = commandButton(this, "Command2", QStringLiteral("Elimina File Selezionato"));
-    QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"));
+    loadButton_ = commandButton(this, "Command1", QString());
+    deleteButton_ = commandButton(this, "Command2", QString());
+    QPushButton *end = commandButton(this, "Command3", QString());
     loadButton_->setVisible(false);
     deleteButton_->setVisible(false);
     placeControls(this, form2Places);
+    showTexts(this, "Form2", form2Texts);
 
     connect(panel_, &FolderPanel::fileClicked, this, &FileManagerWindow::fileClicked);
     // A row reached with the keyboard counts as clicked.
@@ -78,6 +90,14 @@ FileManagerWindow::FileManagerWindow(UserDialogs &dialogs, QWidget *parent)
     connect(deleteButton_, &QPushButton::clicked, this, &FileManagerWindow::deleteClicked);
     connect(end, &QPushButton::clicked, this, &FileManagerWindow::endClicked);
     panel_->loadPanel();
+}
+
+void FileManagerWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts(this, "Form2", form2Texts);
+        panel_->showTexts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void FileManagerWindow::setMode(FileManagerMode mode) {
@@ -105,17 +125,18 @@ void FileManagerWindow::fileHighlighted(int row) {
     fileClicked(row);
 }
 
-QString FileManagerWindow::nameNotHeld(const QString &doing) const {
+QString FileManagerWindow::nameNotHeld(const char *refusal) const {
     if (clickedExact_ || chosenFile_ != clickedPath_)
         return QString();
-    return QStringLiteral("Il nome del file %1 contiene byte che non formano un testo UTF-8 valido: il file non può "
-                          "essere %2")
-        .arg(displayPath(chosenFile_), doing);
+    return translated("Form2", refusal).arg(displayPath(chosenFile_));
 }
 
 void FileManagerWindow::loadClicked() {
     chosenFile_ = panel_->pathBoxText();
-    if (const QString refused = nameNotHeld(QStringLiteral("aperto")); !refused.isEmpty()) {
+    if (const QString refused =
+            nameNotHeld(QT_TRANSLATE_NOOP("Form2", "Il nome del file %1 contiene byte che non formano un testo "
+                                                   "UTF-8 valido: il file non può essere aperto"));
+        !refused.isEmpty()) {
         dialogs_.message(this, refused);
         return;
     }
@@ -124,19 +145,21 @@ void FileManagerWindow::loadClicked() {
         dialogs_.message(this, design.reason());
         return;
     }
-    Q_EMIT designLoaded(design.value(), loadedStatusText(chosenFile_));
+    Q_EMIT designLoaded(design.value(), chosenFile_);
     close();
 }
 
 void FileManagerWindow::deleteClicked() {
     chosenFile_ = panel_->pathBoxText();
-    QString problem = nameNotHeld(QStringLiteral("eliminato"));
+    QString problem =
+        nameNotHeld(QT_TRANSLATE_NOOP("Form2", "Il nome del file %1 contiene byte che non formano "
+                                               "un testo UTF-8 valido: il file non può essere eliminato"));
     if (problem.isEmpty())
         problem = deletionProblem(chosenFile_);
     if (problem.isEmpty()) {
         QFile file(chosenFile_);
         if (!file.remove())
-            problem = QStringLiteral("Impossibile eliminare il file %1: %2")
+            problem = translated("Form2", "Impossibile eliminare il file %1: %2")
                           .arg(displayPath(chosenFile_), file.errorString());
     }
     if (!problem.isEmpty()) {
@@ -149,6 +172,8 @@ void FileManagerWindow::deleteClicked() {
 
 void FileManagerWindow::endClicked() { close(); }
 
-QString loadedStatusText(const QString &path) { return loadedFrom + path; }
+QString loadedStatusText(const QString &path) {
+    return translated("Form2", "I Dati Attulamente Impostati Provengono dal File : ") + path;
+}
 
 } // namespace quindra

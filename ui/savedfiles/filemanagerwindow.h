@@ -28,10 +28,14 @@ public:
     FileManagerMode mode() const { return mode_; }
     FolderPanel &panel() const { return *panel_; }
 
+protected:
+    void changeEvent(QEvent *event) override; // a language change says the texts again
+
 Q_SIGNALS:
-    // A design file was read and checked. The receiver takes the design into
-    // its inputs and `status` into its status line before this window closes.
-    void designLoaded(const LoadedDesign &design, const QString &status);
+    // The design file at `path` was read and checked. The receiver takes the
+    // design into its inputs and says where it came from in its status line
+    // (loadedStatusText) before this window closes.
+    void designLoaded(const LoadedDesign &design, const QString &path);
 
 private Q_SLOTS:
     void fileClicked(int row);
@@ -43,8 +47,9 @@ private Q_SLOTS:
 private:
     // Why the command must not act on `chosenFile_`, or an empty text: the row
     // clicked last names a file whose name the program cannot hold, and the
-    // path box still shows that row.
-    QString nameNotHeld(const QString &doing) const;
+    // path box still shows that row. `refusal` is the message, with %1 for
+    // the path.
+    QString nameNotHeld(const char *refusal) const;
 
     UserDialogs &dialogs_;
     FileManagerMode mode_ = FileManagerMode::none;

@@ -3,6 +3,7 @@
 #include "ui/common/windowparts.h"
 #include "ui/folders/folderpanel.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace quindra {
@@ -17,16 +18,34 @@ constexpr Place form4Places[] = {
 };
 // clang-format on
 
+// The window's texts.
+// clang-format off
+constexpr ShownText form4Texts[] = {
+    {"Form4",    QT_TRANSLATE_NOOP("Form4", "Gestione Visualizzazione FILE Salvati")},
+    {"Label1",   QT_TRANSLATE_NOOP("Form4", "Visualizza i FILE Salvati su disco")},
+    {"Command3", QT_TRANSLATE_NOOP("Form4", "Fine")},
+};
+// clang-format on
+
 } // namespace
 
 FileViewerWindow::FileViewerWindow(UserDialogs &dialogs, QWidget *parent) : QWidget(parent, Qt::Window) {
-    setUpSmallWindow(this, "Form4", QStringLiteral("Gestione Visualizzazione FILE Salvati"), 6930, 5160);
-    yellowLabel(this, "Label1", QStringLiteral("Visualizza i FILE Salvati su disco"), YellowLabel::heading);
+    setUpSmallWindow(this, "Form4", QString(), 6930, 5160);
+    yellowLabel(this, "Label1", QString(), YellowLabel::heading);
     panel_ = new FolderPanel(this, false, dialogs);
-    QPushButton *end = commandButton(this, "Command3", QStringLiteral("Fine"));
+    QPushButton *end = commandButton(this, "Command3", QString());
     placeControls(this, form4Places);
+    showTexts(this, "Form4", form4Texts);
     connect(end, &QPushButton::clicked, this, &FileViewerWindow::endClicked);
     panel_->loadPanel();
+}
+
+void FileViewerWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts(this, "Form4", form4Texts);
+        panel_->showTexts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void FileViewerWindow::endClicked() { close(); }

@@ -14,6 +14,9 @@ public:
     FileViewerWindow(UserDialogs &dialogs, QWidget *parent);
     FolderPanel &panel() const { return *panel_; }
 
+protected:
+    void changeEvent(QEvent *event) override; // a language change says the texts again
+
 private Q_SLOTS:
     void endClicked();
 

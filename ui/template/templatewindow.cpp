@@ -3,6 +3,7 @@
 #include "calc/numbers.h"
 #include "drawing/templatepages.h"
 #include "files/paths.h"
+#include "files/translated.h"
 #include "workdir/configfile.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,49 +117,70 @@ QRect placeOf(std::string_view name) {
 
 QString shown(double v, char separator) { return QString::fromStdString(formatNumber(v, separator)); }
 
+QString said(const char *text) { return translated("Dima", text); }
+
+// The window's texts.
+// clang-format off
+constexpr ShownText windowTexts[] = {
+    {"DimaDiForatura", QT_TRANSLATE_NOOP("Dima", "Dima di Foratura")},
+    {"Label1",   QT_TRANSLATE_NOOP("Dima", "Dima di Foratura - le misure al vero da riportare sulla guida")},
+    {"Label2",   QT_TRANSLATE_NOOP("Dima", "&Disposizione delle fessure")},
+    {"Label3",   QT_TRANSLATE_NOOP("Dima", "&Lunghezza della guida in mm (facoltativa)")},
+    {"Label4",   QT_TRANSLATE_NOOP("Dima", "Spess&ore della parete in mm (facoltativo)")},
+    {"Label5",   QT_TRANSLATE_NOOP("Dima", "&Carta")},
+    {"Frame6",   QT_TRANSLATE_NOOP("Dima", "Note della dima")},
+    {"Command1", QT_TRANSLATE_NOOP("Dima", "&Salva PDF")},
+    {"Command2", QT_TRANSLATE_NOOP("Dima", "Salva S&VG")},
+    {"Command3", QT_TRANSLATE_NOOP("Dima", "S&tampa")},
+    {"Command4", QT_TRANSLATE_NOOP("Dima", "&Fine")},
+    {"Picture1", QT_TRANSLATE_NOOP("Dima", "Disegno della dima")},
+    {"Command5", QT_TRANSLATE_NOOP("Dima", "Zoom &+")},
+    {"Command6", QT_TRANSLATE_NOOP("Dima", "Zoom &-")},
+    {"Grid1",    QT_TRANSLATE_NOOP("Dima", "Tabella delle fessure")},
+};
+// clang-format on
+
 } // namespace
 
 TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
     : DesignWindow(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
-    setUpSmallWindow(this, "DimaDiForatura", QStringLiteral("Dima di Foratura"), formWidth, formHeight);
+    setUpSmallWindow(this, "DimaDiForatura", QString(), formWidth, formHeight);
     setMinimumSize(twips(formWidth), twips(formHeight));
-    yellowLabel(this, "Label1", QStringLiteral("Dima di Foratura - le misure al vero da riportare sulla guida"),
-                YellowLabel::heading);
+    yellowLabel(this, "Label1", QString(), YellowLabel::heading);
     facesList_ = slotFacesList(this, "Combo1");
-    captionFor(this, "Label2", QStringLiteral("&Disposizione delle fessure"), facesList_);
+    captionFor(this, "Label2", QString(), facesList_);
     guideLengthBox_ = new QLineEdit(this);
     guideLengthBox_->setObjectName(QStringLiteral("Text1"));
-    captionFor(this, "Label3", QStringLiteral("&Lunghezza della guida in mm (facoltativa)"), guideLengthBox_);
+    captionFor(this, "Label3", QString(), guideLengthBox_);
     wallBox_ = new QLineEdit(this);
     wallBox_->setObjectName(QStringLiteral("Text2"));
-    captionFor(this, "Label4", QStringLiteral("Spess&ore della parete in mm (facoltativo)"), wallBox_);
+    captionFor(this, "Label4", QString(), wallBox_);
     paperList_ = new QComboBox(this);
     paperList_->setObjectName(QStringLiteral("Combo2"));
     paperList_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     paperList_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
-    captionFor(this, "Label5", QStringLiteral("&Carta"), paperList_);
-    notesLabel_ = scrollingNotes(this, "Frame6", "Label6", QStringLiteral("Note della dima"));
-    savePdfButton_ = commandButton(this, "Command1", QStringLiteral("&Salva PDF"));
-    saveSvgButton_ = commandButton(this, "Command2", QStringLiteral("Salva S&VG"));
-    printButton_ = commandButton(this, "Command3", QStringLiteral("S&tampa"));
-    QPushButton *end = commandButton(this, "Command4", QStringLiteral("&Fine"));
+    captionFor(this, "Label5", QString(), paperList_);
+    notesLabel_ = scrollingNotes(this, "Frame6", "Label6", QString());
+    savePdfButton_ = commandButton(this, "Command1", QString());
+    saveSvgButton_ = commandButton(this, "Command2", QString());
+    printButton_ = commandButton(this, "Command3", QString());
+    QPushButton *end = commandButton(this, "Command4", QString());
     drawingArea_ = new QScrollArea(this);
     drawingArea_->setObjectName(QStringLiteral("Picture1"));
     drawingArea_->setBackgroundRole(QPalette::Base);
     view_ = new TemplateView;
     drawingArea_->setWidget(view_);
-    drawingArea_->setAccessibleName(QStringLiteral("Disegno della dima"));
-    QPushButton *zoomIn = commandButton(this, "Command5", QStringLiteral("Zoom &+"));
-    QPushButton *zoomOut = commandButton(this, "Command6", QStringLiteral("Zoom &-"));
+    QPushButton *zoomIn = commandButton(this, "Command5", QString());
+    QPushButton *zoomOut = commandButton(this, "Command6", QString());
     slotTable_ = new QTableWidget(this);
     slotTable_->setObjectName(QStringLiteral("Grid1"));
     slotTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab moves on to the next control instead of through the cells.
     slotTable_->setTabKeyNavigation(false);
-    slotTable_->setAccessibleName(QStringLiteral("Tabella delle fessure"));
     slotTable_->verticalHeader()->setVisible(false);
     slotTable_->verticalHeader()->setDefaultSectionSize(slotTable_->fontMetrics().height() + 4);
     placeControls(this, templatePlaces);
+    showTexts(this, "Dima", windowTexts);
 
     connect(facesList_, &QComboBox::currentIndexChanged, this, &TemplateWindow::facesChosen);
     connect(guideLengthBox_, &QLineEdit::textChanged, this, &TemplateWindow::guideLengthEdited);
@@ -182,11 +205,12 @@ TemplateOptions TemplateWindow::options(QString &problem) const {
             return std::nullopt;
         const double v = readNumber(firstCommaAsPoint(box->text().toStdString()));
         if (!(v > 0))
-            problem = QStringLiteral("Dati Errati per il campo %1: serve un numero maggiore di 0").arg(what);
+            problem =
+                said(QT_TRANSLATE_NOOP("Dima", "Dati Errati per il campo %1: serve un numero maggiore di 0")).arg(what);
         return v;
     };
-    o.guideLength = measure(guideLengthBox_, QStringLiteral("Lunghezza della guida"));
-    o.wallThickness = measure(wallBox_, QStringLiteral("Spessore della parete"));
+    o.guideLength = measure(guideLengthBox_, said(QT_TRANSLATE_NOOP("Dima", "Lunghezza della guida")));
+    o.wallThickness = measure(wallBox_, said(QT_TRANSLATE_NOOP("Dima", "Spessore della parete")));
     return o;
 }
 
@@ -199,7 +223,8 @@ void TemplateWindow::redraw() {
     QString problem;
     const TemplateOptions o = options(problem);
     if (!design) {
-        lines << QStringLiteral("Nessun calcolo completo: la dima si disegna dopo un calcolo riuscito.");
+        lines << said(
+            QT_TRANSLATE_NOOP("Dima", "Nessun calcolo completo: la dima si disegna dopo un calcolo riuscito."));
     } else if (!problem.isEmpty()) {
         lines << problem;
     } else {
@@ -211,7 +236,7 @@ void TemplateWindow::redraw() {
         texts_ = templateTexts(*design, o.faces);
         lines << texts_.design;
         for (const QString &check : texts_.checks)
-            lines << QStringLiteral("Avviso: ") + check;
+            lines << said(QT_TRANSLATE_NOOP("Dima", "Avviso: ")) + check;
         if (drawing_) {
             lines << QString::fromStdString(drawing_->alignment) + QStringLiteral(". ") +
                          QString::fromStdString(drawing_->slotOne);
@@ -226,8 +251,9 @@ void TemplateWindow::redraw() {
 
     slotTable_->clear();
     slotTable_->setColumnCount(4);
-    slotTable_->setHorizontalHeaderLabels({QStringLiteral("Foro"), QStringLiteral("Asse"), QStringLiteral("Estremi"),
-                                           QStringLiteral("Lato, distanza\ndall'asse")});
+    slotTable_->setHorizontalHeaderLabels(
+        {said(QT_TRANSLATE_NOOP("Dima", "Foro")), said(QT_TRANSLATE_NOOP("Dima", "Asse")),
+         said(QT_TRANSLATE_NOOP("Dima", "Estremi")), said(QT_TRANSLATE_NOOP("Dima", "Lato, distanza\ndall'asse"))});
     slotTable_->setRowCount(0);
     if (!drawing_)
         return;
@@ -241,12 +267,13 @@ void TemplateWindow::redraw() {
     const auto mmIn = [&](double v) {
         return mm(v) + QStringLiteral("\n") + shown(inches(v), separator) + QStringLiteral(" in");
     };
-    add({QStringLiteral("Dal bordo superiore")});
+    add({said(QT_TRANSLATE_NOOP("Dima", "Dal bordo superiore"))});
     for (const SlotRow &s : drawing_->slots)
-        add({QStringLiteral("Fessura %1").arg(s.number), mmIn(s.axis),
+        add({said(QT_TRANSLATE_NOOP("Dima", "Fessura %1")).arg(s.number), mmIn(s.axis),
              mm(s.upperEnd) + QStringLiteral("\n") + mm(s.lowerEnd),
-             (s.side == Side::right ? QStringLiteral("destra\n") : QStringLiteral("sinistra\n")) + mm(s.offset)});
-    add({QStringLiteral("Dal bordo inferiore")});
+             said(s.side == Side::right ? QT_TRANSLATE_NOOP("Dima", "destra") : QT_TRANSLATE_NOOP("Dima", "sinistra")) +
+                 QStringLiteral("\n") + mm(s.offset)});
+    add({said(QT_TRANSLATE_NOOP("Dima", "Dal bordo inferiore"))});
     for (const BottomRow &b : drawing_->bottom)
         add({QString::fromStdString(b.name), mmIn(b.axis)});
     // The heading rows span the table.
@@ -277,6 +304,14 @@ void TemplateWindow::resizeEvent(QResizeEvent *event) {
             ->move(placeOf(name).topLeft() + QPoint(shift, extraHeight));
 }
 
+void TemplateWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts(this, "Dima", windowTexts);
+        showSlotFaces(facesList_);
+    }
+    DesignWindow::changeEvent(event);
+}
+
 void TemplateWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // Each opening starts on the first control.
@@ -291,7 +326,8 @@ void TemplateWindow::saveDrawing(const QString &caption, const QString &extensio
                                  const std::function<Status(const QString &)> &write) {
     if (!drawing_)
         return;
-    const QString path = chooseSavePath(dialogs_, this, caption, folder_, QStringLiteral("dima") + extension, filter);
+    const QString path =
+        chooseSavePath(dialogs_, this, caption, folder_, said(QT_TRANSLATE_NOOP("Dima", "dima")) + extension, filter);
     if (path.isEmpty())
         return;
     if (const Status written = write(path); !written)
@@ -299,12 +335,14 @@ void TemplateWindow::saveDrawing(const QString &caption, const QString &extensio
 }
 
 void TemplateWindow::savePdfClicked() {
-    saveDrawing(QStringLiteral("Salva la dima in PDF"), QStringLiteral(".pdf"), QStringLiteral("Documenti PDF (*.pdf)"),
+    saveDrawing(said(QT_TRANSLATE_NOOP("Dima", "Salva la dima in PDF")), QStringLiteral(".pdf"),
+                said(QT_TRANSLATE_NOOP("Dima", "Documenti PDF (*.pdf)")),
                 [this](const QString &path) { return writeTemplatePdf(path, *drawing_, texts_, paper()); });
 }
 
 void TemplateWindow::saveSvgClicked() {
-    saveDrawing(QStringLiteral("Salva la dima in SVG"), QStringLiteral(".svg"), QStringLiteral("Disegni SVG (*.svg)"),
+    saveDrawing(said(QT_TRANSLATE_NOOP("Dima", "Salva la dima in SVG")), QStringLiteral(".svg"),
+                said(QT_TRANSLATE_NOOP("Dima", "Disegni SVG (*.svg)")),
                 [this](const QString &path) { return writeTemplateSvg(path, *drawing_, texts_); });
 }
 
@@ -312,13 +350,13 @@ void TemplateWindow::printClicked() {
     if (!drawing_)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Quindra - Dima di Foratura"));
+    printer.setDocName(said(QT_TRANSLATE_NOOP("Dima", "Quindra - Dima di Foratura")));
     printer.setPageSize(pageSize(paper()));
     if (!dialogs_.choosePrinter(this, printer))
         return;
     printer.setFullPage(true); // millimetres from the paper's corner, as on the PDF
     if (!paintTemplatePages(printer, *drawing_, texts_, paper()) || printer.printerState() == QPrinter::Error)
-        dialogs_.message(this, QStringLiteral("La stampa della dima non è riuscita"));
+        dialogs_.message(this, said(QT_TRANSLATE_NOOP("Dima", "La stampa della dima non è riuscita")));
 }
 
 Paper TemplateWindow::paper() const { return paperList_->currentIndex() == 0 ? Paper::a4 : Paper::letter; }

@@ -4,6 +4,7 @@
 #include "tests/common/notafile.h"
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/darkpalette.h"
+#include "tests/ui/common/languagecheck.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/pictures.h"
@@ -203,6 +204,52 @@ private Q_SLOTS:
         QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(QStringLiteral("Attenzione: a 15 GHz")));
         QCOMPARE(fileBytes(languageSettingPath()), QByteArray("it\n"));
         QCOMPARE(dialogs.messages.size(), messagesBefore);
+    }
+
+    // In English and in German the main window (with a result and its band
+    // warning on screen, its menus and toolbar) and the about window say
+    // every text in that language, and each fits its control; back in
+    // Italian they show their Italian word for word.
+    void everyWindowSpeaksTheLanguageChosen_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Form1 English") << "Form1"
+                                       << "en"
+                                       << "QUINDRA - Software by Zorvak on Melquin's formulas";
+        QTest::newRow("Form1 Deutsch") << "Form1"
+                                       << "de"
+                                       << "QUINDRA - Software von Zorvak nach Formeln von Melquin";
+        QTest::newRow("Form5 English") << "Form5"
+                                       << "en"
+                                       << "About the Program";
+        QTest::newRow("Form5 Deutsch") << "Form5"
+                                       << "de" << QString::fromUtf8("Über das Programm");
+    }
+    void everyWindowSpeaksTheLanguageChosen() {
+        QFETCH(QString, form);
+        QFETCH(QString, code);
+        QFETCH(QString, caption);
+        const Language language = *languageFromCode(code);
+        open();
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("15")); // above the single-mode band: the warning shows
+        calculateWithCommand1();
+        if (form == QStringLiteral("Form5"))
+            menuItem("Info")->trigger();
+        QWidget *shown = form == QStringLiteral("Form1") ? window.get() : find(form);
+        QVERIFY(shown);
+        const QStringList italian = testing::shownTexts(shown);
+
+        testing::switchLanguage(language);
+        QVERIFY2(shown->windowTitle().startsWith(caption), qPrintable(shown->windowTitle()));
+        const QStringList left = testing::untranslatedTexts(shown, testing::translatedSources(language));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        const QStringList tight = testing::textsThatDoNotFit(shown);
+        QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+
+        testing::switchLanguage(Language::italian);
+        QCOMPARE(testing::shownTexts(shown), italian);
     }
 
     void startUp_data() {

@@ -1,6 +1,7 @@
 // The diagrams window, opened from the main window after a run.
 #include "tests/common/filebytes.h"
 #include "tests/common/sandbox.h"
+#include "tests/ui/common/languagecheck.h"
 #include "tests/ui/common/darkpalette.h"
 #include "tests/ui/common/runs.h"
 #include "tests/ui/common/scripteddialogs.h"
@@ -89,6 +90,7 @@ private Q_SLOTS:
         window->show();
     }
     void cleanup() {
+        testing::switchLanguage(Language::italian);
         window.reset();
         home.reset();
     }
@@ -122,6 +124,63 @@ private Q_SLOTS:
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
         QVERIFY(chart(1)->title().contains(QStringLiteral("WR42 - 24 GHz - 8 fessure")));
         QVERIFY(control<QPushButton>("Command1")->isEnabled());
+    }
+
+    // Every text the four diagrams draw: titles, axis captions, legend names.
+    QString chartTexts() const {
+        QStringList texts;
+        for (int i = 1; i <= 4; ++i) {
+            texts << chart(i)->title();
+            for (QAbstractAxis *axis : chart(i)->axes())
+                texts << axis->titleText();
+            for (QAbstractSeries *series : chart(i)->series())
+                texts << series->name();
+        }
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    // In English and in German the window, its notes (the solver's table
+    // too) and the diagrams say every text in that language; each of the
+    // window's texts fits its control; back in Italian the window shows its
+    // Italian word for word.
+    void thePlotsSpeakTheLanguageChosen_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("design");
+        QTest::newRow("English") << "en"
+                                 << "Plots"
+                                 << "WR90 - 10 GHz - 4 slots on one face";
+        QTest::newRow("Deutsch") << "de"
+                                 << "Diagramme"
+                                 << "WR90 - 10 GHz - 4 Schlitze auf einer Seite";
+    }
+    void thePlotsSpeakTheLanguageChosen() {
+        QFETCH(QString, code);
+        QFETCH(QString, caption);
+        QFETCH(QString, design);
+        const Language language = *languageFromCode(code);
+        calculate(8, "10", 1); // WR90, 10 GHz, 4 slots: the design of the fixture's solver run
+        menu("Diagrammi");
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
+        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY(notes().contains(QStringLiteral("Simulazione openEMS")));
+        const QStringList italian = testing::shownTexts(plots());
+        const QString italianCharts = chartTexts();
+
+        testing::switchLanguage(language);
+        QCOMPARE(plots()->windowTitle(), caption);
+        const QSet<QString> sources = testing::translatedSources(language);
+        const QStringList left = testing::untranslatedTexts(plots(), sources);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        const QStringList tight = testing::textsThatDoNotFit(plots());
+        QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+        QVERIFY2(chartTexts().contains(design), qPrintable(chartTexts()));
+        const QStringList drawn = testing::sourcesIn(chartTexts(), sources);
+        QVERIFY2(drawn.isEmpty(), qPrintable(drawn.join(QLatin1Char('\n'))));
+
+        testing::switchLanguage(Language::italian);
+        QCOMPARE(testing::shownTexts(plots()), italian);
+        QCOMPARE(chartTexts(), italianCharts);
     }
 
     void theFacesAndTheTolerancesRedrawWhatTheyChange() {

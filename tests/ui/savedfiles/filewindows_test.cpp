@@ -4,6 +4,7 @@
 #include "tests/common/filebytes.h"
 #include "tests/common/notafile.h"
 #include "tests/common/sandbox.h"
+#include "tests/ui/common/languagecheck.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/folders/folderlist.h"
 #include "ui/folders/folderpanel.h"
@@ -92,6 +93,7 @@ private Q_SLOTS:
         window->show();
     }
     void cleanup() {
+        testing::switchLanguage(Language::italian);
         window.reset();
         root.reset();
     }
@@ -339,6 +341,71 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), button->objectName())));
             }
         }
+    }
+
+    // In English and in German each window says every text in that language,
+    // each fits its control, and the change comes without closing the
+    // window; back in Italian it shows its Italian word for word.
+    void everyFolderWindowSpeaksTheLanguageChosen_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Form2 English") << "ApriFile"
+                                       << "Form2"
+                                       << "en"
+                                       << "Saved Files";
+        QTest::newRow("Form2 Deutsch") << "ApriFile"
+                                       << "Form2"
+                                       << "de"
+                                       << "Gespeicherte Dateien";
+        QTest::newRow("Form2 deleting, English") << "EliminaFile"
+                                                 << "Form2"
+                                                 << "en"
+                                                 << "Saved Files";
+        QTest::newRow("Form2 deleting, Deutsch") << "EliminaFile"
+                                                 << "Form2"
+                                                 << "de"
+                                                 << "Gespeicherte Dateien";
+        QTest::newRow("Form3 English") << "Cartella"
+                                       << "Form3"
+                                       << "en"
+                                       << "Working Folder";
+        QTest::newRow("Form3 Deutsch") << "Cartella"
+                                       << "Form3"
+                                       << "de"
+                                       << "Arbeitsordner";
+        QTest::newRow("Form4 English") << "VFile"
+                                       << "Form4"
+                                       << "en"
+                                       << "View Saved Files";
+        QTest::newRow("Form4 Deutsch") << "VFile"
+                                       << "Form4"
+                                       << "de"
+                                       << "Gespeicherte Dateien ansehen";
+    }
+    void everyFolderWindowSpeaksTheLanguageChosen() {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QString, code);
+        QFETCH(QString, caption);
+        const Language language = *languageFromCode(code);
+        menu(command.toLatin1().constData());
+        QWidget *shown = window->findChild<QWidget *>(form);
+        QVERIFY(shown);
+        if (form == QStringLiteral("Form2"))
+            clickFile(QStringLiteral("disegno1.dat")); // the mode's command shows
+        const QStringList italian = testing::shownTexts(shown);
+
+        testing::switchLanguage(language);
+        QCOMPARE(shown->windowTitle(), caption);
+        const QStringList left = testing::untranslatedTexts(shown, testing::translatedSources(language));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        const QStringList tight = testing::textsThatDoNotFit(shown);
+        QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+
+        testing::switchLanguage(Language::italian);
+        QCOMPARE(testing::shownTexts(shown), italian);
     }
 
     void aDesignSavedAndLoadedBack() {

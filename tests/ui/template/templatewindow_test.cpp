@@ -1,4 +1,5 @@
 // The drilling template window, opened from the main window after a run.
+#include "tests/ui/common/languagecheck.h"
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/runs.h"
 #include "tests/ui/common/scripteddialogs.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -61,6 +63,7 @@ private Q_SLOTS:
         window->show();
     }
     void cleanup() {
+        testing::switchLanguage(Language::italian);
         window.reset();
         home.reset();
     }
@@ -197,6 +200,63 @@ private Q_SLOTS:
         QVERIFY2(control<QLabel>("Label6")->text().contains(reason), qPrintable(control<QLabel>("Label6")->text()));
         for (const char *command : {"Command1", "Command2", "Command3"})
             QVERIFY(!control<QPushButton>(command)->isEnabled());
+    }
+
+    // In English and in German the window, its table and notes, and the
+    // pages and SVG it saves say every text in that language; each of the
+    // window's texts fits its control; back in Italian the window shows its
+    // Italian word for word.
+    void theTemplateSpeaksTheLanguageChosen_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("pageWords");
+        QTest::newRow("English") << "en"
+                                 << "Drilling Template"
+                                 << "page 1 of 3";
+        QTest::newRow("Deutsch") << "de"
+                                 << "Bohrschablone"
+                                 << "Seite 1 von 3";
+    }
+    void theTemplateSpeaksTheLanguageChosen() {
+        QFETCH(QString, code);
+        QFETCH(QString, caption);
+        QFETCH(QString, pageWords);
+        const Language language = *languageFromCode(code);
+        calculate(8, "15", 7); // above TE20: the band check's warning is in the notes and on the pages
+        menu("DimaForatura");
+        const QStringList italian = testing::shownTexts(drawingWindow());
+
+        testing::switchLanguage(language);
+        QCOMPARE(drawingWindow()->windowTitle(), caption);
+        const QSet<QString> sources = testing::translatedSources(language);
+        const QStringList left = testing::untranslatedTexts(drawingWindow(), sources);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        const QStringList tight = testing::textsThatDoNotFit(drawingWindow());
+        QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+
+        const QString pdf = home->path(QStringLiteral("dima.pdf"));
+        const QString svg = home->path(QStringLiteral("dima.svg"));
+        dialogs.files = {pdf, svg};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+        // The pages as a reader of the PDF gets their words, lines joined.
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished());
+        const QString pages =
+            QString::fromUtf8(reader.readAllStandardOutput()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QVERIFY2(pages.contains(pageWords), qPrintable(pages.left(400)));
+        QVERIFY2(pages.contains(caption), qPrintable(pages.left(400)));
+        QStringList found = testing::sourcesIn(pages, sources);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        const QString drawing = QString::fromUtf8(bytes(svg));
+        QVERIFY(drawing.contains(QStringLiteral("<title>Quindra - ") + caption + QStringLiteral("</title>")));
+        found = testing::sourcesIn(drawing, sources);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+        testing::switchLanguage(Language::italian);
+        QCOMPARE(testing::shownTexts(drawingWindow()), italian);
     }
 
     void savesAndPrintsTheSamePages() {

@@ -7,7 +7,9 @@
 # file-viewer.png, the folder windows opened on a small working folder, and
 # about.png, the about window, and drilling-template.png, the template of the
 # first worked example, and plots.png, its diagrams, and simulation-port.png
-# and simulation-probe.png, the diagrams with a field solver's runs.
+# and simulation-probe.png, the diagrams with a field solver's runs; and in
+# languages/, every other window in English and in German (WINDOW-en.png,
+# WINDOW-de.png).
 # Builds first; needs xvfb and imagemagick (installed by scripts/install-deps.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,6 +48,7 @@ shoot() {  # shoot WINDOW PICTURE [FREQUENCY [VARIABLE=VALUE ...]]
   kill "$driver"; wait "$driver" 2>/dev/null || true
   driver=
   # Keep the window, drop the rest of the screen.
+  mkdir -p "$(dirname "docs/$picture")"
   convert "$work/root.png" -crop "$(awk '/^ready/ {print $2}' "$work/out")" +repage "docs/$picture"
   echo "docs/$picture: $(identify -format '%w x %h' "docs/$picture")"
 }
@@ -67,3 +70,11 @@ shoot Diagrammi plots.png
 runs=$top/tests/ui/plots/fixtures
 shoot Diagrammi simulation-port.png 10 QUINDRA_DEMO_RUN="$runs/wr90-16-normal"
 shoot Diagrammi simulation-probe.png 10 QUINDRA_DEMO_RUN="$runs/wr90-16-probe"
+# Every other window in English and in German.
+for lang in en de; do
+  shoot DimaDiForatura "languages/drilling-template-$lang.png" 10 QUINDRA_DEMO_LANG=$lang
+  shoot Diagrammi "languages/plots-$lang.png" 10 QUINDRA_DEMO_LANG=$lang QUINDRA_DEMO_RUN="$runs/wr90-16-normal"
+  for window in Form2:file-manager Form3:working-folder Form4:file-viewer Form5:about; do
+    shoot "${window%%:*}" "languages/${window#*:}-$lang.png" 10 QUINDRA_DEMO_LANG=$lang
+  done
+done

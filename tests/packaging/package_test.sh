@@ -69,6 +69,11 @@ appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.quindra.Quindr
   { appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.quindra.Quindra.metainfo.xml; failed=1; }
 dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || { echo "Recommends lacks qt6-wayland"; failed=1; }
 zcat /usr/share/man/man1/quindra-calc.1.gz | grep -q 'EXIT STATUS' || { echo "no manual page"; failed=1; }
+for page in quindra quindra-calc; do
+  zcat "/usr/share/man/de/man1/$page.1.gz" | grep -q 'SIEHE AUCH' || { echo "no German manual page of $page"; failed=1; }
+done
+/usr/bin/quindra-calc --lang de --guide WR90 10 16 | grep -q '^Hohlleiterwellenlänge' ||
+  { echo "the installed quindra-calc speaks no German"; failed=1; }
 dpkg-deb -f "$deb" Suggests | grep -q python3-openems || { echo "Suggests lacks the field solver"; failed=1; }
 # The installed quindra-calc finds its solver's driver beside it.
 if /usr/bin/python3 -c 'import openEMS' 2>/dev/null; then

@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "calc/phrase.h"
 #include "calc/numbers.h"
 #include "cli/command.h"
 #include "cli/cpus.h"
@@ -45,7 +46,7 @@ std::string batchRow(const BatchRow &row, bool json, bool &completed) {
 // or the output failed (said here, with its reason, and only here).
 int rowsStatus(const OrderedRows::Outcome &outcome, std::ostream &err) {
     if (outcome.writeFailed) {
-        err << "quindra-calc: cannot write the output"
+        err << "quindra-calc: " << phrase("Uso", "cannot write the output").str()
             << (outcome.writeError.empty() ? std::string() : ": " + outcome.writeError) << '\n';
         outputFailureSaid = true;
         return exitRefused;
@@ -60,7 +61,8 @@ bool writeHeader(std::ostream &out, std::ostream &err) {
     if (out.flush())
         return true;
     const int error = errno;
-    err << "quindra-calc: cannot write the output" << (error ? std::string(": ") + std::strerror(error) : "") << '\n';
+    err << "quindra-calc: " << phrase("Uso", "cannot write the output").str()
+        << (error ? std::string(": ") + std::strerror(error) : "") << '\n';
     outputFailureSaid = true;
     return false;
 }
@@ -225,7 +227,7 @@ int runBatch(const Request &request, std::istream &in, std::ostream &out, std::o
     }
     const int status = rowsStatus(rows.finish(), err);
     if (readFailed) {
-        err << "quindra-calc: cannot read the designs: " << reader.reason() << '\n';
+        err << "quindra-calc: " << phrase("Uso", "cannot read the designs: %1").arg(reader.reason()).str() << '\n';
         return exitRefused;
     }
     return status;
@@ -243,8 +245,10 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
     const double from = number((*request.sweep)[0]), to = number((*request.sweep)[1]),
                  step = number((*request.sweep)[2]);
     if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to) || !(to >= from) || (to - from) / step > 1e6) {
-        err << "quindra-calc: --sweep FROM TO STEP needs FROM <= TO, a STEP above 0 and at most a million rows\n"
-            << usageText;
+        err << "quindra-calc: "
+            << phrase("Uso", "--sweep FROM TO STEP needs FROM <= TO, a STEP above 0 and at most a million rows").str()
+            << '\n'
+            << usageText();
         return exitUsage;
     }
     // The other inputs as a single run takes them, with any frequency.
@@ -252,7 +256,9 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
     single.positional.insert(single.positional.begin(), "0");
     DesignInput base;
     if (makeInput(single, base)) {
-        err << "quindra-calc: --sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS\n" << usageText;
+        err << "quindra-calc: "
+            << phrase("Uso", "--sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS").str() << '\n'
+            << usageText();
         return exitUsage;
     }
     if (!request.json && !writeHeader(out, err))

@@ -1,5 +1,6 @@
 #include "cli/command.h"
 
+#include "calc/phrase.h"
 #include "calc/catalogue.h"
 #include "calc/version.h"
 #include "cli/batch.h"
@@ -56,8 +57,11 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
     }
     if (request.drawing) {
         if (!templateWriter) {
-            err << "quindra-calc: the drilling template is drawn by quindra-calc-template, which this run has not "
-                   "found\n";
+            err << "quindra-calc: "
+                << phrase("Uso",
+                          "the drilling template is drawn by quindra-calc-template, which this run has not found")
+                       .str()
+                << '\n';
             return exitRefused;
         }
         return templateWriter(request, design, err);
@@ -163,7 +167,7 @@ int withOutputChecked(int status) {
     errno = 0;
     if (!std::cout.flush() && !outputFailureReported()) {
         const int error = errno;
-        std::cerr << "quindra-calc: cannot write the output"
+        std::cerr << "quindra-calc: " << phrase("Uso", "cannot write the output").str()
                   << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
         status = exitRefused;
     }
@@ -172,6 +176,25 @@ int withOutputChecked(int status) {
     return status;
 }
 
+namespace {
+
+// The language of --lang it|en|de (or --lang=…), Italian without one or with
+// another value (which the reading of the arguments refuses).
+Language languageAsked(const std::vector<std::string> &args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::optional<std::string> code;
+        if (args[i] == "--lang" && i + 1 < args.size())
+            code = args[i + 1];
+        else if (args[i].starts_with("--lang="))
+            code = args[i].substr(7);
+        if (code)
+            return languageFromCode(QString::fromStdString(*code)).value_or(Language::italian);
+    }
+    return Language::italian;
+}
+
+} // namespace
+
 int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
                TemplateWriter templateWriter) {
     return runCommand(args, std::cin, out, err, templateWriter);
@@ -179,17 +202,18 @@ int runCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
 
 int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err,
                TemplateWriter templateWriter) {
+    // The language of the captions, messages and warnings, usage errors
+    // included, so it is taken before the arguments are read; the JSON keys
+    // and the CSV header are the scripts' and stay as they are.
+    if (const Language language = languageAsked(args); language != currentLanguage())
+        useLanguage(language);
     Request request;
     if (auto error = parse(args, request)) {
-        err << "quindra-calc: " << *error << '\n' << usageText;
+        err << "quindra-calc: " << *error << '\n' << usageText();
         return exitUsage;
     }
-    // The language of the captions, messages and warnings; the JSON keys and
-    // the CSV header are the scripts' and stay as they are.
-    if (request.lang)
-        useLanguage(*languageFromCode(QString::fromStdString(*request.lang)));
     if (request.help) {
-        out << usageText << '\n' << helpText;
+        out << usageText() << '\n' << helpText();
         return exitCompleted;
     }
     if (request.version) {
@@ -204,7 +228,7 @@ int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostr
         return runFile(request, out, err, templateWriter);
     DesignInput input;
     if (auto error = makeInput(request, input)) {
-        err << "quindra-calc: " << *error << '\n' << usageText;
+        err << "quindra-calc: " << *error << '\n' << usageText();
         return exitUsage;
     }
     if (request.save)

@@ -1,5 +1,6 @@
 #include "cli/helper.h"
 
+#include "calc/phrase.h"
 #include "cli/command.h"
 
 #include <unistd.h>
@@ -40,13 +41,18 @@ int becomeTemplateHelper(char **argv) {
         argv[0] = name.data();
         ::execv(name.c_str(), argv);
         const int error = errno;
-        std::cerr << "quindra-calc: cannot run the drawing helper " << name << ": " << std::strerror(error) << '\n';
+        std::cerr << "quindra-calc: "
+                  << phrase("Uso", "cannot run the drawing helper %1: %2").arg(name).arg(std::strerror(error)).str()
+                  << '\n';
         return exitRefused;
     }
-    std::cerr << "quindra-calc: --template needs the drawing helper " << helperName << ", which is not installed";
+    std::cerr << "quindra-calc: "
+              << phrase("Uso", "--template needs the drawing helper %1, which is not installed").arg(helperName).str();
     if (!places.empty())
-        std::cerr << " (looked in " << places.front().parent_path().string() << " and "
-                  << places.back().parent_path().string() << ")";
+        std::cerr << phrase("Uso", " (looked in %1 and %2)")
+                         .arg(places.front().parent_path().string())
+                         .arg(places.back().parent_path().string())
+                         .str();
     std::cerr << '\n';
     return exitRefused;
 }

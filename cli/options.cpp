@@ -2,6 +2,7 @@
 
 #include "calc/catalogue.h"
 #include "calc/numbers.h"
+#include "calc/phrase.h"
 #include "calc/tolerance.h"
 
 #include <cctype>
@@ -11,7 +12,11 @@
 
 namespace quindra::cli {
 
-const std::string_view usageText =
+namespace {
+
+// The forms of the command.
+constexpr const char *usageForms = QUINDRA_PHRASE(
+    "Uso",
     "Usage:\n"
     "  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS\n"
     "  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)\n"
@@ -31,106 +36,114 @@ const std::string_view usageText =
     "  quindra-calc -h | --help | --version\n"
     "Every form also takes --lang it|en|de: the language of the captions, messages and warnings.\n"
     "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
-    "An option's value may also follow it after \"=\" (--guide=WR90).\n";
+    "An option's value may also follow it after \"=\" (--guide=WR90).\n");
 
-const std::string_view helpText = "Dimensions a slotted-waveguide antenna, as the Quindra window does.\n"
-                                  "\n"
-                                  "FREQUENCY is in GHz, WIDTH and HEIGHT are the guide's inner dimensions in mm,\n"
-                                  "SLOTS is the number of slots. The texts are read as the window reads them:\n"
-                                  "the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.\n"
-                                  "--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide.\n"
-                                  "\n"
-                                  "--file runs the design saved in a design file (.dat), as the window runs it\n"
-                                  "after loading the file. --save writes the design file that the window would\n"
-                                  "save for those inputs and runs nothing; it never follows a link out of the\n"
-                                  "file's folder, and writes over a file that holds no design only with\n"
-                                  "--overwrite.\n"
-                                  "\n"
-                                  "--table adds the slot table of the drilling template: every slot's axis\n"
-                                  "and ends from the top edge of the guide, its side and offset, then the\n"
-                                  "launcher and the tuning screws from the bottom edge (mm). --template writes\n"
-                                  "the drilling template at true scale: a PDF of pages to print at 100 %, or\n"
-                                  "an SVG drawing; --length gives the piece of guide (one strip instead of two\n"
-                                  "templates), --wall its wall thickness (the outer edges are drawn too).\n"
-                                  "Every run checks the band: warnings go to standard error as lines starting\n"
-                                  "with \"avviso:\", and into the JSON as \"checks\".\n"
-                                  "\n"
-                                  "--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT\n"
-                                  "SLOTS or --guide NAME FREQUENCY SLOTS, fields separated by blanks, tabs or\n"
-                                  "commas, in double quotes as CSV has them where they hold a comma; a first\n"
-                                  "line that names the columns, such as frequency,width,height,slots, is a\n"
-                                  "header) and writes one row a design, as soon as it is computed: CSV with a\n"
-                                  "header (--csv, the default) or JSON Lines (--json). A refused line, or one\n"
-                                  "longer than 65536 bytes, gives its message in its row and the batch goes\n"
-                                  "on; the exit status is 1 when any line was refused, when standard input\n"
-                                  "cannot be read, or when the output cannot be written (the batch stops\n"
-                                  "there). --sweep runs the frequencies FROM + k x STEP up to TO, the other\n"
-                                  "inputs as given, and writes the same rows. Each row also carries what the\n"
-                                  "theoretical models say (slots on one face): patternWidth (degrees, -3 dB),\n"
-                                  "sideLobe (dB) and vswr2Bandwidth (GHz).\n"
-                                  "\n"
-                                  "The theoretical models (an ideal array: no coupling between slots, a thin\n"
-                                  "wall): --pattern writes the radiation pattern as CSV (angle in degrees, level\n"
-                                  "in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)\n"
-                                  "or across it (-180 .. 180), every --step degrees (1 by default); --match\n"
-                                  "writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz\n"
-                                  "every STEP; --tolerance moves every slot's axis and offset by up to MM mm\n"
-                                  "in --trials runs (2000; --seed makes them another reproducible set) and\n"
-                                  "says how the VSWR, the beam and the side lobes spread. With --json each\n"
-                                  "writes one object with its figures.\n"
-                                  "\n"
-                                  "--simulate checks the design in openEMS, a field solver (apt install openems\n"
-                                  "python3-openems), run as a process of its own: it writes the model into the\n"
-                                  "folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,\n"
-                                  "normal by default; progress on standard error) and prints the simulated\n"
-                                  "figures beside the program's. --feed port (the default) feeds the slots from\n"
-                                  "a TE10 port in the guide; --feed probe from the design's coaxial launcher, in\n"
-                                  "a piece of guide closed at both ends (--length, else the shortest that holds\n"
-                                  "slots, launcher and screws; the screws flush, or --screw-depth MM in).\n"
-                                  "--wall gives the walls their thickness.\n"
-                                  "--no-run writes the model only. The status is 1\n"
-                                  "when the design is refused, the solver is missing, the run fails or its\n"
-                                  "result is suspect (the reason on standard error).\n"
-                                  "\n"
-                                  "Options:\n"
-                                  "  --json            one JSON object on standard output instead of one line\n"
-                                  "                    per value; with --batch or --sweep, JSON Lines\n"
-                                  "  --guide NAME      choose a catalogue waveguide by its name\n"
-                                  "  --file PATH       run the design of a design file\n"
-                                  "  --save PATH       write a design file\n"
-                                  "  --overwrite       let --save write over a file that holds no design\n"
-                                  "  --table           the slot table, in mm and inches\n"
-                                  "  --template FILE   write the drilling template (.pdf or .svg)\n"
-                                  "  --faces one|both  slots on one broad face (the default) or on both\n"
-                                  "  --paper a4|letter the template's paper (the default follows the regional\n"
-                                  "                    settings)\n"
-                                  "  --length MM       the piece of guide: the template is one strip\n"
-                                  "  --wall MM         the guide's wall thickness: the outer edges are drawn\n"
-                                  "  --batch           designs from standard input, one row each\n"
-                                  "  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO\n"
-                                  "  --csv             rows as CSV with a header (the default of --batch and\n"
-                                  "                    --sweep; --pattern and --match write CSV too)\n"
-                                  "  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)\n"
-                                  "  --match FROM TO STEP  the match from FROM to TO GHz\n"
-                                  "  --tolerance MM    the bench tolerances (--trials N, --seed S)\n"
-                                  "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
-                                  "  --feed port|probe the solver's feed: a TE10 port or the coaxial launcher\n"
-                                  "  --screw-depth MM  the tuning screws' depth in the guide (--feed probe)\n"
-                                  "  --mesh coarse|normal|fine  the solver's mesh\n"
-                                  "  --threads N       the solver's threads (4), or the rows' of --batch and\n"
-                                  "                    --sweep (every CPU the run may use)\n"
-                                  "  --no-run          write the solver's model only\n"
-                                  "  --lang it|en|de   the language of the captions, messages and warnings:\n"
-                                  "                    Italian (the default), English or German; the JSON keys\n"
-                                  "                    and the CSV header stay as they are\n"
-                                  "  -h, --help        this text\n"
-                                  "  --version         the program's version\n"
-                                  "\n"
-                                  "Exit status: 0 completed (notices, if any, on standard error) or file\n"
-                                  "written, 1 the inputs were refused or the file could not be read or written\n"
-                                  "(the reason on standard error), 2 a usage error.\n";
+// The help after the usage, a paragraph at a time.
+constexpr const char *helpParagraphs[] = {
+    QUINDRA_PHRASE("Uso", "Dimensions a slotted-waveguide antenna, as the Quindra window does."),
+    QUINDRA_PHRASE("Uso", "FREQUENCY is in GHz, WIDTH and HEIGHT are the guide's inner dimensions in mm,\n"
+                          "SLOTS is the number of slots. The texts are read as the window reads them:\n"
+                          "the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.\n"
+                          "--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide."),
+    QUINDRA_PHRASE("Uso", "--file runs the design saved in a design file (.dat), as the window runs it\n"
+                          "after loading the file. --save writes the design file that the window would\n"
+                          "save for those inputs and runs nothing; it never follows a link out of the\n"
+                          "file's folder, and writes over a file that holds no design only with\n"
+                          "--overwrite."),
+    QUINDRA_PHRASE("Uso", "--table adds the slot table of the drilling template: every slot's axis\n"
+                          "and ends from the top edge of the guide, its side and offset, then the\n"
+                          "launcher and the tuning screws from the bottom edge (mm). --template writes\n"
+                          "the drilling template at true scale: a PDF of pages to print at 100 %, or\n"
+                          "an SVG drawing; --length gives the piece of guide (one strip instead of two\n"
+                          "templates), --wall its wall thickness (the outer edges are drawn too).\n"
+                          "Every run checks the band: warnings go to standard error as lines starting\n"
+                          "with \"avviso:\", and into the JSON as \"checks\"."),
+    QUINDRA_PHRASE("Uso", "--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT\n"
+                          "SLOTS or --guide NAME FREQUENCY SLOTS, fields separated by blanks, tabs or\n"
+                          "commas, in double quotes as CSV has them where they hold a comma; a first\n"
+                          "line that names the columns, such as frequency,width,height,slots, is a\n"
+                          "header) and writes one row a design, as soon as it is computed: CSV with a\n"
+                          "header (--csv, the default) or JSON Lines (--json). A refused line, or one\n"
+                          "longer than 65536 bytes, gives its message in its row and the batch goes\n"
+                          "on; the exit status is 1 when any line was refused, when standard input\n"
+                          "cannot be read, or when the output cannot be written (the batch stops\n"
+                          "there). --sweep runs the frequencies FROM + k x STEP up to TO, the other\n"
+                          "inputs as given, and writes the same rows. Each row also carries what the\n"
+                          "theoretical models say (slots on one face): patternWidth (degrees, -3 dB),\n"
+                          "sideLobe (dB) and vswr2Bandwidth (GHz)."),
+    QUINDRA_PHRASE("Uso", "The theoretical models (an ideal array: no coupling between slots, a thin\n"
+                          "wall): --pattern writes the radiation pattern as CSV (angle in degrees, level\n"
+                          "in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)\n"
+                          "or across it (-180 .. 180), every --step degrees (1 by default); --match\n"
+                          "writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz\n"
+                          "every STEP; --tolerance moves every slot's axis and offset by up to MM mm\n"
+                          "in --trials runs (2000; --seed makes them another reproducible set) and\n"
+                          "says how the VSWR, the beam and the side lobes spread. With --json each\n"
+                          "writes one object with its figures."),
+    QUINDRA_PHRASE("Uso", "--simulate checks the design in openEMS, a field solver (apt install openems\n"
+                          "python3-openems), run as a process of its own: it writes the model into the\n"
+                          "folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,\n"
+                          "normal by default; progress on standard error) and prints the simulated\n"
+                          "figures beside the program's. --feed port (the default) feeds the slots from\n"
+                          "a TE10 port in the guide; --feed probe from the design's coaxial launcher, in\n"
+                          "a piece of guide closed at both ends (--length, else the shortest that holds\n"
+                          "slots, launcher and screws; the screws flush, or --screw-depth MM in).\n"
+                          "--wall gives the walls their thickness.\n"
+                          "--no-run writes the model only. The status is 1\n"
+                          "when the design is refused, the solver is missing, the run fails or its\n"
+                          "result is suspect (the reason on standard error)."),
+    QUINDRA_PHRASE("Uso", "Options:\n"
+                          "  --json            one JSON object on standard output instead of one line\n"
+                          "                    per value; with --batch or --sweep, JSON Lines\n"
+                          "  --guide NAME      choose a catalogue waveguide by its name\n"
+                          "  --file PATH       run the design of a design file\n"
+                          "  --save PATH       write a design file\n"
+                          "  --overwrite       let --save write over a file that holds no design\n"
+                          "  --table           the slot table, in mm and inches\n"
+                          "  --template FILE   write the drilling template (.pdf or .svg)\n"
+                          "  --faces one|both  slots on one broad face (the default) or on both\n"
+                          "  --paper a4|letter the template's paper (the default follows the regional\n"
+                          "                    settings)\n"
+                          "  --length MM       the piece of guide: the template is one strip\n"
+                          "  --wall MM         the guide's wall thickness: the outer edges are drawn\n"
+                          "  --batch           designs from standard input, one row each\n"
+                          "  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO\n"
+                          "  --csv             rows as CSV with a header (the default of --batch and\n"
+                          "                    --sweep; --pattern and --match write CSV too)\n"
+                          "  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)\n"
+                          "  --match FROM TO STEP  the match from FROM to TO GHz\n"
+                          "  --tolerance MM    the bench tolerances (--trials N, --seed S)\n"
+                          "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
+                          "  --feed port|probe the solver's feed: a TE10 port or the coaxial launcher\n"
+                          "  --screw-depth MM  the tuning screws' depth in the guide (--feed probe)\n"
+                          "  --mesh coarse|normal|fine  the solver's mesh\n"
+                          "  --threads N       the solver's threads (4), or the rows' of --batch and\n"
+                          "                    --sweep (every CPU the run may use)\n"
+                          "  --no-run          write the solver's model only\n"
+                          "  --lang it|en|de   the language of the captions, messages and warnings:\n"
+                          "                    Italian (the default), English or German; the JSON keys\n"
+                          "                    and the CSV header stay as they are\n"
+                          "  -h, --help        this text\n"
+                          "  --version         the program's version"),
+    QUINDRA_PHRASE("Uso", "Exit status: 0 completed (notices, if any, on standard error) or file\n"
+                          "written, 1 the inputs were refused or the file could not be read or written\n"
+                          "(the reason on standard error), 2 a usage error.\n"),
+};
+
+} // namespace
+
+std::string usageText() { return phrase("Uso", usageForms).str(); }
+
+std::string helpText() {
+    std::string text;
+    for (const char *paragraph : helpParagraphs)
+        text += (text.empty() ? "" : "\n\n") + phrase("Uso", paragraph).str();
+    return text;
+}
 
 namespace {
+
+std::string said(const char *text) { return phrase("Uso", text).str(); }
 
 // The options that take a value, and where the value goes.
 std::optional<std::string> *valueOption(Request &r, const std::string &name) {
@@ -185,18 +198,19 @@ bool endsWith(const std::string &s, std::string_view end) {
 std::optional<std::string> modelValueError(const Request &request) {
     const ModelOptions o = modelOptions(request);
     if (request.step && !(o.step > 0 && o.step <= 90 && 360 / o.step <= 1e6))
-        return "--step takes degrees above 0 and up to 90, at most a million points";
+        return said(QUINDRA_PHRASE("Uso", "--step takes degrees above 0 and up to 90, at most a million points"));
     if (request.match && !(o.every > 0 && std::isfinite(o.from) && std::isfinite(o.to) && o.from > 0 &&
                            o.to >= o.from && (o.to - o.from) / o.every <= 1e6))
-        return "--match FROM TO STEP needs 0 < FROM <= TO, a STEP above 0 and at most a million rows";
+        return said(QUINDRA_PHRASE(
+            "Uso", "--match FROM TO STEP needs 0 < FROM <= TO, a STEP above 0 and at most a million rows"));
     if (request.tolerance && !(o.spread >= 0 && std::isfinite(o.spread)))
-        return "--tolerance takes millimetres, 0 or more";
+        return said(QUINDRA_PHRASE("Uso", "--tolerance takes millimetres, 0 or more"));
     if (request.trials && !(o.trials >= 1 && o.trials <= maxTrials))
-        return "--trials takes a whole number from 1 to " + std::to_string(maxTrials);
+        return phrase("Uso", "--trials takes a whole number from 1 to %1").arg(maxTrials).str();
     if (request.seed && !wholeNumber(*request.seed))
-        return "--seed takes a whole number from 0 to 18446744073709551615";
+        return said(QUINDRA_PHRASE("Uso", "--seed takes a whole number from 0 to 18446744073709551615"));
     if (request.threads && !(o.threads >= 1 && o.threads <= 64))
-        return "--threads takes a whole number from 1 to 64";
+        return said(QUINDRA_PHRASE("Uso", "--threads takes a whole number from 1 to 64"));
     return std::nullopt;
 }
 
@@ -216,9 +230,9 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
             const std::string name = arg.substr(0, equals);
             std::optional<std::string> *slot = valueOption(request, name);
             if (!slot)
-                return name + " takes no value";
+                return phrase("Uso", "%1 takes no value").arg(name).str();
             if (*slot)
-                return name + " given twice";
+                return phrase("Uso", "%1 given twice").arg(name).str();
             *slot = arg.substr(equals + 1);
         } else if (arg == "--batch") {
             request.batch = true;
@@ -227,9 +241,9 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         } else if (arg == "--sweep" || arg == "--match") {
             auto &range = arg == "--sweep" ? request.sweep : request.match;
             if (i + 3 >= args.size())
-                return arg + " needs FROM TO STEP";
+                return phrase("Uso", "%1 needs FROM TO STEP").arg(arg).str();
             if (range)
-                return arg + " given twice";
+                return phrase("Uso", "%1 given twice").arg(arg).str();
             range = {args[i + 1], args[i + 2], args[i + 3]};
             i += 3;
         } else if (arg == "--pattern") {
@@ -250,72 +264,79 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
             request.table = true;
         } else if (std::optional<std::string> *slot = valueOption(request, arg)) {
             if (i + 1 >= args.size())
-                return arg + (arg == "--guide" ? " needs a waveguide name" : " needs a value");
+                return phrase("Uso", arg == "--guide" ? QUINDRA_PHRASE("Uso", "%1 needs a waveguide name")
+                                                      : QUINDRA_PHRASE("Uso", "%1 needs a value"))
+                    .arg(arg)
+                    .str();
             if (*slot)
-                return arg + " given twice";
+                return phrase("Uso", "%1 given twice").arg(arg).str();
             *slot = args[++i];
         } else {
-            return "unknown option " + arg;
+            return phrase("Uso", "unknown option %1").arg(arg).str();
         }
     }
     if (request.lang && *request.lang != "it" && *request.lang != "en" && *request.lang != "de")
-        return "--lang takes it, en or de";
+        return said(QUINDRA_PHRASE("Uso", "--lang takes it, en or de"));
     if (request.file && (request.save || request.guide || !request.positional.empty()))
-        return "--file PATH takes nothing else";
+        return said(QUINDRA_PHRASE("Uso", "--file PATH takes nothing else"));
     if (request.overwrite && !request.save)
-        return "--overwrite goes with --save";
+        return said(QUINDRA_PHRASE("Uso", "--overwrite goes with --save"));
     if (request.save && request.json)
-        return "--save writes a file and prints nothing: no --json";
+        return said(QUINDRA_PHRASE("Uso", "--save writes a file and prints nothing: no --json"));
     if (request.drawing && (request.save || request.json || request.table))
-        return "--template writes a file and prints nothing: no --save, --json or --table";
+        return said(QUINDRA_PHRASE("Uso", "--template writes a file and prints nothing: no --save, --json or --table"));
     if (request.drawing && !(endsWith(*request.drawing, ".pdf") || endsWith(*request.drawing, ".svg")))
-        return "--template PATH ends in .pdf or .svg";
+        return said(QUINDRA_PHRASE("Uso", "--template PATH ends in .pdf or .svg"));
     if (request.paper && !request.drawing)
-        return "--paper goes with --template";
+        return said(QUINDRA_PHRASE("Uso", "--paper goes with --template"));
     if ((request.length || request.wall) && !request.drawing && !request.simulate)
-        return "--length and --wall go with --template or --simulate";
+        return said(QUINDRA_PHRASE("Uso", "--length and --wall go with --template or --simulate"));
     if (request.screwDepth && !(request.simulate && request.feed && *request.feed == "probe"))
-        return "--screw-depth goes with --simulate --feed probe";
+        return said(QUINDRA_PHRASE("Uso", "--screw-depth goes with --simulate --feed probe"));
     if (request.length && request.simulate && !(request.feed && *request.feed == "probe"))
-        return "--length goes with --simulate --feed probe: the port's guide runs on into the absorber";
+        return said(QUINDRA_PHRASE(
+            "Uso", "--length goes with --simulate --feed probe: the port's guide runs on into the absorber"));
     if (request.faces && !request.drawing && !request.table && !request.model() && !request.simulate)
-        return "--faces goes with --template, --table, --pattern, --match or --tolerance";
+        return said(QUINDRA_PHRASE("Uso", "--faces goes with --template, --table, --pattern, --match or --tolerance"));
     if ((request.pattern ? 1 : 0) + (request.match ? 1 : 0) + (request.tolerance ? 1 : 0) > 1)
-        return "--pattern, --match or --tolerance: one at a time";
+        return said(QUINDRA_PHRASE("Uso", "--pattern, --match or --tolerance: one at a time"));
     if (request.model() && (request.save || request.drawing || request.table || request.batch || request.sweep))
-        return "--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or "
-               "--sweep";
+        return said(QUINDRA_PHRASE(
+            "Uso", "--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or "
+                   "--sweep"));
     if ((request.plane || request.step) && !request.pattern)
-        return "--plane and --step go with --pattern";
+        return said(QUINDRA_PHRASE("Uso", "--plane and --step go with --pattern"));
     if (request.plane && *request.plane != "axis" && *request.plane != "transverse")
-        return "--plane takes axis or transverse";
+        return said(QUINDRA_PHRASE("Uso", "--plane takes axis or transverse"));
     if ((request.trials || request.seed) && !request.tolerance)
-        return "--trials and --seed go with --tolerance";
+        return said(QUINDRA_PHRASE("Uso", "--trials and --seed go with --tolerance"));
     if ((request.mesh || request.noRun || request.feed) && !request.simulate)
-        return "--mesh, --feed and --no-run go with --simulate";
+        return said(QUINDRA_PHRASE("Uso", "--mesh, --feed and --no-run go with --simulate"));
     if (request.threads && !request.simulate && !request.batch && !request.sweep)
-        return "--threads goes with --simulate, --batch or --sweep";
+        return said(QUINDRA_PHRASE("Uso", "--threads goes with --simulate, --batch or --sweep"));
     if (request.feed && *request.feed != "port" && *request.feed != "probe")
-        return "--feed takes port or probe";
+        return said(QUINDRA_PHRASE("Uso", "--feed takes port or probe"));
     if (request.simulate &&
         (request.model() || request.save || request.drawing || request.table || request.batch || request.sweep))
-        return "--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, "
-               "--batch or --sweep";
+        return said(QUINDRA_PHRASE(
+            "Uso", "--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, "
+                   "--batch or --sweep"));
     if (request.mesh && *request.mesh != "coarse" && *request.mesh != "normal" && *request.mesh != "fine")
-        return "--mesh takes coarse, normal or fine";
+        return said(QUINDRA_PHRASE("Uso", "--mesh takes coarse, normal or fine"));
     if (request.faces && *request.faces != "one" && *request.faces != "both")
-        return "--faces takes one or both";
+        return said(QUINDRA_PHRASE("Uso", "--faces takes one or both"));
     if (request.paper && *request.paper != "a4" && *request.paper != "letter")
-        return "--paper takes a4 or letter";
+        return said(QUINDRA_PHRASE("Uso", "--paper takes a4 or letter"));
     if ((request.batch || request.sweep) &&
         (request.file || request.save || request.drawing || request.table || (request.batch && request.sweep)))
-        return "--batch and --sweep take designs and write one row each: no --file, --save, --template, --table";
+        return said(QUINDRA_PHRASE(
+            "Uso", "--batch and --sweep take designs and write one row each: no --file, --save, --template, --table"));
     if (request.batch && (request.guide || !request.positional.empty()))
-        return "--batch reads its designs from standard input";
+        return said(QUINDRA_PHRASE("Uso", "--batch reads its designs from standard input"));
     if (request.csv && !(request.batch || request.sweep || request.pattern || request.match))
-        return "--csv goes with --batch, --sweep, --pattern or --match";
+        return said(QUINDRA_PHRASE("Uso", "--csv goes with --batch, --sweep, --pattern or --match"));
     if (request.csv && request.json)
-        return "--csv or --json, not both";
+        return said(QUINDRA_PHRASE("Uso", "--csv or --json, not both"));
     return modelValueError(request);
 }
 
@@ -323,7 +344,7 @@ std::optional<std::string> guideInput(const std::string &name, const std::string
                                       DesignInput &input) {
     const auto row = findWaveguide(name);
     if (!row)
-        return "unknown waveguide " + name + " (WR650 .. WR42)";
+        return phrase("Uso", "unknown waveguide %1 (WR650 .. WR42)").arg(name).str();
     const auto preset = waveguidePreset(row->position, '.');
     input = {row->position, frequency, preset->width, preset->height, slots};
     return std::nullopt;
@@ -332,11 +353,11 @@ std::optional<std::string> guideInput(const std::string &name, const std::string
 std::optional<std::string> makeInput(const Request &request, DesignInput &input) {
     if (request.guide) {
         if (request.positional.size() != 2)
-            return "--guide NAME takes FREQUENCY and SLOTS";
+            return said(QUINDRA_PHRASE("Uso", "--guide NAME takes FREQUENCY and SLOTS"));
         return guideInput(*request.guide, request.positional[0], request.positional[1], input);
     }
     if (request.positional.size() != 4)
-        return "expected FREQUENCY WIDTH HEIGHT SLOTS";
+        return said(QUINDRA_PHRASE("Uso", "expected FREQUENCY WIDTH HEIGHT SLOTS"));
     input = {-1, request.positional[0], request.positional[1], request.positional[2], request.positional[3]};
     return std::nullopt;
 }

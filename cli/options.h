@@ -14,8 +14,10 @@
 
 namespace quindra::cli {
 
-extern const std::string_view usageText;
-extern const std::string_view helpText;
+// The usage and the help after it, in the language chosen (English unless
+// German is).
+std::string usageText();
+std::string helpText();
 
 struct Request {
     bool json = false;

@@ -1647,4 +1647,458 @@ Bohrung	Achse mm	Achse in</translation>
         <translation>Resonanzverschiebung durch den Schlitzlängenfehler in MHz</translation>
     </message>
 </context>
+<context>
+    <name>Uso</name>
+    <message>
+        <source>cannot write the output</source>
+        <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot read the designs: %1</source>
+        <translation>die Entwürfe können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>--sweep FROM TO STEP needs FROM &lt;= TO, a STEP above 0 and at most a million rows</source>
+        <translation>--sweep VON BIS SCHRITT braucht VON &lt;= BIS, einen SCHRITT über 0 und höchstens eine Million Zeilen</translation>
+    </message>
+    <message>
+        <source>--sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS</source>
+        <translation>--sweep VON BIS SCHRITT nimmt BREITE HÖHE SCHLITZE oder --guide NAME SCHLITZE</translation>
+    </message>
+    <message>
+        <source>the drilling template is drawn by quindra-calc-template, which this run has not found</source>
+        <translation>die Bohrschablone zeichnet quindra-calc-template, das dieser Lauf nicht gefunden hat</translation>
+    </message>
+    <message>
+        <source>cannot run the drawing helper %1: %2</source>
+        <translation>der Zeichenhelfer %1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>--template needs the drawing helper %1, which is not installed</source>
+        <translation>--template braucht den Zeichenhelfer %1, der nicht installiert ist</translation>
+    </message>
+    <message>
+        <source> (looked in %1 and %2)</source>
+        <translation> (gesucht in %1 und %2)</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Verwendung:
+  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
+  quindra-calc [--json] --file PFAD
+  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
+  quindra-calc [--json] --table [--faces one|both] ENTWURF
+  quindra-calc --template DATEI.pdf|DATEI.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] ENTWURF
+  quindra-calc --batch [--csv | --json] [--threads N]   (Entwürfe von der Standardeingabe, einer je Zeile)
+  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
+  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--json] ENTWURF
+  quindra-calc --match VON BIS SCHRITT [--faces one|both] [--json] ENTWURF
+  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] ENTWURF
+  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
+  quindra-calc -h | --help | --version
+Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
+ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
+Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>Dimensions a slotted-waveguide antenna, as the Quindra window does.</source>
+        <translation>Bemisst eine Schlitzantenne im Hohlleiter, wie es das Quindra-Fenster tut.</translation>
+    </message>
+    <message>
+        <source>FREQUENCY is in GHz, WIDTH and HEIGHT are the guide&apos;s inner dimensions in mm,
+SLOTS is the number of slots. The texts are read as the window reads them:
+the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.
+--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide.</source>
+        <translation>FREQUENZ ist in GHz, BREITE und HÖHE sind die Innenmaße des Hohlleiters in
+mm, SCHLITZE ist die Zahl der Schlitze. Die Texte werden gelesen, wie das
+Fenster sie liest: Das erste Komma von FREQUENZ, BREITE und HÖHE gilt als
+Dezimalpunkt. --guide nimmt BREITE und HÖHE aus der Katalogzeile dieses
+Hohlleiters.</translation>
+    </message>
+    <message>
+        <source>--file runs the design saved in a design file (.dat), as the window runs it
+after loading the file. --save writes the design file that the window would
+save for those inputs and runs nothing; it never follows a link out of the
+file&apos;s folder, and writes over a file that holds no design only with
+--overwrite.</source>
+        <translation>--file führt den in einer Entwurfsdatei (.dat) gespeicherten Entwurf aus, wie
+das Fenster ihn nach dem Laden der Datei ausführt. --save schreibt die
+Entwurfsdatei, die das Fenster für diese Eingaben speichern würde, und
+berechnet nichts; es folgt nie einem Verweis aus dem Ordner der Datei hinaus
+und schreibt über eine Datei ohne Entwurf nur mit --overwrite.</translation>
+    </message>
+    <message>
+        <source>--table adds the slot table of the drilling template: every slot&apos;s axis
+and ends from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
+        <translation>--table fügt die Schlitztabelle der Bohrschablone hinzu: Achse und Enden
+jedes Schlitzes ab der Oberkante des Hohlleiters, seine Seite und sein
+Versatz, dann die Einkopplung und die Abstimmschrauben ab der Unterkante (mm).
+--template schreibt die Bohrschablone in wahrer Größe: ein PDF mit Seiten zum
+Druck mit 100 % oder eine SVG-Zeichnung; --length gibt das Hohlleiterstück an
+(ein Streifen statt zweier Schablonen), --wall seine Wandstärke (die
+Außenkanten werden mitgezeichnet). Jeder Lauf prüft das Band: Warnungen gehen
+auf die Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins
+JSON als &quot;checks&quot;.</translation>
+    </message>
+    <message>
+        <source>--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT
+SLOTS or --guide NAME FREQUENCY SLOTS, fields separated by blanks, tabs or
+commas, in double quotes as CSV has them where they hold a comma; a first
+line that names the columns, such as frequency,width,height,slots, is a
+header) and writes one row a design, as soon as it is computed: CSV with a
+header (--csv, the default) or JSON Lines (--json). A refused line, or one
+longer than 65536 bytes, gives its message in its row and the batch goes
+on; the exit status is 1 when any line was refused, when standard input
+cannot be read, or when the output cannot be written (the batch stops
+there). --sweep runs the frequencies FROM + k x STEP up to TO, the other
+inputs as given, and writes the same rows. Each row also carries what the
+theoretical models say (slots on one face): patternWidth (degrees, -3 dB),
+sideLobe (dB) and vswr2Bandwidth (GHz).</source>
+        <translation>--batch liest einen Entwurf je Zeile von der Standardeingabe (FREQUENZ BREITE
+HÖHE SCHLITZE oder --guide NAME FREQUENZ SCHLITZE, Felder getrennt durch
+Leerzeichen, Tabulatoren oder Kommas, in doppelten Anführungszeichen, wie CSV
+sie setzt, wo sie ein Komma enthalten; eine erste Zeile, die die Spalten
+benennt, etwa frequency,width,height,slots, ist eine Kopfzeile) und schreibt
+eine Zeile je Entwurf, sobald er berechnet ist: CSV mit Kopfzeile (--csv,
+vorgegeben) oder JSON Lines (--json). Eine abgelehnte Zeile, oder eine längere
+als 65536 Bytes, gibt ihre Meldung in ihrer Zeile aus, und der Stapel läuft
+weiter; der Rückgabewert ist 1, wenn eine Zeile abgelehnt wurde, wenn die
+Standardeingabe nicht gelesen werden kann oder wenn die Ausgabe nicht
+geschrieben werden kann (dort endet der Stapel). --sweep berechnet die
+Frequenzen VON + k x SCHRITT bis BIS, die übrigen Eingaben wie angegeben, und
+schreibt dieselben Zeilen. Jede Zeile trägt auch, was die theoretischen
+Modelle sagen (Schlitze auf einer Seite): patternWidth (Grad, -3 dB), sideLobe
+(dB) und vswr2Bandwidth (GHz).</translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+in --trials runs (2000; --seed makes them another reproducible set) and
+says how the VSWR, the beam and the side lobes spread. With --json each
+writes one object with its figures.</source>
+        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
+Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
+(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
+(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
+(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
+das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
+Versatz jedes Schlitzes um bis zu MM mm in --trials Läufen (2000; --seed macht
+daraus eine andere wiederholbare Reihe) und sagt, wie weit SWR, Keule und
+Nebenkeulen streuen. Mit --json schreibt jede ein Objekt mit ihren Werten.</translation>
+    </message>
+    <message>
+        <source>--simulate checks the design in openEMS, a field solver (apt install openems
+python3-openems), run as a process of its own: it writes the model into the
+folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,
+normal by default; progress on standard error) and prints the simulated
+figures beside the program&apos;s. --feed port (the default) feeds the slots from
+a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
+a piece of guide closed at both ends (--length, else the shortest that holds
+slots, launcher and screws; the screws flush, or --screw-depth MM in).
+--wall gives the walls their thickness.
+--no-run writes the model only. The status is 1
+when the design is refused, the solver is missing, the run fails or its
+result is suspect (the reason on standard error).</source>
+        <translation>--simulate prüft den Entwurf in openEMS, einem Feldlöser (apt install openems
+python3-openems), der als eigener Prozess läuft: Es schreibt das Modell in den
+Ordner ORDNER (model.json, model.xml), rechnet es (--threads, vorgegeben 4;
+--mesh, vorgegeben normal; Fortschritt auf der Standardfehlerausgabe) und gibt
+die simulierten Werte neben denen des Programms aus. --feed port (vorgegeben)
+speist die Schlitze aus einem TE10-Port im Hohlleiter; --feed probe aus der
+koaxialen Einkopplung des Entwurfs, in einem an beiden Enden geschlossenen
+Hohlleiterstück (--length, sonst das kürzeste, das Schlitze, Einkopplung und
+Schrauben aufnimmt; die Schrauben bündig, oder --screw-depth MM eingedreht).
+--wall gibt den Wänden ihre Stärke. --no-run schreibt nur das Modell. Der
+Rückgabewert ist 1, wenn der Entwurf abgelehnt wird, der Löser fehlt, der
+Lauf fehlschlägt oder sein Ergebnis verdächtig ist (der Grund auf der
+Standardfehlerausgabe).</translation>
+    </message>
+    <message>
+        <source>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</source>
+        <translation>Optionen:
+  --json            ein JSON-Objekt auf der Standardausgabe statt einer Zeile
+                    je Wert; mit --batch oder --sweep JSON Lines
+  --guide NAME      einen Hohlleiter des Katalogs nach seinem Namen wählen
+  --file PFAD       den Entwurf einer Entwurfsdatei ausführen
+  --save PFAD       eine Entwurfsdatei schreiben
+  --overwrite       --save über eine Datei ohne Entwurf schreiben lassen
+  --table           die Schlitztabelle, in mm und Zoll
+  --template DATEI  die Bohrschablone schreiben (.pdf oder .svg)
+  --faces one|both  Schlitze auf einer Breitseite (vorgegeben) oder auf beiden
+  --paper a4|letter das Papier der Schablone (vorgegeben nach den
+                    Regionaleinstellungen)
+  --length MM       das Hohlleiterstück: die Schablone ist ein Streifen
+  --wall MM         die Wandstärke des Hohlleiters: die Außenkanten werden
+                    mitgezeichnet
+  --batch           Entwürfe von der Standardeingabe, je eine Zeile
+  --sweep VON BIS SCHRITT  die Frequenzen VON, VON + SCHRITT, ... bis BIS
+  --csv             Zeilen als CSV mit Kopfzeile (vorgegeben bei --batch und
+                    --sweep; --pattern und --match schreiben auch CSV)
+  --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
+                    GRAD)
+  --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
+  --tolerance MM    die Toleranzen der Werkbank (--trials N, --seed S)
+  --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
+                    --no-run)
+  --feed port|probe die Speisung des Lösers: ein TE10-Port oder die koaxiale
+                    Einkopplung
+  --screw-depth MM  die Tiefe der Abstimmschrauben im Hohlleiter (--feed
+                    probe)
+  --mesh coarse|normal|fine  das Gitter des Lösers
+  --threads N       die Threads des Lösers (4), oder die der Zeilen von --batch
+                    und --sweep (jede CPU, die der Lauf nutzen darf)
+  --no-run          nur das Modell des Lösers schreiben
+  --lang it|en|de   die Sprache der Beschriftungen, Meldungen und Warnungen:
+                    Italienisch (vorgegeben), Englisch oder Deutsch; die
+                    JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
+  -h, --help        dieser Text
+  --version         die Version des Programms</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 completed (notices, if any, on standard error) or file
+written, 1 the inputs were refused or the file could not be read or written
+(the reason on standard error), 2 a usage error.
+</source>
+        <translation>Rückgabewert: 0 abgeschlossen (Hinweise, falls vorhanden, auf der
+Standardfehlerausgabe) oder Datei geschrieben, 1 die Eingaben wurden abgelehnt
+oder die Datei ließ sich nicht lesen oder schreiben (der Grund auf der
+Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
+</translation>
+    </message>
+    <message>
+        <source>--step takes degrees above 0 and up to 90, at most a million points</source>
+        <translation>--step nimmt Grad über 0 und bis 90, höchstens eine Million Punkte</translation>
+    </message>
+    <message>
+        <source>--match FROM TO STEP needs 0 &lt; FROM &lt;= TO, a STEP above 0 and at most a million rows</source>
+        <translation>--match VON BIS SCHRITT braucht 0 &lt; VON &lt;= BIS, einen SCHRITT über 0 und höchstens eine Million Zeilen</translation>
+    </message>
+    <message>
+        <source>--tolerance takes millimetres, 0 or more</source>
+        <translation>--tolerance nimmt Millimeter, 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>--trials takes a whole number from 1 to %1</source>
+        <translation>--trials nimmt eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615</source>
+        <translation>--seed nimmt eine ganze Zahl von 0 bis 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--threads takes a whole number from 1 to 64</source>
+        <translation>--threads nimmt eine ganze Zahl von 1 bis 64</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs FROM TO STEP</source>
+        <translation>%1 braucht VON BIS SCHRITT</translation>
+    </message>
+    <message>
+        <source>%1 needs a waveguide name</source>
+        <translation>%1 braucht den Namen eines Hohlleiters</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>--lang takes it, en or de</source>
+        <translation>--lang nimmt it, en oder de</translation>
+    </message>
+    <message>
+        <source>--file PATH takes nothing else</source>
+        <translation>--file PFAD nimmt nichts weiter</translation>
+    </message>
+    <message>
+        <source>--overwrite goes with --save</source>
+        <translation>--overwrite gehört zu --save</translation>
+    </message>
+    <message>
+        <source>--save writes a file and prints nothing: no --json</source>
+        <translation>--save schreibt eine Datei und gibt nichts aus: kein --json</translation>
+    </message>
+    <message>
+        <source>--template writes a file and prints nothing: no --save, --json or --table</source>
+        <translation>--template schreibt eine Datei und gibt nichts aus: kein --save, --json oder --table</translation>
+    </message>
+    <message>
+        <source>--template PATH ends in .pdf or .svg</source>
+        <translation>--template PFAD endet auf .pdf oder .svg</translation>
+    </message>
+    <message>
+        <source>--paper goes with --template</source>
+        <translation>--paper gehört zu --template</translation>
+    </message>
+    <message>
+        <source>--length and --wall go with --template or --simulate</source>
+        <translation>--length und --wall gehören zu --template oder --simulate</translation>
+    </message>
+    <message>
+        <source>--screw-depth goes with --simulate --feed probe</source>
+        <translation>--screw-depth gehört zu --simulate --feed probe</translation>
+    </message>
+    <message>
+        <source>--length goes with --simulate --feed probe: the port&apos;s guide runs on into the absorber</source>
+        <translation>--length gehört zu --simulate --feed probe: der Hohlleiter des Ports läuft in den Absorber weiter</translation>
+    </message>
+    <message>
+        <source>--faces goes with --template, --table, --pattern, --match or --tolerance</source>
+        <translation>--faces gehört zu --template, --table, --pattern, --match oder --tolerance</translation>
+    </message>
+    <message>
+        <source>--pattern, --match or --tolerance: one at a time</source>
+        <translation>--pattern, --match oder --tolerance: nur eines auf einmal</translation>
+    </message>
+    <message>
+        <source>--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or --sweep</source>
+        <translation>--pattern, --match und --tolerance nehmen einen Entwurf: kein --save, --template, --table, --batch oder --sweep</translation>
+    </message>
+    <message>
+        <source>--plane and --step go with --pattern</source>
+        <translation>--plane und --step gehören zu --pattern</translation>
+    </message>
+    <message>
+        <source>--plane takes axis or transverse</source>
+        <translation>--plane nimmt axis oder transverse</translation>
+    </message>
+    <message>
+        <source>--trials and --seed go with --tolerance</source>
+        <translation>--trials und --seed gehören zu --tolerance</translation>
+    </message>
+    <message>
+        <source>--mesh, --feed and --no-run go with --simulate</source>
+        <translation>--mesh, --feed und --no-run gehören zu --simulate</translation>
+    </message>
+    <message>
+        <source>--threads goes with --simulate, --batch or --sweep</source>
+        <translation>--threads gehört zu --simulate, --batch oder --sweep</translation>
+    </message>
+    <message>
+        <source>--feed takes port or probe</source>
+        <translation>--feed nimmt port oder probe</translation>
+    </message>
+    <message>
+        <source>--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, --batch or --sweep</source>
+        <translation>--simulate nimmt einen Entwurf: kein --pattern, --match, --tolerance, --save, --template, --table, --batch oder --sweep</translation>
+    </message>
+    <message>
+        <source>--mesh takes coarse, normal or fine</source>
+        <translation>--mesh nimmt coarse, normal oder fine</translation>
+    </message>
+    <message>
+        <source>--faces takes one or both</source>
+        <translation>--faces nimmt one oder both</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter</source>
+        <translation>--paper nimmt a4 oder letter</translation>
+    </message>
+    <message>
+        <source>--batch and --sweep take designs and write one row each: no --file, --save, --template, --table</source>
+        <translation>--batch und --sweep nehmen Entwürfe und schreiben je eine Zeile: kein --file, --save, --template, --table</translation>
+    </message>
+    <message>
+        <source>--batch reads its designs from standard input</source>
+        <translation>--batch liest seine Entwürfe von der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>--csv goes with --batch, --sweep, --pattern or --match</source>
+        <translation>--csv gehört zu --batch, --sweep, --pattern oder --match</translation>
+    </message>
+    <message>
+        <source>--csv or --json, not both</source>
+        <translation>--csv oder --json, nicht beide</translation>
+    </message>
+    <message>
+        <source>unknown waveguide %1 (WR650 .. WR42)</source>
+        <translation>unbekannter Hohlleiter %1 (WR650 .. WR42)</translation>
+    </message>
+    <message>
+        <source>--guide NAME takes FREQUENCY and SLOTS</source>
+        <translation>--guide NAME nimmt FREQUENZ und SCHLITZE</translation>
+    </message>
+    <message>
+        <source>expected FREQUENCY WIDTH HEIGHT SLOTS</source>
+        <translation>erwartet: FREQUENZ BREITE HÖHE SCHLITZE</translation>
+    </message>
+</context>
 </TS>

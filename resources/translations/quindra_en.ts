@@ -1647,4 +1647,447 @@ hole	axis mm	axis in</translation>
         <translation>Resonance shift from the slot length error in MHz</translation>
     </message>
 </context>
+<context>
+    <name>Uso</name>
+    <message>
+        <source>cannot write the output</source>
+        <translation>cannot write the output</translation>
+    </message>
+    <message>
+        <source>cannot read the designs: %1</source>
+        <translation>cannot read the designs: %1</translation>
+    </message>
+    <message>
+        <source>--sweep FROM TO STEP needs FROM &lt;= TO, a STEP above 0 and at most a million rows</source>
+        <translation>--sweep FROM TO STEP needs FROM &lt;= TO, a STEP above 0 and at most a million rows</translation>
+    </message>
+    <message>
+        <source>--sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS</source>
+        <translation>--sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS</translation>
+    </message>
+    <message>
+        <source>the drilling template is drawn by quindra-calc-template, which this run has not found</source>
+        <translation>the drilling template is drawn by quindra-calc-template, which this run has not found</translation>
+    </message>
+    <message>
+        <source>cannot run the drawing helper %1: %2</source>
+        <translation>cannot run the drawing helper %1: %2</translation>
+    </message>
+    <message>
+        <source>--template needs the drawing helper %1, which is not installed</source>
+        <translation>--template needs the drawing helper %1, which is not installed</translation>
+    </message>
+    <message>
+        <source> (looked in %1 and %2)</source>
+        <translation> (looked in %1 and %2)</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>Dimensions a slotted-waveguide antenna, as the Quindra window does.</source>
+        <translation>Dimensions a slotted-waveguide antenna, as the Quindra window does.</translation>
+    </message>
+    <message>
+        <source>FREQUENCY is in GHz, WIDTH and HEIGHT are the guide&apos;s inner dimensions in mm,
+SLOTS is the number of slots. The texts are read as the window reads them:
+the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.
+--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide.</source>
+        <translation>FREQUENCY is in GHz, WIDTH and HEIGHT are the guide&apos;s inner dimensions in mm,
+SLOTS is the number of slots. The texts are read as the window reads them:
+the first comma of FREQUENCY, WIDTH and HEIGHT counts as a decimal point.
+--guide takes WIDTH and HEIGHT from the catalogue row of that waveguide.</translation>
+    </message>
+    <message>
+        <source>--file runs the design saved in a design file (.dat), as the window runs it
+after loading the file. --save writes the design file that the window would
+save for those inputs and runs nothing; it never follows a link out of the
+file&apos;s folder, and writes over a file that holds no design only with
+--overwrite.</source>
+        <translation>--file runs the design saved in a design file (.dat), as the window runs it
+after loading the file. --save writes the design file that the window would
+save for those inputs and runs nothing; it never follows a link out of the
+file&apos;s folder, and writes over a file that holds no design only with
+--overwrite.</translation>
+    </message>
+    <message>
+        <source>--table adds the slot table of the drilling template: every slot&apos;s axis
+and ends from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
+        <translation>--table adds the slot table of the drilling template: every slot&apos;s axis
+and ends from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
+    </message>
+    <message>
+        <source>--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT
+SLOTS or --guide NAME FREQUENCY SLOTS, fields separated by blanks, tabs or
+commas, in double quotes as CSV has them where they hold a comma; a first
+line that names the columns, such as frequency,width,height,slots, is a
+header) and writes one row a design, as soon as it is computed: CSV with a
+header (--csv, the default) or JSON Lines (--json). A refused line, or one
+longer than 65536 bytes, gives its message in its row and the batch goes
+on; the exit status is 1 when any line was refused, when standard input
+cannot be read, or when the output cannot be written (the batch stops
+there). --sweep runs the frequencies FROM + k x STEP up to TO, the other
+inputs as given, and writes the same rows. Each row also carries what the
+theoretical models say (slots on one face): patternWidth (degrees, -3 dB),
+sideLobe (dB) and vswr2Bandwidth (GHz).</source>
+        <translation>--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT
+SLOTS or --guide NAME FREQUENCY SLOTS, fields separated by blanks, tabs or
+commas, in double quotes as CSV has them where they hold a comma; a first
+line that names the columns, such as frequency,width,height,slots, is a
+header) and writes one row a design, as soon as it is computed: CSV with a
+header (--csv, the default) or JSON Lines (--json). A refused line, or one
+longer than 65536 bytes, gives its message in its row and the batch goes
+on; the exit status is 1 when any line was refused, when standard input
+cannot be read, or when the output cannot be written (the batch stops
+there). --sweep runs the frequencies FROM + k x STEP up to TO, the other
+inputs as given, and writes the same rows. Each row also carries what the
+theoretical models say (slots on one face): patternWidth (degrees, -3 dB),
+sideLobe (dB) and vswr2Bandwidth (GHz).</translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+in --trials runs (2000; --seed makes them another reproducible set) and
+says how the VSWR, the beam and the side lobes spread. With --json each
+writes one object with its figures.</source>
+        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+in --trials runs (2000; --seed makes them another reproducible set) and
+says how the VSWR, the beam and the side lobes spread. With --json each
+writes one object with its figures.</translation>
+    </message>
+    <message>
+        <source>--simulate checks the design in openEMS, a field solver (apt install openems
+python3-openems), run as a process of its own: it writes the model into the
+folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,
+normal by default; progress on standard error) and prints the simulated
+figures beside the program&apos;s. --feed port (the default) feeds the slots from
+a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
+a piece of guide closed at both ends (--length, else the shortest that holds
+slots, launcher and screws; the screws flush, or --screw-depth MM in).
+--wall gives the walls their thickness.
+--no-run writes the model only. The status is 1
+when the design is refused, the solver is missing, the run fails or its
+result is suspect (the reason on standard error).</source>
+        <translation>--simulate checks the design in openEMS, a field solver (apt install openems
+python3-openems), run as a process of its own: it writes the model into the
+folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,
+normal by default; progress on standard error) and prints the simulated
+figures beside the program&apos;s. --feed port (the default) feeds the slots from
+a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
+a piece of guide closed at both ends (--length, else the shortest that holds
+slots, launcher and screws; the screws flush, or --screw-depth MM in).
+--wall gives the walls their thickness.
+--no-run writes the model only. The status is 1
+when the design is refused, the solver is missing, the run fails or its
+result is suspect (the reason on standard error).</translation>
+    </message>
+    <message>
+        <source>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</source>
+        <translation>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 completed (notices, if any, on standard error) or file
+written, 1 the inputs were refused or the file could not be read or written
+(the reason on standard error), 2 a usage error.
+</source>
+        <translation>Exit status: 0 completed (notices, if any, on standard error) or file
+written, 1 the inputs were refused or the file could not be read or written
+(the reason on standard error), 2 a usage error.
+</translation>
+    </message>
+    <message>
+        <source>--step takes degrees above 0 and up to 90, at most a million points</source>
+        <translation>--step takes degrees above 0 and up to 90, at most a million points</translation>
+    </message>
+    <message>
+        <source>--match FROM TO STEP needs 0 &lt; FROM &lt;= TO, a STEP above 0 and at most a million rows</source>
+        <translation>--match FROM TO STEP needs 0 &lt; FROM &lt;= TO, a STEP above 0 and at most a million rows</translation>
+    </message>
+    <message>
+        <source>--tolerance takes millimetres, 0 or more</source>
+        <translation>--tolerance takes millimetres, 0 or more</translation>
+    </message>
+    <message>
+        <source>--trials takes a whole number from 1 to %1</source>
+        <translation>--trials takes a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615</source>
+        <translation>--seed takes a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--threads takes a whole number from 1 to 64</source>
+        <translation>--threads takes a whole number from 1 to 64</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 given twice</translation>
+    </message>
+    <message>
+        <source>%1 needs FROM TO STEP</source>
+        <translation>%1 needs FROM TO STEP</translation>
+    </message>
+    <message>
+        <source>%1 needs a waveguide name</source>
+        <translation>%1 needs a waveguide name</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>--lang takes it, en or de</source>
+        <translation>--lang takes it, en or de</translation>
+    </message>
+    <message>
+        <source>--file PATH takes nothing else</source>
+        <translation>--file PATH takes nothing else</translation>
+    </message>
+    <message>
+        <source>--overwrite goes with --save</source>
+        <translation>--overwrite goes with --save</translation>
+    </message>
+    <message>
+        <source>--save writes a file and prints nothing: no --json</source>
+        <translation>--save writes a file and prints nothing: no --json</translation>
+    </message>
+    <message>
+        <source>--template writes a file and prints nothing: no --save, --json or --table</source>
+        <translation>--template writes a file and prints nothing: no --save, --json or --table</translation>
+    </message>
+    <message>
+        <source>--template PATH ends in .pdf or .svg</source>
+        <translation>--template PATH ends in .pdf or .svg</translation>
+    </message>
+    <message>
+        <source>--paper goes with --template</source>
+        <translation>--paper goes with --template</translation>
+    </message>
+    <message>
+        <source>--length and --wall go with --template or --simulate</source>
+        <translation>--length and --wall go with --template or --simulate</translation>
+    </message>
+    <message>
+        <source>--screw-depth goes with --simulate --feed probe</source>
+        <translation>--screw-depth goes with --simulate --feed probe</translation>
+    </message>
+    <message>
+        <source>--length goes with --simulate --feed probe: the port&apos;s guide runs on into the absorber</source>
+        <translation>--length goes with --simulate --feed probe: the port&apos;s guide runs on into the absorber</translation>
+    </message>
+    <message>
+        <source>--faces goes with --template, --table, --pattern, --match or --tolerance</source>
+        <translation>--faces goes with --template, --table, --pattern, --match or --tolerance</translation>
+    </message>
+    <message>
+        <source>--pattern, --match or --tolerance: one at a time</source>
+        <translation>--pattern, --match or --tolerance: one at a time</translation>
+    </message>
+    <message>
+        <source>--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or --sweep</source>
+        <translation>--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or --sweep</translation>
+    </message>
+    <message>
+        <source>--plane and --step go with --pattern</source>
+        <translation>--plane and --step go with --pattern</translation>
+    </message>
+    <message>
+        <source>--plane takes axis or transverse</source>
+        <translation>--plane takes axis or transverse</translation>
+    </message>
+    <message>
+        <source>--trials and --seed go with --tolerance</source>
+        <translation>--trials and --seed go with --tolerance</translation>
+    </message>
+    <message>
+        <source>--mesh, --feed and --no-run go with --simulate</source>
+        <translation>--mesh, --feed and --no-run go with --simulate</translation>
+    </message>
+    <message>
+        <source>--threads goes with --simulate, --batch or --sweep</source>
+        <translation>--threads goes with --simulate, --batch or --sweep</translation>
+    </message>
+    <message>
+        <source>--feed takes port or probe</source>
+        <translation>--feed takes port or probe</translation>
+    </message>
+    <message>
+        <source>--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, --batch or --sweep</source>
+        <translation>--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, --batch or --sweep</translation>
+    </message>
+    <message>
+        <source>--mesh takes coarse, normal or fine</source>
+        <translation>--mesh takes coarse, normal or fine</translation>
+    </message>
+    <message>
+        <source>--faces takes one or both</source>
+        <translation>--faces takes one or both</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter</source>
+        <translation>--paper takes a4 or letter</translation>
+    </message>
+    <message>
+        <source>--batch and --sweep take designs and write one row each: no --file, --save, --template, --table</source>
+        <translation>--batch and --sweep take designs and write one row each: no --file, --save, --template, --table</translation>
+    </message>
+    <message>
+        <source>--batch reads its designs from standard input</source>
+        <translation>--batch reads its designs from standard input</translation>
+    </message>
+    <message>
+        <source>--csv goes with --batch, --sweep, --pattern or --match</source>
+        <translation>--csv goes with --batch, --sweep, --pattern or --match</translation>
+    </message>
+    <message>
+        <source>--csv or --json, not both</source>
+        <translation>--csv or --json, not both</translation>
+    </message>
+    <message>
+        <source>unknown waveguide %1 (WR650 .. WR42)</source>
+        <translation>unknown waveguide %1 (WR650 .. WR42)</translation>
+    </message>
+    <message>
+        <source>--guide NAME takes FREQUENCY and SLOTS</source>
+        <translation>--guide NAME takes FREQUENCY and SLOTS</translation>
+    </message>
+    <message>
+        <source>expected FREQUENCY WIDTH HEIGHT SLOTS</source>
+        <translation>expected FREQUENCY WIDTH HEIGHT SLOTS</translation>
+    </message>
+</context>
 </TS>

@@ -4,8 +4,11 @@
 lupdate reads the sources again into copies of the catalogues, as
 `update_translations` would: a text added to the code and not yet
 translated comes in unfinished. Then every message must have a translation
-that keeps the source's %1 … %9, its line breaks and its tabs (a table's
-columns).
+that keeps the source's %1 … %9 and its tabs (a table's columns), and the
+line breaks of a table (a text with tabs) or of a text with lines wider
+than 90 columns (quindra-calc's forms). Text of several lines wrapped for a
+terminal (quindra-calc's help) may be wrapped anew, each line within 80
+columns (or its source's widest), ending as its source ends.
     check_translations.py LUPDATE SOURCES_LIST OPTIONS... -- TS_FILES...
 """
 import re
@@ -40,7 +43,15 @@ with tempfile.TemporaryDirectory() as work:
                 if kind in ('unfinished', 'vanished', 'obsolete', 'missing') or not text:
                     faults.append(f'{where}: {kind or "empty"}')
                     continue
-                for mark, what in ((r'%\d', 'places'), (r'\n', 'line breaks'), (r'\t', 'tabs')):
+                wrapped = '\n' in source.rstrip('\n') and '\t' not in source and all(len(line) <= 90 for line in source.split('\n'))
+                marks = [(r'%\d', 'places'), (r'\t', 'tabs')]
+                if not wrapped:
+                    marks.append((r'\n', 'line breaks'))
+                elif any(len(line) > max(80, *map(len, source.split('\n'))) for line in text.split('\n')):
+                    faults.append(f'{where}: a line is wider than 80 columns and than its source in {text!r}')
+                elif source.endswith('\n') != text.endswith('\n'):
+                    faults.append(f'{where}: the last line break differs in {text!r}')
+                for mark, what in marks:
                     if sorted(re.findall(mark, source)) != sorted(re.findall(mark, text)):
                         faults.append(f'{where}: the {what} differ in {text!r}')
 

@@ -1172,6 +1172,26 @@ zur Achse</translation>
         <source>%1  %2 - %3 GHz  %4 x %5 mm</source>
         <translation>%1  %2 - %3 GHz  %4 x %5 mm</translation>
     </message>
+    <message>
+        <source>Il modulo dei diagrammi non si è potuto caricare (%1): reinstallare Quindra</source>
+        <translation>Das Diagrammmodul konnte nicht geladen werden (%1): Quindra neu installieren</translation>
+    </message>
+    <message>
+        <source>Impossibile stampare nel file %1</source>
+        <translation>In die Datei %1 kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Impossibile stampare sulla stampante %1</source>
+        <translation>Auf dem Drucker %1 kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>La stampa nel file %1 non è riuscita</source>
+        <translation>Das Drucken in die Datei %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>La stampa sulla stampante %1 non è riuscita</source>
+        <translation>Das Drucken auf dem Drucker %1 ist fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

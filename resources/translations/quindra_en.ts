@@ -1172,6 +1172,26 @@ from axis</translation>
         <source>%1  %2 - %3 GHz  %4 x %5 mm</source>
         <translation>%1  %2 - %3 GHz  %4 x %5 mm</translation>
     </message>
+    <message>
+        <source>Il modulo dei diagrammi non si è potuto caricare (%1): reinstallare Quindra</source>
+        <translation>The plots module could not be loaded (%1): reinstall Quindra</translation>
+    </message>
+    <message>
+        <source>Impossibile stampare nel file %1</source>
+        <translation>Cannot print to the file %1</translation>
+    </message>
+    <message>
+        <source>Impossibile stampare sulla stampante %1</source>
+        <translation>Cannot print on the printer %1</translation>
+    </message>
+    <message>
+        <source>La stampa nel file %1 non è riuscita</source>
+        <translation>Printing to the file %1 failed</translation>
+    </message>
+    <message>
+        <source>La stampa sulla stampante %1 non è riuscita</source>
+        <translation>Printing on the printer %1 failed</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -1,5 +1,7 @@
 #include "ui/main/modules.h"
 
+#include "files/translated.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -29,7 +31,7 @@ FollowerMaker plotsModuleMaker(QString &problem) {
             reason = module.errorString();
         }
         if (!maker)
-            reason = QStringLiteral("Il modulo dei diagrammi non si è potuto caricare (%1): reinstallare Quindra")
+            reason = translated("Form1", "Il modulo dei diagrammi non si è potuto caricare (%1): reinstallare Quindra")
                          .arg(QDir::toNativeSeparators(places.last()));
     }
     problem = reason;

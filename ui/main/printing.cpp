@@ -1,5 +1,7 @@
 #include "ui/main/printing.h"
 
+#include "files/translated.h"
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,14 +17,16 @@ std::optional<QString> printWidgetPicture(QWidget *widget, const std::function<b
     } else if (!choosePrinter(printer)) {
         return std::nullopt;
     }
-    const QString where = printer.outputFormat() == QPrinter::PdfFormat
-                              ? QStringLiteral("nel file %1").arg(printer.outputFileName())
-                              : QStringLiteral("sulla stampante %1").arg(printer.printerName());
+    // Where the picture goes: a PDF file or a printer, named in each message.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString where = toFile ? printer.outputFileName() : printer.printerName();
     printer.setDocName(QStringLiteral("Quindra"));
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("Impossibile stampare %1").arg(where);
+        return translated("Form1", toFile ? QT_TRANSLATE_NOOP("Form1", "Impossibile stampare nel file %1")
+                                          : QT_TRANSLATE_NOOP("Form1", "Impossibile stampare sulla stampante %1"))
+            .arg(where);
     // The window painted straight into the printer at its own resolution,
     // scaled as a picture of it would be: text and lines stay sharp.
     const QRect page = painter.viewport();
@@ -34,7 +38,9 @@ std::optional<QString> printWidgetPicture(QWidget *widget, const std::function<b
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("La stampa %1 non è riuscita").arg(where);
+        return translated("Form1", toFile ? QT_TRANSLATE_NOOP("Form1", "La stampa nel file %1 non è riuscita")
+                                          : QT_TRANSLATE_NOOP("Form1", "La stampa sulla stampante %1 non è riuscita"))
+            .arg(where);
     return std::nullopt;
 }
 

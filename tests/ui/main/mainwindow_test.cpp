@@ -193,6 +193,9 @@ private Q_SLOTS:
         QVERIFY(!window->windowTitle().contains(QStringLiteral("Software di")));
         QCOMPARE(value(QStringLiteral("Label16")), lambda0);
         QCOMPARE(box("Text1")->text(), QStringLiteral("15"));
+        // The waveguide rows: the same figures, without the Italian words.
+        QCOMPARE(selector("Combo1")->itemText(8), QStringLiteral("WR90  8.2 - 12.4 GHz  22.86 x 10.16 mm"));
+        QCOMPARE(selector("Combo1")->currentText(), selector("Combo1")->itemText(8));
         QVERIFY(window->findChild<QAction *>(item)->isChecked());
         QCOMPARE(fileBytes(languageSettingPath()), code.toLatin1() + '\n');
 
@@ -203,6 +206,7 @@ private Q_SLOTS:
             QStringLiteral("QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  ")));
         QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(QStringLiteral("Attenzione: a 15 GHz")));
         QCOMPARE(fileBytes(languageSettingPath()), QByteArray("it\n"));
+        QCOMPARE(selector("Combo1")->itemText(8), QStringLiteral("WR90  da 8.2 - 12.4 Ghz  22.86mm  10.16mm"));
         QCOMPARE(dialogs.messages.size(), messagesBefore);
     }
 

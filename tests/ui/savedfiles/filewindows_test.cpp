@@ -147,6 +147,14 @@ private Q_SLOTS:
         // The loaded inputs offer the calculation.
         QVERIFY(window->findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
         QCOMPARE(window->currentInput().slots, std::string("8"));
+        // The status line names the file in the language chosen, and again
+        // in Italian word for word.
+        testing::switchLanguage(Language::german);
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label45"))->text(),
+                 "Die eingestellten Daten stammen aus der Datei: " + lavori(QStringLiteral("disegno1.dat")));
+        testing::switchLanguage(Language::italian);
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label45"))->text(),
+                 "I Dati Attulamente Impostati Provengono dal File : " + lavori(QStringLiteral("disegno1.dat")));
     }
 
     void loadingAFileWithoutListPositions() {

@@ -200,6 +200,15 @@ QStringList textsThatDoNotFit(const QWidget *window) {
     return out;
 }
 
+QString languageFaults(const QWidget *window, Language language) {
+    QStringList faults;
+    for (const QString &left : untranslatedTexts(window, translatedSources(language)))
+        faults << QStringLiteral("still in Italian: ") + left;
+    for (const QString &tight : textsThatDoNotFit(window))
+        faults << QStringLiteral("does not fit: ") + tight;
+    return faults.join(QLatin1Char('\n'));
+}
+
 void switchLanguage(Language language) {
     useLanguage(language);
     // The event Qt posts to every widget when a catalogue comes or goes.

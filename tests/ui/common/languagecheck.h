@@ -34,6 +34,10 @@ QStringList untranslatedTexts(const QWidget *window, const QSet<QString> &source
 // arrow counts as one of them.
 QStringList textsThatDoNotFit(const QWidget *window);
 
+// What is wrong with `window` in `language`: its Italian texts left and its
+// texts that do not fit, a line each; empty when nothing is.
+QString languageFaults(const QWidget *window, Language language);
+
 // Switches to `language` and lets every open window hear of it.
 void switchLanguage(Language language);
 

@@ -247,10 +247,8 @@ private Q_SLOTS:
 
         testing::switchLanguage(language);
         QVERIFY2(shown->windowTitle().startsWith(caption), qPrintable(shown->windowTitle()));
-        const QStringList left = testing::untranslatedTexts(shown, testing::translatedSources(language));
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
-        const QStringList tight = testing::textsThatDoNotFit(shown);
-        QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+        const QString faults = testing::languageFaults(shown, language);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
         testing::switchLanguage(Language::italian);
         QCOMPARE(testing::shownTexts(shown), italian);

@@ -170,10 +170,8 @@ private Q_SLOTS:
         testing::switchLanguage(language);
         QCOMPARE(plots()->windowTitle(), caption);
         const QSet<QString> sources = testing::translatedSources(language);
-        const QStringList left = testing::untranslatedTexts(plots(), sources);
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
-        const QStringList tight = testing::textsThatDoNotFit(plots());
-        QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+        const QString faults = testing::languageFaults(plots(), language);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
         QVERIFY2(chartTexts().contains(design), qPrintable(chartTexts()));
         const QStringList drawn = testing::sourcesIn(chartTexts(), sources);
         QVERIFY2(drawn.isEmpty(), qPrintable(drawn.join(QLatin1Char('\n'))));

@@ -229,10 +229,8 @@ private Q_SLOTS:
         testing::switchLanguage(language);
         QCOMPARE(drawingWindow()->windowTitle(), caption);
         const QSet<QString> sources = testing::translatedSources(language);
-        const QStringList left = testing::untranslatedTexts(drawingWindow(), sources);
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
-        const QStringList tight = testing::textsThatDoNotFit(drawingWindow());
-        QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+        const QString faults = testing::languageFaults(drawingWindow(), language);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
         const QString pdf = home->path(QStringLiteral("dima.pdf"));
         const QString svg = home->path(QStringLiteral("dima.svg"));

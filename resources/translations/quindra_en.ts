@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Angolo dalla normale alla faccia, in gradi</source>
-        <translation>Angle from the face&apos;s normal, in degrees</translation>
+        <translation>Angle from broadside, in degrees</translation>
     </message>
     <message>
         <source>dB, 0 al massimo</source>

@@ -254,6 +254,21 @@ private Q_SLOTS:
         QCOMPARE(testing::shownTexts(shown), italian);
     }
 
+    // Before any choice the waveguide list shows its first row's text, in
+    // the language of the moment; a text typed over it stays as typed.
+    void theGuideListBeforeAChoiceFollowsTheLanguage() {
+        open();
+        QCOMPARE(selector("Combo1")->currentText(), QStringLiteral("WR650  da 1.12 - 1.7  Ghz  165.1mm  82.55 mm"));
+        testing::switchLanguage(Language::english);
+        QCOMPARE(selector("Combo1")->currentText(), QStringLiteral("WR650  1.12 - 1.7 GHz  165.1 x 82.55 mm"));
+        QCOMPARE(selector("Combo1")->position(), -1);
+        testing::switchLanguage(Language::italian);
+        QCOMPARE(selector("Combo1")->currentText(), QStringLiteral("WR650  da 1.12 - 1.7  Ghz  165.1mm  82.55 mm"));
+        selector("Combo1")->setEditText(QStringLiteral("WR9"));
+        testing::switchLanguage(Language::german);
+        QCOMPARE(selector("Combo1")->currentText(), QStringLiteral("WR9"));
+    }
+
     void startUp_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("date");

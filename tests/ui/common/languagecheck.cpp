@@ -56,8 +56,8 @@ QSet<QString> translatedSources(Language language) {
         return sources;
     QXmlStreamReader xml(&file);
     QString source;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
@@ -202,7 +202,11 @@ QStringList textsThatDoNotFit(const QWidget *window) {
 
 QString languageFaults(const QWidget *window, Language language) {
     QStringList faults;
-    for (const QString &left : untranslatedTexts(window, translatedSources(language)))
+    // Without its catalogue nothing would count as Italian: that is a fault too.
+    const QSet<QString> sources = translatedSources(language);
+    if (sources.isEmpty())
+        faults << QStringLiteral("no translated text read from the catalogue of ") + languageCode(language);
+    for (const QString &left : untranslatedTexts(window, sources))
         faults << QStringLiteral("still in Italian: ") + left;
     for (const QString &tight : textsThatDoNotFit(window))
         faults << QStringLiteral("does not fit: ") + tight;

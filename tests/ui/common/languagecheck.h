@@ -35,7 +35,8 @@ QStringList untranslatedTexts(const QWidget *window, const QSet<QString> &source
 QStringList textsThatDoNotFit(const QWidget *window);
 
 // What is wrong with `window` in `language`: its Italian texts left and its
-// texts that do not fit, a line each; empty when nothing is.
+// texts that do not fit, a line each (a catalogue that cannot be read is a
+// fault too); empty when nothing is.
 QString languageFaults(const QWidget *window, Language language);
 
 // Switches to `language` and lets every open window hear of it.

@@ -61,12 +61,24 @@ def q(v):
 
 
 def smooth(grid, axis, lines, resolution):
-    grid.SetLines(axis, sorted(set(q(v) for v in lines)))
+    """The mesh lines of one axis: the given ones, and lines between them no
+    farther apart than `resolution` (CSXCAD's smoothing). The smoothing
+    mirrors lines about the middle and gives some back a few 1e-15 mm off
+    their value; a sheet of metal then lies beside its line and the engine
+    drops it. Every line is put back on the micrometre, where the given
+    lines and every primitive's edges lie."""
+    given = sorted(set(q(v) for v in lines))
+    grid.SetLines(axis, given)
     grid.SmoothMeshLines(axis, resolution, 1.4)
+    smoothed = sorted(set(q(v) for v in grid.GetLines(axis)) | set(given))
+    grid.SetLines(axis, smoothed)
+    return smoothed
 
 
 def build(model, folder):
     a, b = q(model['a']), q(model['b'])
+    # Every coordinate of a primitive is on the micrometre, as its mesh line.
+    ha, hb = q(a / 2), q(b / 2)
     t = q(model.get('wall', 0))
     f0 = model['frequency'] * 1e9
     fmin, fmax = model['fmin'] * 1e9, model['fmax'] * 1e9
@@ -88,7 +100,7 @@ def build(model, folder):
         # The guide runs on below the port into the absorber.
         end = bottom = q(port_z - 10 * resolution)
     # The outer faces: the walls' thickness round the inner a x b.
-    ax, by = q(a / 2 + t), q(b / 2 + t)
+    ax, by = q(ha + t), q(hb + t)
 
     fdtd = openEMS(NrTS=model['maxTimesteps'], EndCriteria=model['endCriteria'])
     fdtd.SetGaussExcite((fmin + fmax) / 2, (fmax - fmin) / 2)
@@ -102,15 +114,15 @@ def build(model, folder):
     # thickness, a slab from the inner face outwards; a face with slots is
     # made of metal round them (a hole is where no metal is, whatever the mesh).
     metal = csx.AddMetal('guide')
-    metal.AddBox([-ax, -by, end], [-a / 2, by, 0], priority=10)
-    metal.AddBox([a / 2, -by, end], [ax, by, 0], priority=10)
+    metal.AddBox([-ax, -by, end], [-ha, by, 0], priority=10)
+    metal.AddBox([ha, -by, end], [ax, by, 0], priority=10)
     metal.AddBox([-ax, -by, 0], [ax, by, t], priority=10)
     if probe:
         metal.AddBox([-ax, -by, q(end - t)], [ax, by, end], priority=10)
-    x_lines, y_lines, z_lines = [-a / 2, a / 2, -ax, ax], [-b / 2, b / 2, -by, by], [0.0, t, end, bottom]
+    x_lines, y_lines, z_lines = [-ha, ha, -ax, ax], [-hb, hb, -by, by], [0.0, t, end, bottom]
     if not probe:
         z_lines.append(port_z)
-    for face, y, outer in (('front', b / 2, by), ('back', -b / 2, -by)):
+    for face, y, outer in (('front', hb, by), ('back', -hb, -by)):
         cut = sorted((s for s in slots if s['face'] == face), key=lambda s: -s['fromShort'])
         top = 0.0
         for s in reversed(cut):
@@ -134,12 +146,12 @@ def build(model, folder):
         # between the face and the conductor, as the coaxial line does.
         zp, r = q(-probe['fromShort']), probe['diameter'] / 2
         gap = q(min(resolution / 2, probe['length'] / 4))
-        tip = q(b / 2 - probe['length'])
+        tip = q(hb - probe['length'])
         wire = csx.AddMetal('launcher')
-        wire.AddCylinder([0, q(b / 2 - gap), zp], [0, tip, zp], r, priority=20)
-        port = fdtd.AddLumpedPort(1, 50, [0, q(b / 2 - gap), zp], [0, b / 2, zp], 'y', 1.0, priority=15)
+        wire.AddCylinder([0, q(hb - gap), zp], [0, tip, zp], r, priority=20)
+        port = fdtd.AddLumpedPort(1, 50, [0, q(hb - gap), zp], [0, hb, zp], 'y', 1.0, priority=15)
         x_lines += [0.0, q(-r), q(r)]
-        y_lines += [q(b / 2 - gap), tip]
+        y_lines += [q(hb - gap), tip]
         z_lines += [zp, q(zp - r), q(zp + r)]
         # The tuning screws: rods on the centre line standing in from the
         # front face, where they are screwed in at all.
@@ -148,14 +160,14 @@ def build(model, folder):
             if screw['depth'] <= 0:
                 continue
             zs, rs = q(-screw['fromShort']), screw['diameter'] / 2
-            screws.AddCylinder([0, by, zs], [0, q(b / 2 - screw['depth']), zs], rs, priority=20)
+            screws.AddCylinder([0, by, zs], [0, q(hb - screw['depth']), zs], rs, priority=20)
             x_lines += [q(-rs), q(rs)]
-            y_lines += [q(b / 2 - screw['depth'])]
+            y_lines += [q(hb - screw['depth'])]
             z_lines += [zs, q(zs - rs), q(zs + rs)]
     else:
         # The feed: TE10 into +z, towards the slots.
-        port = fdtd.AddRectWaveGuidePort(0, [-a / 2, -b / 2, port_z], [a / 2, b / 2, q(port_z + 5 * resolution / 4)],
-                                         'z', a * UNIT, b * UNIT, 'TE10', 1)
+        port = fdtd.AddRectWaveGuidePort(0, [-ha, -hb, port_z], [ha, hb, q(port_z + 5 * resolution / 4)],
+                                         'z', 2 * ha * UNIT, 2 * hb * UNIT, 'TE10', 1)
 
     x_lines += [-ax - margin - pml, ax + margin + pml]
     y_lines += [-by - margin - pml, by + margin + pml]

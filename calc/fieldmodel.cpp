@@ -97,6 +97,30 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
     return {m, {}};
 }
 
+bool sameAntenna(const FieldModel &a, const FieldModel &b) {
+    const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x)); };
+    if (!near(a.frequency, b.frequency) || !near(a.width, b.width) || !near(a.height, b.height) ||
+        a.feed != b.feed || !near(a.wall, b.wall) || a.slots.size() != b.slots.size() ||
+        a.screws.size() != b.screws.size() || a.probe.has_value() != b.probe.has_value())
+        return false;
+    for (std::size_t i = 0; i < a.slots.size(); ++i) {
+        const FieldSlot &s = a.slots[i], &t = b.slots[i];
+        if (s.front != t.front || !near(s.fromShort, t.fromShort) || !near(s.offset, t.offset) ||
+            !near(s.length, t.length) || !near(s.width, t.width))
+            return false;
+    }
+    if (a.feed == FieldFeed::port && !near(a.portFromShort, b.portFromShort))
+        return false;
+    if (a.probe && (!near(a.guideLength, b.guideLength) || !near(a.probe->fromShort, b.probe->fromShort) ||
+                    !near(a.probe->length, b.probe->length) || !near(a.probe->diameter, b.probe->diameter)))
+        return false;
+    for (std::size_t i = 0; i < a.screws.size(); ++i)
+        if (!near(a.screws[i].fromShort, b.screws[i].fromShort) || !near(a.screws[i].depth, b.screws[i].depth) ||
+            !near(a.screws[i].diameter, b.screws[i].diameter))
+            return false;
+    return true;
+}
+
 std::string fieldModelJson(const FieldModel &m) {
     std::string out = "{\"version\":1,\"frequency\":" + n(m.frequency) + ",\"fmin\":" + n(m.low) +
                       ",\"fmax\":" + n(m.high) + ",\"a\":" + n(m.width) + ",\"b\":" + n(m.height) + ",\"slots\":[";

@@ -96,4 +96,10 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
 // The model file's text: one JSON object.
 std::string fieldModelJson(const FieldModel &model);
 
+// Whether two models are of one antenna: the same guide, frequency, slots
+// (faces, places, offsets, sizes), feed, launcher, screws and walls, to the
+// micrometre that the model file keeps. The mesh, the band and the threads
+// may differ: they change how closely the solver looks, not what it looks at.
+bool sameAntenna(const FieldModel &a, const FieldModel &b);
+
 } // namespace quindra

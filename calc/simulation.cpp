@@ -4,6 +4,8 @@
 #include "calc/phrase.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace quindra {
@@ -33,14 +35,27 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     report.s11AtDesign = at(r.s11Frequency, r.s11, r.frequency);
     report.vswrAtDesign = at(r.s11Frequency, r.vswr, r.frequency);
     report.directivityDbi = r.directivity > 0 ? 10 * std::log10(r.directivity) : 0;
-    const double realised = r.incidentPower > 0 ? r.directivity * r.radiatedPower / r.incidentPower : 0;
+    // The walls are perfect conductors: what the feed accepts is radiated,
+    // and the realised gain is the directivity less the mismatch alone. The
+    // far-field box's own power (radiatedPower) is the check of the model's
+    // numbers, not a figure of the antenna: it reads 1.1 - 1.15 times the
+    // accepted power on a coarse mesh, which would put the gain above the
+    // directivity.
+    const double accepted = r.incidentPower > 0 ? std::clamp(r.acceptedPower / r.incidentPower, 0.0, 1.0) : 0;
+    const double realised = r.directivity * accepted;
     report.realisedGainDbi = realised > 0 ? 10 * std::log10(realised) : 0;
     report.pattern = sampledPatternFigures(r.axisAngle, r.axisLevel);
     report.powerBalance = r.acceptedPower > 0 ? r.radiatedPower / r.acceptedPower : 0;
     if (design.result) {
         report.programWidth = design.result->beamWidth;
         report.programGain = design.result->gain;
+        report.leastDirectivityDbi = report.programGain + (r.bothFaces ? 0 : halfSpaceGain) - directivityMargin;
     }
+    // The transverse plane runs from the front face's normal (0°) round to
+    // the back face's (180°).
+    if (!r.transverseAngle.empty() && r.transverseAngle.front() <= 0 && r.transverseAngle.back() >= 180 &&
+        r.transverseLevel.size() == r.transverseAngle.size())
+        report.frontToBack = at(r.transverseAngle, r.transverseLevel, 0) - at(r.transverseAngle, r.transverseLevel, 180);
     if (!(report.powerBalance >= lowestPowerBalance && report.powerBalance <= highestPowerBalance))
         report.suspicions.push_back(
             phrase("Simulazione", "la potenza irradiata è %1 volte quella accettata (fuori da 0.85 - 1.2)")
@@ -48,11 +63,19 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     if (std::abs(report.pattern.peakAngle) > farthestBeam)
         report.suspicions.push_back(phrase("Simulazione", "il fascio punta a %1° dalla normale (oltre 10°)")
                                         .arg(shown(report.pattern.peakAngle)));
-    if (design.result && report.directivityDbi < report.programGain - directivityBelowGain)
-        report.suspicions.push_back(phrase("Simulazione", "la direttività, %1 dBi, è più di 3 dB sotto il guadagno "
-                                                          "del programma (%2 dB): il fascio non si è formato")
-                                        .arg(shown(report.directivityDbi))
-                                        .arg(shown(report.programGain)));
+    if (design.result && report.directivityDbi < report.leastDirectivityDbi)
+        report.suspicions.push_back(
+            phrase("Simulazione", "la direttività, %1 dBi, è sotto i %2 dBi di una schiera di queste fessure: il "
+                                  "fascio non si è formato (manca una parete o il corto nel modello?)")
+                .arg(shown(report.directivityDbi))
+                .arg(shown(report.leastDirectivityDbi)));
+    if (!r.bothFaces && report.frontToBack && *report.frontToBack < leastFrontToBack)
+        report.suspicions.push_back(
+            phrase("Simulazione", "dietro la guida il campo è solo %1 dB sotto quello davanti: la parete di fondo "
+                                  "lascia passare il campo (manca nel modello?)")
+                .arg(shown(*report.frontToBack)));
+    for (const std::string &warning : r.warnings)
+        report.suspicions.push_back(phrase("Simulazione", "il simulatore ha avvertito: %1").arg(warning));
     if (!r.reachedStop)
         report.suspicions.push_back(
             r.finalEnergy ? phrase("Simulazione", "l'energia del campo si è fermata a %1 dB, senza scendere a -40 dB")
@@ -91,6 +114,110 @@ std::optional<double> secondsLeft(const std::vector<EnergySample> &samples) {
         return std::nullopt;
     const EnergySample &last = samples.back();
     return std::max(0.0, (stopEnergy - last.energy) / slope);
+}
+
+bool stillExciting(const std::vector<EnergySample> &samples) {
+    return std::none_of(samples.begin(), samples.end(), [](const EnergySample &s) { return s.energy < -3; });
+}
+
+namespace {
+
+// The number at the start of `text` (digits, a point, an exponent), and
+// what follows it.
+std::optional<double> leadingNumber(std::string_view &text) {
+    std::size_t end = 0;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                 ((text[end] == 'e' || text[end] == 'E') && end > 0) ||
+                                 ((text[end] == '-' || text[end] == '+') && end > 0 &&
+                                  (text[end - 1] == 'e' || text[end - 1] == 'E'))))
+        ++end;
+    if (end == 0)
+        return std::nullopt;
+    double value = 0;
+    const auto [ends, error] = std::from_chars(text.data(), text.data() + end, value);
+    if (error != std::errc() || ends != text.data() + end)
+        return std::nullopt;
+    text.remove_prefix(end);
+    return value;
+}
+
+void skipBlanks(std::string_view &text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+}
+
+// The text after the first `key` in `line`, blanks skipped; nullopt without it.
+std::optional<std::string_view> after(std::string_view line, std::string_view key) {
+    const std::size_t at = line.find(key);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    std::string_view rest = line.substr(at + key.size());
+    skipBlanks(rest);
+    return rest;
+}
+
+// "12s", "1m09s", "5h24m08s", "2d03h00m01s": the seconds they say.
+std::optional<double> elapsedSeconds(std::string_view text) {
+    double seconds = 0;
+    bool any = false;
+    while (!text.empty() && text.front() != ']') {
+        const std::optional<double> value = leadingNumber(text);
+        if (!value || text.empty())
+            return std::nullopt;
+        const char unit = text.front();
+        text.remove_prefix(1);
+        const double scale = unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : unit == 's' ? 1 : 0;
+        if (scale == 0)
+            return std::nullopt;
+        seconds += *value * scale;
+        any = true;
+    }
+    return any && !text.empty() ? std::optional<double>(seconds) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<EngineProgress> engineProgress(std::string_view line) {
+    EngineProgress p;
+    std::optional<std::string_view> step = after(line, "Timestep:");
+    std::optional<std::string_view> speed = after(line, "Speed:");
+    std::optional<std::string_view> energy = after(line, "Energy:");
+    if (!step || !speed || !energy)
+        return std::nullopt;
+    const std::optional<double> steps = leadingNumber(*step);
+    const std::optional<double> cells = leadingNumber(*speed);
+    if (!steps || !cells)
+        return std::nullopt;
+    // "~1.07e-18 (-37.78dB)": the dB in the brackets.
+    const std::size_t open = energy->find('(');
+    if (open == std::string_view::npos)
+        return std::nullopt;
+    std::string_view db = energy->substr(open + 1);
+    skipBlanks(db);
+    double sign = 1;
+    if (!db.empty() && (db.front() == '-' || db.front() == '+')) {
+        sign = db.front() == '-' ? -1 : 1;
+        db.remove_prefix(1);
+        skipBlanks(db);
+    }
+    const std::optional<double> level = leadingNumber(db);
+    if (!level || db.substr(0, 2) != "dB")
+        return std::nullopt;
+    p.timestep = static_cast<long long>(*steps);
+    p.speed = *cells;
+    p.energy = sign * *level;
+    if (std::optional<std::string_view> at = after(line, "[@"))
+        p.seconds = elapsedSeconds(*at);
+    return p;
+}
+
+EngineNotice engineNotice(std::string_view line) {
+    if (line.find("Unused primitive") != std::string_view::npos)
+        return EngineNotice::unusedPrimitive;
+    if (line.find("Warning") != std::string_view::npos || line.find("warning") != std::string_view::npos ||
+        line.find("Error") != std::string_view::npos)
+        return EngineNotice::warning;
+    return EngineNotice::none;
 }
 
 std::string timeLeftText(double seconds) {

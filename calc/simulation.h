@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quindra {
@@ -36,6 +37,8 @@ struct SimulationResults {
     double incidentPower = 0;
     std::optional<double> finalEnergy; // dB: the field energy the run said last
     bool reachedStop = false;          // whether the energy fell to stopEnergy
+    std::vector<std::string> warnings; // the engine's, as it wrote them
+    bool bothFaces = false;            // slots on both broad faces (from the run's model)
 };
 
 // The figures a builder compares, with the program's beside them.
@@ -43,9 +46,11 @@ struct SimulationReport {
     double s11AtDesign = 0; // dB
     double vswrAtDesign = 0;
     double directivityDbi = 0;
-    double realisedGainDbi = 0;          // directivity times radiated over incident power
+    double realisedGainDbi = 0;          // directivity times accepted over incident power (lossless walls)
     PatternFigures pattern;              // the axis plane's
     double powerBalance = 0;             // radiated over accepted
+    std::optional<double> frontToBack;   // dB, the transverse plane's front (0°) over its back (180°)
+    double leastDirectivityDbi = 0;      // dBi the beam the design promises cannot fall below
     double programWidth = 0;             // degrees, "Ampiezza del lobo nel piano verticale"
     double programGain = 0;              // dB
     std::vector<std::string> suspicions; // why the result is "risultato sospetto"; empty when none
@@ -56,10 +61,21 @@ inline constexpr double lowestPowerBalance = 0.85;
 inline constexpr double highestPowerBalance = 1.2;
 inline constexpr double farthestBeam = 10; // degrees from broadside
 inline constexpr double stopEnergy = -40;  // dB
-// dB a directivity may fall below the program's gain: a beam that never
-// formed (a port-fed WR42 model at 24 GHz radiated front and back alike,
-// 3.9 dBi against 9.9 dB, on every mesh).
-inline constexpr double directivityBelowGain = 3;
+// The least directivity of the beam a design promises. The program's gain,
+// 10 log10(N lambdaG / lambda0) = 10 log10(2 L / lambda0), is the
+// directivity of a broadside line of isotropic sources L long (Balanis,
+// "Antenna Theory", 3rd ed., eq. 6-54: D0 = 2 L / lambda); slots in a
+// conducting face radiate into its half-space only, which doubles it
+// (+3 dB) for slots on one face, and the slot's own pattern adds more. A run
+// that falls 1 dB short of that has not formed the beam: a wall or the short
+// missing from the model (WR340 3.13 GHz 8 slots without its short: 10.84
+// dBi against 12.84), or a feed that never reached the slots.
+inline constexpr double halfSpaceGain = 3;   // dB, slots on one face
+inline constexpr double directivityMargin = 1; // dB
+// A face's slots radiate forwards: behind the back wall of a one-face array
+// the field is far weaker (15 - 18 dB in the solver's runs). Less than this
+// means the back wall let the field through.
+inline constexpr double leastFrontToBack = 6; // dB
 
 SimulationReport simulationReport(const SimulationResults &results, const Design &design);
 
@@ -78,6 +94,30 @@ struct EnergySample {
     double energy;  // dB
 };
 std::optional<double> secondsLeft(const std::vector<EnergySample> &samples);
+// Whether the excitation is still under way: the engine reports the energy
+// to its largest so far, so it reads about 0 dB until the pulse has passed
+// and the energy first falls below -3 dB.
+bool stillExciting(const std::vector<EnergySample> &samples);
+
+// One progress line of the engine, as openEMS writes it:
+//   "[@     1m09s] Timestep:  6650 || Speed:   87.0 MC/s (6.862e-03 s/TS) || Energy: ~1.07e-18 (-37.78dB)"
+// The time since the start is "[@  12s]", "[@  1m09s]" or "[@  5h24m08s]"
+// (days too, as "2d"); the energy's sign may stand apart ("(- 0.00dB)").
+struct EngineProgress {
+    std::optional<double> seconds; // since the engine began, when the line says
+    long long timestep = 0;
+    double speed = 0;  // million cells a second
+    double energy = 0; // dB to the largest so far
+};
+std::optional<EngineProgress> engineProgress(std::string_view line);
+
+// What a line of the engine's output says of the model it runs.
+enum class EngineNotice {
+    none,
+    unusedPrimitive, // a primitive no mesh cell took: the model is not the one written
+    warning,         // any other warning or error of the engine
+};
+EngineNotice engineNotice(std::string_view line);
 // "circa 2 min 10 s", "circa 40 s".
 std::string timeLeftText(double seconds);
 

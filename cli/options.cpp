@@ -32,7 +32,7 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]\n"
-    "               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN\n"
+    "               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN\n"
     "  quindra-calc -h | --help | --version\n"
     "Every form also takes --lang it|en|de: the language of the captions, messages and warnings.\n"
     "DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.\n"
@@ -82,8 +82,8 @@ constexpr const char *helpParagraphs[] = {
                           "writes one object with its figures."),
     QUINDRA_PHRASE("Uso", "--simulate checks the design in openEMS, a field solver (apt install openems\n"
                           "python3-openems), run as a process of its own: it writes the model into the\n"
-                          "folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,\n"
-                          "normal by default; progress on standard error) and prints the simulated\n"
+                          "folder DIR, runs it (--threads, 4 by default; --mesh, normal by default; the\n"
+                          "model's size, then the progress, on standard error) and prints the simulated\n"
                           "figures beside the program's. --feed port (the default) feeds the slots from\n"
                           "a TE10 port in the guide; --feed probe from the design's coaxial launcher, in\n"
                           "a piece of guide closed at both ends (--length, else the shortest that holds\n"
@@ -92,6 +92,16 @@ constexpr const char *helpParagraphs[] = {
                           "--no-run writes the model only. The status is 1\n"
                           "when the design is refused, the solver is missing, the run fails or its\n"
                           "result is suspect (the reason on standard error)."),
+    QUINDRA_PHRASE("Uso", "A run writes these in DIR, and nothing else: model.json (the model),\n"
+                          "model.xml and openems.xml (the solver's input; openems.xml is the openEMS\n"
+                          "program's own), sim/ (the engine's fields), results.json (the results, whole\n"
+                          "or not at all), run.json (what its progress said), s11.csv and pattern.csv\n"
+                          "(the curves), and .quindra-lock while it runs. DIR must be new, empty or an\n"
+                          "earlier run's folder: a folder with other files, or with a link, is refused\n"
+                          "(they are named), as is one another run is using; an earlier run's files go\n"
+                          "before the new run starts, but a finished run's results stay unless\n"
+                          "--replace is given. A model that needs more memory than the machine has\n"
+                          "free is refused before it runs, with its size."),
     QUINDRA_PHRASE("Uso", "Options:\n"
                           "  --json            one JSON object on standard output instead of one line\n"
                           "                    per value; with --batch or --sweep, JSON Lines\n"
@@ -120,6 +130,7 @@ constexpr const char *helpParagraphs[] = {
                           "  --threads N       the solver's threads (4), or the rows' of --batch and\n"
                           "                    --sweep (every CPU the run may use)\n"
                           "  --no-run          write the solver's model only\n"
+                          "  --replace         let --simulate replace a finished run's results in DIR\n"
                           "  --lang it|en|de   the language of the captions, messages and warnings:\n"
                           "                    Italian (the default), English or German; the JSON keys\n"
                           "                    and the CSV header stay as they are\n"
@@ -250,6 +261,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
             request.pattern = true;
         } else if (arg == "--no-run") {
             request.noRun = true;
+        } else if (arg == "--replace") {
+            request.replace = true;
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--json") {
@@ -310,8 +323,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return said(QUINDRA_PHRASE("Uso", "--plane takes axis or transverse"));
     if ((request.trials || request.seed) && !request.tolerance)
         return said(QUINDRA_PHRASE("Uso", "--trials and --seed go with --tolerance"));
-    if ((request.mesh || request.noRun || request.feed) && !request.simulate)
-        return said(QUINDRA_PHRASE("Uso", "--mesh, --feed and --no-run go with --simulate"));
+    if ((request.mesh || request.noRun || request.feed || request.replace) && !request.simulate)
+        return said(QUINDRA_PHRASE("Uso", "--mesh, --feed, --no-run and --replace go with --simulate"));
     if (request.threads && !request.simulate && !request.batch && !request.sweep)
         return said(QUINDRA_PHRASE("Uso", "--threads goes with --simulate, --batch or --sweep"));
     if (request.feed && *request.feed != "port" && *request.feed != "probe")

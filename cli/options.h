@@ -49,6 +49,7 @@ struct Request {
     std::optional<std::string> feed;                 // --feed port|probe
     std::optional<std::string> screwDepth;           // --screw-depth MM
     bool noRun = false;                              // --no-run: --simulate writes the model only
+    bool replace = false;                            // --replace: --simulate replaces a finished run's results
     std::optional<std::string> lang;                 // --lang it|en|de: the language of the texts
     std::vector<std::string> positional;
 

@@ -74,6 +74,9 @@ void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostr
         << rounded(r.pattern.peakAngle, 2) << '\n'
         << said(QUINDRA_PHRASE("Simulazione", "Potenza irradiata su potenza accettata")) << '\t'
         << rounded(r.powerBalance, 3) << '\n';
+    if (r.frontToBack)
+        out << said(QUINDRA_PHRASE("Simulazione", "Rapporto fronte/retro in dB")) << '\t' << rounded(*r.frontToBack, 2)
+            << '\n';
     if (r.suspicions.empty())
         out << said(QUINDRA_PHRASE("Simulazione", "Controlli\tsuperati")) << '\n';
     for (const std::string &why : r.suspicions)
@@ -93,7 +96,12 @@ void writeJson(const std::string &input, const QString &folder, const Simulation
         << ",\"beamDirection\":" << n(r.pattern.peakAngle) << ",\"powerBalance\":" << n(r.powerBalance)
         << ",\"programWidth\":" << n(r.programWidth) << ",\"programGain\":" << n(r.programGain)
         << ",\"finalEnergy\":" << (s.finalEnergy ? n(*s.finalEnergy) : "null")
-        << ",\"reachedStop\":" << (s.reachedStop ? "true" : "false") << ",\"suspicions\":[";
+        << ",\"reachedStop\":" << (s.reachedStop ? "true" : "false")
+        << ",\"frontToBack\":" << (r.frontToBack ? n(*r.frontToBack) : "null")
+        << ",\"leastDirectivityDbi\":" << n(r.leastDirectivityDbi) << ",\"warnings\":[";
+    for (std::size_t i = 0; i < s.warnings.size(); ++i)
+        out << (i ? "," : "") << jsonString(s.warnings[i]);
+    out << "],\"suspicions\":[";
     for (std::size_t i = 0; i < r.suspicions.size(); ++i)
         out << (i ? "," : "") << jsonString(r.suspicions[i]);
     out << "],\"s11\":{\"frequency\":" << list(s.s11Frequency) << ",\"db\":" << list(s.s11)
@@ -125,11 +133,6 @@ int runSimulation(const Request &request, const Design &design, const QString &f
         err << model.refusal << '\n';
         return exitRefused;
     }
-    if (const Status written = writeFieldModel(folder, *model.model); !written) {
-        err << utf8(written.reason()) << '\n';
-        return exitRefused;
-    }
-
     // The solver is a process of its own; this one only waits for it.
     std::unique_ptr<QCoreApplication> app;
     if (!QCoreApplication::instance()) {
@@ -139,15 +142,38 @@ int runSimulation(const Request &request, const Design &design, const QString &f
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     FieldSolverRun run(QDir(folder).absolutePath());
+    RunFolderCheck check;
+    if (const Status prepared = run.prepare(*model.model, request.replace, check); !prepared) {
+        err << utf8(prepared.reason());
+        if (check.fault == RunFolderFault::finishedRun)
+            err << ' ' << said(QUINDRA_PHRASE("Simulazione", "(--replace li sostituisce)"));
+        err << '\n';
+        return exitRefused;
+    }
+    QObject::connect(&run, &FieldSolverRun::estimated, [&](const RunEstimate &e) {
+        err << phrase("Simulazione", "modello di %1 milioni di celle, circa %2 MB di memoria")
+                   .arg(rounded(e.cells / 1e6, 2))
+                   .arg(std::to_string(std::llround(e.memory / (1024.0 * 1024))))
+                   .str()
+            << '\n'
+            << std::flush;
+    });
     QEventLoop loop;
     FieldSolverRun::End end = FieldSolverRun::End::failed;
     QObject::connect(&run, &FieldSolverRun::progressed, [&](double energy, qint64 step, double speed, double left) {
-        err << phrase("Simulazione", "energia %1 dB (si ferma a %2 dB), passo %3, %4 milioni di celle al secondo")
-                   .arg(rounded(energy, 2))
-                   .arg(n(stopEnergy))
-                   .arg(step)
-                   .arg(rounded(speed, 1))
-                   .str();
+        // Until the pulse has passed the engine reads 0 dB: no fall yet.
+        if (run.exciting())
+            err << phrase("Simulazione", "energia: eccitazione in corso, passo %1, %2 milioni di celle al secondo")
+                       .arg(step)
+                       .arg(rounded(speed, 1))
+                       .str();
+        else
+            err << phrase("Simulazione", "energia %1 dB (si ferma a %2 dB), passo %3, %4 milioni di celle al secondo")
+                       .arg(rounded(energy, 2))
+                       .arg(n(stopEnergy))
+                       .arg(step)
+                       .arg(rounded(speed, 1))
+                       .str();
         if (left >= 0)
             err << phrase("Simulazione", ", %1 alla fine").arg(timeLeftText(left)).str();
         err << '\n' << std::flush;

@@ -3,6 +3,7 @@
 #include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/translated.h"
+#include "workdir/runfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <csignal>
 #include <utility>
 
@@ -53,6 +55,52 @@ Status writeFieldModel(const QString &folder, const FieldModel &model) {
                           QByteArray::fromStdString(fieldModelJson(model)));
 }
 
+Result<FieldModel> readFieldModel(const QString &folder) {
+    const QString path = QDir(folder).filePath(QStringLiteral("model.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<FieldModel>::failure(
+            translated("Simulazione", "Nessun modello della simulazione in %1").arg(displayPath(folder)));
+    const QJsonObject o = QJsonDocument::fromJson(file.read(16 << 20)).object();
+    if (!o.contains(QStringLiteral("slots")) || !o.contains(QStringLiteral("cellsPerWavelength")))
+        return Result<FieldModel>::failure(
+            translated("Simulazione", "Il File %1 non contiene un modello leggibile").arg(displayPath(path)));
+    const auto d = [&o](const char *key) { return o.value(QLatin1String(key)).toDouble(); };
+    FieldModel m;
+    m.frequency = d("frequency");
+    m.low = d("fmin");
+    m.high = d("fmax");
+    m.width = d("a");
+    m.height = d("b");
+    for (const QJsonValue &v : o.value(QStringLiteral("slots")).toArray()) {
+        const QJsonObject s = v.toObject();
+        m.slots.push_back({s.value(QStringLiteral("fromShort")).toDouble(), s.value(QStringLiteral("offset")).toDouble(),
+                           s.value(QStringLiteral("length")).toDouble(), s.value(QStringLiteral("width")).toDouble(),
+                           s.value(QStringLiteral("face")).toString() != QStringLiteral("back")});
+    }
+    m.feed = o.value(QStringLiteral("feed")).toString() == QStringLiteral("probe") ? FieldFeed::probe : FieldFeed::port;
+    m.portFromShort = d("portFromShort");
+    m.wall = d("wall");
+    if (o.contains(QStringLiteral("probe"))) {
+        const QJsonObject p = o.value(QStringLiteral("probe")).toObject();
+        m.guideLength = d("guideLength");
+        m.probe = FieldProbe{p.value(QStringLiteral("fromShort")).toDouble(), p.value(QStringLiteral("length")).toDouble(),
+                             p.value(QStringLiteral("diameter")).toDouble()};
+    }
+    for (const QJsonValue &v : o.value(QStringLiteral("screws")).toArray()) {
+        const QJsonObject s = v.toObject();
+        m.screws.push_back({s.value(QStringLiteral("fromShort")).toDouble(),
+                            s.value(QStringLiteral("diameter")).toDouble(), s.value(QStringLiteral("depth")).toDouble()});
+    }
+    m.air = d("air");
+    m.cellsPerWavelength = o.value(QStringLiteral("cellsPerWavelength")).toInt();
+    m.cellsAlongSlot = o.value(QStringLiteral("cellsAlongSlot")).toInt();
+    m.endCriteria = d("endCriteria");
+    m.maxTimesteps = o.value(QStringLiteral("maxTimesteps")).toInt();
+    m.threads = o.value(QStringLiteral("threads")).toInt();
+    return Result<FieldModel>::success(m);
+}
+
 Result<SimulationResults> readSimulationResults(const QString &folder) {
     const QString path = QDir(folder).filePath(QStringLiteral("results.json"));
     QFile file(path);
@@ -72,6 +120,9 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
     r.guideLength = o.value(QStringLiteral("guideLength")).toDouble();
     r.wall = o.value(QStringLiteral("wall")).toDouble();
     r.screwDepth = o.value(QStringLiteral("screwDepth")).toDouble();
+    if (const Result<FieldModel> model = readFieldModel(folder); model)
+        r.bothFaces = std::any_of(model.value().slots.begin(), model.value().slots.end(),
+                                  [](const FieldSlot &slot) { return !slot.front; });
     const QJsonObject s11 = o.value(QStringLiteral("s11")).toObject();
     r.s11Frequency = numbers(s11.value(QStringLiteral("frequency")));
     r.s11 = numbers(s11.value(QStringLiteral("db")));
@@ -92,6 +143,8 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
         if (const QJsonValue e = said.value(QStringLiteral("finalEnergy")); e.isDouble())
             r.finalEnergy = e.toDouble();
         r.reachedStop = said.value(QStringLiteral("reachedStop")).toBool();
+        for (const QJsonValue &w : said.value(QStringLiteral("warnings")).toArray())
+            r.warnings.push_back(w.toString().toStdString());
     }
     return Result<SimulationResults>::success(r);
 }
@@ -126,7 +179,24 @@ FieldSolverRun::~FieldSolverRun() {
     }
 }
 
+Status FieldSolverRun::prepare(const FieldModel &model, bool replace, RunFolderCheck &check) {
+    Result<RunFolderLock> taken = RunFolderLock::take(folder_, replace, check);
+    if (!taken)
+        return Status::failure(taken.reason());
+    if (const Status written = writeFieldModel(folder_, model); !written)
+        return written;
+    if (const Status made = makeFieldsFolder(folder_); !made)
+        return made;
+    lock_ = std::move(taken.value());
+    return Status::success();
+}
+
 void FieldSolverRun::start(bool writeOnly) {
+    warnings_.clear();
+    modelFault_.clear();
+    driverFailure_.clear();
+    estimate_.reset();
+    tooBig_ = false;
     energy_.reset();
     energySamples_.clear();
     reachedStop_ = false;
@@ -138,7 +208,13 @@ void FieldSolverRun::start(bool writeOnly) {
     if (driver.isEmpty() || !QFileInfo(python).isExecutable()) {
         failure_ = translated("Simulazione", "Il simulatore openEMS non è installato: %1")
                        .arg(QString::fromLatin1(solverPackages));
-        Q_EMIT ended(End::solverMissing);
+        end(End::solverMissing);
+        return;
+    }
+    if (!lock_.held()) {
+        failure_ = translated("Simulazione", "La cartella %1 non è stata preparata per la simulazione")
+                       .arg(displayPath(folder_));
+        end(End::failed);
         return;
     }
     // Arguments, never a command line: the folder's name is only a name.
@@ -161,81 +237,153 @@ void FieldSolverRun::cancel() {
 }
 
 void FieldSolverRun::readOutput() {
-    // The engine's lines: "[@ 12s] Timestep: 2147 || Speed: ... || Energy: ~6.28e-15 (-21.70dB)".
-    static const QRegularExpression progress(QStringLiteral(
-        R"(Timestep:\s*(\d+).*Speed:\s*([0-9.]+)\s*MC/s.*Energy:\s*~?\S+\s*\(\s*(-)?\s*([0-9.]+)\s*dB\))"));
-    static const QRegularExpression elapsed(QStringLiteral(R"(\[@\s*(\d+)s\])"));
-    static const QRegularExpression iterations(QStringLiteral(R"(Time for (\d+) iterations)"));
     pending_ += process_.readAll();
     for (qsizetype end; (end = pending_.indexOf('\n')) >= 0;) {
-        const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
+        const QByteArray raw = pending_.left(end).trimmed();
         pending_.remove(0, end + 1);
-        if (line.isEmpty())
-            continue;
-        lastLines_ = (lastLines_ + QLatin1Char('\n') + line).right(2000);
-        if (const auto m = progress.match(line); m.hasMatch()) {
-            const double fallen = (m.captured(3).isEmpty() ? 1 : -1) * m.captured(4).toDouble();
-            energy_ = fallen;
-            if (fallen <= stopEnergy)
-                reachedStop_ = true;
-            double left = -1;
-            if (const auto at = elapsed.match(line); at.hasMatch()) {
-                energySamples_.push_back({at.captured(1).toDouble(), fallen});
-                left = secondsLeft(energySamples_).value_or(-1);
-            }
-            Q_EMIT progressed(fallen, m.captured(1).toLongLong(), m.captured(2).toDouble(), left);
-        }
-        if (iterations.match(line).hasMatch() && energy_ && *energy_ <= stopEnergy)
-            reachedStop_ = true;
+        if (raw.startsWith("quindra: "))
+            readDriverLine(raw.mid(9));
+        else if (!raw.isEmpty())
+            readLine(QString::fromUtf8(raw));
     }
+}
+
+void FieldSolverRun::readLine(const QString &line) {
+    lastLines_ = (lastLines_ + QLatin1Char('\n') + line).right(2000);
+    const std::string text = line.toStdString();
+    switch (engineNotice(text)) {
+    case EngineNotice::unusedPrimitive:
+        // The model would not be the one written: no result may come of it.
+        if (modelFault_.isEmpty()) {
+            modelFault_ = line;
+            process_.terminate();
+        }
+        return;
+    case EngineNotice::warning:
+        if (warnings_.size() < 20)
+            warnings_ << line;
+        return;
+    case EngineNotice::none: break;
+    }
+    if (const std::optional<EngineProgress> p = engineProgress(text)) {
+        energy_ = p->energy;
+        if (p->energy <= stopEnergy)
+            reachedStop_ = true;
+        double left = -1;
+        if (p->seconds) {
+            energySamples_.push_back({*p->seconds, p->energy});
+            left = secondsLeft(energySamples_).value_or(-1);
+        }
+        Q_EMIT progressed(p->energy, p->timestep, p->speed, left);
+        return;
+    }
+    static const QRegularExpression iterations(QStringLiteral(R"(Time for (\d+) iterations)"));
+    if (iterations.match(line).hasMatch() && energy_ && *energy_ <= stopEnergy)
+        reachedStop_ = true;
+}
+
+void FieldSolverRun::readDriverLine(const QByteArray &json) {
+    const QJsonObject said = QJsonDocument::fromJson(json).object();
+    const auto estimateOf = [](const QJsonObject &o) {
+        return RunEstimate{o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
+                           o.value(QStringLiteral("available")).toDouble()};
+    };
+    if (said.contains(QStringLiteral("estimate"))) {
+        estimate_ = estimateOf(said.value(QStringLiteral("estimate")).toObject());
+        Q_EMIT estimated(*estimate_);
+    } else if (said.contains(QStringLiteral("tooBig"))) {
+        const RunEstimate e = estimateOf(said.value(QStringLiteral("tooBig")).toObject());
+        tooBig_ = true;
+        const auto gigabytes = [](double bytes) {
+            return QString::number(bytes / (1024.0 * 1024 * 1024), 'f', 1);
+        };
+        driverFailure_ =
+            e.cells > 0
+                ? translated("Simulazione", "Il modello ha %1 milioni di celle e chiede circa %2 GB di memoria; "
+                                            "questa macchina ne ha %3 GB liberi: la simulazione non è partita. "
+                                            "Scegliere una maglia più rada o meno fessure")
+                      .arg(QString::number(e.cells / 1e6, 'f', 1), gigabytes(e.memory), gigabytes(e.available))
+                : translated("Simulazione", "La memoria non è bastata per il modello (%1 GB liberi)")
+                      .arg(gigabytes(e.available));
+    } else if (said.contains(QStringLiteral("error"))) {
+        const QJsonObject e = said.value(QStringLiteral("error")).toObject();
+        const QString path = e.value(QStringLiteral("path")).toString();
+        const QString reason = e.value(QStringLiteral("reason")).toString();
+        driverFailure_ = path.isEmpty()
+                             ? translated("Simulazione", "La simulazione non è riuscita: %1").arg(reason)
+                             : translated("Simulazione", "La simulazione non ha potuto scrivere o leggere %1: %2")
+                                   .arg(displayPath(path), reason);
+    }
+}
+
+void FieldSolverRun::end(End how) {
+    lock_ = RunFolderLock();
+    Q_EMIT ended(how);
 }
 
 void FieldSolverRun::processFinished(int exitCode, QProcess::ExitStatus status) {
     readOutput();
     const QDir folder(folder_);
+    if (!modelFault_.isEmpty()) {
+        removeRunFields(folder_);
+        failure_ = translated("Simulazione", "Il simulatore ha scartato una parte del modello (%1): il risultato non "
+                                             "sarebbe dell'antenna disegnata, e la simulazione è stata fermata")
+                       .arg(modelFault_);
+        end(End::failed);
+        return;
+    }
     if (cancelled_) {
-        QDir(folder.filePath(QStringLiteral("sim"))).removeRecursively();
-        QFile::remove(folder.filePath(QStringLiteral("results.json.part")));
-        Q_EMIT ended(End::cancelled);
+        removeRunFields(folder_);
+        end(End::cancelled);
         return;
     }
     if (status == QProcess::NormalExit && exitCode == solverMissingStatus) {
         failure_ = translated("Simulazione", "Il simulatore openEMS non è installato: %1")
                        .arg(QString::fromLatin1(solverPackages));
-        Q_EMIT ended(End::solverMissing);
+        end(End::solverMissing);
+        return;
+    }
+    if (!driverFailure_.isEmpty()) {
+        if (tooBig_ || status != QProcess::NormalExit || exitCode != 0)
+            removeRunFields(folder_);
+        failure_ = driverFailure_;
+        end(End::failed);
         return;
     }
     if (status != QProcess::NormalExit || exitCode != 0) {
         failure_ = translated("Simulazione", "La simulazione non è riuscita:") + lastLines_;
-        Q_EMIT ended(End::failed);
+        end(End::failed);
         return;
     }
     if (writeOnly_) {
-        Q_EMIT ended(End::finished);
+        end(End::finished);
         return;
     }
     // What the progress said goes beside the results, for a later reading.
-    QJsonObject said{{QStringLiteral("reachedStop"), reachedStop_}};
+    QJsonObject said{{QStringLiteral("reachedStop"), reachedStop_},
+                     {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings_)}};
     if (energy_)
         said.insert(QStringLiteral("finalEnergy"), *energy_);
+    if (estimate_)
+        said.insert(QStringLiteral("cells"), estimate_->cells);
     if (!QFileInfo(folder.filePath(QStringLiteral("results.json"))).isFile()) {
         failure_ = translated("Simulazione", "La simulazione è finita senza scrivere i suoi risultati:") + lastLines_;
-        Q_EMIT ended(End::failed);
+        end(End::failed);
         return;
     }
     if (const Status written = writeWholeFile(folder.filePath(QStringLiteral("run.json")),
                                               QJsonDocument(said).toJson(QJsonDocument::Compact));
         !written) {
         failure_ = written.reason();
-        Q_EMIT ended(End::failed);
+        end(End::failed);
         return;
     }
     if (const Status written = writeSimulationCsv(folder_); !written) {
         failure_ = written.reason();
-        Q_EMIT ended(End::failed);
+        end(End::failed);
         return;
     }
-    Q_EMIT ended(End::finished);
+    end(End::finished);
 }
 
 } // namespace quindra

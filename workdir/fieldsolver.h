@@ -3,20 +3,29 @@
 // driven by quindra-openems.py under the system's /usr/bin/python3), its
 // progress read from the engine's own lines, its results read back.
 //
-// A run folder holds model.json (ours), model.xml (the solver's input, as
-// the driver wrote it), sim/ (the engine's fields) and, once a run has
-// finished, results.json, which appears whole or not at all, run.json
-// (what its progress said) and the curves as s11.csv and pattern.csv. A cancelled
-// run's fields go with it; a finished run's folder can be read again later.
+// A run folder holds model.json (ours), model.xml and openems.xml (the
+// solver's input, as the driver wrote it), sim/ (the engine's fields) and,
+// once a run has finished, results.json, which appears whole or not at all,
+// run.json (what its progress said) and the curves as s11.csv and
+// pattern.csv (workdir/runfolder has the rules that keep the folder the
+// user's). A cancelled run's fields go with it; a finished run's folder can
+// be read again later.
+//
+// The engine's output is read and judged: a primitive it did not use (a
+// wall or a short that missed its mesh line) ends the run as failed, for
+// the antenna simulated would not be the one drawn; any other warning is
+// kept in run.json and makes the result suspect.
 #pragma once
 
 #include "calc/fieldmodel.h"
 #include "calc/simulation.h"
 #include "files/result.h"
+#include "workdir/runfolder.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -32,6 +41,16 @@ QString solverDriverPath();
 
 // Writes `model` as FOLDER/model.json, making the folder when missing.
 Status writeFieldModel(const QString &folder, const FieldModel &model);
+
+// The model of the run in `folder`, read back from its model.json.
+Result<FieldModel> readFieldModel(const QString &folder);
+
+// What the driver estimated of a model before running it.
+struct RunEstimate {
+    double cells = 0;
+    double memory = 0;    // bytes the engine will take
+    double available = 0; // bytes the machine has free; 0 when unknown
+};
 
 // The results of the finished run in `folder`, with what its progress said
 // (run.json, written when the run ended).
@@ -49,8 +68,13 @@ public:
     explicit FieldSolverRun(QString folder, QObject *parent = nullptr);
     ~FieldSolverRun() override;
 
-    // Starts the driver on the folder's model: the model only (writeOnly:
-    // model.xml), or the whole run.
+    // Takes the folder for the run of `model` (workdir/runfolder: locked,
+    // checked, an earlier run's results cleared unless they are a finished
+    // run's and `replace` is false) and writes the model there. The lock
+    // is held until the run ends. `check` says why a folder was refused.
+    Status prepare(const FieldModel &model, bool replace, RunFolderCheck &check);
+    // Starts the driver on the prepared folder's model: the model only
+    // (writeOnly: model.xml, openems.xml), or the whole run.
     void start(bool writeOnly = false);
     // Ends the solver's process (by its id) and removes the run's fields and
     // any half-written result.
@@ -63,6 +87,10 @@ public:
     bool energyReachedStop() const { return reachedStop_; }
     // The solver's own words when it failed (its last lines).
     const QString &failure() const { return failure_; }
+    // The size of the model, once the driver has said it.
+    const std::optional<RunEstimate> &estimate() const { return estimate_; }
+    // Whether the excitation is still under way (the energy has not fallen).
+    bool exciting() const { return stillExciting(energySamples_); }
 
 Q_SIGNALS:
     // From the engine's progress lines: the energy fallen so far (0 .. -40
@@ -70,17 +98,28 @@ Q_SIGNALS:
     // second) and the seconds the run has left, estimated (-1 while there
     // is no estimate yet).
     void progressed(double energy, qint64 timestep, double speed, double secondsLeft);
+    // The driver's estimate of the model, before the engine starts.
+    void estimated(quindra::RunEstimate estimate);
     void ended(quindra::FieldSolverRun::End end);
 
 private:
     void readOutput();
+    void readLine(const QString &line);
+    void readDriverLine(const QByteArray &json);
     void processFinished(int exitCode, QProcess::ExitStatus status);
+    void end(End how);
 
     QString folder_;
     QProcess process_;
     QByteArray pending_;
     QString lastLines_;
     QString failure_;
+    RunFolderLock lock_;
+    QStringList warnings_;      // the engine's, as it wrote them
+    QString modelFault_;        // a primitive the engine did not use
+    QString driverFailure_;     // what the driver said when it could not go on
+    std::optional<RunEstimate> estimate_;
+    bool tooBig_ = false;
     std::optional<double> energy_;
     std::vector<EnergySample> energySamples_;
     bool reachedStop_ = false;

@@ -9,8 +9,21 @@ format, read back by the tests) and FOLDER/openems.xml (the whole
 simulation, for the openEMS program itself), runs the engine into FOLDER/sim (the engine prints its progress on
 standard output: time step, speed, field energy in dB), then writes
 FOLDER/results.json whole or not at all (a temporary name, then a rename).
-With --no-run it writes model.xml only; with --results it works the
-results out again from the fields of a finished run, without running.
+With --no-run it writes model.xml and openems.xml only; with --results it
+works the results out again from the fields of a finished run, without
+running. Quindra makes FOLDER/sim (with its mark) before a run and clears
+it; this program never removes anything.
+
+Besides the engine's own lines, it tells Quindra what it finds in lines
+of their own on standard output, "quindra: " and one JSON object:
+  {"estimate": {"cells": N, "memory": BYTES, "available": BYTES}}
+      the mesh's cells and the memory the engine will take, before it runs;
+  {"tooBig": {...the same...}}  then the exit status 4: the run would need
+      more memory than the machine has free, and nothing was run;
+  {"error": {"path": PATH, "reason": TEXT}}  then the exit status 5: a file
+      could not be written or read (a full disk, no right to write).
+Every file is written whole or not at all: a temporary name of its own
+("NAME.part", never through a link), synced, then renamed.
 
 Geometry, in mm: the guide axis along z, the closed top end (a short) at
 z = 0 and the guide running down to negative z; the broad walls at
@@ -30,7 +43,9 @@ Air all round, then eight cells of PML on every side beyond it.
 """
 import json
 import os
+import shutil
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
 
 import numpy as np
@@ -52,6 +67,30 @@ except ImportError as missing:
     sys.exit(3)
 
 UNIT = 1e-3  # the model's lengths are in mm
+# The engine's memory, measured with openEMS 0.0.35 (its largest resident
+# set, one time step, 0.87 and 4.4 million cells): 148 bytes a cell, and
+# what the process takes before any cell; a margin above both.
+BYTES_A_CELL = 160
+BYTES_BEFORE = 200 * 2 ** 20
+TOO_BIG_STATUS = 4
+IO_ERROR_STATUS = 5
+
+
+def tell(what):
+    """A line for Quindra, apart from the engine's."""
+    print('quindra: ' + json.dumps(what), flush=True)
+
+
+def available_memory():
+    """The memory the system can give without swapping, in bytes."""
+    try:
+        with open('/proc/meminfo', encoding='ascii') as f:
+            for line in f:
+                if line.startswith('MemAvailable:'):
+                    return int(line.split()[1]) * 1024
+    except OSError:
+        pass
+    return None
 
 
 def q(v):
@@ -172,9 +211,9 @@ def build(model, folder):
     x_lines += [-ax - margin - pml, ax + margin + pml]
     y_lines += [-by - margin - pml, by + margin + pml]
     z_lines += [t + margin + pml]
-    smooth(grid, 'x', x_lines, resolution)
-    smooth(grid, 'y', y_lines, resolution)
-    smooth(grid, 'z', z_lines, resolution)
+    cells = 1
+    for axis, lines in (('x', x_lines), ('y', y_lines), ('z', z_lines)):
+        cells *= len(smooth(grid, axis, lines, resolution))
 
     # The far field from a box around the slots, half the air out. With the
     # port feed its bottom face would cross the guide, whose fields are not
@@ -188,10 +227,19 @@ def build(model, folder):
     # domain: the whole time series of a long run ran to gigabytes.
     nf2ff = NF2FF(csx, 'nf2ff', [-ax - margin / 2, -by - margin / 2, box_bottom],
                   [ax + margin / 2, by + margin / 2, q(t + margin / 2)], directions=faces, frequency=[f0])
-    csx.Write2XML(os.path.join(folder, 'model.xml'))
-    write_whole(os.path.join(folder, 'openems.xml'),
-                openems_xml(os.path.join(folder, 'model.xml'), model, (fmin + fmax) / 2, (fmax - fmin) / 2))
-    return fdtd, port, nf2ff, f0, fmin, fmax
+    # CSXCAD writes the structure by its path: into a folder of this
+    # program's own, then whole into the run's folder.
+    scratch = tempfile.mkdtemp(prefix='quindra-')
+    try:
+        structure = os.path.join(scratch, 'model.xml')
+        csx.Write2XML(structure)
+        with open(structure, encoding='utf-8') as f:
+            write_whole(os.path.join(folder, 'model.xml'), f.read())
+        write_whole(os.path.join(folder, 'openems.xml'),
+                    openems_xml(structure, model, (fmin + fmax) / 2, (fmax - fmin) / 2))
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    return fdtd, port, nf2ff, f0, fmin, fmax, cells
 
 
 def openems_xml(model_xml, model, f0, fc):
@@ -250,30 +298,66 @@ def results(model, sim, port, nf2ff, f0, fmin, fmax):
 
 
 def write_whole(path, text):
+    """`text` as the whole file at `path`: written under a temporary name
+    that no link may stand in for, synced, then renamed over `path` (a
+    rename replaces a link, never follows it)."""
     part = path + '.part'
-    with open(part, 'w', encoding='utf-8') as f:
-        f.write(text)
-        f.flush()
-        os.fsync(f.fileno())
-    os.replace(part, path)
+    if os.path.islink(part):
+        os.unlink(part)
+    fd = os.open(part, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_NOFOLLOW | os.O_CLOEXEC, 0o644)
+    try:
+        with os.fdopen(fd, 'w', encoding='utf-8') as f:
+            f.write(text)
+            f.flush()
+            os.fsync(f.fileno())
+        os.replace(part, path)
+    except BaseException:
+        try:
+            os.unlink(part)
+        except OSError:
+            pass
+        raise
 
 
-def main(argv):
-    if len(argv) < 2:
-        print('uso: quindra-openems.py CARTELLA [--no-run]', file=sys.stderr)
-        return 2
+def run(argv):
     folder = os.path.abspath(argv[1])
     with open(os.path.join(folder, 'model.json'), encoding='utf-8') as f:
         model = json.load(f)
-    fdtd, port, nf2ff, f0, fmin, fmax = build(model, folder)
+    fdtd, port, nf2ff, f0, fmin, fmax, cells = build(model, folder)
+    estimate = {'cells': cells, 'memory': BYTES_BEFORE + BYTES_A_CELL * cells, 'available': available_memory()}
+    tell({'estimate': estimate})
     if '--no-run' in argv[2:]:
         return 0
     sim = os.path.join(folder, 'sim')
     # --results works out the results again from a finished run's fields.
     if '--results' not in argv[2:]:
-        fdtd.Run(sim, cleanup=True, numThreads=model['threads'], verbose=1)
+        if estimate['available'] is not None and estimate['memory'] > estimate['available']:
+            tell({'tooBig': estimate})
+            return TOO_BIG_STATUS
+        if not os.path.isdir(sim) or os.path.islink(sim):
+            raise FileNotFoundError(2, 'the fields folder is missing', sim)
+        fdtd.Run(sim, cleanup=False, numThreads=model['threads'], verbose=1)
     write_whole(os.path.join(folder, 'results.json'), json.dumps(results(model, sim, port, nf2ff, f0, fmin, fmax)))
     return 0
+
+
+def main(argv):
+    if len(argv) < 2:
+        print('uso: quindra-openems.py CARTELLA [--no-run | --results]', file=sys.stderr)
+        return 2
+    try:
+        return run(argv)
+    except OSError as failed:
+        # A full disk, no right to write, a file gone: one line, its path
+        # and its reason, and nothing half-written (see write_whole).
+        tell({'error': {'path': failed.filename or '', 'reason': failed.strerror or str(failed)}})
+        return IO_ERROR_STATUS
+    except MemoryError:
+        tell({'tooBig': {'cells': None, 'memory': None, 'available': available_memory()}})
+        return TOO_BIG_STATUS
+    except Exception as failed:  # the bindings' own failures (HDF5 on a full disk among them)
+        tell({'error': {'path': '', 'reason': '%s: %s' % (type(failed).__name__, failed)}})
+        return IO_ERROR_STATUS
 
 
 if __name__ == '__main__':

@@ -447,8 +447,16 @@
         <translation>Ordner einer Simulation</translation>
     </message>
     <message>
-        <source>La simulazione in %1 è di un altro progetto (%2 GHz): non è stata caricata</source>
-        <translation>Die Simulation in %1 gehört zu einem anderen Entwurf (%2 GHz): Sie wurde nicht geladen</translation>
+        <source>La cartella %1 contiene già i risultati di una simulazione. Sostituirli con una nuova?</source>
+        <translation>Der Ordner %1 enthält schon die Ergebnisse einer Simulation. Durch eine neue ersetzen?</translation>
+    </message>
+    <message>
+        <source>eccitazione in corso</source>
+        <translation>Anregung läuft</translation>
+    </message>
+    <message>
+        <source>La simulazione in %1 è di un altro progetto (%2 GHz, o altre fessure o facce): non è stata caricata</source>
+        <translation>Die Simulation in %1 gehört zu einem anderen Entwurf (%2 GHz, oder andere Schlitze oder Seiten): Sie wurde nicht geladen</translation>
     </message>
 </context>
 <context>
@@ -1465,10 +1473,6 @@ zur Achse</translation>
         <translation>die Keule zeigt %1° von der Normalen weg (mehr als 10°)</translation>
     </message>
     <message>
-        <source>la direttività, %1 dBi, è più di 3 dB sotto il guadagno del programma (%2 dB): il fascio non si è formato</source>
-        <translation>die Richtwirkung, %1 dBi, liegt mehr als 3 dB unter dem Gewinn des Programms (%2 dB): die Keule hat sich nicht gebildet</translation>
-    </message>
-    <message>
         <source>l&apos;energia del campo si è fermata a %1 dB, senza scendere a -40 dB</source>
         <translation>die Feldenergie blieb bei %1 dB stehen, ohne auf -40 dB zu fallen</translation>
     </message>
@@ -1608,6 +1612,98 @@ zur Achse</translation>
         <source>risultato sospetto</source>
         <translation>verdächtiges Ergebnis</translation>
     </message>
+    <message>
+        <source>la direttività, %1 dBi, è sotto i %2 dBi di una schiera di queste fessure: il fascio non si è formato (manca una parete o il corto nel modello?)</source>
+        <translation>die Richtwirkung, %1 dBi, liegt unter den %2 dBi einer Gruppe dieser Schlitze: Die Keule hat sich nicht gebildet (fehlt eine Wand oder der Kurzschluss im Modell?)</translation>
+    </message>
+    <message>
+        <source>dietro la guida il campo è solo %1 dB sotto quello davanti: la parete di fondo lascia passare il campo (manca nel modello?)</source>
+        <translation>hinter dem Hohlleiter ist das Feld nur %1 dB schwächer als vorn: Die hintere Wand lässt das Feld durch (fehlt sie im Modell?)</translation>
+    </message>
+    <message>
+        <source>il simulatore ha avvertito: %1</source>
+        <translation>der Löser hat gewarnt: %1</translation>
+    </message>
+    <message>
+        <source>Rapporto fronte/retro in dB</source>
+        <translation>Vor-Rück-Verhältnis in dB</translation>
+    </message>
+    <message>
+        <source>(--replace li sostituisce)</source>
+        <translation>(--replace ersetzt sie)</translation>
+    </message>
+    <message>
+        <source>modello di %1 milioni di celle, circa %2 MB di memoria</source>
+        <translation>Modell mit %1 Millionen Zellen, etwa %2 MB Speicher</translation>
+    </message>
+    <message>
+        <source>energia: eccitazione in corso, passo %1, %2 milioni di celle al secondo</source>
+        <translation>Energie: Anregung läuft, Schritt %1, %2 Millionen Zellen pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Nessun modello della simulazione in %1</source>
+        <translation>Kein Simulationsmodell in %1</translation>
+    </message>
+    <message>
+        <source>Il File %1 non contiene un modello leggibile</source>
+        <translation>Die Datei %1 enthält kein lesbares Modell</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata preparata per la simulazione</source>
+        <translation>Der Ordner %1 wurde nicht für die Simulation vorbereitet</translation>
+    </message>
+    <message>
+        <source>Il modello ha %1 milioni di celle e chiede circa %2 GB di memoria; questa macchina ne ha %3 GB liberi: la simulazione non è partita. Scegliere una maglia più rada o meno fessure</source>
+        <translation>Das Modell hat %1 Millionen Zellen und braucht etwa %2 GB Speicher; diese Maschine hat %3 GB frei: Die Simulation wurde nicht gestartet. Ein gröberes Gitter oder weniger Schlitze wählen</translation>
+    </message>
+    <message>
+        <source>La memoria non è bastata per il modello (%1 GB liberi)</source>
+        <translation>Der Speicher reichte für das Modell nicht (%1 GB frei)</translation>
+    </message>
+    <message>
+        <source>La simulazione non è riuscita: %1</source>
+        <translation>Die Simulation ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>La simulazione non ha potuto scrivere o leggere %1: %2</source>
+        <translation>Die Simulation konnte %1 nicht schreiben oder lesen: %2</translation>
+    </message>
+    <message>
+        <source>Il simulatore ha scartato una parte del modello (%1): il risultato non sarebbe dell&apos;antenna disegnata, e la simulazione è stata fermata</source>
+        <translation>Der Löser hat einen Teil des Modells verworfen (%1): Das Ergebnis wäre nicht das der gezeichneten Antenne, und die Simulation wurde angehalten</translation>
+    </message>
+    <message>
+        <source>%1 non è una cartella: la simulazione va in una cartella</source>
+        <translation>%1 ist kein Ordner: Eine Simulation gehört in einen Ordner</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella %1</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Nella cartella %1 sono collegamenti ad altri file o cartelle (%2): la simulazione non scrive attraverso un collegamento</source>
+        <translation>Im Ordner %1 liegen Links auf andere Dateien oder Ordner (%2): Eine Simulation schreibt nie durch einen Link</translation>
+    </message>
+    <message>
+        <source>La cartella %1 contiene file che non sono di una simulazione (%2): scegliere una cartella nuova o vuota</source>
+        <translation>Der Ordner %1 enthält Dateien, die nicht zu einer Simulation gehören (%2): einen neuen oder leeren Ordner wählen</translation>
+    </message>
+    <message>
+        <source>La cartella %1 contiene già i risultati di una simulazione: scegliere un&apos;altra cartella, o sostituirli</source>
+        <translation>Der Ordner %1 enthält schon die Ergebnisse einer Simulation: einen anderen Ordner wählen oder sie ersetzen</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere nella cartella %1: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è già in uso da un&apos;altra simulazione</source>
+        <translation>Der Ordner %1 wird schon von einer anderen Simulation benutzt</translation>
+    </message>
+    <message>
+        <source>Impossibile togliere dalla cartella %1 i risultati precedenti (%2)</source>
+        <translation>Die früheren Ergebnisse können nicht aus dem Ordner %1 entfernt werden (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Tabella</name>
@@ -1700,50 +1796,6 @@ Bohrung	Achse mm	Achse in</translation>
     <message>
         <source> (looked in %1 and %2)</source>
         <translation> (gesucht in %1 und %2)</translation>
-    </message>
-    <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Verwendung:
-  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
-  quindra-calc [--json] --file PFAD
-  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
-  quindra-calc [--json] --table [--faces one|both] ENTWURF
-  quindra-calc --template DATEI.pdf|DATEI.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] ENTWURF
-  quindra-calc --batch [--csv | --json] [--threads N]   (Entwürfe von der Standardeingabe, einer je Zeile)
-  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
-  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--json] ENTWURF
-  quindra-calc --match VON BIS SCHRITT [--faces one|both] [--json] ENTWURF
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] ENTWURF
-  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
-  quindra-calc -h | --help | --version
-Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
-ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
-Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
-</translation>
     </message>
     <message>
         <source>Dimensions a slotted-waveguide antenna, as the Quindra window does.</source>
@@ -1840,106 +1892,6 @@ das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
 Versatz jedes Schlitzes um bis zu MM mm in --trials Läufen (2000; --seed macht
 daraus eine andere wiederholbare Reihe) und sagt, wie weit SWR, Keule und
 Nebenkeulen streuen. Mit --json schreibt jede ein Objekt mit ihren Werten.</translation>
-    </message>
-    <message>
-        <source>--simulate checks the design in openEMS, a field solver (apt install openems
-python3-openems), run as a process of its own: it writes the model into the
-folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,
-normal by default; progress on standard error) and prints the simulated
-figures beside the program&apos;s. --feed port (the default) feeds the slots from
-a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
-a piece of guide closed at both ends (--length, else the shortest that holds
-slots, launcher and screws; the screws flush, or --screw-depth MM in).
---wall gives the walls their thickness.
---no-run writes the model only. The status is 1
-when the design is refused, the solver is missing, the run fails or its
-result is suspect (the reason on standard error).</source>
-        <translation>--simulate prüft den Entwurf in openEMS, einem Feldlöser (apt install openems
-python3-openems), der als eigener Prozess läuft: Es schreibt das Modell in den
-Ordner ORDNER (model.json, model.xml), rechnet es (--threads, vorgegeben 4;
---mesh, vorgegeben normal; Fortschritt auf der Standardfehlerausgabe) und gibt
-die simulierten Werte neben denen des Programms aus. --feed port (vorgegeben)
-speist die Schlitze aus einem TE10-Port im Hohlleiter; --feed probe aus der
-koaxialen Einkopplung des Entwurfs, in einem an beiden Enden geschlossenen
-Hohlleiterstück (--length, sonst das kürzeste, das Schlitze, Einkopplung und
-Schrauben aufnimmt; die Schrauben bündig, oder --screw-depth MM eingedreht).
---wall gibt den Wänden ihre Stärke. --no-run schreibt nur das Modell. Der
-Rückgabewert ist 1, wenn der Entwurf abgelehnt wird, der Löser fehlt, der
-Lauf fehlschlägt oder sein Ergebnis verdächtig ist (der Grund auf der
-Standardfehlerausgabe).</translation>
-    </message>
-    <message>
-        <source>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --no-run          write the solver&apos;s model only
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</source>
-        <translation>Optionen:
-  --json            ein JSON-Objekt auf der Standardausgabe statt einer Zeile
-                    je Wert; mit --batch oder --sweep JSON Lines
-  --guide NAME      einen Hohlleiter des Katalogs nach seinem Namen wählen
-  --file PFAD       den Entwurf einer Entwurfsdatei ausführen
-  --save PFAD       eine Entwurfsdatei schreiben
-  --overwrite       --save über eine Datei ohne Entwurf schreiben lassen
-  --table           die Schlitztabelle, in mm und Zoll
-  --template DATEI  die Bohrschablone schreiben (.pdf oder .svg)
-  --faces one|both  Schlitze auf einer Breitseite (vorgegeben) oder auf beiden
-  --paper a4|letter das Papier der Schablone (vorgegeben nach den
-                    Regionaleinstellungen)
-  --length MM       das Hohlleiterstück: die Schablone ist ein Streifen
-  --wall MM         die Wandstärke des Hohlleiters: die Außenkanten werden
-                    mitgezeichnet
-  --batch           Entwürfe von der Standardeingabe, je eine Zeile
-  --sweep VON BIS SCHRITT  die Frequenzen VON, VON + SCHRITT, ... bis BIS
-  --csv             Zeilen als CSV mit Kopfzeile (vorgegeben bei --batch und
-                    --sweep; --pattern und --match schreiben auch CSV)
-  --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
-                    GRAD)
-  --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
-  --tolerance MM    die Toleranzen der Werkbank (--trials N, --seed S)
-  --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
-                    --no-run)
-  --feed port|probe die Speisung des Lösers: ein TE10-Port oder die koaxiale
-                    Einkopplung
-  --screw-depth MM  die Tiefe der Abstimmschrauben im Hohlleiter (--feed
-                    probe)
-  --mesh coarse|normal|fine  das Gitter des Lösers
-  --threads N       die Threads des Lösers (4), oder die der Zeilen von --batch
-                    und --sweep (jede CPU, die der Lauf nutzen darf)
-  --no-run          nur das Modell des Lösers schreiben
-  --lang it|en|de   die Sprache der Beschriftungen, Meldungen und Warnungen:
-                    Italienisch (vorgegeben), Englisch oder Deutsch; die
-                    JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
-  -h, --help        dieser Text
-  --version         die Version des Programms</translation>
     </message>
     <message>
         <source>Exit status: 0 completed (notices, if any, on standard error) or file
@@ -2065,10 +2017,6 @@ Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
         <translation>--trials und --seed gehören zu --tolerance</translation>
     </message>
     <message>
-        <source>--mesh, --feed and --no-run go with --simulate</source>
-        <translation>--mesh, --feed und --no-run gehören zu --simulate</translation>
-    </message>
-    <message>
         <source>--threads goes with --simulate, --batch or --sweep</source>
         <translation>--threads gehört zu --simulate, --batch oder --sweep</translation>
     </message>
@@ -2119,6 +2067,180 @@ Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
     <message>
         <source>expected FREQUENCY WIDTH HEIGHT SLOTS</source>
         <translation>erwartet: FREQUENZ BREITE HÖHE SCHLITZE</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Verwendung:
+  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
+  quindra-calc [--json] --file PFAD
+  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
+  quindra-calc [--json] --table [--faces one|both] ENTWURF
+  quindra-calc --template DATEI.pdf|DATEI.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] ENTWURF
+  quindra-calc --batch [--csv | --json] [--threads N]   (Entwürfe von der Standardeingabe, einer je Zeile)
+  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
+  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--json] ENTWURF
+  quindra-calc --match VON BIS SCHRITT [--faces one|both] [--json] ENTWURF
+  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] ENTWURF
+  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
+  quindra-calc -h | --help | --version
+Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
+ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
+Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>--simulate checks the design in openEMS, a field solver (apt install openems
+python3-openems), run as a process of its own: it writes the model into the
+folder DIR, runs it (--threads, 4 by default; --mesh, normal by default; the
+model&apos;s size, then the progress, on standard error) and prints the simulated
+figures beside the program&apos;s. --feed port (the default) feeds the slots from
+a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
+a piece of guide closed at both ends (--length, else the shortest that holds
+slots, launcher and screws; the screws flush, or --screw-depth MM in).
+--wall gives the walls their thickness.
+--no-run writes the model only. The status is 1
+when the design is refused, the solver is missing, the run fails or its
+result is suspect (the reason on standard error).</source>
+        <translation>--simulate prüft den Entwurf in openEMS, einem Feldlöser (apt install openems
+python3-openems), der als eigener Prozess läuft: Es schreibt das Modell in den
+Ordner ORDNER, rechnet es (--threads, vorgegeben 4; --mesh, vorgegeben normal;
+die Größe des Modells, dann der Fortschritt, auf der Standardfehlerausgabe) und
+gibt die simulierten Werte neben denen des Programms aus. --feed port
+(vorgegeben) speist die Schlitze aus einem TE10-Port im Hohlleiter; --feed
+probe aus der koaxialen Einkopplung des Entwurfs, in einem an beiden Enden
+geschlossenen Hohlleiterstück (--length, sonst das kürzeste, das Schlitze,
+Einkopplung und Schrauben aufnimmt; die Schrauben bündig, oder --screw-depth
+MM eingedreht). --wall gibt den Wänden ihre Stärke. --no-run schreibt nur das
+Modell. Der Rückgabewert ist 1, wenn der Entwurf abgelehnt wird, der Löser
+fehlt, der Lauf fehlschlägt oder sein Ergebnis verdächtig ist (der Grund auf
+der Standardfehlerausgabe).</translation>
+    </message>
+    <message>
+        <source>A run writes these in DIR, and nothing else: model.json (the model),
+model.xml and openems.xml (the solver&apos;s input; openems.xml is the openEMS
+program&apos;s own), sim/ (the engine&apos;s fields), results.json (the results, whole
+or not at all), run.json (what its progress said), s11.csv and pattern.csv
+(the curves), and .quindra-lock while it runs. DIR must be new, empty or an
+earlier run&apos;s folder: a folder with other files, or with a link, is refused
+(they are named), as is one another run is using; an earlier run&apos;s files go
+before the new run starts, but a finished run&apos;s results stay unless
+--replace is given. A model that needs more memory than the machine has
+free is refused before it runs, with its size.</source>
+        <translation>Ein Lauf schreibt diese Dateien in ORDNER, und keine anderen: model.json (das
+Modell), model.xml und openems.xml (die Eingabe des Lösers; openems.xml ist die
+des openEMS-Programms selbst), sim/ (die Felder der Engine), results.json (die
+Ergebnisse, ganz oder gar nicht), run.json (was sein Fortschritt sagte),
+s11.csv und pattern.csv (die Kurven) und .quindra-lock, solange er läuft.
+ORDNER muss neu, leer oder der Ordner eines früheren Laufs sein: ein Ordner mit
+anderen Dateien oder mit einem Link wird abgelehnt (sie werden genannt), ebenso
+einer, den ein anderer Lauf benutzt; die Dateien eines früheren Laufs gehen,
+bevor der neue beginnt, aber die Ergebnisse eines beendeten Laufs bleiben, außer
+mit --replace. Ein Modell, das mehr Speicher braucht, als die Maschine frei
+hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
+    </message>
+    <message>
+        <source>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</source>
+        <translation>Optionen:
+  --json            ein JSON-Objekt auf der Standardausgabe statt einer Zeile
+                    je Wert; mit --batch oder --sweep JSON Lines
+  --guide NAME      einen Hohlleiter des Katalogs nach seinem Namen wählen
+  --file PFAD       den Entwurf einer Entwurfsdatei ausführen
+  --save PFAD       eine Entwurfsdatei schreiben
+  --overwrite       --save über eine Datei ohne Entwurf schreiben lassen
+  --table           die Schlitztabelle, in mm und Zoll
+  --template DATEI  die Bohrschablone schreiben (.pdf oder .svg)
+  --faces one|both  Schlitze auf einer Breitseite (vorgegeben) oder auf beiden
+  --paper a4|letter das Papier der Schablone (vorgegeben nach den
+                    Regionaleinstellungen)
+  --length MM       das Hohlleiterstück: die Schablone ist ein Streifen
+  --wall MM         die Wandstärke des Hohlleiters: die Außenkanten werden
+                    mitgezeichnet
+  --batch           Entwürfe von der Standardeingabe, je eine Zeile
+  --sweep VON BIS SCHRITT  die Frequenzen VON, VON + SCHRITT, ... bis BIS
+  --csv             Zeilen als CSV mit Kopfzeile (vorgegeben bei --batch und
+                    --sweep; --pattern und --match schreiben auch CSV)
+  --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
+                    GRAD)
+  --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
+  --tolerance MM    die Toleranzen der Werkbank (--trials N, --seed S)
+  --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
+                    --no-run)
+  --feed port|probe die Speisung des Lösers: ein TE10-Port oder die koaxiale
+                    Einkopplung
+  --screw-depth MM  die Tiefe der Abstimmschrauben im Hohlleiter (--feed
+                    probe)
+  --mesh coarse|normal|fine  das Gitter des Lösers
+  --threads N       die Threads des Lösers (4), oder die der Zeilen von --batch
+                    und --sweep (jede CPU, die der Lauf nutzen darf)
+  --no-run          nur das Modell des Lösers schreiben
+  --replace         --simulate die Ergebnisse eines beendeten Laufs in ORDNER
+                    ersetzen lassen
+  --lang it|en|de   die Sprache der Beschriftungen, Meldungen und Warnungen:
+                    Italienisch (vorgegeben), Englisch oder Deutsch; die
+                    JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
+  -h, --help        dieser Text
+  --version         die Version des Programms</translation>
+    </message>
+    <message>
+        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
+        <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
     </message>
 </context>
 </TS>

@@ -447,8 +447,16 @@
         <translation>Folder of a simulation</translation>
     </message>
     <message>
-        <source>La simulazione in %1 è di un altro progetto (%2 GHz): non è stata caricata</source>
-        <translation>The simulation in %1 is of another design (%2 GHz): it was not loaded</translation>
+        <source>La cartella %1 contiene già i risultati di una simulazione. Sostituirli con una nuova?</source>
+        <translation>The folder %1 already holds the results of a simulation. Replace them with a new one?</translation>
+    </message>
+    <message>
+        <source>eccitazione in corso</source>
+        <translation>excitation under way</translation>
+    </message>
+    <message>
+        <source>La simulazione in %1 è di un altro progetto (%2 GHz, o altre fessure o facce): non è stata caricata</source>
+        <translation>The simulation in %1 is of another design (%2 GHz, or other slots or faces): it was not loaded</translation>
     </message>
 </context>
 <context>
@@ -1465,10 +1473,6 @@ from axis</translation>
         <translation>the beam points %1° from broadside (beyond 10°)</translation>
     </message>
     <message>
-        <source>la direttività, %1 dBi, è più di 3 dB sotto il guadagno del programma (%2 dB): il fascio non si è formato</source>
-        <translation>the directivity, %1 dBi, is more than 3 dB below the program&apos;s gain (%2 dB): the beam has not formed</translation>
-    </message>
-    <message>
         <source>l&apos;energia del campo si è fermata a %1 dB, senza scendere a -40 dB</source>
         <translation>the field energy stopped at %1 dB without falling to -40 dB</translation>
     </message>
@@ -1608,6 +1612,98 @@ from axis</translation>
         <source>risultato sospetto</source>
         <translation>suspect result</translation>
     </message>
+    <message>
+        <source>la direttività, %1 dBi, è sotto i %2 dBi di una schiera di queste fessure: il fascio non si è formato (manca una parete o il corto nel modello?)</source>
+        <translation>the directivity, %1 dBi, is below the %2 dBi of an array of these slots: the beam did not form (is a wall or the short missing from the model?)</translation>
+    </message>
+    <message>
+        <source>dietro la guida il campo è solo %1 dB sotto quello davanti: la parete di fondo lascia passare il campo (manca nel modello?)</source>
+        <translation>behind the guide the field is only %1 dB below the front: the back wall lets the field through (is it missing from the model?)</translation>
+    </message>
+    <message>
+        <source>il simulatore ha avvertito: %1</source>
+        <translation>the solver warned: %1</translation>
+    </message>
+    <message>
+        <source>Rapporto fronte/retro in dB</source>
+        <translation>Front-to-back ratio in dB</translation>
+    </message>
+    <message>
+        <source>(--replace li sostituisce)</source>
+        <translation>(--replace replaces them)</translation>
+    </message>
+    <message>
+        <source>modello di %1 milioni di celle, circa %2 MB di memoria</source>
+        <translation>model of %1 million cells, about %2 MB of memory</translation>
+    </message>
+    <message>
+        <source>energia: eccitazione in corso, passo %1, %2 milioni di celle al secondo</source>
+        <translation>energy: excitation under way, step %1, %2 million cells a second</translation>
+    </message>
+    <message>
+        <source>Nessun modello della simulazione in %1</source>
+        <translation>No simulation model in %1</translation>
+    </message>
+    <message>
+        <source>Il File %1 non contiene un modello leggibile</source>
+        <translation>The file %1 holds no readable model</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata preparata per la simulazione</source>
+        <translation>The folder %1 was not prepared for the simulation</translation>
+    </message>
+    <message>
+        <source>Il modello ha %1 milioni di celle e chiede circa %2 GB di memoria; questa macchina ne ha %3 GB liberi: la simulazione non è partita. Scegliere una maglia più rada o meno fessure</source>
+        <translation>The model has %1 million cells and needs about %2 GB of memory; this machine has %3 GB free: the simulation did not start. Choose a coarser mesh or fewer slots</translation>
+    </message>
+    <message>
+        <source>La memoria non è bastata per il modello (%1 GB liberi)</source>
+        <translation>The memory was not enough for the model (%1 GB free)</translation>
+    </message>
+    <message>
+        <source>La simulazione non è riuscita: %1</source>
+        <translation>The simulation failed: %1</translation>
+    </message>
+    <message>
+        <source>La simulazione non ha potuto scrivere o leggere %1: %2</source>
+        <translation>The simulation could not write or read %1: %2</translation>
+    </message>
+    <message>
+        <source>Il simulatore ha scartato una parte del modello (%1): il risultato non sarebbe dell&apos;antenna disegnata, e la simulazione è stata fermata</source>
+        <translation>The solver dropped a part of the model (%1): the result would not be of the antenna drawn, and the simulation was stopped</translation>
+    </message>
+    <message>
+        <source>%1 non è una cartella: la simulazione va in una cartella</source>
+        <translation>%1 is not a folder: a simulation goes into a folder</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la cartella %1</source>
+        <translation>Cannot read the folder %1</translation>
+    </message>
+    <message>
+        <source>Nella cartella %1 sono collegamenti ad altri file o cartelle (%2): la simulazione non scrive attraverso un collegamento</source>
+        <translation>The folder %1 holds links to other files or folders (%2): a simulation never writes through a link</translation>
+    </message>
+    <message>
+        <source>La cartella %1 contiene file che non sono di una simulazione (%2): scegliere una cartella nuova o vuota</source>
+        <translation>The folder %1 holds files that are not a simulation&apos;s (%2): choose a new or empty folder</translation>
+    </message>
+    <message>
+        <source>La cartella %1 contiene già i risultati di una simulazione: scegliere un&apos;altra cartella, o sostituirli</source>
+        <translation>The folder %1 already holds the results of a simulation: choose another folder, or replace them</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere nella cartella %1: %2</source>
+        <translation>Cannot write in the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>La cartella %1 è già in uso da un&apos;altra simulazione</source>
+        <translation>The folder %1 is already in use by another simulation</translation>
+    </message>
+    <message>
+        <source>Impossibile togliere dalla cartella %1 i risultati precedenti (%2)</source>
+        <translation>Cannot remove the earlier results from the folder %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Tabella</name>
@@ -1702,50 +1798,6 @@ hole	axis mm	axis in</translation>
         <translation> (looked in %1 and %2)</translation>
     </message>
     <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</translation>
-    </message>
-    <message>
         <source>Dimensions a slotted-waveguide antenna, as the Quindra window does.</source>
         <translation>Dimensions a slotted-waveguide antenna, as the Quindra window does.</translation>
     </message>
@@ -1836,100 +1888,6 @@ every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
 in --trials runs (2000; --seed makes them another reproducible set) and
 says how the VSWR, the beam and the side lobes spread. With --json each
 writes one object with its figures.</translation>
-    </message>
-    <message>
-        <source>--simulate checks the design in openEMS, a field solver (apt install openems
-python3-openems), run as a process of its own: it writes the model into the
-folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,
-normal by default; progress on standard error) and prints the simulated
-figures beside the program&apos;s. --feed port (the default) feeds the slots from
-a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
-a piece of guide closed at both ends (--length, else the shortest that holds
-slots, launcher and screws; the screws flush, or --screw-depth MM in).
---wall gives the walls their thickness.
---no-run writes the model only. The status is 1
-when the design is refused, the solver is missing, the run fails or its
-result is suspect (the reason on standard error).</source>
-        <translation>--simulate checks the design in openEMS, a field solver (apt install openems
-python3-openems), run as a process of its own: it writes the model into the
-folder DIR (model.json, model.xml), runs it (--threads, 4 by default; --mesh,
-normal by default; progress on standard error) and prints the simulated
-figures beside the program&apos;s. --feed port (the default) feeds the slots from
-a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
-a piece of guide closed at both ends (--length, else the shortest that holds
-slots, launcher and screws; the screws flush, or --screw-depth MM in).
---wall gives the walls their thickness.
---no-run writes the model only. The status is 1
-when the design is refused, the solver is missing, the run fails or its
-result is suspect (the reason on standard error).</translation>
-    </message>
-    <message>
-        <source>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --no-run          write the solver&apos;s model only
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</source>
-        <translation>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --no-run          write the solver&apos;s model only
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</translation>
     </message>
     <message>
         <source>Exit status: 0 completed (notices, if any, on standard error) or file
@@ -2054,10 +2012,6 @@ written, 1 the inputs were refused or the file could not be read or written
         <translation>--trials and --seed go with --tolerance</translation>
     </message>
     <message>
-        <source>--mesh, --feed and --no-run go with --simulate</source>
-        <translation>--mesh, --feed and --no-run go with --simulate</translation>
-    </message>
-    <message>
         <source>--threads goes with --simulate, --batch or --sweep</source>
         <translation>--threads goes with --simulate, --batch or --sweep</translation>
     </message>
@@ -2108,6 +2062,172 @@ written, 1 the inputs were refused or the file could not be read or written
     <message>
         <source>expected FREQUENCY WIDTH HEIGHT SLOTS</source>
         <translation>expected FREQUENCY WIDTH HEIGHT SLOTS</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>--simulate checks the design in openEMS, a field solver (apt install openems
+python3-openems), run as a process of its own: it writes the model into the
+folder DIR, runs it (--threads, 4 by default; --mesh, normal by default; the
+model&apos;s size, then the progress, on standard error) and prints the simulated
+figures beside the program&apos;s. --feed port (the default) feeds the slots from
+a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
+a piece of guide closed at both ends (--length, else the shortest that holds
+slots, launcher and screws; the screws flush, or --screw-depth MM in).
+--wall gives the walls their thickness.
+--no-run writes the model only. The status is 1
+when the design is refused, the solver is missing, the run fails or its
+result is suspect (the reason on standard error).</source>
+        <translation>--simulate checks the design in openEMS, a field solver (apt install openems
+python3-openems), run as a process of its own: it writes the model into the
+folder DIR, runs it (--threads, 4 by default; --mesh, normal by default; the
+model&apos;s size, then the progress, on standard error) and prints the simulated
+figures beside the program&apos;s. --feed port (the default) feeds the slots from
+a TE10 port in the guide; --feed probe from the design&apos;s coaxial launcher, in
+a piece of guide closed at both ends (--length, else the shortest that holds
+slots, launcher and screws; the screws flush, or --screw-depth MM in).
+--wall gives the walls their thickness.
+--no-run writes the model only. The status is 1
+when the design is refused, the solver is missing, the run fails or its
+result is suspect (the reason on standard error).</translation>
+    </message>
+    <message>
+        <source>A run writes these in DIR, and nothing else: model.json (the model),
+model.xml and openems.xml (the solver&apos;s input; openems.xml is the openEMS
+program&apos;s own), sim/ (the engine&apos;s fields), results.json (the results, whole
+or not at all), run.json (what its progress said), s11.csv and pattern.csv
+(the curves), and .quindra-lock while it runs. DIR must be new, empty or an
+earlier run&apos;s folder: a folder with other files, or with a link, is refused
+(they are named), as is one another run is using; an earlier run&apos;s files go
+before the new run starts, but a finished run&apos;s results stay unless
+--replace is given. A model that needs more memory than the machine has
+free is refused before it runs, with its size.</source>
+        <translation>A run writes these in DIR, and nothing else: model.json (the model),
+model.xml and openems.xml (the solver&apos;s input; openems.xml is the openEMS
+program&apos;s own), sim/ (the engine&apos;s fields), results.json (the results, whole
+or not at all), run.json (what its progress said), s11.csv and pattern.csv
+(the curves), and .quindra-lock while it runs. DIR must be new, empty or an
+earlier run&apos;s folder: a folder with other files, or with a link, is refused
+(they are named), as is one another run is using; an earlier run&apos;s files go
+before the new run starts, but a finished run&apos;s results stay unless
+--replace is given. A model that needs more memory than the machine has
+free is refused before it runs, with its size.</translation>
+    </message>
+    <message>
+        <source>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</source>
+        <translation>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
+        <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
     </message>
 </context>
 </TS>

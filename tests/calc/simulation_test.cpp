@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ SimulationResults run(double directivityDbi, double balance, double peak, bool r
     return r;
 }
 
+// The same run with a transverse plane whose back (180°) is `back` dB.
+SimulationResults withBack(SimulationResults r, double back) {
+    for (double a = -90; a <= 270; a += 2) {
+        r.transverseAngle.push_back(a);
+        r.transverseLevel.push_back(a == 180 ? back : std::abs(a) <= 90 ? -std::abs(a) / 10 : -30);
+    }
+    return r;
+}
+
+SimulationResults warned(SimulationResults r) {
+    r.warnings = {"RunFDTD: Warning: Max. number of timesteps was reached before the end-criteria of -40dB was reached..."};
+    return r;
+}
+
 struct HonestyCase {
     const char *name;
     SimulationResults results;
@@ -63,9 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                     HonestyCase{"beamTilted", run(18.3, 1.1, 12, true), {"il fascio punta a 12°"}},
                     HonestyCase{
                         "energyStillHigh", run(18.3, 1.1, 0, false), {"l'energia del campo si è fermata a -31.5 dB"}},
-                    // The program says 13.263 dB for this design.
-                    HonestyCase{"beamNeverFormed", run(9.9, 1.1, 0, true), {"la direttività, 9.9 dBi, è più di 3 dB"}},
-                    HonestyCase{"justAboveTheBound", run(10.3, 1.1, 0, true), {}},
+                    // The program says 13.263 dB for this design, a line of
+                    // isotropic sources; one face's half-space makes it 16.26,
+                    // and a beam 1 dB short of that did not form.
+                    HonestyCase{"beamNeverFormed", run(14.9, 1.1, 0, true), {"la direttività, 14.9 dBi, è sotto i 15.26"}},
+                    HonestyCase{"justAboveTheBound", run(15.3, 1.1, 0, true), {}},
+                    HonestyCase{"backWallLost", withBack(run(18.3, 1.1, 0, true), -0.5),
+                                {"dietro la guida il campo è solo 0.5 dB sotto"}},
+                    HonestyCase{"backWallThere", withBack(run(18.3, 1.1, 0, true), -17), {}},
+                    HonestyCase{"engineWarned", warned(run(18.3, 1.1, 0, true)),
+                                {"il simulatore ha avvertito: RunFDTD: Warning: Max."}},
                     HonestyCase{"allAtOnce",
                                 run(4, 1.3, -15, false),
                                 {"la potenza irradiata", "il fascio punta a -15°", "la direttività, 4 dBi",
@@ -78,8 +100,11 @@ TEST(SimulationReport, TheFiguresBesideTheProgramsAtTheDesignFrequency) {
     const SimulationReport report = simulationReport(r, SetWR90());
     EXPECT_DOUBLE_EQ(report.s11AtDesign, -20);
     EXPECT_NEAR(report.directivityDbi, 18.3, 1e-9);
-    // Realised: the directivity times the radiated over the incident power.
-    EXPECT_NEAR(report.realisedGainDbi, 18.3 + 10 * std::log10(1.1 * 0.99), 1e-9);
+    // Realised: the directivity less the mismatch (what the feed accepts of
+    // what it sends), the walls lossless; never above the directivity, however
+    // much the far-field box counts.
+    EXPECT_NEAR(report.realisedGainDbi, 18.3 + 10 * std::log10(0.99), 1e-9);
+    EXPECT_LE(report.realisedGainDbi, report.directivityDbi);
     EXPECT_NEAR(report.powerBalance, 1.1, 1e-12);
     EXPECT_NEAR(report.pattern.halfPowerWidth, 2 * 1.39156 / 0.3, 0.3);
     EXPECT_DOUBLE_EQ(report.programWidth, 4.782);
@@ -101,6 +126,69 @@ TEST(SecondsLeft, WhereTheEnergysFallMeetsTheStop) {
     // Rising again, or already past the stop.
     EXPECT_FALSE(secondsLeft({{1, -5}, {2, -4}, {3, -3.5}}));
     EXPECT_DOUBLE_EQ(*secondsLeft({{1, -30}, {2, -35}, {3, -41}}), 0);
+}
+
+// The engine's own lines, as openEMS 0.0.35 writes them.
+struct ProgressLine {
+    const char *line;
+    std::optional<double> seconds;
+    long long timestep;
+    double speed;
+    double energy;
+};
+
+class EngineProgressLines : public testing::TestWithParam<ProgressLine> {};
+
+TEST_P(EngineProgressLines, ReadWhateverTheirTime) {
+    const ProgressLine &c = GetParam();
+    const std::optional<EngineProgress> p = engineProgress(c.line);
+    ASSERT_TRUE(p) << c.line;
+    EXPECT_EQ(p->seconds, c.seconds) << c.line;
+    EXPECT_EQ(p->timestep, c.timestep);
+    EXPECT_DOUBLE_EQ(p->speed, c.speed);
+    EXPECT_DOUBLE_EQ(p->energy, c.energy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, EngineProgressLines,
+    testing::Values(
+        ProgressLine{"[@        8s] Timestep:         1235 || Speed:   92.3 MC/s (6.466e-03 s/TS) || Energy: ~3.37e-15 "
+                     "(- 0.00dB)",
+                     8, 1235, 92.3, 0},
+        ProgressLine{"[@       52s] Timestep:         7220 || Speed:   85.0 MC/s (7.026e-03 s/TS) || Energy: ~3.29e-19 "
+                     "(-42.91dB)",
+                     52, 7220, 85.0, -42.91},
+        ProgressLine{"[@     1m09s] Timestep:        10421 || Speed:   87.1 MC/s (6.855e-03 s/TS) || Energy: "
+                     "~1.07e-18 (-37.78dB)",
+                     69, 10421, 87.1, -37.78},
+        ProgressLine{"[@  5h24m08s] Timestep:       574567 || Speed:  122.4 MC/s (3.350e-02 s/TS) || Energy: "
+                     "~5.18e-08 (-34.59dB)",
+                     5 * 3600 + 24 * 60 + 8, 574567, 122.4, -34.59},
+        ProgressLine{"[@ 1d02h00m05s] Timestep: 9 || Speed: 1.5 MC/s (1e-01 s/TS) || Energy: ~1e-08 (-3.5dB)",
+                     26 * 3600 + 5, 9, 1.5, -3.5},
+        // Without its time, the line still says the rest.
+        ProgressLine{"Timestep: 2147 || Speed: 80 MC/s (5e-03 s/TS) || Energy: ~6.28e-15 (-21.70dB)", std::nullopt,
+                     2147, 80, -21.7}));
+
+TEST(EngineLines, OtherLinesAreNoProgressAndWarningsAreKnown) {
+    for (const char *line : {"Time for 7220 iterations with 597110.00 cells : 52.80 sec", "Speed: 81.65 MCells/s ",
+                             "Running FDTD engine... this may take a while... grab a cup of coffee?!?",
+                             "[@  1m09s] Timestep: x || Speed: 1 MC/s || Energy: ~1 (-2dB)"})
+        EXPECT_FALSE(engineProgress(line)) << line;
+    EXPECT_EQ(engineNotice("Warning: Unused primitive (type: Box) detected in property: guide!"),
+              EngineNotice::unusedPrimitive);
+    EXPECT_EQ(engineNotice("RunFDTD: Warning: Max. number of timesteps was reached before the end-criteria of -40dB "
+                           "was reached... "),
+              EngineNotice::warning);
+    EXPECT_EQ(engineNotice("Create FDTD engine (compressed SSE + multi-threading)"), EngineNotice::none);
+}
+
+TEST(SecondsLeft, TheExcitationUntilTheEnergyFirstFalls) {
+    EXPECT_TRUE(stillExciting({}));
+    EXPECT_TRUE(stillExciting({{1, 0}, {2, -0.5}, {3, -2.9}}));
+    EXPECT_FALSE(stillExciting({{1, 0}, {2, -3.5}}));
+    // Once fallen, a rise again is not the excitation.
+    EXPECT_FALSE(stillExciting({{1, 0}, {2, -3.5}, {3, -1}}));
 }
 
 TEST(SecondsLeft, SaidInMinutesAndTensOfSeconds) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -494,9 +495,23 @@ void PlotsWindow::enterSimulation(Simulation state) {
 
 QString PlotsWindow::askRunFolder(const QString &caption, const QString &run) {
     // The runs go beside the designs, in the working folder, each in a
-    // folder of its own named for the design and the feed.
+    // folder of its own named for the design and the feed. The folder
+    // suggested is made for the dialog to offer it, and goes again, empty,
+    // when the user chooses another or none.
     const QDir runs(QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
-    return dialogs_.folder(this, caption, run.isEmpty() ? runs.path() : runs.filePath(run));
+    if (run.isEmpty())
+        return dialogs_.folder(this, caption, runs.path());
+    const QString suggested = runs.filePath(run);
+    const bool runsMade = !runs.exists() && QDir().mkpath(runs.path());
+    const bool made = !QFileInfo::exists(suggested) && QDir().mkpath(suggested);
+    const QString chosen = dialogs_.folder(this, caption, suggested);
+    if (QDir::cleanPath(chosen) != QDir::cleanPath(suggested)) {
+        if (made)
+            QDir().rmdir(suggested);
+        if (runsMade)
+            QDir().rmdir(runs.path());
+    }
+    return chosen;
 }
 
 void PlotsWindow::simulateClicked() {
@@ -517,19 +532,33 @@ void PlotsWindow::simulateClicked() {
         dialogs_.message(this, QString::fromStdString(model.refusal));
         return;
     }
-    if (const Status written = writeFieldModel(folder, *model.model); !written) {
-        dialogs_.message(this, written.reason());
+    auto run = std::make_unique<FieldSolverRun>(folder);
+    RunFolderCheck check;
+    Status prepared = run->prepare(*model.model, false, check);
+    // A finished run's results are the user's: replaced only when asked.
+    if (!prepared && check.fault == RunFolderFault::finishedRun &&
+        dialogs_.confirm(this, said(QT_TRANSLATE_NOOP("Diagrammi", "La cartella %1 contiene già i risultati di una "
+                                                                   "simulazione. Sostituirli con una nuova?"))
+                                   .arg(QDir::toNativeSeparators(folder))))
+        prepared = run->prepare(*model.model, true, check);
+    if (!prepared) {
+        if (check.fault != RunFolderFault::finishedRun)
+            dialogs_.message(this, prepared.reason());
         return;
     }
     runFolder_ = folder;
     simulatedInput_ = design->input;
     simulatedFaces_ = faces;
-    run_ = std::make_unique<FieldSolverRun>(folder);
+    run_ = std::move(run);
     connect(run_.get(), &FieldSolverRun::progressed, this, [this](double energy, qint64, double, double left) {
         // The energy falls towards the stop level: that is the run's way.
+        // Until the pulse has passed it reads 0 dB.
         progress_->setValue(std::clamp(static_cast<int>(energy / stopEnergy * 100), 0, 100));
-        progress_->setFormat(left >= 0 ? QStringLiteral("%p% - ") + QString::fromStdString(timeLeftText(left))
-                                       : QStringLiteral("%p%"));
+        if (run_->exciting())
+            progress_->setFormat(said(QT_TRANSLATE_NOOP("Diagrammi", "eccitazione in corso")));
+        else
+            progress_->setFormat(left >= 0 ? QStringLiteral("%p% - ") + QString::fromStdString(timeLeftText(left))
+                                           : QStringLiteral("%p%"));
     });
     connect(run_.get(), &FieldSolverRun::ended, this,
             [this](FieldSolverRun::End end) { simulationEnded(static_cast<int>(end)); });
@@ -573,11 +602,27 @@ void PlotsWindow::loadSimulationClicked() {
         dialogs_.message(this, results.reason());
         return;
     }
-    // A run read back must be of the design on screen.
-    if (std::abs(results.value().frequency - design->numbers.frequency) > 1e-9) {
+    // A run read back must be of the design on screen: its own model, built
+    // again from the design with the run's feed, piece of guide, walls and
+    // screws, is the same antenna.
+    const Result<FieldModel> ran = readFieldModel(folder);
+    std::optional<FieldModel> shown;
+    if (ran) {
+        const FieldModel &m = ran.value();
+        FieldModelOptions options{.faces = chosenFaces(facesList_), .feed = m.feed};
+        if (m.feed == FieldFeed::probe) {
+            options.guideLength = m.guideLength;
+            options.screwDepth = m.screws.empty() ? 0.0 : m.screws.front().depth;
+        }
+        if (m.wall > 0)
+            options.wallThickness = m.wall;
+        shown = fieldModel(*design, options).model;
+    }
+    if (!ran || !shown || !sameAntenna(ran.value(), *shown)) {
         dialogs_.message(
             this, said(QT_TRANSLATE_NOOP("Diagrammi",
-                                         "La simulazione in %1 è di un altro progetto (%2 GHz): non è stata caricata"))
+                                         "La simulazione in %1 è di un altro progetto (%2 GHz, o altre fessure o "
+                                         "facce): non è stata caricata"))
                       .arg(QDir::toNativeSeparators(folder),
                            QString::fromStdString(formatNumber(results.value().frequency, design->decimalSeparator))));
         return;

@@ -273,7 +273,7 @@ private Q_SLOTS:
         QVERIFY2(notes().contains(QStringLiteral("Simulazione openEMS (porta TE10 nella guida)")), qPrintable(notes()));
         // The run's figures beside the program's, with their differences.
         for (const char *row : {"S11, dB\\s+-28.8\\s", "-3 dB, °\\s+19.14\\s+19.129\\s+0.01\\s",
-                                "Guadagno, dB\\s+13.02\\s+7.243\\s+5.78\\s"})
+                                "Guadagno, dB\\s+12.63\\s+7.243\\s+5.39\\s"})
             QVERIFY2(notes().contains(QRegularExpression(QString::fromUtf8(row))), qPrintable(notes()));
         QVERIFY(!notes().contains(QStringLiteral("Risultato sospetto")));
         // Another design: the run is not its; the same again: it is.

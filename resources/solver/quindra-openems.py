@@ -311,11 +311,13 @@ def write_whole(path, text):
             f.flush()
             os.fsync(f.fileno())
         os.replace(part, path)
-    except BaseException:
+    except BaseException as failed:
         try:
             os.unlink(part)
         except OSError:
             pass
+        if isinstance(failed, OSError) and not failed.filename:
+            raise OSError(failed.errno, failed.strerror, path) from failed
         raise
 
 

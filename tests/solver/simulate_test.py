@@ -94,7 +94,7 @@ def model_has_the_template_slots(folder):
     # The whole simulation as the openEMS program's own input: it sets the
     # model up (its grid, the excitation) without a word of complaint.
     work = os.path.join(folder, 'sim')
-    os.mkdir(work)
+    os.makedirs(work, exist_ok=True)
     setup = subprocess.run(['/usr/bin/openEMS', os.path.join(folder, 'openems.xml'), '--no-simulation'], cwd=work,
                            capture_output=True, text=True)
     said = setup.stdout + setup.stderr
@@ -161,7 +161,7 @@ def a_whole_run(folder):
     done = subprocess.run([program, '--json', '--simulate', folder, '--mesh', 'coarse', '--threads', '4'] + DESIGN,
                           capture_output=True, text=True)
     print('whole run: %.0f s' % (time.time() - started))
-    progress = [line for line in done.stderr.splitlines() if line.startswith('energia ')]
+    progress = [line for line in done.stderr.splitlines() if line.startswith('energia')]
     if len(progress) < 3:
         fault('the run reported its progress %d times' % len(progress))
     if done.returncode != 0:
@@ -175,6 +175,17 @@ def a_whole_run(folder):
         fault('radiated over accepted power %s' % r['powerBalance'])
     if r['suspicions'] or not r['reachedStop']:
         fault('suspect: %s' % r['suspicions'])
+    # A lossless model gains no more than it directs; one face's back wall
+    # holds the field behind it back.
+    if r['realisedGainDbi'] > r['directivityDbi']:
+        fault('realised gain %s dBi above the directivity %s dBi' % (r['realisedGainDbi'], r['directivityDbi']))
+    if r['frontToBack'] is None or r['frontToBack'] < 10:
+        fault('front to back %s dB' % r['frontToBack'])
+    if r['warnings']:
+        fault('the engine warned: %s' % r['warnings'])
+    size = [line for line in done.stderr.splitlines() if line.startswith('modello di ')]
+    if len(size) != 1 or 'milioni di celle' not in size[0]:
+        fault('the model\'s size was not said before the run: %s' % size)
     for name in ('results.json', 'run.json', 'model.xml', 's11.csv', 'pattern.csv'):
         if not os.path.isfile(os.path.join(folder, name)):
             fault('no %s after a run' % name)
@@ -194,7 +205,9 @@ def an_interrupted_run(folder):
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     # Wait for the engine's first word, then interrupt.
     first = run.stderr.readline()
-    if not first.startswith('energia '):
+    while first.startswith('modello di '):
+        first = run.stderr.readline()
+    if not first.startswith('energia'):
         fault('first line of a run: %r' % first)
     run.send_signal(signal.SIGTERM)
     rest = run.communicate(timeout=60)[1]

@@ -56,6 +56,7 @@ public:
     bool choosePrinter(QWidget *, QPrinter &) override { return false; }
     bool confirm(QWidget *, const QString &) override { return false; }
     QString folder(QWidget *, const QString &, const QString &) override { return {}; }
+    int choose(QWidget *, const QString &, const QStringList &, int) override { return -1; }
 };
 
 // What a run costs the open diagrams window: the models, then four charts.

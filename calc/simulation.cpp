@@ -58,7 +58,7 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
         report.frontToBack = at(r.transverseAngle, r.transverseLevel, 0) - at(r.transverseAngle, r.transverseLevel, 180);
     if (!(report.powerBalance >= lowestPowerBalance && report.powerBalance <= highestPowerBalance))
         report.suspicions.push_back(
-            phrase("Simulazione", "la potenza irradiata è %1 volte quella accettata (fuori da 0.85 - 1.2)")
+            phrase("Simulazione", "la potenza irradiata è %1 volte quella accettata (fuori da 0.95 - 1.05)")
                 .arg(shown(report.powerBalance)));
     if (std::abs(report.pattern.peakAngle) > farthestBeam)
         report.suspicions.push_back(phrase("Simulazione", "il fascio punta a %1° dalla normale (oltre 10°)")
@@ -218,6 +218,10 @@ EngineNotice engineNotice(std::string_view line) {
         line.find("Error") != std::string_view::npos)
         return EngineNotice::warning;
     return EngineNotice::none;
+}
+
+double estimatedSeconds(double cells, double steps, int threads) {
+    return cells * steps / (cellsASecondAThread * std::max(1, threads));
 }
 
 std::string timeLeftText(double seconds) {

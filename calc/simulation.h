@@ -56,9 +56,12 @@ struct SimulationReport {
     std::vector<std::string> suspicions; // why the result is "risultato sospetto"; empty when none
 };
 
-// The bounds of an honest run.
-inline constexpr double lowestPowerBalance = 0.85;
-inline constexpr double highestPowerBalance = 1.2;
+// The bounds of an honest run. The walls are lossless, so what the feed
+// accepts is radiated: the far-field box must count it to within 5 %
+// (1.01 - 1.03 in the solver's runs of both feeds, once the broad walls
+// have mesh lines beside them).
+inline constexpr double lowestPowerBalance = 0.95;
+inline constexpr double highestPowerBalance = 1.05;
 inline constexpr double farthestBeam = 10; // degrees from broadside
 inline constexpr double stopEnergy = -40;  // dB
 // The least directivity of the beam a design promises. The program's gain,
@@ -118,6 +121,12 @@ enum class EngineNotice {
     warning,         // any other warning or error of the engine
 };
 EngineNotice engineNotice(std::string_view line);
+// The seconds a run of `cells` cells and `steps` time steps takes on
+// `threads` of the engine's threads, estimated: openEMS 0.0.35 stepped 20
+// to 23 million cells a second a thread here (4 threads: 87 million a
+// second on 0.6 million cells, 80 on 0.87 million).
+inline constexpr double cellsASecondAThread = 2e7;
+double estimatedSeconds(double cells, double steps, int threads);
 // "circa 2 min 10 s", "circa 40 s".
 std::string timeLeftText(double seconds);
 

@@ -151,9 +151,11 @@ int runSimulation(const Request &request, const Design &design, const QString &f
         return exitRefused;
     }
     QObject::connect(&run, &FieldSolverRun::estimated, [&](const RunEstimate &e) {
-        err << phrase("Simulazione", "modello di %1 milioni di celle, circa %2 MB di memoria")
+        err << phrase("Simulazione", "modello di %1 milioni di celle, circa %2 MB di memoria, %3 passi: %4")
                    .arg(rounded(e.cells / 1e6, 2))
                    .arg(std::to_string(std::llround(e.memory / (1024.0 * 1024))))
+                   .arg(std::to_string(std::llround(e.steps)))
+                   .arg(timeLeftText(estimatedSeconds(e.cells, e.steps, options.threads)))
                    .str()
             << '\n'
             << std::flush;

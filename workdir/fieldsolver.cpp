@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <csignal>
@@ -162,6 +163,47 @@ Status writeSimulationCsv(const QString &folder) {
                           QByteArray::fromStdString(simulationPatternCsv(read.value())));
 }
 
+Result<std::vector<RunEstimate>> estimateRuns(const std::vector<FieldModel> &models) {
+    const QString driver = solverDriverPath();
+    if (driver.isEmpty() || !QFileInfo(python).isExecutable())
+        return Result<std::vector<RunEstimate>>::failure(
+            translated("Simulazione", "Il simulatore openEMS non è installato: %1")
+                .arg(QString::fromLatin1(solverPackages)));
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return Result<std::vector<RunEstimate>>::failure(
+            translated("Simulazione", "Impossibile creare la cartella %1").arg(displayPath(QDir::tempPath())));
+    QStringList arguments{driver, QStringLiteral("--estimate")};
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const QString path = scratch.filePath(QStringLiteral("model-%1.json").arg(i));
+        if (const Status written = writeWholeFile(path, QByteArray::fromStdString(fieldModelJson(models[i])));
+            !written)
+            return Result<std::vector<RunEstimate>>::failure(written.reason());
+        arguments << path;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(python, arguments);
+    const bool done = process.waitForFinished(120000);
+    const QByteArray said = process.readAll();
+    std::vector<RunEstimate> estimates;
+    for (const QByteArray &line : said.split('\n')) {
+        if (!line.startsWith("quindra: "))
+            continue;
+        const QJsonObject o = QJsonDocument::fromJson(line.mid(9)).object().value(QStringLiteral("estimate")).toObject();
+        if (!o.isEmpty())
+            estimates.push_back({o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
+                                 o.value(QStringLiteral("available")).toDouble(),
+                                 o.value(QStringLiteral("steps")).toDouble()});
+    }
+    if (!done || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        estimates.size() != models.size())
+        return Result<std::vector<RunEstimate>>::failure(
+            translated("Simulazione", "La simulazione non è riuscita: %1")
+                .arg(QString::fromUtf8(said.right(600)).trimmed()));
+    return Result<std::vector<RunEstimate>>::success(estimates);
+}
+
 FieldSolverRun::FieldSolverRun(QString folder, QObject *parent) : QObject(parent), folder_(std::move(folder)) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     // The solver ends with this program, however this program ends (killed,
@@ -286,7 +328,7 @@ void FieldSolverRun::readDriverLine(const QByteArray &json) {
     const QJsonObject said = QJsonDocument::fromJson(json).object();
     const auto estimateOf = [](const QJsonObject &o) {
         return RunEstimate{o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
-                           o.value(QStringLiteral("available")).toDouble()};
+                           o.value(QStringLiteral("available")).toDouble(), o.value(QStringLiteral("steps")).toDouble()};
     };
     if (said.contains(QStringLiteral("estimate"))) {
         estimate_ = estimateOf(said.value(QStringLiteral("estimate")).toObject());

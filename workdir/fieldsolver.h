@@ -50,7 +50,13 @@ struct RunEstimate {
     double cells = 0;
     double memory = 0;    // bytes the engine will take
     double available = 0; // bytes the machine has free; 0 when unknown
+    double steps = 0;     // time steps, estimated
 };
+
+// The estimates of runs of `models` (the same design on several meshes,
+// say), from the driver's own mesh (quindra-openems.py --estimate): one for
+// each model, in order, or the reason there are none.
+Result<std::vector<RunEstimate>> estimateRuns(const std::vector<FieldModel> &models);
 
 // The results of the finished run in `folder`, with what its progress said
 // (run.json, written when the run ended).

@@ -2,6 +2,7 @@
 """Runs one Quindra field model in openEMS, the FDTD solver.
 
     quindra-openems.py FOLDER [--no-run | --results]
+    quindra-openems.py --estimate MODEL.json...
 
 FOLDER holds model.json, written by Quindra from a complete design. This
 program writes FOLDER/model.xml (the structure, in the solver's own input
@@ -16,8 +17,10 @@ it; this program never removes anything.
 
 Besides the engine's own lines, it tells Quindra what it finds in lines
 of their own on standard output, "quindra: " and one JSON object:
-  {"estimate": {"cells": N, "memory": BYTES, "available": BYTES}}
-      the mesh's cells and the memory the engine will take, before it runs;
+  {"estimate": {"cells": N, "memory": BYTES, "available": BYTES, "steps": N}}
+      the mesh's cells, the memory the engine will take and its time steps
+      (estimated), before it runs; --estimate says only these, for each
+      model file given, and writes nothing;
   {"tooBig": {...the same...}}  then the exit status 4: the run would need
       more memory than the machine has free, and nothing was run;
   {"error": {"path": PATH, "reason": TEXT}}  then the exit status 5: a file
@@ -115,6 +118,8 @@ def smooth(grid, axis, lines, resolution):
 
 
 def build(model, folder):
+    """The model in CSXCAD and openEMS, and its files written into `folder`
+    (none when `folder` is None)."""
     a, b = q(model['a']), q(model['b'])
     # Every coordinate of a primitive is on the micrometre, as its mesh line.
     ha, hb = q(a / 2), q(b / 2)
@@ -174,10 +179,18 @@ def build(model, folder):
             top = z0
             # Both edges and the middle of the slot, and about 16 cells along it.
             x_lines += [x0, q(s['offset']), x1]
-            for surface in sorted({y, outer}):
-                y_lines += [surface - s['width'] / 3, surface + s['width'] / 3]
             z_lines += list(np.linspace(z0, z1, model['cellsAlongSlot'] + 1))
         metal.AddBox([-ax, y, end], [ax, outer, top], priority=10)
+    # Lines a third of a slot's width either side of every broad wall's
+    # faces, slots or none. The engine gives a field at a mesh line as the
+    # mean of the cells on either side: on a wall, of the guide's field and
+    # of the nothing beyond it. With a coarse cell beside the back wall the
+    # port's voltage and current (mode matched across the guide) read low,
+    # and the power radiated came out 1.10 - 1.15 times the power accepted;
+    # with these lines, 1.03 (WR90 10 GHz 4 slots, coarse mesh).
+    fine = min(s['width'] for s in slots) / 3
+    for surface in sorted({hb, -hb, by, -by}):
+        y_lines += [surface - fine, surface + fine]
 
     if probe:
         # The launcher: its inner conductor stands into the guide from the
@@ -227,6 +240,8 @@ def build(model, folder):
     # domain: the whole time series of a long run ran to gigabytes.
     nf2ff = NF2FF(csx, 'nf2ff', [-ax - margin / 2, -by - margin / 2, box_bottom],
                   [ax + margin / 2, by + margin / 2, q(t + margin / 2)], directions=faces, frequency=[f0])
+    if folder is None:
+        return fdtd, port, nf2ff, f0, fmin, fmax, cells, grid
     # CSXCAD writes the structure by its path: into a folder of this
     # program's own, then whole into the run's folder.
     scratch = tempfile.mkdtemp(prefix='quindra-')
@@ -239,7 +254,7 @@ def build(model, folder):
                     openems_xml(structure, model, (fmin + fmax) / 2, (fmax - fmin) / 2))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    return fdtd, port, nf2ff, f0, fmin, fmax, cells
+    return fdtd, port, nf2ff, f0, fmin, fmax, cells, grid
 
 
 def openems_xml(model_xml, model, f0, fc):
@@ -321,12 +336,41 @@ def write_whole(path, text):
         raise
 
 
+def size_of(model, cells, grid):
+    """What a run of the model will take: its cells, its memory, and its
+    time steps, estimated. The steps: the run goes on, in the solver's runs
+    of 4 to 16 slots, for 2.5 to 3.5 times the Gaussian pulse (openEMS's
+    pulse lasts 9 / (pi fc), fc half the band); three times it, over the
+    time step of the Courant limit on the smallest cells (openEMS's own
+    step is about as long)."""
+    smallest = [min(np.diff(grid.GetLines(axis))) * UNIT for axis in 'xyz']
+    step = 1 / (C0 * np.sqrt(sum(1 / d ** 2 for d in smallest)))
+    fc = (model['fmax'] - model['fmin']) / 2 * 1e9
+    steps = int(3 * 9 / (np.pi * fc) / step)
+    return {'cells': cells, 'memory': BYTES_BEFORE + BYTES_A_CELL * cells, 'available': available_memory(),
+            'steps': steps}
+
+
+def estimate_only(paths):
+    """--estimate FILE...: the size of each model file's run, a line each,
+    without writing anything."""
+    for path in paths:
+        with open(path, encoding='utf-8') as f:
+            model = json.load(f)
+        # The grid lives as long as the structure that holds it.
+        built = build(model, None)
+        tell({'estimate': size_of(model, built[6], built[7])})
+    return 0
+
+
 def run(argv):
+    if argv[1] == '--estimate':
+        return estimate_only(argv[2:])
     folder = os.path.abspath(argv[1])
     with open(os.path.join(folder, 'model.json'), encoding='utf-8') as f:
         model = json.load(f)
-    fdtd, port, nf2ff, f0, fmin, fmax, cells = build(model, folder)
-    estimate = {'cells': cells, 'memory': BYTES_BEFORE + BYTES_A_CELL * cells, 'available': available_memory()}
+    fdtd, port, nf2ff, f0, fmin, fmax, cells, grid = build(model, folder)
+    estimate = size_of(model, cells, grid)
     tell({'estimate': estimate})
     if '--no-run' in argv[2:]:
         return 0

@@ -458,6 +458,30 @@
         <source>La simulazione in %1 è di un altro progetto (%2 GHz, o altre fessure o facce): non è stata caricata</source>
         <translation>Die Simulation in %1 gehört zu einem anderen Entwurf (%2 GHz, oder andere Schlitze oder Seiten): Sie wurde nicht geladen</translation>
     </message>
+    <message>
+        <source>rada</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <source>normale</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>%1: %2 milioni di celle, %3 MB di memoria, %4</source>
+        <translation>%1: %2 Millionen Zellen, %3 MB Speicher, %4</translation>
+    </message>
+    <message>
+        <source> (più della memoria libera)</source>
+        <translation> (mehr als der freie Speicher)</translation>
+    </message>
+    <message>
+        <source>Maglia della simulazione</source>
+        <translation>Gitter der Simulation</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>
@@ -1465,10 +1489,6 @@ zur Achse</translation>
         <translation>Die Tiefe der Abstimmschrauben muss eine Zahl von 0 bis unter der Hohlleiterhöhe (%1 mm) sein</translation>
     </message>
     <message>
-        <source>la potenza irradiata è %1 volte quella accettata (fuori da 0.85 - 1.2)</source>
-        <translation>die abgestrahlte Leistung ist das %1-Fache der aufgenommenen (außerhalb 0.85 - 1.2)</translation>
-    </message>
-    <message>
         <source>il fascio punta a %1° dalla normale (oltre 10°)</source>
         <translation>die Keule zeigt %1° von der Normalen weg (mehr als 10°)</translation>
     </message>
@@ -1633,10 +1653,6 @@ zur Achse</translation>
         <translation>(--replace ersetzt sie)</translation>
     </message>
     <message>
-        <source>modello di %1 milioni di celle, circa %2 MB di memoria</source>
-        <translation>Modell mit %1 Millionen Zellen, etwa %2 MB Speicher</translation>
-    </message>
-    <message>
         <source>energia: eccitazione in corso, passo %1, %2 milioni di celle al secondo</source>
         <translation>Energie: Anregung läuft, Schritt %1, %2 Millionen Zellen pro Sekunde</translation>
     </message>
@@ -1703,6 +1719,14 @@ zur Achse</translation>
     <message>
         <source>Impossibile togliere dalla cartella %1 i risultati precedenti (%2)</source>
         <translation>Die früheren Ergebnisse können nicht aus dem Ordner %1 entfernt werden (%2)</translation>
+    </message>
+    <message>
+        <source>modello di %1 milioni di celle, circa %2 MB di memoria, %3 passi: %4</source>
+        <translation>Modell mit %1 Millionen Zellen, etwa %2 MB Speicher, %3 Schritte: %4</translation>
+    </message>
+    <message>
+        <source>la potenza irradiata è %1 volte quella accettata (fuori da 0.95 - 1.05)</source>
+        <translation>die abgestrahlte Leistung ist das %1-Fache der aufgenommenen (außerhalb 0.95 - 1.05)</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,30 @@
         <source>La simulazione in %1 è di un altro progetto (%2 GHz, o altre fessure o facce): non è stata caricata</source>
         <translation>The simulation in %1 is of another design (%2 GHz, or other slots or faces): it was not loaded</translation>
     </message>
+    <message>
+        <source>rada</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>normale</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>%1: %2 milioni di celle, %3 MB di memoria, %4</source>
+        <translation>%1: %2 million cells, %3 MB of memory, %4</translation>
+    </message>
+    <message>
+        <source> (più della memoria libera)</source>
+        <translation> (more than the free memory)</translation>
+    </message>
+    <message>
+        <source>Maglia della simulazione</source>
+        <translation>Mesh of the simulation</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>
@@ -1465,10 +1489,6 @@ from axis</translation>
         <translation>The tuning screws&apos; depth must be a number from 0 to less than the guide height (%1 mm)</translation>
     </message>
     <message>
-        <source>la potenza irradiata è %1 volte quella accettata (fuori da 0.85 - 1.2)</source>
-        <translation>the radiated power is %1 times the accepted power (outside 0.85 - 1.2)</translation>
-    </message>
-    <message>
         <source>il fascio punta a %1° dalla normale (oltre 10°)</source>
         <translation>the beam points %1° from broadside (beyond 10°)</translation>
     </message>
@@ -1633,10 +1653,6 @@ from axis</translation>
         <translation>(--replace replaces them)</translation>
     </message>
     <message>
-        <source>modello di %1 milioni di celle, circa %2 MB di memoria</source>
-        <translation>model of %1 million cells, about %2 MB of memory</translation>
-    </message>
-    <message>
         <source>energia: eccitazione in corso, passo %1, %2 milioni di celle al secondo</source>
         <translation>energy: excitation under way, step %1, %2 million cells a second</translation>
     </message>
@@ -1703,6 +1719,14 @@ from axis</translation>
     <message>
         <source>Impossibile togliere dalla cartella %1 i risultati precedenti (%2)</source>
         <translation>Cannot remove the earlier results from the folder %1 (%2)</translation>
+    </message>
+    <message>
+        <source>modello di %1 milioni di celle, circa %2 MB di memoria, %3 passi: %4</source>
+        <translation>model of %1 million cells, about %2 MB of memory, %3 steps: %4</translation>
+    </message>
+    <message>
+        <source>la potenza irradiata è %1 volte quella accettata (fuori da 0.95 - 1.05)</source>
+        <translation>the radiated power is %1 times the accepted power (outside 0.95 - 1.05)</translation>
     </message>
 </context>
 <context>

@@ -72,21 +72,21 @@ TEST_P(HonestyChecks, MarkWhatCannotBeTrusted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, HonestyChecks,
-    testing::Values(HonestyCase{"trusted", run(18.3, 1.1, 0, true), {}},
-                    HonestyCase{"powerBalanceHigh", run(18.3, 1.25, 0, true), {"la potenza irradiata è 1.25 volte"}},
-                    HonestyCase{"powerBalanceLow", run(18.3, 0.8, 0, true), {"la potenza irradiata è 0.8 volte"}},
-                    HonestyCase{"beamTilted", run(18.3, 1.1, 12, true), {"il fascio punta a 12°"}},
+    testing::Values(HonestyCase{"trusted", run(18.3, 1.02, 0, true), {}},
+                    HonestyCase{"powerBalanceHigh", run(18.3, 1.08, 0, true), {"la potenza irradiata è 1.08 volte"}},
+                    HonestyCase{"powerBalanceLow", run(18.3, 0.93, 0, true), {"la potenza irradiata è 0.93 volte"}},
+                    HonestyCase{"beamTilted", run(18.3, 1.02, 12, true), {"il fascio punta a 12°"}},
                     HonestyCase{
-                        "energyStillHigh", run(18.3, 1.1, 0, false), {"l'energia del campo si è fermata a -31.5 dB"}},
+                        "energyStillHigh", run(18.3, 1.02, 0, false), {"l'energia del campo si è fermata a -31.5 dB"}},
                     // The program says 13.263 dB for this design, a line of
                     // isotropic sources; one face's half-space makes it 16.26,
                     // and a beam 1 dB short of that did not form.
-                    HonestyCase{"beamNeverFormed", run(14.9, 1.1, 0, true), {"la direttività, 14.9 dBi, è sotto i 15.26"}},
-                    HonestyCase{"justAboveTheBound", run(15.3, 1.1, 0, true), {}},
-                    HonestyCase{"backWallLost", withBack(run(18.3, 1.1, 0, true), -0.5),
+                    HonestyCase{"beamNeverFormed", run(14.9, 1.02, 0, true), {"la direttività, 14.9 dBi, è sotto i 15.26"}},
+                    HonestyCase{"justAboveTheBound", run(15.3, 1.02, 0, true), {}},
+                    HonestyCase{"backWallLost", withBack(run(18.3, 1.02, 0, true), -0.5),
                                 {"dietro la guida il campo è solo 0.5 dB sotto"}},
-                    HonestyCase{"backWallThere", withBack(run(18.3, 1.1, 0, true), -17), {}},
-                    HonestyCase{"engineWarned", warned(run(18.3, 1.1, 0, true)),
+                    HonestyCase{"backWallThere", withBack(run(18.3, 1.02, 0, true), -17), {}},
+                    HonestyCase{"engineWarned", warned(run(18.3, 1.02, 0, true)),
                                 {"il simulatore ha avvertito: RunFDTD: Warning: Max."}},
                     HonestyCase{"allAtOnce",
                                 run(4, 1.3, -15, false),
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HonestyCase> &info) { return std::string(info.param.name); });
 
 TEST(SimulationReport, TheFiguresBesideTheProgramsAtTheDesignFrequency) {
-    SimulationResults r = run(18.3, 1.1, 0, true);
+    SimulationResults r = run(18.3, 1.02, 0, true);
     r.s11 = {-10, -15, -20, -25, -30};
     const SimulationReport report = simulationReport(r, SetWR90());
     EXPECT_DOUBLE_EQ(report.s11AtDesign, -20);
@@ -105,7 +105,7 @@ TEST(SimulationReport, TheFiguresBesideTheProgramsAtTheDesignFrequency) {
     // much the far-field box counts.
     EXPECT_NEAR(report.realisedGainDbi, 18.3 + 10 * std::log10(0.99), 1e-9);
     EXPECT_LE(report.realisedGainDbi, report.directivityDbi);
-    EXPECT_NEAR(report.powerBalance, 1.1, 1e-12);
+    EXPECT_NEAR(report.powerBalance, 1.02, 1e-12);
     EXPECT_NEAR(report.pattern.halfPowerWidth, 2 * 1.39156 / 0.3, 0.3);
     EXPECT_DOUBLE_EQ(report.programWidth, 4.782);
     EXPECT_DOUBLE_EQ(report.programGain, 13.263);

@@ -50,7 +50,7 @@ def check(name, frequency, faces, feed, top):
     with open(os.path.join(folder, 'one-step.xml'), 'w', encoding='utf-8') as f:
         f.write(one_step)
     work = os.path.join(folder, 'sim')
-    os.mkdir(work)
+    os.makedirs(work, exist_ok=True)
     run = subprocess.run([ENGINE, os.path.join(folder, 'one-step.xml'), '--numThreads=1'], cwd=work,
                          capture_output=True, text=True, timeout=600)
     said = run.stdout + run.stderr

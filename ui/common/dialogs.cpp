@@ -40,6 +40,19 @@ QString StandardDialogs::folder(QWidget *parent, const QString &caption, const Q
     return QFileDialog::getExistingDirectory(parent, caption, suggested);
 }
 
+int StandardDialogs::choose(QWidget *parent, const QString &caption, const QStringList &items, int current) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(applicationTitle);
+    dialog.setLabelText(caption);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (current >= 0 && current < items.size())
+        dialog.setTextValue(items[current]);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(items.indexOf(dialog.textValue()));
+}
+
 bool StandardDialogs::choosePrinter(QWidget *parent, QPrinter &printer) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(applicationTitle);

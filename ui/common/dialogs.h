@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -32,6 +33,9 @@ public:
     // A folder dialog: the chosen folder (it may be made in the dialog), or
     // the empty text on Cancel. `suggested` is the folder it opens on.
     virtual QString folder(QWidget *parent, const QString &caption, const QString &suggested) = 0;
+    // A choice among `items` under `caption`, `current` chosen at first, OK
+    // and Cancel; the index chosen, or -1 on Cancel.
+    virtual int choose(QWidget *parent, const QString &caption, const QStringList &items, int current) = 0;
 };
 
 // Qt's own texts (the standard buttons: "Annulla", not "Cancel") in Italian,
@@ -49,6 +53,7 @@ public:
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
     bool confirm(QWidget *parent, const QString &question) override;
     QString folder(QWidget *parent, const QString &caption, const QString &suggested) override;
+    int choose(QWidget *parent, const QString &caption, const QStringList &items, int current) override;
 };
 
 // Asks where to save `fileName` (suggested in `folder`, or the home folder

@@ -10,6 +10,7 @@
 #include "workdir/configfile.h"
 #include "workdir/fieldsolver.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
@@ -519,28 +520,59 @@ void PlotsWindow::simulateClicked() {
     if (!design || !data_ || simulation_ == Simulation::running)
         return;
     const bool probe = feedList_->currentIndex() == 1;
+    const SlotFaces faces = chosenFaces(facesList_);
+    const FieldFeed feed = probe ? FieldFeed::probe : FieldFeed::port;
+    // The three meshes, each with its size and time, before anything runs.
+    std::vector<FieldModel> meshes;
+    for (MeshDensity mesh : {MeshDensity::coarse, MeshDensity::normal, MeshDensity::fine}) {
+        const FieldModelOutcome model = fieldModel(*design, {.faces = faces, .mesh = mesh, .feed = feed});
+        if (!model.model) {
+            dialogs_.message(this, QString::fromStdString(model.refusal));
+            return;
+        }
+        meshes.push_back(*model.model);
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Result<std::vector<RunEstimate>> estimates = estimateRuns(meshes);
+    QApplication::restoreOverrideCursor();
+    if (!estimates) {
+        dialogs_.message(this, estimates.reason());
+        return;
+    }
+    const std::array<const char *, 3> names{QT_TRANSLATE_NOOP("Diagrammi", "rada"),
+                                            QT_TRANSLATE_NOOP("Diagrammi", "normale"),
+                                            QT_TRANSLATE_NOOP("Diagrammi", "fine")};
+    QStringList items;
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const RunEstimate &e = estimates.value()[i];
+        QString item = said(QT_TRANSLATE_NOOP("Diagrammi", "%1: %2 milioni di celle, %3 MB di memoria, %4"))
+                           .arg(said(names[i]), roundedNumber(e.cells / 1e6, 2, data_->decimalSeparator),
+                                QString::number(std::llround(e.memory / (1024.0 * 1024))),
+                                QString::fromStdString(
+                                    timeLeftText(estimatedSeconds(e.cells, e.steps, meshes[i].threads))));
+        if (e.available > 0 && e.memory > e.available)
+            item += said(QT_TRANSLATE_NOOP("Diagrammi", " (più della memoria libera)"));
+        items << item;
+    }
+    const int chosen = dialogs_.choose(this, said(QT_TRANSLATE_NOOP("Diagrammi", "Maglia della simulazione")), items, 1);
+    if (chosen < 0 || chosen >= static_cast<int>(meshes.size()))
+        return;
+    const FieldModel &model = meshes[static_cast<std::size_t>(chosen)];
     const QString folder =
         askRunFolder(said(QT_TRANSLATE_NOOP("Diagrammi", "Cartella della simulazione")),
                      data_->design + said(probe ? QT_TRANSLATE_NOOP("Diagrammi", " - sonda coassiale")
                                                 : QT_TRANSLATE_NOOP("Diagrammi", " - porta TE10")));
     if (folder.isEmpty())
         return;
-    const SlotFaces faces = chosenFaces(facesList_);
-    const FieldFeed feed = probe ? FieldFeed::probe : FieldFeed::port;
-    const FieldModelOutcome model = fieldModel(*design, {.faces = faces, .feed = feed});
-    if (!model.model) {
-        dialogs_.message(this, QString::fromStdString(model.refusal));
-        return;
-    }
     auto run = std::make_unique<FieldSolverRun>(folder);
     RunFolderCheck check;
-    Status prepared = run->prepare(*model.model, false, check);
+    Status prepared = run->prepare(model, false, check);
     // A finished run's results are the user's: replaced only when asked.
     if (!prepared && check.fault == RunFolderFault::finishedRun &&
         dialogs_.confirm(this, said(QT_TRANSLATE_NOOP("Diagrammi", "La cartella %1 contiene già i risultati di una "
                                                                    "simulazione. Sostituirli con una nuova?"))
                                    .arg(QDir::toNativeSeparators(folder))))
-        prepared = run->prepare(*model.model, true, check);
+        prepared = run->prepare(model, true, check);
     if (!prepared) {
         if (check.fault != RunFolderFault::finishedRun)
             dialogs_.message(this, prepared.reason());

@@ -46,6 +46,13 @@ public:
         return folders.isEmpty() ? QString() : folders.takeFirst();
     }
 
+    // The next scripted choice; without one, the choice offered first.
+    int choose(QWidget *, const QString &caption, const QStringList &items, int current) override {
+        prompts.append(caption);
+        offered.append(items);
+        return choices.isEmpty() ? current : choices.takeFirst();
+    }
+
     bool confirm(QWidget *, const QString &question) override {
         questions.append(question);
         return confirmations.isEmpty() ? false : confirmations.takeFirst();
@@ -55,6 +62,8 @@ public:
     QStringList questions;                          // every yes-or-no question, in order
     QList<bool> confirmations;                      // the answers to the next questions (No when none)
     QStringList prompts;                            // every input box's prompt, in order
+    QList<QStringList> offered;                     // the items of every choice, in order
+    QList<int> choices;                             // the answers to the next choices (the first offered when none)
     QStringList answers;                            // what the user types in the next input boxes
     std::function<void(const QString &)> onMessage; // runs while a message is open
     QStringList files;                              // the paths chosen in the next file dialogs

@@ -43,6 +43,10 @@ public:
     }
     bool choosePrinter(QWidget *parent, QPrinter &printer) override { return standard_.choosePrinter(parent, printer); }
     bool confirm(QWidget *parent, const QString &question) override { return standard_.confirm(parent, question); }
+    int choose(QWidget *parent, const QString &caption, const QStringList &items, int current) override {
+        return qEnvironmentVariableIsSet("QUINDRA_DEMO_RUN") ? current
+                                                             : standard_.choose(parent, caption, items, current);
+    }
     QString folder(QWidget *parent, const QString &caption, const QString &suggested) override {
         return qEnvironmentVariableIsSet("QUINDRA_DEMO_RUN") ? qEnvironmentVariable("QUINDRA_DEMO_RUN")
                                                              : standard_.folder(parent, caption, suggested);

@@ -272,8 +272,8 @@ private Q_SLOTS:
         QVERIFY(!points(3, QStringLiteral("ROS, simulazione openEMS")).isEmpty());
         QVERIFY2(notes().contains(QStringLiteral("Simulazione openEMS (porta TE10 nella guida)")), qPrintable(notes()));
         // The run's figures beside the program's, with their differences.
-        for (const char *row : {"S11, dB\\s+-28.8\\s", "-3 dB, °\\s+19.14\\s+19.129\\s+0.01\\s",
-                                "Guadagno, dB\\s+12.63\\s+7.243\\s+5.39\\s"})
+        for (const char *row : {"S11, dB\\s+-33.3\\s", "-3 dB, °\\s+19.15\\s+19.129\\s+0.02\\s",
+                                "Guadagno, dB\\s+12.63\\s+7.243\\s+5.39\\s", "P irr./acc.\\s+1.03\\s"})
             QVERIFY2(notes().contains(QRegularExpression(QString::fromUtf8(row))), qPrintable(notes()));
         QVERIFY(!notes().contains(QStringLiteral("Risultato sospetto")));
         // Another design: the run is not its; the same again: it is.
@@ -290,6 +290,21 @@ private Q_SLOTS:
         QVERIFY(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).isEmpty());
     }
 
+    // A run of the driver before its mesh lines were put back on the
+    // micrometre: the engine dropped the short of WR340 at 3.13 GHz, 8 slots
+    // (S11 -7.7 dB, 10.84 dBi, 13.8 dB front to back; with the short -4.4
+    // dB, 15.67 dBi). Its figures look plausible; the array's least
+    // directivity shows the beam never formed.
+    void aModelThatLostItsShortIsSuspect() {
+        calculate(2, "3.13", 3); // WR340, 3.13 GHz, 8 slots
+        menu("Diagrammi");
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr340-3.13-8-short-lost")};
+        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QVERIFY2(notes().contains(QStringLiteral("Risultato sospetto: la direttività, 10.84 dBi, è sotto i 11.83 dBi")),
+                 qPrintable(notes()));
+    }
+
     void aSimulationStoppedLeavesNoResult() {
         if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
                               {QStringLiteral("-c"), QStringLiteral("import openEMS")}) != 0)
@@ -302,16 +317,31 @@ private Q_SLOTS:
         control<QComboBox>("Combo3")->setCurrentIndex(1);
         auto *bar = control<QProgressBar>("ProgressBar1");
         QVERIFY(!bar->isVisible());
+        dialogs.choices = {0}; // the coarse mesh
         QTest::mouseClick(control<QPushButton>("Command6"), Qt::LeftButton);
         QVERIFY(bar->isVisible());
         QVERIFY(!control<QPushButton>("Command6")->isEnabled());
         QVERIFY(bytes(folder + QStringLiteral("/model.json")).contains("\"feed\":\"probe\""));
+        // The three meshes were offered first, each with the driver's own
+        // count of its cells, growing with the mesh, and its time.
+        QCOMPARE(dialogs.offered.size(), 1);
+        QCOMPARE(dialogs.offered[0].size(), 3);
+        QList<double> cells;
+        for (const QString &item : dialogs.offered[0]) {
+            const auto m = QRegularExpression(QStringLiteral(R"(^\w+: ([0-9.,]+) milioni di celle, \d+ MB di memoria, circa \d)"))
+                               .match(item);
+            QVERIFY2(m.hasMatch(), qPrintable(item));
+            cells << QString(m.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        }
+        QVERIFY2(cells[0] > 0 && cells[0] < cells[1] && cells[1] < cells[2], qPrintable(dialogs.offered[0].join(u'\n')));
+        QVERIFY(bytes(folder + QStringLiteral("/model.json")).contains("\"cellsPerWavelength\":15"));
+        // Until the pulse has passed, the bar says so rather than 0 %.
+        QTRY_COMPARE_WITH_TIMEOUT(bar->format(), QStringLiteral("eccitazione in corso"), 60000);
         // Offered a folder of its own, named for the design and the feed.
         QVERIFY2(dialogs.suggestedFiles.last().endsWith(
                      QStringLiteral("/simulazione openEMS/WR90 - 10 GHz - 2 fessure su una faccia - sonda coassiale")),
                  qPrintable(dialogs.suggestedFiles.last()));
         // Stopped once the engine has said how far it got.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/sim")).isDir(), 60000);
         QTest::mouseClick(control<QPushButton>("Command8"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
         QCOMPARE(dialogs.messages.size(), 1);

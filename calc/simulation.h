@@ -35,6 +35,10 @@ struct SimulationResults {
     double radiatedPower = 0;
     double acceptedPower = 0;
     double incidentPower = 0;
+    // dB S11 at the design frequency moves when the run stops 5 % of its
+    // steps earlier: the engine weighs its end criterion only when it
+    // reports, so runs of one model stop a few hundred steps apart.
+    std::optional<double> s11StopSpread;
     std::optional<double> finalEnergy; // dB: the field energy the run said last
     bool reachedStop = false;          // whether the energy fell to stopEnergy
     std::vector<std::string> warnings; // the engine's, as it wrote them

@@ -53,7 +53,11 @@ void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostr
     out << said(QUINDRA_PHRASE("Simulazione", "S11 alla frequenza di progetto in dB")) << '\t'
         << rounded(r.s11AtDesign, 2) << '\n'
         << said(QUINDRA_PHRASE("Simulazione", "ROS alla frequenza di progetto")) << '\t' << rounded(r.vswrAtDesign, 2)
-        << '\n'
+        << '\n';
+    if (s.s11StopSpread)
+        out << said(QUINDRA_PHRASE("Simulazione", "S11 se la simulazione si fermasse il 5% dei passi prima, scarto in dB"))
+            << '\t' << rounded(*s.s11StopSpread, 2) << '\n';
+    out
         << said(QUINDRA_PHRASE("Simulazione", "Direttività in dBi")) << '\t' << rounded(r.directivityDbi, 2) << '\n'
         << said(QUINDRA_PHRASE("Simulazione", "Guadagno realizzato in dBi")) << '\t' << rounded(r.realisedGainDbi, 2)
         << '\n'
@@ -98,6 +102,7 @@ void writeJson(const std::string &input, const QString &folder, const Simulation
         << ",\"finalEnergy\":" << (s.finalEnergy ? n(*s.finalEnergy) : "null")
         << ",\"reachedStop\":" << (s.reachedStop ? "true" : "false")
         << ",\"frontToBack\":" << (r.frontToBack ? n(*r.frontToBack) : "null")
+        << ",\"s11StopSpread\":" << (s.s11StopSpread ? n(*s.s11StopSpread) : "null")
         << ",\"leastDirectivityDbi\":" << n(r.leastDirectivityDbi) << ",\"warnings\":[";
     for (std::size_t i = 0; i < s.warnings.size(); ++i)
         out << (i ? "," : "") << jsonString(s.warnings[i]);

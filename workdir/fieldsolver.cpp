@@ -138,6 +138,8 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
     r.radiatedPower = o.value(QStringLiteral("radiatedPower")).toDouble();
     r.acceptedPower = o.value(QStringLiteral("acceptedPower")).toDouble();
     r.incidentPower = o.value(QStringLiteral("incidentPower")).toDouble();
+    if (const QJsonValue spread = o.value(QStringLiteral("s11StopSpread")); spread.isDouble())
+        r.s11StopSpread = spread.toDouble();
     QFile progress(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("run.json")));
     if (progress.open(QIODevice::ReadOnly)) {
         const QJsonObject said = QJsonDocument::fromJson(progress.readAll()).object();

@@ -207,10 +207,11 @@ def build(model, folder):
         z_lines += [zp, q(zp - r), q(zp + r)]
         # The tuning screws: rods on the centre line standing in from the
         # front face, where they are screwed in at all.
-        screws = csx.AddMetal('screws')
-        for screw in model.get('screws', []):
-            if screw['depth'] <= 0:
-                continue
+        # (A property with no primitive is an engine warning: none for
+        # screws left flush.)
+        standing = [screw for screw in model.get('screws', []) if screw['depth'] > 0]
+        screws = csx.AddMetal('screws') if standing else None
+        for screw in standing:
             zs, rs = q(-screw['fromShort']), screw['diameter'] / 2
             screws.AddCylinder([0, by, zs], [0, q(hb - screw['depth']), zs], rs, priority=20)
             x_lines += [q(-rs), q(rs)]
@@ -278,6 +279,34 @@ def db(v):
     return 20 * np.log10(np.maximum(np.abs(v), 1e-15))
 
 
+# The share of a run's steps by which two runs of one model may stop apart.
+# The engine weighs its energy against the end criterion only when it
+# reports (every few seconds of the clock), so the same model stops a few
+# hundred steps earlier or later from run to run (6776 to 7084 steps, WR90
+# 10 GHz 16 slots): 5 % covers that.
+STOP_SHARE = 0.05
+
+
+def port_signal(sim, name):
+    """A port's time signal as the engine wrote it: times (s) and values."""
+    data = np.loadtxt(os.path.join(sim, name), comments='%', usecols=(0, 1), ndmin=2)
+    return data[:, 0], data[:, 1]
+
+
+def s11_stopped_early(port, sim, f0):
+    """S11 at f0 in dB from the port's signals cut STOP_SHARE before their
+    end: how far S11 moves when a run stops that much earlier."""
+    t_u, u = port_signal(sim, port.U_filenames[0])
+    t_i, i = port_signal(sim, port.I_filenames[0])
+    keep_u, keep_i = t_u <= t_u[-1] * (1 - STOP_SHARE), t_i <= t_i[-1] * (1 - STOP_SHARE)
+    from openEMS.utilities import DFT_time2freq
+    uf = DFT_time2freq(t_u[keep_u], u[keep_u], [f0])[0]
+    i_f = DFT_time2freq(t_i[keep_i], i[keep_i], [f0])[0]
+    z = complex(np.atleast_1d(port.Z_ref)[0])
+    inc = 0.5 * (uf + i_f * z)
+    return float(db((uf - inc) / inc))
+
+
 def results(model, sim, port, nf2ff, f0, fmin, fmax):
     freqs = np.linspace(fmin, fmax, 201)
     port.CalcPort(sim, freqs)
@@ -285,6 +314,8 @@ def results(model, sim, port, nf2ff, f0, fmin, fmax):
     gamma = np.minimum(np.abs(s11), 0.999999)
     port.CalcPort(sim, np.array([f0]))
     p_inc, p_acc = float(port.P_inc[0]), float(port.P_acc[0])
+    s11_f0 = float(db(port.uf_ref[0] / port.uf_inc[0]))
+    s11_spread = abs(s11_stopped_early(port, sim, f0) - s11_f0)
 
     theta = np.arange(0.0, 181.0, 1.0)
     axis = nf2ff.CalcNF2FF(sim, f0, theta, [90.0], outfile='axis.h5')
@@ -309,6 +340,8 @@ def results(model, sim, port, nf2ff, f0, fmin, fmax):
         'radiatedPower': p_rad,
         'acceptedPower': p_acc,
         'incidentPower': p_inc,
+        # How far S11 at f0 moves when the run stops STOP_SHARE earlier.
+        's11StopSpread': s11_spread,
     }
 
 

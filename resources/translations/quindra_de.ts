@@ -482,6 +482,10 @@
         <source>Maglia della simulazione</source>
         <translation>Gitter der Simulation</translation>
     </message>
+    <message>
+        <source>S11 arresto ±, dB</source>
+        <translation>S11 Abbruch ±, dB</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>
@@ -1727,6 +1731,10 @@ zur Achse</translation>
     <message>
         <source>la potenza irradiata è %1 volte quella accettata (fuori da 0.95 - 1.05)</source>
         <translation>die abgestrahlte Leistung ist das %1-Fache der aufgenommenen (außerhalb 0.95 - 1.05)</translation>
+    </message>
+    <message>
+        <source>S11 se la simulazione si fermasse il 5% dei passi prima, scarto in dB</source>
+        <translation>S11, hätte der Lauf 5 % seiner Schritte früher angehalten, Abweichung in dB</translation>
     </message>
 </context>
 <context>

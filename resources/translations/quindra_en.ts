@@ -482,6 +482,10 @@
         <source>Maglia della simulazione</source>
         <translation>Mesh of the simulation</translation>
     </message>
+    <message>
+        <source>S11 arresto ±, dB</source>
+        <translation>S11 stop ±, dB</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>
@@ -1727,6 +1731,10 @@ from axis</translation>
     <message>
         <source>la potenza irradiata è %1 volte quella accettata (fuori da 0.95 - 1.05)</source>
         <translation>the radiated power is %1 times the accepted power (outside 0.95 - 1.05)</translation>
+    </message>
+    <message>
+        <source>S11 se la simulazione si fermasse il 5% dei passi prima, scarto in dB</source>
+        <translation>S11 had the run stopped 5% of its steps earlier, difference in dB</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,10 @@ field model is a primitive the engine really uses: across the catalogue
 (every guide, frequencies across its band, slots on one face and on both,
 the TE10 port and the coaxial probe), the written openems.xml is set up by
 the openEMS program itself for one time step, and it must not drop any of
-it ("Warning: Unused primitive ... detected"). A sheet that misses its mesh
-line by a rounding error is dropped that way, and the antenna simulated is
-then not the one drawn.
+it ("Warning: Unused primitive ... detected"), nor warn of any part of it
+("No primitives found in property"). A sheet that misses its mesh line by a
+rounding error is dropped that way, and the antenna simulated is then not
+the one drawn.
 
     model_check_test.py QUINDRA_CALC
 
@@ -56,9 +57,12 @@ def check(name, frequency, faces, feed, top):
     said = run.stdout + run.stderr
     if run.returncode != 0 or 'Time for 1 iterations' not in said:
         return '%s: the engine did not run one step (status %d): %s' % (what, run.returncode, said[-800:])
-    dropped = [line.strip() for line in said.splitlines() if 'Unused primitive' in line]
-    if dropped:
-        return '%s: %s' % (what, '; '.join(dropped))
+    # A dropped primitive, or any other warning of the model; one time step
+    # is short of the excitation, which the engine says too.
+    warned = [line.strip() for line in said.splitlines()
+              if ('Warning' in line or 'Unused primitive' in line) and 'number of timesteps' not in line.lower()]
+    if warned:
+        return '%s: %s' % (what, '; '.join(warned))
     return None
 
 

@@ -195,6 +195,9 @@ QString simulationNotes(const PlotData &d, const Design &design) {
     html += row(QT_TRANSLATE_NOOP("Diagrammi", "Fascio, °"), n(r.pattern.peakAngle, 1), QStringLiteral("0"),
                 n(r.pattern.peakAngle, 1));
     html += row(QT_TRANSLATE_NOOP("Diagrammi", "S11, dB"), n(r.s11AtDesign, 1));
+    // How far S11 moves had the run stopped 5 % of its steps earlier.
+    if (run.s11StopSpread)
+        html += row(QT_TRANSLATE_NOOP("Diagrammi", "S11 arresto ±, dB"), n(*run.s11StopSpread, 1));
     html += row(QT_TRANSLATE_NOOP("Diagrammi", "ROS"), n(r.vswrAtDesign, 2));
     html += row(QT_TRANSLATE_NOOP("Diagrammi", "P irr./acc."), n(r.powerBalance, 2));
     return html + QStringLiteral("</table>");

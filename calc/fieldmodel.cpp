@@ -99,9 +99,9 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
 
 bool sameAntenna(const FieldModel &a, const FieldModel &b) {
     const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x)); };
-    if (!near(a.frequency, b.frequency) || !near(a.width, b.width) || !near(a.height, b.height) ||
-        a.feed != b.feed || !near(a.wall, b.wall) || a.slots.size() != b.slots.size() ||
-        a.screws.size() != b.screws.size() || a.probe.has_value() != b.probe.has_value())
+    if (!near(a.frequency, b.frequency) || !near(a.width, b.width) || !near(a.height, b.height) || a.feed != b.feed ||
+        !near(a.wall, b.wall) || a.slots.size() != b.slots.size() || a.screws.size() != b.screws.size() ||
+        a.probe.has_value() != b.probe.has_value())
         return false;
     for (std::size_t i = 0; i < a.slots.size(); ++i) {
         const FieldSlot &s = a.slots[i], &t = b.slots[i];

@@ -55,7 +55,8 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     // the back face's (180°).
     if (!r.transverseAngle.empty() && r.transverseAngle.front() <= 0 && r.transverseAngle.back() >= 180 &&
         r.transverseLevel.size() == r.transverseAngle.size())
-        report.frontToBack = at(r.transverseAngle, r.transverseLevel, 0) - at(r.transverseAngle, r.transverseLevel, 180);
+        report.frontToBack =
+            at(r.transverseAngle, r.transverseLevel, 0) - at(r.transverseAngle, r.transverseLevel, 180);
     if (!(report.powerBalance >= lowestPowerBalance && report.powerBalance <= highestPowerBalance))
         report.suspicions.push_back(
             phrase("Simulazione", "la potenza irradiata è %1 volte quella accettata (fuori da 0.95 - 1.05)")
@@ -126,10 +127,10 @@ namespace {
 // what follows it.
 std::optional<double> leadingNumber(std::string_view &text) {
     std::size_t end = 0;
-    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
-                                 ((text[end] == 'e' || text[end] == 'E') && end > 0) ||
-                                 ((text[end] == '-' || text[end] == '+') && end > 0 &&
-                                  (text[end - 1] == 'e' || text[end - 1] == 'E'))))
+    while (end < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+            ((text[end] == 'e' || text[end] == 'E') && end > 0) ||
+            ((text[end] == '-' || text[end] == '+') && end > 0 && (text[end - 1] == 'e' || text[end - 1] == 'E'))))
         ++end;
     if (end == 0)
         return std::nullopt;

@@ -77,7 +77,7 @@ inline constexpr double stopEnergy = -40;  // dB
 // that falls 1 dB short of that has not formed the beam: a wall or the short
 // missing from the model (WR340 3.13 GHz 8 slots without its short: 10.84
 // dBi against 12.84), or a feed that never reached the slots.
-inline constexpr double halfSpaceGain = 3;   // dB, slots on one face
+inline constexpr double halfSpaceGain = 3;     // dB, slots on one face
 inline constexpr double directivityMargin = 1; // dB
 // A face's slots radiate forwards: behind the back wall of a one-face array
 // the field is far weaker (15 - 18 dB in the solver's runs). Less than this

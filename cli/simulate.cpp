@@ -55,10 +55,10 @@ void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostr
         << said(QUINDRA_PHRASE("Simulazione", "ROS alla frequenza di progetto")) << '\t' << rounded(r.vswrAtDesign, 2)
         << '\n';
     if (s.s11StopSpread)
-        out << said(QUINDRA_PHRASE("Simulazione", "S11 se la simulazione si fermasse il 5% dei passi prima, scarto in dB"))
+        out << said(QUINDRA_PHRASE("Simulazione",
+                                   "S11 se la simulazione si fermasse il 5% dei passi prima, scarto in dB"))
             << '\t' << rounded(*s.s11StopSpread, 2) << '\n';
-    out
-        << said(QUINDRA_PHRASE("Simulazione", "Direttività in dBi")) << '\t' << rounded(r.directivityDbi, 2) << '\n'
+    out << said(QUINDRA_PHRASE("Simulazione", "Direttività in dBi")) << '\t' << rounded(r.directivityDbi, 2) << '\n'
         << said(QUINDRA_PHRASE("Simulazione", "Guadagno realizzato in dBi")) << '\t' << rounded(r.realisedGainDbi, 2)
         << '\n'
         << said(QUINDRA_PHRASE("Simulazione", "Guadagno del programma in dB")) << '\t' << n(r.programGain) << '\t'

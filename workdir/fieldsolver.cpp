@@ -75,8 +75,9 @@ Result<FieldModel> readFieldModel(const QString &folder) {
     m.height = d("b");
     for (const QJsonValue &v : o.value(QStringLiteral("slots")).toArray()) {
         const QJsonObject s = v.toObject();
-        m.slots.push_back({s.value(QStringLiteral("fromShort")).toDouble(), s.value(QStringLiteral("offset")).toDouble(),
-                           s.value(QStringLiteral("length")).toDouble(), s.value(QStringLiteral("width")).toDouble(),
+        m.slots.push_back({s.value(QStringLiteral("fromShort")).toDouble(),
+                           s.value(QStringLiteral("offset")).toDouble(), s.value(QStringLiteral("length")).toDouble(),
+                           s.value(QStringLiteral("width")).toDouble(),
                            s.value(QStringLiteral("face")).toString() != QStringLiteral("back")});
     }
     m.feed = o.value(QStringLiteral("feed")).toString() == QStringLiteral("probe") ? FieldFeed::probe : FieldFeed::port;
@@ -85,13 +86,15 @@ Result<FieldModel> readFieldModel(const QString &folder) {
     if (o.contains(QStringLiteral("probe"))) {
         const QJsonObject p = o.value(QStringLiteral("probe")).toObject();
         m.guideLength = d("guideLength");
-        m.probe = FieldProbe{p.value(QStringLiteral("fromShort")).toDouble(), p.value(QStringLiteral("length")).toDouble(),
-                             p.value(QStringLiteral("diameter")).toDouble()};
+        m.probe =
+            FieldProbe{p.value(QStringLiteral("fromShort")).toDouble(), p.value(QStringLiteral("length")).toDouble(),
+                       p.value(QStringLiteral("diameter")).toDouble()};
     }
     for (const QJsonValue &v : o.value(QStringLiteral("screws")).toArray()) {
         const QJsonObject s = v.toObject();
         m.screws.push_back({s.value(QStringLiteral("fromShort")).toDouble(),
-                            s.value(QStringLiteral("diameter")).toDouble(), s.value(QStringLiteral("depth")).toDouble()});
+                            s.value(QStringLiteral("diameter")).toDouble(),
+                            s.value(QStringLiteral("depth")).toDouble()});
     }
     m.air = d("air");
     m.cellsPerWavelength = o.value(QStringLiteral("cellsPerWavelength")).toInt();
@@ -178,8 +181,7 @@ Result<std::vector<RunEstimate>> estimateRuns(const std::vector<FieldModel> &mod
     QStringList arguments{driver, QStringLiteral("--estimate")};
     for (std::size_t i = 0; i < models.size(); ++i) {
         const QString path = scratch.filePath(QStringLiteral("model-%1.json").arg(i));
-        if (const Status written = writeWholeFile(path, QByteArray::fromStdString(fieldModelJson(models[i])));
-            !written)
+        if (const Status written = writeWholeFile(path, QByteArray::fromStdString(fieldModelJson(models[i]))); !written)
             return Result<std::vector<RunEstimate>>::failure(written.reason());
         arguments << path;
     }
@@ -192,17 +194,17 @@ Result<std::vector<RunEstimate>> estimateRuns(const std::vector<FieldModel> &mod
     for (const QByteArray &line : said.split('\n')) {
         if (!line.startsWith("quindra: "))
             continue;
-        const QJsonObject o = QJsonDocument::fromJson(line.mid(9)).object().value(QStringLiteral("estimate")).toObject();
+        const QJsonObject o =
+            QJsonDocument::fromJson(line.mid(9)).object().value(QStringLiteral("estimate")).toObject();
         if (!o.isEmpty())
-            estimates.push_back({o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
-                                 o.value(QStringLiteral("available")).toDouble(),
-                                 o.value(QStringLiteral("steps")).toDouble()});
+            estimates.push_back(
+                {o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
+                 o.value(QStringLiteral("available")).toDouble(), o.value(QStringLiteral("steps")).toDouble()});
     }
     if (!done || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
         estimates.size() != models.size())
-        return Result<std::vector<RunEstimate>>::failure(
-            translated("Simulazione", "La simulazione non è riuscita: %1")
-                .arg(QString::fromUtf8(said.right(600)).trimmed()));
+        return Result<std::vector<RunEstimate>>::failure(translated("Simulazione", "La simulazione non è riuscita: %1")
+                                                             .arg(QString::fromUtf8(said.right(600)).trimmed()));
     return Result<std::vector<RunEstimate>>::success(estimates);
 }
 
@@ -330,7 +332,8 @@ void FieldSolverRun::readDriverLine(const QByteArray &json) {
     const QJsonObject said = QJsonDocument::fromJson(json).object();
     const auto estimateOf = [](const QJsonObject &o) {
         return RunEstimate{o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
-                           o.value(QStringLiteral("available")).toDouble(), o.value(QStringLiteral("steps")).toDouble()};
+                           o.value(QStringLiteral("available")).toDouble(),
+                           o.value(QStringLiteral("steps")).toDouble()};
     };
     if (said.contains(QStringLiteral("estimate"))) {
         estimate_ = estimateOf(said.value(QStringLiteral("estimate")).toObject());
@@ -338,9 +341,7 @@ void FieldSolverRun::readDriverLine(const QByteArray &json) {
     } else if (said.contains(QStringLiteral("tooBig"))) {
         const RunEstimate e = estimateOf(said.value(QStringLiteral("tooBig")).toObject());
         tooBig_ = true;
-        const auto gigabytes = [](double bytes) {
-            return QString::number(bytes / (1024.0 * 1024 * 1024), 'f', 1);
-        };
+        const auto gigabytes = [](double bytes) { return QString::number(bytes / (1024.0 * 1024 * 1024), 'f', 1); };
         driverFailure_ =
             e.cells > 0
                 ? translated("Simulazione", "Il modello ha %1 milioni di celle e chiede circa %2 GB di memoria; "

@@ -121,9 +121,9 @@ private:
     QString lastLines_;
     QString failure_;
     RunFolderLock lock_;
-    QStringList warnings_;      // the engine's, as it wrote them
-    QString modelFault_;        // a primitive the engine did not use
-    QString driverFailure_;     // what the driver said when it could not go on
+    QStringList warnings_;  // the engine's, as it wrote them
+    QString modelFault_;    // a primitive the engine did not use
+    QString driverFailure_; // what the driver said when it could not go on
     std::optional<RunEstimate> estimate_;
     bool tooBig_ = false;
     std::optional<double> energy_;

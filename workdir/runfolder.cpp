@@ -211,8 +211,8 @@ Result<RunFolderLock> RunFolderLock::take(const QString &folder, bool replace, R
                       translated("Simulazione", "Impossibile creare la cartella %1").arg(shown));
         return Result<RunFolderLock>::failure(check.reason);
     }
-    const int fd = ::open(native(QDir(folder).filePath(lockName)).constData(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(native(QDir(folder).filePath(lockName)).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         check = fault(RunFolderFault::cannotCreate, {lockName},
                       translated("Simulazione", "Impossibile scrivere nella cartella %1: %2")
@@ -252,8 +252,8 @@ Status makeFieldsFolder(const QString &folder) {
     if (entryKind(fields) == Entry::missing && ::mkdir(native(fields).constData(), 0755) != 0)
         return Status::failure(translated("Simulazione", "Impossibile creare la cartella %1").arg(displayPath(fields)));
     if (entryKind(fields) != Entry::folder)
-        return Status::failure(
-            translated("Simulazione", "%1 non è una cartella: la simulazione va in una cartella").arg(displayPath(fields)));
+        return Status::failure(translated("Simulazione", "%1 non è una cartella: la simulazione va in una cartella")
+                                   .arg(displayPath(fields)));
     return writeWholeFile(QDir(fields).filePath(markName),
                           QByteArrayLiteral("The fields of a Quindra field-solver run: removed with the run.\n"));
 }

@@ -29,14 +29,14 @@ namespace quindra {
 // Why a folder cannot take a run.
 enum class RunFolderFault {
     none,
-    notAFolder,    // the path names a file, or a link
-    cannotCreate,  // a missing folder that cannot be made
-    unreadable,    // its entries cannot be listed
-    link,          // one of the run's names is a link
-    foreignFiles,  // it holds files that no run wrote
-    finishedRun,   // it holds a finished run's results
-    busy,          // another run holds it
-    cannotClear,   // an old result could not be removed
+    notAFolder,   // the path names a file, or a link
+    cannotCreate, // a missing folder that cannot be made
+    unreadable,   // its entries cannot be listed
+    link,         // one of the run's names is a link
+    foreignFiles, // it holds files that no run wrote
+    finishedRun,  // it holds a finished run's results
+    busy,         // another run holds it
+    cannotClear,  // an old result could not be removed
 };
 
 struct RunFolderCheck {

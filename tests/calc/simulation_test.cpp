@@ -50,7 +50,8 @@ SimulationResults withBack(SimulationResults r, double back) {
 }
 
 SimulationResults warned(SimulationResults r) {
-    r.warnings = {"RunFDTD: Warning: Max. number of timesteps was reached before the end-criteria of -40dB was reached..."};
+    r.warnings = {
+        "RunFDTD: Warning: Max. number of timesteps was reached before the end-criteria of -40dB was reached..."};
     return r;
 }
 
@@ -72,26 +73,26 @@ TEST_P(HonestyChecks, MarkWhatCannotBeTrusted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, HonestyChecks,
-    testing::Values(HonestyCase{"trusted", run(18.3, 1.02, 0, true), {}},
-                    HonestyCase{"powerBalanceHigh", run(18.3, 1.08, 0, true), {"la potenza irradiata è 1.08 volte"}},
-                    HonestyCase{"powerBalanceLow", run(18.3, 0.93, 0, true), {"la potenza irradiata è 0.93 volte"}},
-                    HonestyCase{"beamTilted", run(18.3, 1.02, 12, true), {"il fascio punta a 12°"}},
-                    HonestyCase{
-                        "energyStillHigh", run(18.3, 1.02, 0, false), {"l'energia del campo si è fermata a -31.5 dB"}},
-                    // The program says 13.263 dB for this design, a line of
-                    // isotropic sources; one face's half-space makes it 16.26,
-                    // and a beam 1 dB short of that did not form.
-                    HonestyCase{"beamNeverFormed", run(14.9, 1.02, 0, true), {"la direttività, 14.9 dBi, è sotto i 15.26"}},
-                    HonestyCase{"justAboveTheBound", run(15.3, 1.02, 0, true), {}},
-                    HonestyCase{"backWallLost", withBack(run(18.3, 1.02, 0, true), -0.5),
-                                {"dietro la guida il campo è solo 0.5 dB sotto"}},
-                    HonestyCase{"backWallThere", withBack(run(18.3, 1.02, 0, true), -17), {}},
-                    HonestyCase{"engineWarned", warned(run(18.3, 1.02, 0, true)),
-                                {"il simulatore ha avvertito: RunFDTD: Warning: Max."}},
-                    HonestyCase{"allAtOnce",
-                                run(4, 1.3, -15, false),
-                                {"la potenza irradiata", "il fascio punta a -15°", "la direttività, 4 dBi",
-                                 "l'energia del campo"}}),
+    testing::Values(
+        HonestyCase{"trusted", run(18.3, 1.02, 0, true), {}},
+        HonestyCase{"powerBalanceHigh", run(18.3, 1.08, 0, true), {"la potenza irradiata è 1.08 volte"}},
+        HonestyCase{"powerBalanceLow", run(18.3, 0.93, 0, true), {"la potenza irradiata è 0.93 volte"}},
+        HonestyCase{"beamTilted", run(18.3, 1.02, 12, true), {"il fascio punta a 12°"}},
+        HonestyCase{"energyStillHigh", run(18.3, 1.02, 0, false), {"l'energia del campo si è fermata a -31.5 dB"}},
+        // The program says 13.263 dB for this design, a line of
+        // isotropic sources; one face's half-space makes it 16.26,
+        // and a beam 1 dB short of that did not form.
+        HonestyCase{"beamNeverFormed", run(14.9, 1.02, 0, true), {"la direttività, 14.9 dBi, è sotto i 15.26"}},
+        HonestyCase{"justAboveTheBound", run(15.3, 1.02, 0, true), {}},
+        HonestyCase{
+            "backWallLost", withBack(run(18.3, 1.02, 0, true), -0.5), {"dietro la guida il campo è solo 0.5 dB sotto"}},
+        HonestyCase{"backWallThere", withBack(run(18.3, 1.02, 0, true), -17), {}},
+        HonestyCase{
+            "engineWarned", warned(run(18.3, 1.02, 0, true)), {"il simulatore ha avvertito: RunFDTD: Warning: Max."}},
+        HonestyCase{
+            "allAtOnce",
+            run(4, 1.3, -15, false),
+            {"la potenza irradiata", "il fascio punta a -15°", "la direttività, 4 dBi", "l'energia del campo"}}),
     [](const testing::TestParamInfo<HonestyCase> &info) { return std::string(info.param.name); });
 
 TEST(SimulationReport, TheFiguresBesideTheProgramsAtTheDesignFrequency) {

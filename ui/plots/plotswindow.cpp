@@ -548,16 +548,17 @@ void PlotsWindow::simulateClicked() {
     QStringList items;
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         const RunEstimate &e = estimates.value()[i];
-        QString item = said(QT_TRANSLATE_NOOP("Diagrammi", "%1: %2 milioni di celle, %3 MB di memoria, %4"))
-                           .arg(said(names[i]), roundedNumber(e.cells / 1e6, 2, data_->decimalSeparator),
-                                QString::number(std::llround(e.memory / (1024.0 * 1024))),
-                                QString::fromStdString(
-                                    timeLeftText(estimatedSeconds(e.cells, e.steps, meshes[i].threads))));
+        QString item =
+            said(QT_TRANSLATE_NOOP("Diagrammi", "%1: %2 milioni di celle, %3 MB di memoria, %4"))
+                .arg(said(names[i]), roundedNumber(e.cells / 1e6, 2, data_->decimalSeparator),
+                     QString::number(std::llround(e.memory / (1024.0 * 1024))),
+                     QString::fromStdString(timeLeftText(estimatedSeconds(e.cells, e.steps, meshes[i].threads))));
         if (e.available > 0 && e.memory > e.available)
             item += said(QT_TRANSLATE_NOOP("Diagrammi", " (più della memoria libera)"));
         items << item;
     }
-    const int chosen = dialogs_.choose(this, said(QT_TRANSLATE_NOOP("Diagrammi", "Maglia della simulazione")), items, 1);
+    const int chosen =
+        dialogs_.choose(this, said(QT_TRANSLATE_NOOP("Diagrammi", "Maglia della simulazione")), items, 1);
     if (chosen < 0 || chosen >= static_cast<int>(meshes.size()))
         return;
     const FieldModel &model = meshes[static_cast<std::size_t>(chosen)];

@@ -328,12 +328,14 @@ private Q_SLOTS:
         QCOMPARE(dialogs.offered[0].size(), 3);
         QList<double> cells;
         for (const QString &item : dialogs.offered[0]) {
-            const auto m = QRegularExpression(QStringLiteral(R"(^\w+: ([0-9.,]+) milioni di celle, \d+ MB di memoria, circa \d)"))
-                               .match(item);
+            const auto m =
+                QRegularExpression(QStringLiteral(R"(^\w+: ([0-9.,]+) milioni di celle, \d+ MB di memoria, circa \d)"))
+                    .match(item);
             QVERIFY2(m.hasMatch(), qPrintable(item));
             cells << QString(m.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         }
-        QVERIFY2(cells[0] > 0 && cells[0] < cells[1] && cells[1] < cells[2], qPrintable(dialogs.offered[0].join(u'\n')));
+        QVERIFY2(cells[0] > 0 && cells[0] < cells[1] && cells[1] < cells[2],
+                 qPrintable(dialogs.offered[0].join(u'\n')));
         QVERIFY(bytes(folder + QStringLiteral("/model.json")).contains("\"cellsPerWavelength\":15"));
         // Until the pulse has passed, the bar says so rather than 0 %.
         QTRY_COMPARE_WITH_TIMEOUT(bar->format(), QStringLiteral("eccitazione in corso"), 60000);

@@ -305,6 +305,44 @@ private Q_SLOTS:
                  qPrintable(notes()));
     }
 
+    void aFinishedRunIsKeptUnlessTheUserReplacesIt() {
+        if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                              {QStringLiteral("-c"), QStringLiteral("import openEMS")}) != 0)
+            QSKIP("openEMS is not installed");
+        calculate(8, "10", 1); // WR90, 10 GHz, 4 slots, as the fixture's run
+        menu("Diagrammi");
+        const QString folder = home->path(QStringLiteral("finita"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const char *name : {"model.json", "results.json", "run.json"})
+            QVERIFY(QFile::copy(QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse/") + QLatin1String(name),
+                                folder + QLatin1Char('/') + QLatin1String(name)));
+        const QByteArray before = bytes(folder + QStringLiteral("/results.json"));
+        dialogs.folders = {folder};
+        dialogs.confirmations = {false};
+        QTest::mouseClick(control<QPushButton>("Command6"), Qt::LeftButton);
+        // Asked, answered No: nothing ran and the results are as they were.
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY2(dialogs.questions[0].contains(QStringLiteral("finita")), qPrintable(dialogs.questions[0]));
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(!control<QProgressBar>("ProgressBar1")->isVisible());
+        QCOMPARE(bytes(folder + QStringLiteral("/results.json")), before);
+        // The folder suggested was made for the dialog and went again once
+        // the user chose another.
+        QVERIFY(dialogs.suggestedFiles.last().contains(QStringLiteral("simulazione openEMS")));
+        QVERIFY(!QFileInfo::exists(dialogs.suggestedFiles.last()));
+        // A folder of the user's own files is refused, naming them.
+        const QString mine = home->path(QStringLiteral("miei"));
+        QVERIFY(QDir().mkpath(mine));
+        QFile notes(mine + QStringLiteral("/appunti.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+        dialogs.folders = {mine};
+        QTest::mouseClick(control<QPushButton>("Command6"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("appunti.txt")), qPrintable(dialogs.messages[0]));
+        QCOMPARE(QDir(mine).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("appunti.txt")});
+    }
+
     void aSimulationStoppedLeavesNoResult() {
         if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
                               {QStringLiteral("-c"), QStringLiteral("import openEMS")}) != 0)

@@ -375,14 +375,15 @@ def size_of(model, cells, grid):
     9 / (pi fc), fc half the band, and a run goes on for about
     3 (0.75 + N / 16) times it with the TE10 port (N slots a face: the
     solver's runs of 4, 8 and 16 slots stopped at 0.92, 0.96 - 1.16 and 1.75
-    times three pulses), four times that in the closed guide of the probe
-    feed (4.0 with 4 slots), over the time step of the Courant limit on the
-    smallest cells (openEMS's own step is about as long)."""
+    times three pulses), 3 + N / 4 times that in the closed guide of the
+    probe feed, which rings longer (4.0, 5.6 and 6.7 with 4, 8 and 16
+    slots), over the time step of the Courant limit on the smallest cells
+    (openEMS's own step is about as long)."""
     smallest = [min(np.diff(grid.GetLines(axis))) * UNIT for axis in 'xyz']
     step = 1 / (C0 * np.sqrt(sum(1 / d ** 2 for d in smallest)))
     fc = (model['fmax'] - model['fmin']) / 2 * 1e9
     front = sum(1 for slot in model['slots'] if slot['face'] == 'front')
-    pulses = 3 * (0.75 + front / 16) * (4 if model.get('feed') == 'probe' else 1)
+    pulses = 3 * (0.75 + front / 16) * (3 + front / 4 if model.get('feed') == 'probe' else 1)
     steps = int(pulses * 9 / (np.pi * fc) / step)
     return {'cells': cells, 'memory': BYTES_BEFORE + BYTES_A_CELL * cells, 'available': available_memory(),
             'steps': steps}

@@ -243,6 +243,9 @@ private Q_SLOTS:
             menuItem("Info")->trigger();
         QWidget *shown = form == QStringLiteral("Form1") ? window.get() : find(form);
         QVERIFY(shown);
+        // The clock shows once its timer has first ticked (the test's clock
+        // stands still): not between the two readings.
+        QTRY_VERIFY(!window->findChild<QLabel *>(QStringLiteral("Label13"))->text().isEmpty());
         const QStringList italian = testing::shownTexts(shown);
 
         testing::switchLanguage(language);

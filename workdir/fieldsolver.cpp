@@ -38,6 +38,12 @@ std::vector<double> numbers(const QJsonValue &value) {
     return out;
 }
 
+// What the driver estimated of a model, from its line's JSON object.
+RunEstimate estimateFrom(const QJsonObject &o) {
+    return RunEstimate{o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
+                       o.value(QStringLiteral("available")).toDouble(), o.value(QStringLiteral("steps")).toDouble()};
+}
+
 } // namespace
 
 QString solverDriverPath() {
@@ -197,9 +203,7 @@ Result<std::vector<RunEstimate>> estimateRuns(const std::vector<FieldModel> &mod
         const QJsonObject o =
             QJsonDocument::fromJson(line.mid(9)).object().value(QStringLiteral("estimate")).toObject();
         if (!o.isEmpty())
-            estimates.push_back(
-                {o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
-                 o.value(QStringLiteral("available")).toDouble(), o.value(QStringLiteral("steps")).toDouble()});
+            estimates.push_back(estimateFrom(o));
     }
     if (!done || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
         estimates.size() != models.size())
@@ -330,16 +334,11 @@ void FieldSolverRun::readLine(const QString &line) {
 
 void FieldSolverRun::readDriverLine(const QByteArray &json) {
     const QJsonObject said = QJsonDocument::fromJson(json).object();
-    const auto estimateOf = [](const QJsonObject &o) {
-        return RunEstimate{o.value(QStringLiteral("cells")).toDouble(), o.value(QStringLiteral("memory")).toDouble(),
-                           o.value(QStringLiteral("available")).toDouble(),
-                           o.value(QStringLiteral("steps")).toDouble()};
-    };
     if (said.contains(QStringLiteral("estimate"))) {
-        estimate_ = estimateOf(said.value(QStringLiteral("estimate")).toObject());
+        estimate_ = estimateFrom(said.value(QStringLiteral("estimate")).toObject());
         Q_EMIT estimated(*estimate_);
     } else if (said.contains(QStringLiteral("tooBig"))) {
-        const RunEstimate e = estimateOf(said.value(QStringLiteral("tooBig")).toObject());
+        const RunEstimate e = estimateFrom(said.value(QStringLiteral("tooBig")).toObject());
         tooBig_ = true;
         const auto gigabytes = [](double bytes) { return QString::number(bytes / (1024.0 * 1024 * 1024), 'f', 1); };
         driverFailure_ =

@@ -64,6 +64,7 @@ try:
     from openEMS import openEMS
     from openEMS.nf2ff import nf2ff as NF2FF
     from openEMS.physical_constants import C0
+    from openEMS.utilities import DFT_time2freq
 except ImportError as missing:
     # Quindra reads this status as "the solver is not installed".
     print('openEMS non è installato (%s): apt install openems python3-openems' % missing, file=sys.stderr)
@@ -299,7 +300,6 @@ def s11_stopped_early(port, sim, f0):
     t_u, u = port_signal(sim, port.U_filenames[0])
     t_i, i = port_signal(sim, port.I_filenames[0])
     keep_u, keep_i = t_u <= t_u[-1] * (1 - STOP_SHARE), t_i <= t_i[-1] * (1 - STOP_SHARE)
-    from openEMS.utilities import DFT_time2freq
     uf = DFT_time2freq(t_u[keep_u], u[keep_u], [f0])[0]
     i_f = DFT_time2freq(t_i[keep_i], i[keep_i], [f0])[0]
     z = complex(np.atleast_1d(port.Z_ref)[0])

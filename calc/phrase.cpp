@@ -16,6 +16,10 @@ bool isPlace(const std::string &text, std::size_t i) {
 
 void setPhraseTranslator(PhraseTranslator t) { translator = t; }
 
+std::string currentTranslation(const char *context, const char *source) {
+    return translator ? translator(context, source) : std::string(source);
+}
+
 Phrase::Phrase(const char *context, const char *source)
     : text_(translator ? translator(context, source) : std::string(source)) {}
 

@@ -17,6 +17,10 @@ namespace quindra {
 // itself. Set once, before any thread starts; nullptr: no translation.
 using PhraseTranslator = std::string (*)(const char *context, const char *source);
 void setPhraseTranslator(PhraseTranslator translator);
+// Looks `source` up with the translator set in this copy of the program's
+// code. A module that carries its own copy is given this function, so that
+// it says its texts in the language the program speaks, whenever it changes.
+std::string currentTranslation(const char *context, const char *source);
 
 class Phrase {
 public:

@@ -6,7 +6,8 @@
 # English and in German, and file-manager.png, working-folder.png and
 # file-viewer.png, the folder windows opened on a small working folder, and
 # about.png, the about window, and drilling-template.png, the template of the
-# first worked example, and plots.png, its diagrams, and simulation-port.png
+# first worked example, drilling-template-stale.png, the same once another
+# frequency is typed, and plots.png, its diagrams, and simulation-port.png
 # and simulation-probe.png, the diagrams with a field solver's runs; and in
 # languages/, every other window in English and in German (WINDOW-en.png,
 # WINDOW-de.png).
@@ -30,14 +31,14 @@ mkdir -p "$work/config" "$work/Lavori/Antenne 10 GHz" "$work/Lavori/Banda K"
 build/default/cli/quindra-calc --save "$work/Lavori/wr90-16.dat" --guide WR90 10 16
 build/default/cli/quindra-calc --save "$work/Lavori/wr42-8.dat" --guide WR42 24 8
 build/default/cli/quindra-calc --save "$work/Lavori/wr650-2.dat" --guide WR650 1.7 2
-XDG_CONFIG_HOME=$work/config build/default/tests/ui/main/demo_driver --store-working-folder "$work/Lavori"
+XDG_CONFIG_HOME=$work/config build/default/ui/main/demo_driver --store-working-folder "$work/Lavori"
 
 shoot() {  # shoot WINDOW PICTURE [FREQUENCY [VARIABLE=VALUE ...]]
   local window=$1 picture=$2 frequency=${3:-10}
   shift 2
   [ $# -gt 0 ] && shift
   env "$@" DISPLAY=$display QUINDRA_DEMO_FREQUENCY=$frequency XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 \
-    build/default/tests/ui/main/demo_driver "$window" >"$work/out" 2>/dev/null &
+    build/default/ui/main/demo_driver "$window" >"$work/out" 2>/dev/null &
   driver=$!
   for _ in $(seq 100); do
     grep -q ready "$work/out" 2>/dev/null && break
@@ -64,6 +65,8 @@ shoot Form3 working-folder.png
 shoot Form4 file-viewer.png
 shoot Form5 about.png
 shoot DimaDiForatura drilling-template.png
+# The template once the frequency has been changed after the run.
+shoot DimaDiForatura drilling-template-stale.png 10 QUINDRA_DEMO_STALE=1
 shoot Diagrammi plots.png
 # The diagrams beside the field solver's runs of the same design (recorded
 # runs, read with "Carica simulazione"): the TE10 port, the coaxial launcher.

@@ -997,6 +997,10 @@ zur Achse</translation>
         <source>Fessure sulle due facce</source>
         <translation>Schlitze auf beiden Seiten</translation>
     </message>
+    <message>
+        <source>I dati sono cambiati dopo l&apos;ultimo calcolo: premere Esegui Calcolo </source>
+        <translation>Die Eingaben haben sich seit der letzten Berechnung geändert: Berechnen drücken</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -1209,10 +1213,6 @@ zur Achse</translation>
         <translation>%1  %2 - %3 GHz  %4 x %5 mm</translation>
     </message>
     <message>
-        <source>Il modulo dei diagrammi non si è potuto caricare (%1): reinstallare Quindra</source>
-        <translation>Das Diagrammmodul konnte nicht geladen werden (%1): Quindra neu installieren</translation>
-    </message>
-    <message>
         <source>Impossibile stampare nel file %1</source>
         <translation>In die Datei %1 kann nicht gedruckt werden</translation>
     </message>
@@ -1227,6 +1227,22 @@ zur Achse</translation>
     <message>
         <source>La stampa sulla stampante %1 non è riuscita</source>
         <translation>Das Drucken auf dem Drucker %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>La Dima di Foratura si disegna dopo un calcolo riuscito: premere Esegui Calcolo </source>
+        <translation>Die Bohrschablone wird nach einer erfolgreichen Berechnung gezeichnet: Berechnen drücken</translation>
+    </message>
+    <message>
+        <source>I Diagrammi si disegnano dopo un calcolo riuscito: premere Esegui Calcolo </source>
+        <translation>Die Diagramme werden nach einer erfolgreichen Berechnung gezeichnet: Berechnen drücken</translation>
+    </message>
+    <message>
+        <source>il file non c&apos;è</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Il modulo dei diagrammi %1 non si è potuto caricare (%2): reinstallare Quindra</source>
+        <translation>Das Diagrammmodul %1 konnte nicht geladen werden (%2): Quindra neu installieren</translation>
     </message>
 </context>
 <context>

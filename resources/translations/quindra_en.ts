@@ -997,6 +997,10 @@ from axis</translation>
         <source>Fessure sulle due facce</source>
         <translation>Slots on both faces</translation>
     </message>
+    <message>
+        <source>I dati sono cambiati dopo l&apos;ultimo calcolo: premere Esegui Calcolo </source>
+        <translation>The inputs have changed since the last calculation: press Calculate</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -1209,10 +1213,6 @@ from axis</translation>
         <translation>%1  %2 - %3 GHz  %4 x %5 mm</translation>
     </message>
     <message>
-        <source>Il modulo dei diagrammi non si è potuto caricare (%1): reinstallare Quindra</source>
-        <translation>The plots module could not be loaded (%1): reinstall Quindra</translation>
-    </message>
-    <message>
         <source>Impossibile stampare nel file %1</source>
         <translation>Cannot print to the file %1</translation>
     </message>
@@ -1227,6 +1227,22 @@ from axis</translation>
     <message>
         <source>La stampa sulla stampante %1 non è riuscita</source>
         <translation>Printing on the printer %1 failed</translation>
+    </message>
+    <message>
+        <source>La Dima di Foratura si disegna dopo un calcolo riuscito: premere Esegui Calcolo </source>
+        <translation>The Drilling Template is drawn after a successful calculation: press Calculate</translation>
+    </message>
+    <message>
+        <source>I Diagrammi si disegnano dopo un calcolo riuscito: premere Esegui Calcolo </source>
+        <translation>The Plots are drawn after a successful calculation: press Calculate</translation>
+    </message>
+    <message>
+        <source>il file non c&apos;è</source>
+        <translation>the file is not there</translation>
+    </message>
+    <message>
+        <source>Il modulo dei diagrammi %1 non si è potuto caricare (%2): reinstallare Quindra</source>
+        <translation>The plots module %1 could not be loaded (%2): reinstall Quindra</translation>
     </message>
 </context>
 <context>

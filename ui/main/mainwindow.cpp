@@ -560,6 +560,8 @@ void MainWindow::enterState(const MainState &next) {
 }
 
 void MainWindow::offerCalculate() {
+    // The windows that follow the design hear of every change of the inputs.
+    tellFollowersTheInputs();
     // Editing never takes anything away: it only offers, once all is edited.
     if (edited_.all())
         enterState({Offer::offered, state_.shown, state_.savePrintEnabled});
@@ -658,9 +660,26 @@ void MainWindow::calculateEndingIn(Offer after) {
         shownDesign_.reset();
     enterState({after, completed ? Shown::result : Shown::nothing, state_.savePrintEnabled || completed});
     // The template and the diagrams follow the result on screen.
+    for (DesignWindow *follower : followers())
+        follower->follow(shownDesign_);
+}
+
+std::vector<DesignWindow *> MainWindow::followers() const {
+    std::vector<DesignWindow *> open;
     for (DesignWindow *follower : {static_cast<DesignWindow *>(drillingTemplate_), plots_.data()})
         if (follower)
-            follower->follow(shownDesign_);
+            open.push_back(follower);
+    return open;
+}
+
+void MainWindow::tellFollowersTheInputs() {
+    const DesignInput now = currentInput();
+    for (DesignWindow *follower : followers())
+        follower->compareInputs(now);
+}
+
+void MainWindow::sayWhyNoFollower(const char *what) {
+    dialogs_.message(this, said(what));
 }
 
 namespace {
@@ -729,21 +748,26 @@ void MainWindow::openAbout() {
 
 // The windows that show the result on screen: only while a complete result
 // is on screen, like the save command; created on their first opening.
-template <typename Window> void MainWindow::openFollower(QPointer<Window> &window) {
+template <typename Window> void MainWindow::openFollower(QPointer<Window> &window, const char *whyNone) {
     if (!resultShown() || !shownDesign_)
-        return;
+        return sayWhyNoFollower(whyNone);
     if (!window) {
         window = new Window(dialogs_, saveFolder(), this);
         window->showDesign(*shownDesign_);
+        window->compareInputs(currentInput());
     }
     bringToFront(window);
 }
 
-void MainWindow::openDrillingTemplate() { openFollower(drillingTemplate_); }
+void MainWindow::openDrillingTemplate() {
+    openFollower(drillingTemplate_, QT_TRANSLATE_NOOP("Form1", "La Dima di Foratura si disegna dopo un calcolo "
+                                                               "riuscito: premere Esegui Calcolo "));
+}
 
 void MainWindow::openPlots() {
     if (!resultShown() || !shownDesign_)
-        return;
+        return sayWhyNoFollower(QT_TRANSLATE_NOOP(
+            "Form1", "I Diagrammi si disegnano dopo un calcolo riuscito: premere Esegui Calcolo "));
     if (!plots_) {
         QString problem;
         const FollowerMaker maker = plotsMaker_ ? plotsMaker_ : plotsModuleMaker(problem);
@@ -753,6 +777,7 @@ void MainWindow::openPlots() {
         }
         plots_ = maker(dialogs_, saveFolder(), this);
         plots_->showDesign(*shownDesign_);
+        plots_->compareInputs(currentInput());
     }
     bringToFront(plots_);
 }

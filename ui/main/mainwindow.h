@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <map>
+#include <vector>
 #include <optional>
 
 class QAction;
@@ -157,11 +158,16 @@ private:
     void openWorkingFolder();
     void openAbout();
     void openDrillingTemplate();
+    // The template and the diagrams, those open.
+    std::vector<DesignWindow *> followers() const;
+    void tellFollowersTheInputs();
+    // A window that follows the design, asked for with none on screen.
+    void sayWhyNoFollower(const char *what);
     void openPlots();
     void endProgram();
 
     void openFileManager(FileManagerMode mode);
-    template <typename Window> void openFollower(QPointer<Window> &window);
+    template <typename Window> void openFollower(QPointer<Window> &window, const char *whyNone);
     // A run of the inputs as they stand, leaving the calculation offered as `after`.
     void calculateEndingIn(Offer after);
     // Sets every control that the state governs, then keeps `next`.

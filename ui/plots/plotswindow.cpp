@@ -248,6 +248,9 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
         views_[i]->setRenderHint(QPainter::Antialiasing);
     }
     placeControls(this, plotPlaces);
+    for (const Place &p : plotPlaces)
+        if (std::string_view(p.name) == "Label1")
+            placeStaleBanner(twipsRect(p.left, p.top, p.width, p.height));
     showTexts();
     // The diagrams read best larger than the smallest window: a third more
     // each way, as far as the screen has the room.
@@ -328,10 +331,18 @@ void PlotsWindow::redraw() {
         delete old;
         views_[i]->setAccessibleDescription(data_ ? views_[i]->chart()->title() : lines.value(0));
     }
+    enableOutputs();
+}
+
+void PlotsWindow::enableOutputs() {
+    // Nothing leaves the window, and nothing is simulated, for a design the
+    // inputs no longer describe.
     for (QPushButton *b : {savePngButton_, saveSvgButton_, savePdfButton_, printButton_})
-        b->setEnabled(data_.has_value());
+        b->setEnabled(data_.has_value() && !designIsStale());
     enterSimulation(simulation_);
 }
+
+void PlotsWindow::staleChanged() { enableOutputs(); }
 
 void PlotsWindow::showTexts() {
     quindra::showTexts(this, "Diagrammi", windowTexts);
@@ -373,7 +384,7 @@ Plot PlotsWindow::chosenPlot() const { return allPlots[std::clamp(plotList_->cur
 
 void PlotsWindow::saveFile(const QString &caption, const QString &name, const QString &filter,
                            const std::function<std::optional<QByteArray>()> &bytes) {
-    if (!data_)
+    if (!data_ || designIsStale())
         return;
     const QString path = chooseSavePath(dialogs_, this, caption, folder_, name, filter);
     if (path.isEmpty())
@@ -471,7 +482,7 @@ void PlotsWindow::savePdfClicked() {
 }
 
 void PlotsWindow::printClicked() {
-    if (!data_)
+    if (!data_ || designIsStale())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(said(QT_TRANSLATE_NOOP("Diagrammi", "Quindra - Diagrammi")));
@@ -487,7 +498,7 @@ void PlotsWindow::endClicked() { close(); }
 void PlotsWindow::enterSimulation(Simulation state) {
     simulation_ = state;
     const bool running = state == Simulation::running;
-    simulateButton_->setEnabled(!running && data_.has_value());
+    simulateButton_->setEnabled(!running && data_.has_value() && !designIsStale());
     loadButton_->setEnabled(!running && data_.has_value());
     stopButton_->setEnabled(running);
     progress_->setVisible(running);
@@ -520,7 +531,7 @@ QString PlotsWindow::askRunFolder(const QString &caption, const QString &run) {
 
 void PlotsWindow::simulateClicked() {
     const Design *design = completedDesign();
-    if (!design || !data_ || simulation_ == Simulation::running)
+    if (!design || !data_ || designIsStale() || simulation_ == Simulation::running)
         return;
     const bool probe = feedList_->currentIndex() == 1;
     const SlotFaces faces = chosenFaces(facesList_);

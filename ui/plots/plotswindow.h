@@ -58,6 +58,8 @@ private Q_SLOTS:
 
 private:
     void redraw() override;
+    void staleChanged() override;
+    void enableOutputs(); // the saves, the print and the simulation, while the design in the inputs is drawn
     void showTexts(); // the window's own texts, in the language of the moment
     // The tolerance run's options from the boxes; a message when they make none.
     std::optional<ToleranceOptions> toleranceOptions(QString &problem) const;

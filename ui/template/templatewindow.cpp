@@ -180,6 +180,7 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     slotTable_->verticalHeader()->setVisible(false);
     slotTable_->verticalHeader()->setDefaultSectionSize(slotTable_->fontMetrics().height() + 4);
     placeControls(this, templatePlaces);
+    placeStaleBanner(placeOf("Label1"));
     showTexts(this, "Dima", windowTexts);
 
     connect(facesList_, &QComboBox::currentIndexChanged, this, &TemplateWindow::facesChosen);
@@ -246,8 +247,7 @@ void TemplateWindow::redraw() {
     }
     notesLabel_->setText(lines.join(QStringLiteral("\n\n")));
     view_->setDrawing(drawing_ ? &*drawing_ : nullptr);
-    for (QPushButton *b : {savePdfButton_, saveSvgButton_, printButton_})
-        b->setEnabled(drawing_.has_value());
+    enableOutputs();
 
     slotTable_->clear();
     slotTable_->setColumnCount(4);
@@ -282,6 +282,14 @@ void TemplateWindow::redraw() {
     slotTable_->resizeColumnsToContents();
     slotTable_->resizeRowsToContents();
 }
+
+void TemplateWindow::enableOutputs() {
+    // Nothing leaves the window for a design the inputs no longer describe.
+    for (QPushButton *b : {savePdfButton_, saveSvgButton_, printButton_})
+        b->setEnabled(drawing_.has_value() && !designIsStale());
+}
+
+void TemplateWindow::staleChanged() { enableOutputs(); }
 
 void TemplateWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
@@ -324,7 +332,7 @@ void TemplateWindow::wallEdited() { redraw(); }
 
 void TemplateWindow::saveDrawing(const QString &caption, const QString &extension, const QString &filter,
                                  const std::function<Status(const QString &)> &write) {
-    if (!drawing_)
+    if (!drawing_ || designIsStale())
         return;
     const QString path =
         chooseSavePath(dialogs_, this, caption, folder_, said(QT_TRANSLATE_NOOP("Dima", "dima")) + extension, filter);
@@ -347,7 +355,7 @@ void TemplateWindow::saveSvgClicked() {
 }
 
 void TemplateWindow::printClicked() {
-    if (!drawing_)
+    if (!drawing_ || designIsStale())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(said(QT_TRANSLATE_NOOP("Dima", "Quindra - Dima di Foratura")));

@@ -51,6 +51,8 @@ private Q_SLOTS:
 
 private:
     void redraw() override;
+    void staleChanged() override;
+    void enableOutputs(); // the saves and the print, while a drawing of the design in the inputs is on screen
     TemplateOptions options(QString &problem) const;
     // Asks where, then writes the drawing there with `write`; a failure is a message.
     void saveDrawing(const QString &caption, const QString &extension, const QString &filter,

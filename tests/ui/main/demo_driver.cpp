@@ -6,14 +6,16 @@
 // DimaDiForatura (the drilling template) or Diagrammi (the diagrams).
 // QUINDRA_DEMO_GUIDE and QUINDRA_DEMO_SLOTS choose another catalogue row and
 // slot count (list positions), QUINDRA_DEMO_FREQUENCY another frequency;
-// QUINDRA_DEMO_RUN, a field solver's run folder, is loaded into Diagrammi.
+// QUINDRA_DEMO_RUN, a field solver's run folder, is loaded into Diagrammi;
+// QUINDRA_DEMO_STALE=1 types another frequency once the other window is
+// open. The diagrams come from the module beside the program, as the
+// program loads them.
 #include "tests/ui/common/darkpalette.h"
 #include "ui/common/datetime.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/mainwindow.h"
 #include "workdir/language.h"
 #include "ui/main/selector.h"
-#include "ui/plots/plotswindow.h"
 #include "workdir/configfile.h"
 #include "workdir/drives.h"
 
@@ -84,10 +86,6 @@ int main(int argc, char **argv) {
         quindra::languageFromCode(qEnvironmentVariable("QUINDRA_DEMO_LANG")).value_or(quindra::Language::italian));
     DemoDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
-    window.setPlotsWindowMaker(
-        [](quindra::UserDialogs &d, const QString &folder, QWidget *parent) -> quindra::DesignWindow * {
-            return new quindra::PlotsWindow(d, folder, parent);
-        });
     window.move(0, 0);
     window.show();
     QTimer::singleShot(500, &window, [&window] {
@@ -123,6 +121,8 @@ int main(int argc, char **argv) {
                 if (qEnvironmentVariableIsSet("QUINDRA_DEMO_RUN"))
                     if (auto *load = opened->findChild<QPushButton *>(QStringLiteral("Command7")))
                         QTest::mouseClick(load, Qt::LeftButton);
+                if (qEnvironmentVariableIsSet("QUINDRA_DEMO_STALE"))
+                    window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("10.5"));
             }
         }
         // "ready" and the place of the window to photograph.

@@ -6,6 +6,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
 #include "ui/template/templatewindow.h"
+#include "files/designfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,13 +75,104 @@ private Q_SLOTS:
             items << QString(a->text()).remove(QLatin1Char('&'));
         // "Diagrammi" is appended after it.
         QCOMPARE(items, (QStringList{"File Dati Salvati", "Dima di Foratura", "Diagrammi"}));
+        // Before any run: no window, and a message that says why.
         menu("DimaForatura");
         QVERIFY(!drawingWindow());
+        QCOMPARE(dialogs.messages,
+                 QStringList{"La Dima di Foratura si disegna dopo un calcolo riuscito: premere Esegui Calcolo "});
         // A run stopped by a message leaves nothing to draw either.
         window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
         window->run(Command::calculate);
+        dialogs.messages.clear();
         menu("DimaForatura");
         QVERIFY(!drawingWindow());
+        QCOMPARE(dialogs.messages.size(), 1);
+    }
+
+    // While the inputs differ from the design drawn, the window says so over
+    // its heading and lets nothing leave it; the inputs put back, or the
+    // next run, bring the saves back.
+    void aChangedInputMakesTheDrawingStale_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("frequency typed") << "frequency";
+        QTest::newRow("width typed") << "width";
+        QTest::newRow("other slot count") << "slots";
+        QTest::newRow("other waveguide") << "guide";
+        QTest::newRow("design file loaded") << "file";
+    }
+    void aChangedInputMakesTheDrawingStale() {
+        QFETCH(QString, change);
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
+        menu("DimaForatura");
+        auto *banner = control<QLabel>("staleBanner");
+        QVERIFY(banner);
+        const auto outputsEnabled = [this] {
+            int enabled = 0;
+            for (const char *command : {"Command1", "Command2", "Command3"})
+                enabled += control<QPushButton>(command)->isEnabled() ? 1 : 0;
+            return enabled;
+        };
+        QVERIFY(!banner->isVisible());
+        QCOMPARE(outputsEnabled(), 3);
+        const DesignInput before = window->currentInput();
+
+        auto *frequency = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        if (change == "frequency") {
+            frequency->setText(QStringLiteral("10.5"));
+        } else if (change == "width") {
+            window->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("23"));
+        } else if (change == "slots") {
+            auto *slots = window->findChild<Selector *>(QStringLiteral("Combo2"));
+            slots->setCurrentIndex(3);
+            Q_EMIT slots->activated(3);
+        } else if (change == "guide") {
+            auto *guides = window->findChild<Selector *>(QStringLiteral("Combo1"));
+            guides->setCurrentIndex(9);
+            Q_EMIT guides->activated(9);
+        } else {
+            const QString file = home->path(QStringLiteral("wr42-24-8.dat"));
+            QVERIFY(writeDesignFile(file, designRecord(10, QStringLiteral("24"), QStringLiteral("10.668"),
+                                                       QStringLiteral("4.318"), 3)));
+            window->openDesignFile(file);
+        }
+        QVERIFY(window->currentInput() != before);
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), QStringLiteral("I dati sono cambiati dopo l'ultimo calcolo: premere Esegui Calcolo "));
+        QVERIFY(banner->geometry().intersects(control<QLabel>("Label1")->geometry()));
+        QCOMPARE(outputsEnabled(), 0);
+        // The drawing of the earlier design stays, under the banner.
+        QVERIFY(drawingWindow()->drawing());
+        // Nothing is asked nor written while it is stale, whatever the route.
+        dialogs.files = {home->path(QStringLiteral("stale.pdf"))};
+        dialogs.printerOutput = home->path(QStringLiteral("stale-print.pdf"));
+        QVERIFY(QMetaObject::invokeMethod(drawingWindow(), "savePdfClicked"));
+        QVERIFY(QMetaObject::invokeMethod(drawingWindow(), "printClicked"));
+        QVERIFY(dialogs.suggestedFiles.isEmpty());
+        QVERIFY(!QFile::exists(dialogs.files.value(0)));
+        QVERIFY(!QFile::exists(dialogs.printerOutput));
+        dialogs.files.clear();
+        dialogs.printerOutput.clear();
+
+        // The next run brings them back, for the new design.
+        window->run(Command::calculate);
+        QVERIFY(!banner->isVisible());
+        QCOMPARE(outputsEnabled(), 3);
+        // Typing the frequency it was run for again is no change.
+        const QString now = frequency->text();
+        frequency->setText(now + QStringLiteral("1"));
+        QVERIFY(banner->isVisible());
+        frequency->setText(now);
+        QVERIFY(!banner->isVisible());
+        QCOMPARE(outputsEnabled(), 3);
+    }
+
+    // Opened while the inputs already differ from the design on screen.
+    void opensStaleWhenTheInputsAlreadyDiffer() {
+        calculate(8, "10", 7);
+        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("11"));
+        menu("DimaForatura");
+        QVERIFY(control<QLabel>("staleBanner")->isVisible());
+        QVERIFY(!control<QPushButton>("Command1")->isEnabled());
     }
 
     void showsTheSlotTableAndFollowsTheNextRun() {

@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>&amp;Alimentazione della simulazione</source>
-        <translation>Speisung der Si&amp;mulation</translation>
+        <translation>Sp&amp;eisung der Simulation</translation>
     </message>
     <message>
         <source>Si&amp;mula con openEMS</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Inte&amp;rrompi</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abb&amp;rechen</translation>
     </message>
     <message>
         <source>Avanzamento della simulazione</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>&amp;Salva PDF</source>
-        <translation>&amp;PDF speichern</translation>
+        <translation>PD&amp;F speichern</translation>
     </message>
     <message>
         <source>Salva S&amp;VG</source>
@@ -1162,7 +1162,7 @@ zur Achse</translation>
     </message>
     <message>
         <source>Dia&amp;grammi</source>
-        <translation>Dia&amp;gramme</translation>
+        <translation>&amp;Diagramme</translation>
     </message>
     <message>
         <source>&amp;Cartella di Lavoro</source>

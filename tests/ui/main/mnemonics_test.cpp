@@ -164,9 +164,18 @@ private Q_SLOTS:
     }
     void noTwoTextsOfAWindowShareALetter() {
         QFETCH(QString, code);
-        testing::switchLanguage(*languageFromCode(code));
         testfiles::calculateIn(*window, 8, "10", 7); // WR90, 10 GHz, 16 slots
         QVERIFY(dialogs.messages.isEmpty());
+        menu("DimaForatura");
+        menu("Diagrammi");
+        menu("ApriFile");
+        clickFirstFile();
+        menu("VFile");
+        menu("Cartella");
+        menu("Info");
+        // The open windows hear of the language as the user's choice tells them.
+        testing::switchLanguage(*languageFromCode(code));
+
         QStringList found;
         // The windows whose texts have letters: a count of none there would
         // mean that nothing was read.
@@ -177,22 +186,16 @@ private Q_SLOTS:
             found << findings.clashes;
         };
         check(QStringLiteral("Form1"), window.get(), true);
-        menu("DimaForatura");
         check(QStringLiteral("DimaDiForatura"), form("DimaDiForatura"), true);
-        menu("Diagrammi");
         check(QStringLiteral("Diagrammi"), form<PlotsWindow>("Diagrammi"), true);
-        menu("ApriFile");
-        clickFirstFile();
         check(QStringLiteral("Form2 Apri"), form("Form2"), false);
+        check(QStringLiteral("Form4"), form("Form4"), false);
+        check(QStringLiteral("Form3"), form("Form3"), false);
+        check(QStringLiteral("Form5"), form("Form5"), false);
+        // The manager in its other mode.
         menu("EliminaFile");
         clickFirstFile();
         check(QStringLiteral("Form2 Elimina"), form("Form2"), false);
-        menu("VFile");
-        check(QStringLiteral("Form4"), form("Form4"), false);
-        menu("Cartella");
-        check(QStringLiteral("Form3"), form("Form3"), false);
-        menu("Info");
-        check(QStringLiteral("Form5"), form("Form5"), false);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };

@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>&amp;Alimentazione della simulazione</source>
-        <translation>Speisung der Si&amp;mulation</translation>
+        <translation>Sp&amp;eisung der Simulation</translation>
     </message>
     <message>
         <source>Si&amp;mula con openEMS</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Inte&amp;rrompi</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abb&amp;rechen</translation>
     </message>
     <message>
         <source>Avanzamento della simulazione</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Sonda coassiale: tutta l&apos;antenna</source>
-        <translation>Koaxialsonde: die ganze Antenne</translation>
+        <translation>Einkoppelstift: die ganze Antenne</translation>
     </message>
     <message>
         <source>Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile.</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source> - sonda coassiale</source>
-        <translation> - Koaxialsonde</translation>
+        <translation> - Einkoppelstift</translation>
     </message>
     <message>
         <source> - porta TE10</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>lanciatore</source>
-        <translation>Einkopplung</translation>
+        <translation>Einkoppelstift</translation>
     </message>
     <message>
         <source>vite 1</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Le fessure e il lanciatore non entrano in %1 mm di guida: si sovrapporrebbero; servono almeno %2 mm</source>
-        <translation>Schlitze und Einkopplung passen nicht in %1 mm Hohlleiter: sie würden sich überlappen; nötig sind mindestens %2 mm</translation>
+        <translation>Schlitze und Einkoppelstift passen nicht in %1 mm Hohlleiter: sie würden sich überlappen; nötig sind mindestens %2 mm</translation>
     </message>
     <message>
         <source>%1 fessure per faccia, %2 in tutto</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. Il pezzo di guida più corto che le contiene è di %1 mm.</source>
-        <translation>Ohne Hohlleiterlänge gibt es zwei Schablonen: die der Schlitze wird von der Oberkante des Hohlleiters ausgerichtet, die der Einkopplung und der Schrauben von der Unterkante. Das kürzeste Stück Hohlleiter, das beide aufnimmt, ist %1 mm lang.</translation>
+        <translation>Ohne Hohlleiterlänge gibt es zwei Schablonen: die der Schlitze wird von der Oberkante des Hohlleiters ausgerichtet, die des Einkoppelstifts und der Schrauben von der Unterkante. Das kürzeste Stück Hohlleiter, das beide aufnimmt, ist %1 mm lang.</translation>
     </message>
     <message>
         <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l&apos;asse, con una croce in un cerchio di %1 mm.</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Lanciatore e viti di taratura</source>
-        <translation>Einkopplung und Abstimmschrauben</translation>
+        <translation>Einkoppelstift und Abstimmschrauben</translation>
     </message>
     <message>
         <source>bordo superiore</source>
@@ -719,11 +719,11 @@
     </message>
     <message>
         <source>Diametro del lanciatore</source>
-        <translation>Durchmesser der Einkopplung</translation>
+        <translation>Durchmesser des Einkoppelstifts</translation>
     </message>
     <message>
         <source>Lunghezza del lanciatore</source>
-        <translation>Länge der Einkopplung</translation>
+        <translation>Länge des Einkoppelstifts</translation>
     </message>
     <message>
         <source>Fessure, dal bordo superiore della guida - </source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Lanciatore e viti di taratura, dal bordo inferiore della guida</source>
-        <translation>Einkopplung und Abstimmschrauben, ab Unterkante des Hohlleiters</translation>
+        <translation>Einkoppelstift und Abstimmschrauben, ab Unterkante des Hohlleiters</translation>
     </message>
     <message>
         <source>Misure dei fori</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>&amp;Salva PDF</source>
-        <translation>&amp;PDF speichern</translation>
+        <translation>PD&amp;F speichern</translation>
     </message>
     <message>
         <source>Salva S&amp;VG</source>
@@ -1150,7 +1150,7 @@ zur Achse</translation>
     </message>
     <message>
         <source>&amp;Salva Impostazioni</source>
-        <translation>Einstellungen &amp;speichern</translation>
+        <translation>Entwurf &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Fine</source>
@@ -1166,7 +1166,7 @@ zur Achse</translation>
     </message>
     <message>
         <source>Dia&amp;grammi</source>
-        <translation>Dia&amp;gramme</translation>
+        <translation>&amp;Diagramme</translation>
     </message>
     <message>
         <source>&amp;Cartella di Lavoro</source>
@@ -1202,7 +1202,7 @@ zur Achse</translation>
     </message>
     <message>
         <source>Attenzione: </source>
-        <translation>Achtung: </translation>
+        <translation>Warnung: </translation>
     </message>
     <message>
         <source>Avviso</source>
@@ -1483,11 +1483,11 @@ zur Achse</translation>
     </message>
     <message>
         <source>Distanza asse lanciatore/bordo inferiore guida in  mm</source>
-        <translation>Achse Einkopplung bis Unterkante in mm</translation>
+        <translation>Achse Einkoppelstift bis Unterkante in mm</translation>
     </message>
     <message>
         <source>Distanza asse lanciatore/asse prima vite taratura in  mm</source>
-        <translation>Achse Einkopplung bis 1. Abstimmschraube in mm</translation>
+        <translation>Achse Einkoppelstift bis 1. Abstimmschraube in mm</translation>
     </message>
     <message>
         <source>Distanza asse/asse viti taratura in mm</source>
@@ -1495,11 +1495,11 @@ zur Achse</translation>
     </message>
     <message>
         <source>Lunghezza Lanciatore in   mm</source>
-        <translation>Länge der Einkopplung in mm</translation>
+        <translation>Länge des Einkoppelstifts in mm</translation>
     </message>
     <message>
         <source>Diametro Lanciatore in  mm</source>
-        <translation>Durchmesser der Einkopplung in mm</translation>
+        <translation>Durchmesser des Einkoppelstifts in mm</translation>
     </message>
 </context>
 <context>
@@ -1522,7 +1522,7 @@ zur Achse</translation>
     </message>
     <message>
         <source>sonda coassiale in %1 mm di guida chiusa</source>
-        <translation>Koaxialsonde in %1 mm geschlossenem Hohlleiter</translation>
+        <translation>Einkoppelstift in %1 mm geschlossenem Hohlleiter</translation>
     </message>
     <message>
         <source>porta TE10 nella guida</source>
@@ -1662,7 +1662,7 @@ zur Achse</translation>
     </message>
     <message>
         <source>il simulatore ha avvertito: %1</source>
-        <translation>der Löser hat gewarnt: %1</translation>
+        <translation>Warnung des Lösers: %1</translation>
     </message>
     <message>
         <source>Rapporto fronte/retro in dB</source>
@@ -1759,7 +1759,7 @@ zur Achse</translation>
         <source>Fessure, dal bordo superiore della guida
 n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in</source>
         <translation>Schlitze, ab der Oberkante des Hohlleiters
-Nr.	Achse mm	Achse in	oberes Ende mm	oberes Ende in	unteres Ende mm	unteres Ende in	Seite	Abstand zur Achse mm	Abstand zur Achse in</translation>
+Nr.	Achse mm	Achse Zoll	oberes Ende mm	oberes Ende Zoll	unteres Ende mm	unteres Ende Zoll	Seite	Abstand zur Achse mm	Abstand zur Achse Zoll</translation>
     </message>
     <message>
         <source>destra</source>
@@ -1772,8 +1772,8 @@ Nr.	Achse mm	Achse in	oberes Ende mm	oberes Ende in	unteres Ende mm	unteres Ende
     <message>
         <source>Lanciatore e viti, dal bordo inferiore della guida
 foro	asse mm	asse in</source>
-        <translation>Einkopplung und Schrauben, ab der Unterkante des Hohlleiters
-Bohrung	Achse mm	Achse in</translation>
+        <translation>Einkoppelstift und Schrauben, ab der Unterkante des Hohlleiters
+Bohrung	Achse mm	Achse Zoll</translation>
     </message>
 </context>
 <context>
@@ -1881,15 +1881,15 @@ an SVG drawing; --length gives the piece of guide (one strip instead of two
 templates), --wall its wall thickness (the outer edges are drawn too).
 Every run checks the band: warnings go to standard error as lines starting
 with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
-        <translation>--table fügt die Schlitztabelle der Bohrschablone hinzu: Achse und Enden
-jedes Schlitzes ab der Oberkante des Hohlleiters, seine Seite und sein
-Versatz, dann die Einkopplung und die Abstimmschrauben ab der Unterkante (mm).
---template schreibt die Bohrschablone in wahrer Größe: ein PDF mit Seiten zum
-Druck mit 100 % oder eine SVG-Zeichnung; --length gibt das Hohlleiterstück an
-(ein Streifen statt zweier Schablonen), --wall seine Wandstärke (die
-Außenkanten werden mitgezeichnet). Jeder Lauf prüft das Band: Warnungen gehen
-auf die Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins
-JSON als &quot;checks&quot;.</translation>
+        <translation>--table fügt die Schlitztabelle der Bohrschablone hinzu: Achse und Enden jedes
+Schlitzes ab der Oberkante des Hohlleiters, seine Seite und sein Versatz, dann
+der Einkoppelstift und die Abstimmschrauben ab der Unterkante (mm). --template
+schreibt die Bohrschablone in wahrer Größe: ein PDF mit Seiten zum Druck mit
+100 % oder eine SVG-Zeichnung; --length gibt das Hohlleiterstück an (ein
+Streifen statt zweier Schablonen), --wall seine Wandstärke (die Außenkanten
+werden mitgezeichnet). Jeder Lauf prüft das Band: Warnungen gehen auf die
+Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins JSON als
+&quot;checks&quot;.</translation>
     </message>
     <message>
         <source>--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT
@@ -2179,9 +2179,9 @@ Ordner ORDNER, rechnet es (--threads, vorgegeben 4; --mesh, vorgegeben normal;
 die Größe des Modells, dann der Fortschritt, auf der Standardfehlerausgabe) und
 gibt die simulierten Werte neben denen des Programms aus. --feed port
 (vorgegeben) speist die Schlitze aus einem TE10-Port im Hohlleiter; --feed
-probe aus der koaxialen Einkopplung des Entwurfs, in einem an beiden Enden
+probe aus dem koaxialen Einkoppelstift des Entwurfs, in einem an beiden Enden
 geschlossenen Hohlleiterstück (--length, sonst das kürzeste, das Schlitze,
-Einkopplung und Schrauben aufnimmt; die Schrauben bündig, oder --screw-depth
+Einkoppelstift und Schrauben aufnimmt; die Schrauben bündig, oder --screw-depth
 MM eingedreht). --wall gibt den Wänden ihre Stärke. --no-run schreibt nur das
 Modell. Der Rückgabewert ist 1, wenn der Entwurf abgelehnt wird, der Löser
 fehlt, der Lauf fehlschlägt oder sein Ergebnis verdächtig ist (der Grund auf
@@ -2270,8 +2270,8 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
   --tolerance MM    die Toleranzen der Werkbank (--trials N, --seed S)
   --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
                     --no-run)
-  --feed port|probe die Speisung des Lösers: ein TE10-Port oder die koaxiale
-                    Einkopplung
+  --feed port|probe die Speisung des Lösers: ein TE10-Port oder der koaxiale
+                    Einkoppelstift
   --screw-depth MM  die Tiefe der Abstimmschrauben im Hohlleiter (--feed
                     probe)
   --mesh coarse|normal|fine  das Gitter des Lösers

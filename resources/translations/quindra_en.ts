@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Diagramma da &amp;salvare</source>
-        <translation>Plot to &amp;save</translation>
+        <translation>Plot to s&amp;ave</translation>
     </message>
     <message>
         <source>Salva PN&amp;G</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>S&amp;tampa</source>
-        <translation>&amp;Print</translation>
+        <translation>P&amp;rint</translation>
     </message>
     <message>
         <source>&amp;Alimentazione della simulazione</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>&amp;Salva PDF</source>
-        <translation>Save &amp;PDF</translation>
+        <translation>Save P&amp;DF</translation>
     </message>
     <message>
         <source>Salva S&amp;VG</source>

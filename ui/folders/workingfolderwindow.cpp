@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace quindra {
 
@@ -75,6 +76,9 @@ WorkingFolderWindow::WorkingFolderWindow(UserDialogs &dialogs, QWidget *parent)
     connect(create, &QPushButton::clicked, this, &WorkingFolderWindow::createFolderClicked);
     connect(remove, &QPushButton::clicked, this, &WorkingFolderWindow::deleteFolderClicked);
     connect(end, &QPushButton::clicked, this, &WorkingFolderWindow::endClicked);
+    // Escape closes the window as "Fine" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &WorkingFolderWindow::endClicked);
 
     panel_->loadPanel();
     panel_->part(Part::driveList)->setFocus();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace quindra {
 
@@ -89,6 +90,9 @@ FileManagerWindow::FileManagerWindow(UserDialogs &dialogs, QWidget *parent)
     connect(loadButton_, &QPushButton::clicked, this, &FileManagerWindow::loadClicked);
     connect(deleteButton_, &QPushButton::clicked, this, &FileManagerWindow::deleteClicked);
     connect(end, &QPushButton::clicked, this, &FileManagerWindow::endClicked);
+    // Escape closes the window as "Fine" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &FileManagerWindow::endClicked);
     panel_->loadPanel();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace quindra {
 
@@ -37,6 +38,9 @@ FileViewerWindow::FileViewerWindow(UserDialogs &dialogs, QWidget *parent) : QWid
     placeControls(this, form4Places);
     showTexts(this, "Form4", form4Texts);
     connect(end, &QPushButton::clicked, this, &FileViewerWindow::endClicked);
+    // Escape closes the window as "Fine" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &FileViewerWindow::endClicked);
     panel_->loadPanel();
 }
 

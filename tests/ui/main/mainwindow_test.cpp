@@ -164,7 +164,7 @@ private Q_SLOTS:
                                  << "Berechnen"
                                  << "E&xtras"
                                  << "Frequenz"
-                                 << "Achtung: ";
+                                 << "Warnung: ";
     }
     void languageChangesTheWindowAtOnce() {
         QFETCH(QString, item);

@@ -15,6 +15,7 @@
 #include "workdir/configfile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -412,6 +413,50 @@ private Q_SLOTS:
 
         testing::switchLanguage(Language::italian);
         QCOMPARE(testing::shownTexts(shown), italian);
+    }
+
+    // Escape closes each folder window as its "Fine" does, from the control
+    // that has the focus; the main window stays.
+    void escapeClosesTheWindow_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Form2 loading") << "ApriFile"
+                                       << "Form2"
+                                       << "quindra::FileManagerWindow"
+                                       << "File1";
+        QTest::newRow("Form2 deleting") << "EliminaFile"
+                                        << "Form2"
+                                        << "quindra::FileManagerWindow"
+                                        << "Text1";
+        QTest::newRow("Form4") << "VFile"
+                               << "Form4"
+                               << "quindra::FileViewerWindow"
+                               << "Dir1";
+        QTest::newRow("Form3") << "Cartella"
+                               << "Form3"
+                               << "quindra::WorkingFolderWindow"
+                               << "Text1";
+    }
+    void escapeClosesTheWindow() {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QString, kind);
+        QFETCH(QString, focused);
+        menu(command.toLatin1().constData());
+        QPointer<QWidget> shown = window->findChild<QWidget *>(form);
+        QVERIFY(shown);
+        QCOMPARE(QString::fromLatin1(shown->metaObject()->className()), kind);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto *control = shown->findChild<QWidget *>(focused);
+        QVERIFY(control);
+        control->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(control, Qt::Key_Escape);
+        QTRY_VERIFY(shown.isNull() || !shown->isVisible());
+        QVERIFY(window->isVisible());
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void aDesignSavedAndLoadedBack() {

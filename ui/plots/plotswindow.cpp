@@ -397,12 +397,15 @@ void PlotsWindow::savePngClicked() {
              plotFileStem(plot) + QStringLiteral(".png"), said(QT_TRANSLATE_NOOP("Diagrammi", "Immagini PNG (*.png)")),
              [view]() -> std::optional<QByteArray> {
                  // Twice the screen's pixels: sharp on paper and on a 2x screen.
+                 // The whole view into the whole image: left to itself, the
+                 // view fills the image's pixels, not its points, and draws
+                 // twice too large.
                  QImage image(view->size() * 2, QImage::Format_ARGB32);
                  image.setDevicePixelRatio(2);
                  image.fill(Qt::white);
                  {
                      QPainter painter(&image);
-                     view->render(&painter);
+                     view->render(&painter, QRectF(QPointF(0, 0), view->size()), view->rect());
                  }
                  QByteArray bytes;
                  QBuffer buffer(&bytes);
@@ -426,6 +429,9 @@ void PlotsWindow::saveSvgClicked() {
                  svg.setOutputDevice(&buffer);
                  svg.setSize(view->size());
                  svg.setViewBox(QRect(QPoint(0, 0), view->size()));
+                 // The screen's points to the pixel, or the texts come out a
+                 // quarter smaller than the diagram shows them.
+                 svg.setResolution(view->logicalDpiX());
                  svg.setTitle(plotName(plot));
                  svg.setDescription(QStringLiteral("Quindra - ") + theoreticalModel());
                  QPainter painter;

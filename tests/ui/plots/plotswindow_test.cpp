@@ -23,6 +23,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTextDocument>
 #include <QValueAxis>
@@ -249,6 +251,75 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(QStringLiteral("manca")), qPrintable(dialogs.messages[0]));
+    }
+
+    // The PNG of a diagram is the whole diagram: its ink, the plot, the axes
+    // and the legend, lies where the SVG of the same diagram puts it.
+    void thePngHoldsWhatTheSvgHolds_data() {
+        QTest::addColumn<int>("plot");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("lobo") << 0 << "lobo";
+        QTest::newRow("adattamento") << 2 << "adattamento";
+    }
+    void thePngHoldsWhatTheSvgHolds() {
+        QFETCH(int, plot);
+        QFETCH(QString, stem);
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        control<QComboBox>("Combo2")->setCurrentIndex(plot);
+        const QString png = home->path(stem + QStringLiteral(".png"));
+        const QString svg = home->path(stem + QStringLiteral(".svg"));
+        dialogs.files = {png, svg};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QImage image;
+        QVERIFY(image.loadFromData(bytes(png), "PNG"));
+        QSvgRenderer renderer(bytes(svg));
+        QVERIFY(renderer.isValid());
+        QImage drawing(image.size(), QImage::Format_ARGB32);
+        drawing.fill(Qt::white);
+        {
+            QPainter painter(&drawing);
+            renderer.render(&painter);
+        }
+        // Ink: whatever is not the chart's white.
+        const auto inked = [](const QImage &i, int x, int y) { return qGray(i.pixel(x, y)) < 180; };
+        const auto inkBox = [&](const QImage &i) {
+            QRect box;
+            for (int y = 0; y < i.height(); ++y)
+                for (int x = 0; x < i.width(); ++x)
+                    if (inked(i, x, y))
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect pngBox = inkBox(image), svgBox = inkBox(drawing);
+        // Text is drawn a little wider or narrower by the SVG renderer.
+        const int slack = image.width() / 30;
+        QVERIFY2(!svgBox.isEmpty() && std::abs(pngBox.left() - svgBox.left()) <= slack &&
+                     std::abs(pngBox.top() - svgBox.top()) <= slack &&
+                     std::abs(pngBox.right() - svgBox.right()) <= slack &&
+                     std::abs(pngBox.bottom() - svgBox.bottom()) <= slack,
+                 qPrintable(QStringLiteral("PNG ink %1,%2 %3x%4, SVG ink %5,%6 %7x%8")
+                                .arg(pngBox.x()).arg(pngBox.y()).arg(pngBox.width()).arg(pngBox.height())
+                                .arg(svgBox.x()).arg(svgBox.y()).arg(svgBox.width()).arg(svgBox.height())));
+        // And region by region, six by six: the same share of ink.
+        constexpr int cells = 6;
+        for (int row = 0; row < cells; ++row)
+            for (int column = 0; column < cells; ++column) {
+                const QRect cell(image.width() * column / cells, image.height() * row / cells, image.width() / cells,
+                                 image.height() / cells);
+                double inPng = 0, inSvg = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x) {
+                        inPng += inked(image, x, y);
+                        inSvg += inked(drawing, x, y);
+                    }
+                const double area = double(cell.width()) * cell.height();
+                QVERIFY2(std::abs(inPng - inSvg) / area < 0.03,
+                         qPrintable(QStringLiteral("row %1, column %2: %3 of the PNG inked, %4 of the SVG")
+                                        .arg(row).arg(column).arg(inPng / area).arg(inSvg / area)));
+            }
     }
 
     void aDarkPaletteDrawsTheDiagramsDark() {

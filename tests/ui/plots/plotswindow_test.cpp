@@ -11,11 +11,14 @@
 #include "ui/plots/plotswindow.h"
 
 #include <QAction>
+#include <QAreaSeries>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLibrary>
@@ -69,6 +72,67 @@ private:
         Q_EMIT box->editingFinished();
     }
     static QByteArray bytes(const QString &path) { return testfiles::fileBytes(path); }
+    // The colour of each of the chart's series, by name: a curve's line, an
+    // area's edge.
+    QMap<QString, QColor> colours(int number) const {
+        QMap<QString, QColor> out;
+        for (QAbstractSeries *s : chart(number)->series()) {
+            if (auto *area = qobject_cast<QAreaSeries *>(s))
+                out.insert(s->name(), area->pen().color());
+            else if (auto *curve = qobject_cast<QXYSeries *>(s))
+                out.insert(s->name(), curve->pen().color());
+        }
+        return out;
+    }
+    // The legend's labels as the chart shows them.
+    QList<QGraphicsTextItem *> legendLabels(int number) const {
+        QList<QGraphicsTextItem *> labels;
+        for (QGraphicsItem *item : chart(number)->childItems())
+            if (QGraphicsObject *object = item->toGraphicsObject(); object && object->objectName() == "legenda")
+                for (QGraphicsItem *part : item->childItems())
+                    if (auto *label = qgraphicsitem_cast<QGraphicsTextItem *>(part))
+                        labels << label;
+        return labels;
+    }
+    // What is wrong with the legend of each diagram as it is shown: a name
+    // missing or cut, a label beyond the chart's edge, over the plot, over
+    // another label or over any other text of the chart.
+    QString legendFaults() const {
+        QStringList faults;
+        for (int i = 1; i <= 4; ++i) {
+            QChart *c = chart(i);
+            const QList<QGraphicsTextItem *> labels = legendLabels(i);
+            QStringList names, shown;
+            for (QAbstractSeries *s : c->series())
+                if (!s->name().isEmpty() && !names.contains(s->name()))
+                    names << s->name();
+            for (QGraphicsTextItem *label : labels)
+                shown << label->toPlainText();
+            if (shown != names)
+                faults << QStringLiteral("Chart%1 shows \"%2\" for \"%3\"")
+                              .arg(i)
+                              .arg(shown.join(QStringLiteral("\", \"")), names.join(QStringLiteral("\", \"")));
+            const QRectF whole = c->sceneBoundingRect();
+            const QRectF plot = c->mapRectToScene(c->plotArea());
+            for (QGraphicsTextItem *label : labels) {
+                const QRectF place = label->sceneBoundingRect();
+                const QString name = label->toPlainText();
+                if (!whole.contains(place))
+                    faults << QStringLiteral("Chart%1: \"%2\" goes beyond the chart").arg(i).arg(name);
+                if (place.intersects(plot))
+                    faults << QStringLiteral("Chart%1: \"%2\" lies over the plot").arg(i).arg(name);
+                for (QGraphicsItem *item : c->scene()->items(place))
+                    if (auto *other = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+                        other && other != label && other->isVisible() && !other->toPlainText().isEmpty() &&
+                        other->sceneBoundingRect().intersects(place))
+                        faults << QStringLiteral("Chart%1: \"%2\" lies over \"%3\"")
+                                      .arg(i)
+                                      .arg(name, other->toPlainText());
+            }
+        }
+        return faults.join(QLatin1Char('\n'));
+    }
+
     // The notes as the user reads them: rich text, its table's cells apart.
     QString notes() const {
         QTextDocument document;
@@ -181,6 +245,75 @@ private Q_SLOTS:
         testing::switchLanguage(Language::italian);
         QCOMPARE(testing::shownTexts(plots()), italian);
         QCOMPARE(chartTexts(), italianCharts);
+    }
+
+    // At the window's first size, with a solver's run beside the models (the
+    // most entries), each diagram's legend shows every name whole, in every
+    // language.
+    void everyLegendEntryIsShownWhole_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Italiano") << "it";
+        QTest::newRow("English") << "en";
+        QTest::newRow("Deutsch") << "de";
+    }
+    void everyLegendEntryIsShownWhole() {
+        QFETCH(QString, code);
+        testing::switchLanguage(*languageFromCode(code));
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots, as the recorded run
+        menu("Diagrammi");
+        QVERIFY(QTest::qWaitForWindowExposed(plots()));
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-16-normal")};
+        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QVERIFY2(chartTexts().contains(simulated()), qPrintable(chartTexts()));
+        // Once the charts have laid themselves out again around their legends.
+        QTRY_VERIFY2(legendFaults().isEmpty(), qPrintable(legendFaults()));
+    }
+
+    // Each curve keeps its colour when a solver's run is drawn beside it; the
+    // run has a colour of its own, the same in every diagram, and each plane
+    // of the models its own in both pattern diagrams.
+    void eachRoleKeepsItsColour() {
+        calculate(8, "10", 1); // WR90, 10 GHz, 4 slots: the design of the recorded run
+        menu("Diagrammi");
+        QList<QMap<QString, QColor>> before;
+        for (int i = 1; i <= 4; ++i)
+            before << colours(i);
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
+        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QSet<QRgb> solver;
+        for (int i = 1; i <= 4; ++i) {
+            const QMap<QString, QColor> after = colours(i);
+            for (auto model = before[i - 1].cbegin(); model != before[i - 1].cend(); ++model) {
+                QVERIFY2(after.contains(model.key()), qPrintable(model.key()));
+                QVERIFY2(after.value(model.key()) == model.value(),
+                         qPrintable(QStringLiteral("Chart%1, \"%2\": %3, then %4")
+                                        .arg(i)
+                                        .arg(model.key(), model.value().name(), after.value(model.key()).name())));
+            }
+            for (auto run = after.cbegin(); run != after.cend(); ++run) {
+                if (before[i - 1].contains(run.key()))
+                    continue;
+                QVERIFY2(run.key().contains(simulated()), qPrintable(run.key()));
+                solver.insert(run.value().rgb());
+                for (const QColor &model : before[i - 1])
+                    QVERIFY2(run.value() != model, qPrintable(run.key()));
+            }
+        }
+        QCOMPARE(solver.size(), 1);
+        // The planes as the pattern in dB and the polar pattern draw them.
+        const auto plane = [&](int number, const QString &name) {
+            for (auto s = before[number - 1].cbegin(); s != before[number - 1].cend(); ++s)
+                if (s.key().startsWith(name))
+                    return s.value();
+            return QColor();
+        };
+        for (const QString &name : {QStringLiteral("Piano dell'asse della guida"), QStringLiteral("Piano trasversale")}) {
+            QVERIFY(plane(1, name).isValid());
+            QCOMPARE(plane(1, name), plane(2, name));
+        }
+        QVERIFY(plane(1, QStringLiteral("Piano dell'asse")) != plane(1, QStringLiteral("Piano trasversale")));
     }
 
     void theFacesAndTheTolerancesRedrawWhatTheyChange() {

@@ -345,7 +345,7 @@ private Q_SLOTS:
         QVERIFY(!chart(4)->series().isEmpty());
     }
 
-    void savesEachDiagramAndAllOfThemAsAPdf() {
+    void savesEachDiagram() {
         calculate(8, "10", 7);
         menu("Diagrammi");
         const QString png = home->path(QStringLiteral("lobo.png"));
@@ -370,12 +370,6 @@ private Q_SLOTS:
         QVERIFY(drawing.contains("<svg"));
         QVERIFY(drawing.contains("Adattamento nella banda"));
 
-        const QString pdf = home->path(QStringLiteral("diagrammi.pdf"));
-        dialogs.files = {pdf};
-        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
-        const QByteArray document = bytes(pdf);
-        QVERIFY(document.startsWith("%PDF"));
-        QCOMPARE(document.count("/Type /Page\n") + document.count("/Type /Page "), 4);
         QVERIFY(dialogs.messages.isEmpty());
 
         // A file that cannot be written is a message with its path, once.
@@ -384,6 +378,51 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(QStringLiteral("manca")), qPrintable(dialogs.messages[0]));
+    }
+
+    // The PDF and the printer take the diagram chosen in "Diagramma da
+    // salvare", a page; its last entry, all of them, takes the four, one a
+    // page, and leaves PNG and SVG out: a picture holds one diagram.
+    void thePdfAndThePrinterTakeTheDiagramsChosen_data() {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("pictures");
+        QTest::newRow("lobo") << 0 << "lobo.pdf" << 1 << true;
+        QTest::newRow("adattamento") << 2 << "adattamento.pdf" << 1 << true;
+        QTest::newRow("tutti") << 4 << "diagrammi.pdf" << 4 << false;
+    }
+    void thePdfAndThePrinterTakeTheDiagramsChosen() {
+        QFETCH(int, chosen);
+        QFETCH(QString, name);
+        QFETCH(int, pages);
+        QFETCH(bool, pictures);
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        auto *list = control<QComboBox>("Combo2");
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(list->itemText(4), QStringLiteral("Tutti i diagrammi"));
+        list->setCurrentIndex(chosen);
+        QCOMPARE(control<QPushButton>("Command1")->isEnabled(), pictures);
+        QCOMPARE(control<QPushButton>("Command2")->isEnabled(), pictures);
+        QVERIFY(control<QPushButton>("Command3")->isEnabled());
+        QVERIFY(control<QPushButton>("Command4")->isEnabled());
+        const auto pagesOf = [](const QByteArray &document) {
+            return document.startsWith("%PDF") ? document.count("/Type /Page\n") + document.count("/Type /Page ") : -1;
+        };
+        const QString pdf = home->path(QStringLiteral("salvato.pdf"));
+        dialogs.files = {pdf};
+        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        QVERIFY2(dialogs.suggestedFiles.last().endsWith(QLatin1Char('/') + name), qPrintable(dialogs.suggestedFiles.last()));
+        QCOMPARE(pagesOf(bytes(pdf)), pages);
+        dialogs.printerOutput = home->path(QStringLiteral("stampato.pdf"));
+        QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(pagesOf(bytes(dialogs.printerOutput)), pages);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        // Back to one diagram, the pictures are there again.
+        list->setCurrentIndex(1);
+        QVERIFY(control<QPushButton>("Command1")->isEnabled());
+        QVERIFY(control<QPushButton>("Command2")->isEnabled());
     }
 
     // The PNG of a diagram is the whole diagram: its ink, the plot, the axes

@@ -112,6 +112,19 @@ constexpr int defaultTrials = 2000;
 
 QString said(const char *text) { return translated("Diagrammi", text); }
 
+// What the window's frame will take, title bar and edges, as the frame of
+// the window that opens it does; before it is shown a window has no frame to
+// measure. Without one shown, a title bar's worth.
+QSize frameRoom(const QWidget *opener) {
+    if (opener && opener->window()->isVisible()) {
+        const QWidget *shown = opener->window();
+        const QSize frame = shown->frameGeometry().size() - shown->size();
+        if (frame.height() > 0)
+            return frame;
+    }
+    return {twips(240), twips(600)};
+}
+
 // What the notes say of the diagrams: the figures a builder reads off them.
 QStringList notesOf(const PlotData &d, const Design &design) {
     const char sep = d.decimalSeparator;
@@ -255,10 +268,11 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     placeControls(this, plotPlaces);
     showTexts();
     // The diagrams read best larger than the smallest window: a third more
-    // each way, as far as the screen has the room.
+    // each way, as far as the screen has the room, frame and all, beside its
+    // task bar (a laptop's 1366 x 768 has it for the width, not the height).
     QSize wanted(twips(formWidth) * 4 / 3, twips(formHeight) * 4 / 3);
     if (const QScreen *here = screen())
-        wanted = wanted.boundedTo(here->availableGeometry().size() * 19 / 20);
+        wanted = wanted.boundedTo(here->availableGeometry().size() - frameRoom(parent));
     resize(wanted.expandedTo(minimumSize()));
 
     connect(facesList_, &QComboBox::currentIndexChanged, this, &PlotsWindow::facesChosen);

@@ -270,6 +270,30 @@ private Q_SLOTS:
         QTRY_VERIFY2(legendFaults().isEmpty(), qPrintable(legendFaults()));
     }
 
+    // Opened on a screen that holds its smallest size (a laptop's 1366 x 768,
+    // as plotswindow_laptop_test gives it), the window fits the room the
+    // screen leaves beside its task bar, frame and all, and gives the
+    // diagrams what height there is.
+    void opensWithinTheScreen() {
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        PlotsWindow *w = plots();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QSize room = w->screen()->availableGeometry().size();
+        const QSize frame = w->frameGeometry().size();
+        const QSize edges = frame - w->size();
+        if (room.width() < w->minimumWidth() + edges.width() || room.height() < w->minimumHeight() + edges.height())
+            QSKIP("This screen is smaller than the window's smallest size");
+        QVERIFY2(frame.width() <= room.width() && frame.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(frame.width()).arg(frame.height()).arg(room.width()).arg(room.height())));
+        // The window wants more height than a laptop has: it takes all of it,
+        // but for the frame that the opening window's frame foretells.
+        QVERIFY2(frame.height() >= room.height() - 2 * (edges.height() + 8),
+                 qPrintable(QStringLiteral("%1 high of %2").arg(frame.height()).arg(room.height())));
+        QVERIFY(w->width() > w->minimumWidth());
+    }
+
     // Each curve keeps its colour when a solver's run is drawn beside it; the
     // run has a colour of its own, the same in every diagram, and each plane
     // of the models its own in both pattern diagrams.

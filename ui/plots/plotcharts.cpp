@@ -275,10 +275,10 @@ void patternChart(QChart *chart, const PlotData &d, const Inks &ink) {
         for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
             solver.append({d.simulation->axisAngle[i], std::max(d.simulation->axisLevel[i], patternFloor)});
         std::sort(solver.begin(), solver.end(), [](const QPointF &l, const QPointF &r) { return l.x() < r.x(); });
-        attach(chart,
-               line(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()), solver,
-                    solverPen(ink)),
-               {x, y});
+        attach(
+            chart,
+            line(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()), solver, solverPen(ink)),
+            {x, y});
     }
 }
 
@@ -375,10 +375,8 @@ void matchChart(QChart *chart, const PlotData &d, const Inks &ink) {
         for (std::size_t i = 0; i < d.simulation->s11Frequency.size() && i < d.simulation->vswr.size(); ++i)
             if (d.simulation->s11Frequency[i] >= d.range.low && d.simulation->s11Frequency[i] <= d.range.high)
                 solver.append({d.simulation->s11Frequency[i], std::min(d.simulation->vswr[i], vswrTop)});
-        attach(
-            chart,
-            line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS, %1")).arg(simulated()), solver, solverPen(ink)),
-            {x, vswr});
+        attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS, %1")).arg(simulated()), solver, solverPen(ink)),
+               {x, vswr});
     }
     attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "Perdita di ritorno")), returnLoss, solid(ink.returnLoss)),
            {x, loss});

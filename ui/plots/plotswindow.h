@@ -66,7 +66,7 @@ private:
     // The diagram chosen to save; none when all of them are.
     std::optional<Plot> chosenPlot() const;
     std::vector<QChartView *> chosenViews() const; // the one chosen, or all four
-    void showSaveChoice(); // PNG and SVG only for one diagram
+    void showSaveChoice();                         // PNG and SVG only for one diagram
     // The folder of a solver's run, asked with `caption`; empty on Cancel.
     // The folder of a run: `run` names the suggested one, in the working
     // folder's "simulazione openEMS".

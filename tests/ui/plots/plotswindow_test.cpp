@@ -285,8 +285,8 @@ private Q_SLOTS:
         if (room.width() < w->minimumWidth() + edges.width() || room.height() < w->minimumHeight() + edges.height())
             QSKIP("This screen is smaller than the window's smallest size");
         QVERIFY2(frame.width() <= room.width() && frame.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
-                                .arg(frame.width()).arg(frame.height()).arg(room.width()).arg(room.height())));
+                 qPrintable(QString::asprintf("%d x %d on %d x %d", frame.width(), frame.height(), room.width(),
+                                              room.height())));
         // The window wants more height than a laptop has: it takes all of it,
         // but for the frame that the opening window's frame foretells.
         QVERIFY2(frame.height() >= room.height() - 2 * (edges.height() + 8),
@@ -333,7 +333,8 @@ private Q_SLOTS:
                     return s.value();
             return QColor();
         };
-        for (const QString &name : {QStringLiteral("Piano dell'asse della guida"), QStringLiteral("Piano trasversale")}) {
+        for (const QString &name :
+             {QStringLiteral("Piano dell'asse della guida"), QStringLiteral("Piano trasversale")}) {
             QVERIFY(plane(1, name).isValid());
             QCOMPARE(plane(1, name), plane(2, name));
         }
@@ -437,7 +438,8 @@ private Q_SLOTS:
         const QString pdf = home->path(QStringLiteral("salvato.pdf"));
         dialogs.files = {pdf};
         QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
-        QVERIFY2(dialogs.suggestedFiles.last().endsWith(QLatin1Char('/') + name), qPrintable(dialogs.suggestedFiles.last()));
+        QVERIFY2(dialogs.suggestedFiles.last().endsWith(QLatin1Char('/') + name),
+                 qPrintable(dialogs.suggestedFiles.last()));
         QCOMPARE(pagesOf(bytes(pdf)), pages);
         dialogs.printerOutput = home->path(QStringLiteral("stampato.pdf"));
         QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
@@ -496,9 +498,9 @@ private Q_SLOTS:
                      std::abs(pngBox.top() - svgBox.top()) <= slack &&
                      std::abs(pngBox.right() - svgBox.right()) <= slack &&
                      std::abs(pngBox.bottom() - svgBox.bottom()) <= slack,
-                 qPrintable(QStringLiteral("PNG ink %1,%2 %3x%4, SVG ink %5,%6 %7x%8")
-                                .arg(pngBox.x()).arg(pngBox.y()).arg(pngBox.width()).arg(pngBox.height())
-                                .arg(svgBox.x()).arg(svgBox.y()).arg(svgBox.width()).arg(svgBox.height())));
+                 qPrintable(QString::asprintf("PNG ink %d,%d %dx%d, SVG ink %d,%d %dx%d", pngBox.x(), pngBox.y(),
+                                              pngBox.width(), pngBox.height(), svgBox.x(), svgBox.y(), svgBox.width(),
+                                              svgBox.height())));
         // And region by region, six by six: the same share of ink.
         constexpr int cells = 6;
         for (int row = 0; row < cells; ++row)
@@ -513,8 +515,8 @@ private Q_SLOTS:
                     }
                 const double area = double(cell.width()) * cell.height();
                 QVERIFY2(std::abs(inPng - inSvg) / area < 0.03,
-                         qPrintable(QStringLiteral("row %1, column %2: %3 of the PNG inked, %4 of the SVG")
-                                        .arg(row).arg(column).arg(inPng / area).arg(inSvg / area)));
+                         qPrintable(QString::asprintf("row %d, column %d: %.3f of the PNG inked, %.3f of the SVG", row,
+                                                      column, inPng / area, inSvg / area)));
             }
     }
 

@@ -486,6 +486,14 @@
         <source>S11 arresto ±, dB</source>
         <translation>S11 Abbruch ±, dB</translation>
     </message>
+    <message>
+        <source>Tutti i diagrammi</source>
+        <translation>Alle Diagramme</translation>
+    </message>
+    <message>
+        <source>Salva il diagramma in PDF</source>
+        <translation>Diagramm als PDF speichern</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>

@@ -486,6 +486,14 @@
         <source>S11 arresto ±, dB</source>
         <translation>S11 stop ±, dB</translation>
     </message>
+    <message>
+        <source>Tutti i diagrammi</source>
+        <translation>All the plots</translation>
+    </message>
+    <message>
+        <source>Salva il diagramma in PDF</source>
+        <translation>Save the plot as PDF</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>

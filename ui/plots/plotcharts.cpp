@@ -9,7 +9,12 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QFont>
-#include <QLegendMarker>
+#include <QFontMetricsF>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPen>
 #include <QPolarChart>
@@ -17,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quindra {
 
@@ -34,6 +40,152 @@ constexpr int histogramBins = 12;
 // frequencies.
 constexpr double patternStep = 0.5;
 constexpr int matchPoints = 600;
+
+// The colours of the diagrams' roles, set on every series: a role has the
+// same colour in every diagram and every run, whatever else is drawn beside
+// it (the chart's theme would hand them out by the order of the series).
+struct Inks {
+    QColor axisPlane;       // the models in the plane of the guide axis, the VSWR, the histogram
+    QColor transversePlane; // the models across the guide
+    QColor returnLoss;      // the model's return loss
+    QColor solver;          // every curve of a field solver's run, dashed
+    QColor vswr2;           // the band of VSWR 2
+    QColor vswr15;          // the band of VSWR 1.5
+    QColor design;          // the design frequency; VSWR 1.5 on the histogram
+    QColor guideBand;       // the catalogue row's band
+    QColor cutOff;          // the start of the single-mode range
+    QColor halfPower;       // the -3 dB line
+};
+
+const Inks &inks(bool dark) {
+    static const Inks light{.axisPlane = QColor(31, 119, 180),
+                            .transversePlane = QColor(0, 150, 136),
+                            .returnLoss = QColor(148, 103, 189),
+                            .solver = QColor(230, 110, 0),
+                            .vswr2 = QColor(60, 140, 60),
+                            .vswr15 = QColor(30, 90, 30),
+                            .design = QColor(214, 39, 40),
+                            .guideBand = QColor(0, 0, 139),
+                            .cutOff = QColor(139, 0, 139),
+                            .halfPower = QColor(128, 128, 128)};
+    static const Inks onDark{.axisPlane = QColor(100, 170, 240),
+                             .transversePlane = QColor(60, 200, 180),
+                             .returnLoss = QColor(190, 150, 230),
+                             .solver = QColor(255, 150, 40),
+                             .vswr2 = QColor(90, 190, 90),
+                             .vswr15 = QColor(50, 150, 50),
+                             .design = QColor(255, 90, 90),
+                             .guideBand = QColor(130, 150, 255),
+                             .cutOff = QColor(220, 120, 220),
+                             .halfPower = QColor(170, 170, 170)};
+    return dark ? onDark : light;
+}
+
+// A diagram's legend beneath its plot, in rows: every entry whole (one too
+// long for a row goes over two lines), as many rows as the chart's width
+// needs, and the chart keeps the room for them below its axes. The charts'
+// own legend keeps to one row and cuts the names short.
+class RowLegend final : public QGraphicsObject {
+public:
+    // An entry for each name among the chart's series, in their order.
+    RowLegend(QChart *chart, const QFont &font, const QColor &text) : QGraphicsObject(chart), chart_(chart) {
+        setObjectName(QStringLiteral("legenda"));
+        bottom_ = chart->margins().bottom();
+        QStringList names;
+        for (QAbstractSeries *series : chart->series()) {
+            if (series->name().isEmpty() || names.contains(series->name()))
+                continue;
+            names << series->name();
+            QGraphicsItem *swatch = nullptr;
+            if (auto *area = qobject_cast<QAreaSeries *>(series)) {
+                auto *box = new QGraphicsRectItem(0, 0, swatchWidth, swatchHeight, this);
+                box->setBrush(area->brush());
+                box->setPen(area->pen());
+                swatch = box;
+            } else if (auto *curve = qobject_cast<QXYSeries *>(series)) {
+                auto *stroke = new QGraphicsLineItem(0, swatchHeight / 2, swatchWidth, swatchHeight / 2, this);
+                stroke->setPen(curve->pen());
+                swatch = stroke;
+            }
+            auto *label = new QGraphicsTextItem(series->name(), this);
+            label->setFont(font);
+            label->setDefaultTextColor(text);
+            label->document()->setDocumentMargin(0);
+            entries_.push_back({swatch, label});
+        }
+        connect(chart, &QGraphicsWidget::geometryChanged, this, &RowLegend::layOut);
+        layOut();
+    }
+
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+private:
+    static constexpr qreal swatchWidth = 16, swatchHeight = 8, swatchGap = 4, entryGap = 12, side = 6;
+
+    // The entries laid out for the chart's width, and their room kept.
+    void layOut() {
+        const QRectF area = chart_->rect();
+        if (area.width() <= 0 || entries_.empty())
+            return;
+        const qreal room = std::max(4 * swatchWidth, area.width() - 2 * side);
+        struct Row {
+            std::vector<std::size_t> entries;
+            qreal width = 0, height = 0;
+        };
+        std::vector<Row> rows(1);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            QGraphicsTextItem *label = entries_[i].label;
+            label->setTextWidth(-1);
+            if (swatchWidth + swatchGap + label->boundingRect().width() > room)
+                label->setTextWidth(room - swatchWidth - swatchGap);
+            const QSizeF size = label->boundingRect().size();
+            const qreal width = swatchWidth + swatchGap + size.width();
+            if (!rows.back().entries.empty() && rows.back().width + entryGap + width > room)
+                rows.emplace_back();
+            Row &row = rows.back();
+            row.width += (row.entries.empty() ? 0 : entryGap) + width;
+            row.height = std::max(row.height, size.height());
+            row.entries.push_back(i);
+        }
+        qreal height = 0;
+        for (const Row &row : rows)
+            height += row.height;
+        const qreal firstLine = QFontMetricsF(entries_.front().label->font()).height();
+        qreal y = area.bottom() - bottom_ - height;
+        for (const Row &row : rows) {
+            qreal x = area.left() + (area.width() - row.width) / 2;
+            for (const std::size_t i : row.entries) {
+                const Entry &entry = entries_[i];
+                if (entry.swatch)
+                    entry.swatch->setPos(x, y + (firstLine - swatchHeight) / 2);
+                entry.label->setPos(x + swatchWidth + swatchGap, y);
+                x += swatchWidth + swatchGap + entry.label->boundingRect().width() + entryGap;
+            }
+            y += row.height;
+        }
+        QMargins margins = chart_->margins();
+        const int kept = bottom_ + static_cast<int>(std::ceil(height)) + 2;
+        if (margins.bottom() != kept) {
+            margins.setBottom(kept);
+            chart_->setMargins(margins);
+        }
+    }
+
+    struct Entry {
+        QGraphicsItem *swatch;
+        QGraphicsTextItem *label;
+    };
+    QChart *chart_;
+    int bottom_ = 0; // the chart's own margin below the legend
+    std::vector<Entry> entries_;
+};
+
+QPen solid(const QColor &colour) {
+    QPen pen(colour);
+    pen.setWidthF(2);
+    return pen;
+}
 
 // Two lines: what the diagram is, with the words "modello teorico", and the
 // design it belongs to.
@@ -78,6 +230,13 @@ QPen dashed(const QColor &colour) {
     return pen;
 }
 
+// A solver's curve: its colour, dashed, as heavy as the models' lines.
+QPen solverPen(const Inks &ink) {
+    QPen pen = dashed(ink.solver);
+    pen.setWidthF(2);
+    return pen;
+}
+
 QString patternLegend(const QString &plane, const PatternFigures &f, char separator) {
     QString text = said(QT_TRANSLATE_NOOP("Diagrammi", "%1: -3 dB in %2°"))
                        .arg(plane, roundedNumber(f.halfPowerWidth, 2, separator));
@@ -87,7 +246,7 @@ QString patternLegend(const QString &plane, const PatternFigures &f, char separa
     return text;
 }
 
-void patternChart(QChart *chart, const PlotData &d) {
+void patternChart(QChart *chart, const PlotData &d, const Inks &ink) {
     chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo di radiazione"))));
     QValueAxis *x =
         valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "Angolo dalla normale alla faccia, in gradi")), -180, 180, 7);
@@ -104,27 +263,29 @@ void patternChart(QChart *chart, const PlotData &d) {
     attach(chart,
            line(patternLegend(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse della guida (verticale)")),
                               d.axis.figures, sep),
-                points(d.axis)),
+                points(d.axis), solid(ink.axisPlane)),
            {x, y});
-    attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano trasversale (orizzontale)")), points(d.transverse)),
+    attach(chart,
+           line(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano trasversale (orizzontale)")), points(d.transverse),
+                solid(ink.transversePlane)),
            {x, y});
-    attach(chart, line(QStringLiteral("-3 dB"), {{-180, -3}, {180, -3}}, dashed(Qt::gray)), {x, y});
+    attach(chart, line(QStringLiteral("-3 dB"), {{-180, -3}, {180, -3}}, dashed(ink.halfPower)), {x, y});
     if (d.simulation) {
         QList<QPointF> solver;
         for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
             solver.append({d.simulation->axisAngle[i], std::max(d.simulation->axisLevel[i], patternFloor)});
         std::sort(solver.begin(), solver.end(), [](const QPointF &l, const QPointF &r) { return l.x() < r.x(); });
-        attach(chart,
-               line(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()), solver,
-                    dashed(QColor(200, 60, 0))),
-               {x, y});
+        attach(
+            chart,
+            line(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()), solver, solverPen(ink)),
+            {x, y});
     }
 }
 
 // The pattern of one plane as the polar diagram draws it: angles 0 .. 360
 // clockwise from the face's normal, in pieces that do not cross the seam.
-void polarPlane(QPolarChart *chart, const RadiationPattern &p, const QString &name, QValueAxis *angular,
-                QValueAxis *radial) {
+void polarPlane(QPolarChart *chart, const RadiationPattern &p, const QString &name, const QPen &pen,
+                QValueAxis *angular, QValueAxis *radial) {
     QList<QPointF> right, left;
     for (const PatternPoint &point : p.points) {
         const double level = std::max(point.level, polarFloor);
@@ -133,34 +294,29 @@ void polarPlane(QPolarChart *chart, const RadiationPattern &p, const QString &na
         if (point.angle <= 0)
             left.append({point.angle + 360, level});
     }
-    QLineSeries *first = line(name, right);
-    attach(chart, first, {angular, radial});
-    QLineSeries *second = line(name, left, first->pen());
-    attach(chart, second, {angular, radial});
-    second->setColor(first->color());
-    // One legend entry a plane.
-    for (QLegendMarker *marker : chart->legend()->markers(second))
-        marker->setVisible(false);
+    // Both pieces under the plane's one name: one legend entry a plane.
+    attach(chart, line(name, right, pen), {angular, radial});
+    attach(chart, line(name, left, pen), {angular, radial});
 }
 
-void polarChart(QPolarChart *chart, const PlotData &d) {
+void polarChart(QPolarChart *chart, const PlotData &d, const Inks &ink) {
     chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo in coordinate polari"))));
     QValueAxis *angular = valueAxis(QString(), 0, 360, 9);
     QValueAxis *radial = valueAxis(QString(), polarFloor, 0, 3);
     chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
     chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
-    polarPlane(chart, d.axis, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse della guida (verticale)")), angular,
-               radial);
-    polarPlane(chart, d.transverse, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano trasversale (orizzontale)")), angular,
-               radial);
+    polarPlane(chart, d.axis, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse della guida (verticale)")),
+               solid(ink.axisPlane), angular, radial);
+    polarPlane(chart, d.transverse, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano trasversale (orizzontale)")),
+               solid(ink.transversePlane), angular, radial);
     if (d.simulation) {
         RadiationPattern solver;
         for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
             solver.points.push_back({d.simulation->axisAngle[i], d.simulation->axisLevel[i]});
         std::sort(solver.points.begin(), solver.points.end(),
                   [](const PatternPoint &l, const PatternPoint &r) { return l.angle < r.angle; });
-        polarPlane(chart, solver, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()), angular,
-                   radial);
+        polarPlane(chart, solver, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()),
+                   solverPen(ink), angular, radial);
     }
 }
 
@@ -190,7 +346,7 @@ void shadeBand(QChart *chart, const std::optional<MatchBand> &band, double limit
     attach(chart, area, {x, y});
 }
 
-void matchChart(QChart *chart, const PlotData &d) {
+void matchChart(QChart *chart, const PlotData &d, const Inks &ink) {
     chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Adattamento nella banda"))) +
                     said(QT_TRANSLATE_NOOP(
                         "Diagrammi", "<br>modello ideale: fessure senza accoppiamento reciproco, parete sottile")));
@@ -203,28 +359,27 @@ void matchChart(QChart *chart, const PlotData &d) {
     chart->addAxis(vswr, Qt::AlignLeft);
     chart->addAxis(loss, Qt::AlignRight);
     shadeBand(chart, d.match.vswr2, 2, bandText(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS ≤ 2")), d.match.vswr2, sep),
-              QColor(60, 140, 60), x, vswr);
+              ink.vswr2, x, vswr);
     shadeBand(
         chart, d.match.vswr15, 1.5,
         bandText(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS ≤ %1")).arg(roundedNumber(1.5, 1, sep)), d.match.vswr15, sep),
-        QColor(30, 90, 30), x, vswr);
+        ink.vswr15, x, vswr);
     QList<QPointF> ratio, returnLoss;
     for (const MatchPoint &p : d.match.points) {
         ratio.append({p.frequency, std::min(p.vswr, vswrTop)});
         returnLoss.append({p.frequency, std::min(p.returnLoss, returnLossTop)});
     }
-    attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS")), ratio), {x, vswr});
+    attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS")), ratio, solid(ink.axisPlane)), {x, vswr});
     if (d.simulation) {
         QList<QPointF> solver;
         for (std::size_t i = 0; i < d.simulation->s11Frequency.size() && i < d.simulation->vswr.size(); ++i)
             if (d.simulation->s11Frequency[i] >= d.range.low && d.simulation->s11Frequency[i] <= d.range.high)
                 solver.append({d.simulation->s11Frequency[i], std::min(d.simulation->vswr[i], vswrTop)});
-        attach(
-            chart,
-            line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS, %1")).arg(simulated()), solver, dashed(QColor(200, 60, 0))),
-            {x, vswr});
+        attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS, %1")).arg(simulated()), solver, solverPen(ink)),
+               {x, vswr});
     }
-    attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "Perdita di ritorno")), returnLoss), {x, loss});
+    attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "Perdita di ritorno")), returnLoss, solid(ink.returnLoss)),
+           {x, loss});
     const auto marker = [&](double f, const QString &name, const QPen &pen) {
         if (f >= d.range.low && f <= d.range.high)
             attach(chart, line(name, {{f, 1}, {f, vswrTop}}, pen), {x, vswr});
@@ -232,26 +387,22 @@ void matchChart(QChart *chart, const PlotData &d) {
     marker(d.designFrequency,
            said(QT_TRANSLATE_NOOP("Diagrammi", "Frequenza di progetto %1 GHz"))
                .arg(roundedNumber(d.designFrequency, 4, sep)),
-           dashed(Qt::red));
+           dashed(ink.design));
     if (d.guideBand) {
         const QString name =
             said(QT_TRANSLATE_NOOP("Diagrammi", "Banda della guida %1 - %2 GHz"))
                 .arg(roundedNumber(d.guideBand->low, 3, sep), roundedNumber(d.guideBand->high, 3, sep));
-        marker(d.guideBand->low, name, dashed(Qt::darkBlue));
-        marker(d.guideBand->high, name, dashed(Qt::darkBlue));
-        // One legend entry for both edges.
-        const QList<QAbstractSeries *> all = chart->series();
-        if (d.guideBand->low >= d.range.low && d.guideBand->high <= d.range.high)
-            for (QLegendMarker *m : chart->legend()->markers(all.back()))
-                m->setVisible(false);
+        // Both edges under the one name: one legend entry.
+        marker(d.guideBand->low, name, dashed(ink.guideBand));
+        marker(d.guideBand->high, name, dashed(ink.guideBand));
     }
     marker(
         d.nearCutOff,
         said(QT_TRANSLATE_NOOP("Diagrammi", "Sotto %1 GHz: vicino al taglio")).arg(roundedNumber(d.nearCutOff, 3, sep)),
-        dashed(Qt::darkMagenta));
+        dashed(ink.cutOff));
 }
 
-void toleranceChart(QChart *chart, const PlotData &d) {
+void toleranceChart(QChart *chart, const PlotData &d, const Inks &ink) {
     const char sep = d.decimalSeparator;
     const ToleranceRun &run = d.tolerance;
     chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Tolleranze di foratura: ±%1 mm, %2 prove"))
@@ -274,6 +425,10 @@ void toleranceChart(QChart *chart, const PlotData &d) {
     lower->append({{low, 0}, {high, 0}});
     auto *bars = new QAreaSeries(upper, lower);
     bars->setName(QString::fromStdString(toleranceSummary(run, sep)));
+    QColor fill = ink.axisPlane;
+    fill.setAlpha(160);
+    bars->setBrush(fill);
+    bars->setPen(QPen(ink.axisPlane));
     QValueAxis *x = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS alla frequenza di progetto")), low, high, 5);
     x->setLabelFormat(QStringLiteral("%.3f"));
     const double most = std::max(1.0, *std::max_element(counts.begin(), counts.end()));
@@ -285,7 +440,7 @@ void toleranceChart(QChart *chart, const PlotData &d) {
     if (high >= 1.5)
         attach(chart,
                line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS %1")).arg(roundedNumber(1.5, 1, sep)),
-                    {{1.5, 0}, {1.5, most}}, dashed(Qt::red)),
+                    {{1.5, 0}, {1.5, most}}, dashed(ink.design)),
                {x, y});
 }
 
@@ -354,12 +509,8 @@ QChart *makeChart(Plot plot, const PlotData *data, bool dark) {
     // The theme first: it sets the colours of the series added after it.
     chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart->setLocalizeNumbers(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    // A name cut short where the legend has no room shows whole under the mouse.
-    chart->legend()->setShowToolTips(true);
-    QFont small = chart->legend()->font();
-    small.setPointSizeF(7.5);
-    chart->legend()->setFont(small);
+    // The legend in rows of its own, drawn once the series are there.
+    chart->legend()->setVisible(false);
     QFont heading = chart->titleFont();
     heading.setPointSizeF(8.5);
     chart->setTitleFont(heading);
@@ -367,12 +518,16 @@ QChart *makeChart(Plot plot, const PlotData *data, bool dark) {
     chart->setTitle(plotName(plot) + QStringLiteral(" - ") + theoreticalModel());
     if (!data)
         return chart;
+    const Inks &ink = inks(dark);
     switch (plot) {
-    case Plot::pattern: patternChart(chart, *data); break;
-    case Plot::polar: polarChart(static_cast<QPolarChart *>(chart), *data); break;
-    case Plot::match: matchChart(chart, *data); break;
-    case Plot::tolerance: toleranceChart(chart, *data); break;
+    case Plot::pattern: patternChart(chart, *data, ink); break;
+    case Plot::polar: polarChart(static_cast<QPolarChart *>(chart), *data, ink); break;
+    case Plot::match: matchChart(chart, *data, ink); break;
+    case Plot::tolerance: toleranceChart(chart, *data, ink); break;
     }
+    QFont small = chart->legend()->font();
+    small.setPointSizeF(7.5);
+    new RowLegend(chart, small, chart->legend()->labelColor());
     return chart;
 }
 

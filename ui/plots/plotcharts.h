@@ -56,6 +56,10 @@ QString plotFileStem(Plot plot); // "lobo", "polare", "adattamento", "tolleranze
 
 // A new chart of `plot`, owned by the caller, in the dark or the light theme
 // of the charts; an empty chart with its title alone when there is no data.
+// Each series has the colour of its role (a plane of the models, the VSWR,
+// the return loss, a band, a solver's run) whatever else the chart holds;
+// the legend lies beneath the plot in as many rows as the names need, an
+// item "legenda" of the chart.
 QChart *makeChart(Plot plot, const PlotData *data, bool dark);
 
 } // namespace quindra

@@ -103,10 +103,27 @@ constexpr ShownText windowTexts[] = {
 const char *const feedNames[] = {QT_TRANSLATE_NOOP("Diagrammi", "Porta TE10: le sole fessure"),
                                  QT_TRANSLATE_NOOP("Diagrammi", "Sonda coassiale: tutta l'antenna")};
 
+// The last entry of "Diagramma da salvare", after the diagrams: every one of
+// them, for the PDF and the printer.
+const char *const allOfThem = QT_TRANSLATE_NOOP("Diagrammi", "Tutti i diagrammi");
+
 constexpr double defaultSpread = 0.2; // mm
 constexpr int defaultTrials = 2000;
 
 QString said(const char *text) { return translated("Diagrammi", text); }
+
+// What the window's frame will take, title bar and edges, as the frame of
+// the window that opens it does; before it is shown a window has no frame to
+// measure. Without one shown, a title bar's worth.
+QSize frameRoom(const QWidget *opener) {
+    if (opener && opener->window()->isVisible()) {
+        const QWidget *shown = opener->window();
+        const QSize frame = shown->frameGeometry().size() - shown->size();
+        if (frame.height() > 0)
+            return frame;
+    }
+    return {twips(240), twips(600)};
+}
 
 // What the notes say of the diagrams: the figures a builder reads off them.
 QStringList notesOf(const PlotData &d, const Design &design) {
@@ -225,6 +242,7 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     plotList_->setObjectName(QStringLiteral("Combo2"));
     for (std::size_t i = 0; i < std::size(allPlots); ++i)
         plotList_->addItem(QString());
+    plotList_->addItem(QString()); // allOfThem
     captionFor(this, "Label6", QString(), plotList_);
     savePngButton_ = commandButton(this, "Command1", QString());
     saveSvgButton_ = commandButton(this, "Command2", QString());
@@ -253,15 +271,17 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
             placeStaleBanner(twipsRect(p.left, p.top, p.width, p.height));
     showTexts();
     // The diagrams read best larger than the smallest window: a third more
-    // each way, as far as the screen has the room.
+    // each way, as far as the screen has the room, frame and all, beside its
+    // task bar (a laptop's 1366 x 768 has it for the width, not the height).
     QSize wanted(twips(formWidth) * 4 / 3, twips(formHeight) * 4 / 3);
     if (const QScreen *here = screen())
-        wanted = wanted.boundedTo(here->availableGeometry().size() * 19 / 20);
+        wanted = wanted.boundedTo(here->availableGeometry().size() - frameRoom(parent));
     resize(wanted.expandedTo(minimumSize()));
 
     connect(facesList_, &QComboBox::currentIndexChanged, this, &PlotsWindow::facesChosen);
     connect(spreadBox_, &QLineEdit::editingFinished, this, &PlotsWindow::toleranceEdited);
     connect(trialsBox_, &QLineEdit::editingFinished, this, &PlotsWindow::toleranceEdited);
+    connect(plotList_, &QComboBox::currentIndexChanged, this, &PlotsWindow::plotChosen);
     connect(savePngButton_, &QPushButton::clicked, this, &PlotsWindow::savePngClicked);
     connect(saveSvgButton_, &QPushButton::clicked, this, &PlotsWindow::saveSvgClicked);
     connect(savePdfButton_, &QPushButton::clicked, this, &PlotsWindow::savePdfClicked);
@@ -340,6 +360,7 @@ void PlotsWindow::enableOutputs() {
     for (QPushButton *b : {savePngButton_, saveSvgButton_, savePdfButton_, printButton_})
         b->setEnabled(data_.has_value() && !designIsStale());
     enterSimulation(simulation_);
+    showSaveChoice();
 }
 
 void PlotsWindow::staleChanged() { enableOutputs(); }
@@ -351,6 +372,7 @@ void PlotsWindow::showTexts() {
         plotList_->setItemText(static_cast<int>(i), plotName(allPlots[i]));
         views_[i]->setAccessibleName(plotName(allPlots[i]));
     }
+    plotList_->setItemText(static_cast<int>(std::size(allPlots)), said(allOfThem));
     for (std::size_t i = 0; i < std::size(feedNames); ++i)
         feedList_->setItemText(static_cast<int>(i), said(feedNames[i]));
 }
@@ -379,8 +401,28 @@ void PlotsWindow::resizeEvent(QResizeEvent *event) {
 
 void PlotsWindow::facesChosen() { redraw(); }
 void PlotsWindow::toleranceEdited() { redraw(); }
+void PlotsWindow::plotChosen() { showSaveChoice(); }
 
-Plot PlotsWindow::chosenPlot() const { return allPlots[std::clamp(plotList_->currentIndex(), 0, 3)]; }
+std::optional<Plot> PlotsWindow::chosenPlot() const {
+    const int chosen = plotList_->currentIndex();
+    if (chosen >= 0 && chosen < static_cast<int>(std::size(allPlots)))
+        return allPlots[chosen];
+    return std::nullopt;
+}
+
+std::vector<QChartView *> PlotsWindow::chosenViews() const {
+    if (const std::optional<Plot> plot = chosenPlot())
+        return {views_[static_cast<std::size_t>(*plot)]};
+    return {views_.begin(), views_.end()};
+}
+
+void PlotsWindow::showSaveChoice() {
+    // A picture holds one diagram: with all of them chosen only the PDF and
+    // the printer are there, as far as they are.
+    const bool one = chosenPlot().has_value();
+    savePngButton_->setEnabled(one && savePdfButton_->isEnabled());
+    saveSvgButton_->setEnabled(one && savePdfButton_->isEnabled());
+}
 
 void PlotsWindow::saveFile(const QString &caption, const QString &name, const QString &filter,
                            const std::function<std::optional<QByteArray>()> &bytes) {
@@ -402,18 +444,24 @@ void PlotsWindow::saveFile(const QString &caption, const QString &name, const QS
 }
 
 void PlotsWindow::savePngClicked() {
-    const Plot plot = chosenPlot();
+    const std::optional<Plot> chosen = chosenPlot();
+    if (!chosen)
+        return;
+    const Plot plot = *chosen;
     QChartView *view = views_[static_cast<std::size_t>(plot)];
     saveFile(said(QT_TRANSLATE_NOOP("Diagrammi", "Salva il diagramma in PNG")),
              plotFileStem(plot) + QStringLiteral(".png"), said(QT_TRANSLATE_NOOP("Diagrammi", "Immagini PNG (*.png)")),
              [view]() -> std::optional<QByteArray> {
                  // Twice the screen's pixels: sharp on paper and on a 2x screen.
+                 // The whole view into the whole image: left to itself, the
+                 // view fills the image's pixels, not its points, and draws
+                 // twice too large.
                  QImage image(view->size() * 2, QImage::Format_ARGB32);
                  image.setDevicePixelRatio(2);
                  image.fill(Qt::white);
                  {
                      QPainter painter(&image);
-                     view->render(&painter);
+                     view->render(&painter, QRectF(QPointF(0, 0), view->size()), view->rect());
                  }
                  QByteArray bytes;
                  QBuffer buffer(&bytes);
@@ -425,7 +473,10 @@ void PlotsWindow::savePngClicked() {
 }
 
 void PlotsWindow::saveSvgClicked() {
-    const Plot plot = chosenPlot();
+    const std::optional<Plot> chosen = chosenPlot();
+    if (!chosen)
+        return;
+    const Plot plot = *chosen;
     QChartView *view = views_[static_cast<std::size_t>(plot)];
     saveFile(said(QT_TRANSLATE_NOOP("Diagrammi", "Salva il diagramma in SVG")),
              plotFileStem(plot) + QStringLiteral(".svg"), said(QT_TRANSLATE_NOOP("Diagrammi", "Disegni SVG (*.svg)")),
@@ -437,6 +488,9 @@ void PlotsWindow::saveSvgClicked() {
                  svg.setOutputDevice(&buffer);
                  svg.setSize(view->size());
                  svg.setViewBox(QRect(QPoint(0, 0), view->size()));
+                 // The screen's points to the pixel, or the texts come out a
+                 // quarter smaller than the diagram shows them.
+                 svg.setResolution(view->logicalDpiX());
                  svg.setTitle(plotName(plot));
                  svg.setDescription(QStringLiteral("Quindra - ") + theoreticalModel());
                  QPainter painter;
@@ -449,22 +503,25 @@ void PlotsWindow::saveSvgClicked() {
              });
 }
 
-bool PlotsWindow::paintAll(QPagedPaintDevice &device) const {
+bool PlotsWindow::paintChosen(QPagedPaintDevice &device) const {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const QRectF page(0, 0, device.width(), device.height());
-    for (std::size_t i = 0; i < views_.size(); ++i) {
+    const std::vector<QChartView *> views = chosenViews();
+    for (std::size_t i = 0; i < views.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        views_[i]->render(&painter, page, views_[i]->rect(), Qt::KeepAspectRatio);
+        views[i]->render(&painter, page, views[i]->rect(), Qt::KeepAspectRatio);
     }
     return painter.end();
 }
 
 void PlotsWindow::savePdfClicked() {
-    saveFile(said(QT_TRANSLATE_NOOP("Diagrammi", "Salva i diagrammi in PDF")),
-             said(QT_TRANSLATE_NOOP("Diagrammi", "diagrammi")) + QStringLiteral(".pdf"),
+    const std::optional<Plot> plot = chosenPlot();
+    saveFile(plot ? said(QT_TRANSLATE_NOOP("Diagrammi", "Salva il diagramma in PDF"))
+                  : said(QT_TRANSLATE_NOOP("Diagrammi", "Salva i diagrammi in PDF")),
+             (plot ? plotFileStem(*plot) : said(QT_TRANSLATE_NOOP("Diagrammi", "diagrammi"))) + QStringLiteral(".pdf"),
              said(QT_TRANSLATE_NOOP("Diagrammi", "Documenti PDF (*.pdf)")), [this]() -> std::optional<QByteArray> {
                  QByteArray bytes;
                  QBuffer buffer(&bytes);
@@ -475,7 +532,7 @@ void PlotsWindow::savePdfClicked() {
                  writer.setPageSize(QPageSize(QPageSize::A4));
                  writer.setPageOrientation(QPageLayout::Landscape);
                  writer.setResolution(300);
-                 if (!paintAll(writer))
+                 if (!paintChosen(writer))
                      return std::nullopt;
                  return bytes;
              });
@@ -489,7 +546,7 @@ void PlotsWindow::printClicked() {
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!dialogs_.choosePrinter(this, printer))
         return;
-    if (!paintAll(printer) || printer.printerState() == QPrinter::Error)
+    if (!paintChosen(printer) || printer.printerState() == QPrinter::Error)
         dialogs_.message(this, said(QT_TRANSLATE_NOOP("Diagrammi", "La stampa dei diagrammi non è riuscita")));
 }
 

@@ -1,7 +1,7 @@
 // The diagrams window, "Diagrammi": what the design on screen will do, in
 // theory: its radiation pattern in both planes, its match across the band
 // and how its match spreads with the bench's errors; each diagram saved as
-// PNG or SVG, all of them as a PDF, or printed.
+// PNG or SVG, the one chosen or all of them as a PDF, or printed.
 #pragma once
 
 #include "calc/design.h"
@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QChartView;
 class QProgressBar;
@@ -47,6 +48,7 @@ protected:
 private Q_SLOTS:
     void facesChosen();
     void toleranceEdited(); // the error or the number of trials, once the box is left or Return pressed
+    void plotChosen();      // in "Diagramma da salvare"
     void savePngClicked();
     void saveSvgClicked();
     void savePdfClicked();
@@ -63,7 +65,10 @@ private:
     void showTexts(); // the window's own texts, in the language of the moment
     // The tolerance run's options from the boxes; a message when they make none.
     std::optional<ToleranceOptions> toleranceOptions(QString &problem) const;
-    Plot chosenPlot() const;
+    // The diagram chosen to save; none when all of them are.
+    std::optional<Plot> chosenPlot() const;
+    std::vector<QChartView *> chosenViews() const; // the one chosen, or all four
+    void showSaveChoice();                         // PNG and SVG only for one diagram
     // The folder of a solver's run, asked with `caption`; empty on Cancel.
     // The folder of a run: `run` names the suggested one, in the working
     // folder's "simulazione openEMS".
@@ -71,8 +76,9 @@ private:
     // Asks where, then writes what `bytes` makes there; a failure is a message.
     void saveFile(const QString &caption, const QString &name, const QString &filter,
                   const std::function<std::optional<QByteArray>()> &bytes);
-    // Every diagram a page on `device`; false when it cannot be painted on.
-    bool paintAll(QPagedPaintDevice &device) const;
+    // The diagrams chosen, a page each, on `device`; false when it cannot be
+    // painted on.
+    bool paintChosen(QPagedPaintDevice &device) const;
     void enterSimulation(Simulation state);
     void simulationEnded(int end);
     // A solver's results, kept for the design they were run for.

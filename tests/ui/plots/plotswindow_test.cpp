@@ -11,11 +11,14 @@
 #include "ui/plots/plotswindow.h"
 
 #include <QAction>
+#include <QAreaSeries>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLibrary>
@@ -23,6 +26,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
@@ -30,6 +34,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTextDocument>
 #include <QValueAxis>
@@ -67,6 +72,67 @@ private:
         Q_EMIT box->editingFinished();
     }
     static QByteArray bytes(const QString &path) { return testfiles::fileBytes(path); }
+    // The colour of each of the chart's series, by name: a curve's line, an
+    // area's edge.
+    QMap<QString, QColor> colours(int number) const {
+        QMap<QString, QColor> out;
+        for (QAbstractSeries *s : chart(number)->series()) {
+            if (auto *area = qobject_cast<QAreaSeries *>(s))
+                out.insert(s->name(), area->pen().color());
+            else if (auto *curve = qobject_cast<QXYSeries *>(s))
+                out.insert(s->name(), curve->pen().color());
+        }
+        return out;
+    }
+    // The legend's labels as the chart shows them.
+    QList<QGraphicsTextItem *> legendLabels(int number) const {
+        QList<QGraphicsTextItem *> labels;
+        for (QGraphicsItem *item : chart(number)->childItems())
+            if (QGraphicsObject *object = item->toGraphicsObject(); object && object->objectName() == "legenda")
+                for (QGraphicsItem *part : item->childItems())
+                    if (auto *label = qgraphicsitem_cast<QGraphicsTextItem *>(part))
+                        labels << label;
+        return labels;
+    }
+    // What is wrong with the legend of each diagram as it is shown: a name
+    // missing or cut, a label beyond the chart's edge, over the plot, over
+    // another label or over any other text of the chart.
+    QString legendFaults() const {
+        QStringList faults;
+        for (int i = 1; i <= 4; ++i) {
+            QChart *c = chart(i);
+            const QList<QGraphicsTextItem *> labels = legendLabels(i);
+            QStringList names, shown;
+            for (QAbstractSeries *s : c->series())
+                if (!s->name().isEmpty() && !names.contains(s->name()))
+                    names << s->name();
+            for (QGraphicsTextItem *label : labels)
+                shown << label->toPlainText();
+            if (shown != names)
+                faults << QStringLiteral("Chart%1 shows \"%2\" for \"%3\"")
+                              .arg(i)
+                              .arg(shown.join(QStringLiteral("\", \"")), names.join(QStringLiteral("\", \"")));
+            const QRectF whole = c->sceneBoundingRect();
+            const QRectF plot = c->mapRectToScene(c->plotArea());
+            for (QGraphicsTextItem *label : labels) {
+                const QRectF place = label->sceneBoundingRect();
+                const QString name = label->toPlainText();
+                if (!whole.contains(place))
+                    faults << QStringLiteral("Chart%1: \"%2\" goes beyond the chart").arg(i).arg(name);
+                if (place.intersects(plot))
+                    faults << QStringLiteral("Chart%1: \"%2\" lies over the plot").arg(i).arg(name);
+                for (QGraphicsItem *item : c->scene()->items(place))
+                    if (auto *other = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+                        other && other != label && other->isVisible() && !other->toPlainText().isEmpty() &&
+                        other->sceneBoundingRect().intersects(place))
+                        faults << QStringLiteral("Chart%1: \"%2\" lies over \"%3\"")
+                                      .arg(i)
+                                      .arg(name, other->toPlainText());
+            }
+        }
+        return faults.join(QLatin1Char('\n'));
+    }
+
     // The notes as the user reads them: rich text, its table's cells apart.
     QString notes() const {
         QTextDocument document;
@@ -181,6 +247,100 @@ private Q_SLOTS:
         QCOMPARE(chartTexts(), italianCharts);
     }
 
+    // At the window's first size, with a solver's run beside the models (the
+    // most entries), each diagram's legend shows every name whole, in every
+    // language.
+    void everyLegendEntryIsShownWhole_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Italiano") << "it";
+        QTest::newRow("English") << "en";
+        QTest::newRow("Deutsch") << "de";
+    }
+    void everyLegendEntryIsShownWhole() {
+        QFETCH(QString, code);
+        testing::switchLanguage(*languageFromCode(code));
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots, as the recorded run
+        menu("Diagrammi");
+        QVERIFY(QTest::qWaitForWindowExposed(plots()));
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-16-normal")};
+        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QVERIFY2(chartTexts().contains(simulated()), qPrintable(chartTexts()));
+        // Once the charts have laid themselves out again around their legends.
+        QTRY_VERIFY2(legendFaults().isEmpty(), qPrintable(legendFaults()));
+    }
+
+    // Opened on a screen that holds its smallest size (a laptop's 1366 x 768,
+    // as plotswindow_laptop_test gives it), the window fits the room the
+    // screen leaves beside its task bar, frame and all, and gives the
+    // diagrams what height there is.
+    void opensWithinTheScreen() {
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        PlotsWindow *w = plots();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QSize room = w->screen()->availableGeometry().size();
+        const QSize frame = w->frameGeometry().size();
+        const QSize edges = frame - w->size();
+        if (room.width() < w->minimumWidth() + edges.width() || room.height() < w->minimumHeight() + edges.height())
+            QSKIP("This screen is smaller than the window's smallest size");
+        QVERIFY2(frame.width() <= room.width() && frame.height() <= room.height(),
+                 qPrintable(QString::asprintf("%d x %d on %d x %d", frame.width(), frame.height(), room.width(),
+                                              room.height())));
+        // The window wants more height than a laptop has: it takes all of it,
+        // but for the frame that the opening window's frame foretells.
+        QVERIFY2(frame.height() >= room.height() - 2 * (edges.height() + 8),
+                 qPrintable(QStringLiteral("%1 high of %2").arg(frame.height()).arg(room.height())));
+        QVERIFY(w->width() > w->minimumWidth());
+    }
+
+    // Each curve keeps its colour when a solver's run is drawn beside it; the
+    // run has a colour of its own, the same in every diagram, and each plane
+    // of the models its own in both pattern diagrams.
+    void eachRoleKeepsItsColour() {
+        calculate(8, "10", 1); // WR90, 10 GHz, 4 slots: the design of the recorded run
+        menu("Diagrammi");
+        QList<QMap<QString, QColor>> before;
+        for (int i = 1; i <= 4; ++i)
+            before << colours(i);
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
+        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QSet<QRgb> solver;
+        for (int i = 1; i <= 4; ++i) {
+            const QMap<QString, QColor> after = colours(i);
+            for (auto model = before[i - 1].cbegin(); model != before[i - 1].cend(); ++model) {
+                QVERIFY2(after.contains(model.key()), qPrintable(model.key()));
+                QVERIFY2(after.value(model.key()) == model.value(),
+                         qPrintable(QStringLiteral("Chart%1, \"%2\": %3, then %4")
+                                        .arg(i)
+                                        .arg(model.key(), model.value().name(), after.value(model.key()).name())));
+            }
+            for (auto run = after.cbegin(); run != after.cend(); ++run) {
+                if (before[i - 1].contains(run.key()))
+                    continue;
+                QVERIFY2(run.key().contains(simulated()), qPrintable(run.key()));
+                solver.insert(run.value().rgb());
+                for (const QColor &model : before[i - 1])
+                    QVERIFY2(run.value() != model, qPrintable(run.key()));
+            }
+        }
+        QCOMPARE(solver.size(), 1);
+        // The planes as the pattern in dB and the polar pattern draw them.
+        const auto plane = [&](int number, const QString &name) {
+            for (auto s = before[number - 1].cbegin(); s != before[number - 1].cend(); ++s)
+                if (s.key().startsWith(name))
+                    return s.value();
+            return QColor();
+        };
+        for (const QString &name :
+             {QStringLiteral("Piano dell'asse della guida"), QStringLiteral("Piano trasversale")}) {
+            QVERIFY(plane(1, name).isValid());
+            QCOMPARE(plane(1, name), plane(2, name));
+        }
+        QVERIFY(plane(1, QStringLiteral("Piano dell'asse")) != plane(1, QStringLiteral("Piano trasversale")));
+    }
+
     void theFacesAndTheTolerancesRedrawWhatTheyChange() {
         calculate(8, "10", 7);
         menu("Diagrammi");
@@ -210,7 +370,7 @@ private Q_SLOTS:
         QVERIFY(!chart(4)->series().isEmpty());
     }
 
-    void savesEachDiagramAndAllOfThemAsAPdf() {
+    void savesEachDiagram() {
         calculate(8, "10", 7);
         menu("Diagrammi");
         const QString png = home->path(QStringLiteral("lobo.png"));
@@ -235,12 +395,6 @@ private Q_SLOTS:
         QVERIFY(drawing.contains("<svg"));
         QVERIFY(drawing.contains("Adattamento nella banda"));
 
-        const QString pdf = home->path(QStringLiteral("diagrammi.pdf"));
-        dialogs.files = {pdf};
-        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
-        const QByteArray document = bytes(pdf);
-        QVERIFY(document.startsWith("%PDF"));
-        QCOMPARE(document.count("/Type /Page\n") + document.count("/Type /Page "), 4);
         QVERIFY(dialogs.messages.isEmpty());
 
         // A file that cannot be written is a message with its path, once.
@@ -249,6 +403,121 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(QStringLiteral("manca")), qPrintable(dialogs.messages[0]));
+    }
+
+    // The PDF and the printer take the diagram chosen in "Diagramma da
+    // salvare", a page; its last entry, all of them, takes the four, one a
+    // page, and leaves PNG and SVG out: a picture holds one diagram.
+    void thePdfAndThePrinterTakeTheDiagramsChosen_data() {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("pictures");
+        QTest::newRow("lobo") << 0 << "lobo.pdf" << 1 << true;
+        QTest::newRow("adattamento") << 2 << "adattamento.pdf" << 1 << true;
+        QTest::newRow("tutti") << 4 << "diagrammi.pdf" << 4 << false;
+    }
+    void thePdfAndThePrinterTakeTheDiagramsChosen() {
+        QFETCH(int, chosen);
+        QFETCH(QString, name);
+        QFETCH(int, pages);
+        QFETCH(bool, pictures);
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        auto *list = control<QComboBox>("Combo2");
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(list->itemText(4), QStringLiteral("Tutti i diagrammi"));
+        list->setCurrentIndex(chosen);
+        QCOMPARE(control<QPushButton>("Command1")->isEnabled(), pictures);
+        QCOMPARE(control<QPushButton>("Command2")->isEnabled(), pictures);
+        QVERIFY(control<QPushButton>("Command3")->isEnabled());
+        QVERIFY(control<QPushButton>("Command4")->isEnabled());
+        const auto pagesOf = [](const QByteArray &document) {
+            return document.startsWith("%PDF") ? document.count("/Type /Page\n") + document.count("/Type /Page ") : -1;
+        };
+        const QString pdf = home->path(QStringLiteral("salvato.pdf"));
+        dialogs.files = {pdf};
+        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        QVERIFY2(dialogs.suggestedFiles.last().endsWith(QLatin1Char('/') + name),
+                 qPrintable(dialogs.suggestedFiles.last()));
+        QCOMPARE(pagesOf(bytes(pdf)), pages);
+        dialogs.printerOutput = home->path(QStringLiteral("stampato.pdf"));
+        QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(pagesOf(bytes(dialogs.printerOutput)), pages);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        // Back to one diagram, the pictures are there again.
+        list->setCurrentIndex(1);
+        QVERIFY(control<QPushButton>("Command1")->isEnabled());
+        QVERIFY(control<QPushButton>("Command2")->isEnabled());
+    }
+
+    // The PNG of a diagram is the whole diagram: its ink, the plot, the axes
+    // and the legend, lies where the SVG of the same diagram puts it.
+    void thePngHoldsWhatTheSvgHolds_data() {
+        QTest::addColumn<int>("plot");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("lobo") << 0 << "lobo";
+        QTest::newRow("adattamento") << 2 << "adattamento";
+    }
+    void thePngHoldsWhatTheSvgHolds() {
+        QFETCH(int, plot);
+        QFETCH(QString, stem);
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        control<QComboBox>("Combo2")->setCurrentIndex(plot);
+        const QString png = home->path(stem + QStringLiteral(".png"));
+        const QString svg = home->path(stem + QStringLiteral(".svg"));
+        dialogs.files = {png, svg};
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QImage image;
+        QVERIFY(image.loadFromData(bytes(png), "PNG"));
+        QSvgRenderer renderer(bytes(svg));
+        QVERIFY(renderer.isValid());
+        QImage drawing(image.size(), QImage::Format_ARGB32);
+        drawing.fill(Qt::white);
+        {
+            QPainter painter(&drawing);
+            renderer.render(&painter);
+        }
+        // Ink: whatever is not the chart's white.
+        const auto inked = [](const QImage &i, int x, int y) { return qGray(i.pixel(x, y)) < 180; };
+        const auto inkBox = [&](const QImage &i) {
+            QRect box;
+            for (int y = 0; y < i.height(); ++y)
+                for (int x = 0; x < i.width(); ++x)
+                    if (inked(i, x, y))
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect pngBox = inkBox(image), svgBox = inkBox(drawing);
+        // Text is drawn a little wider or narrower by the SVG renderer.
+        const int slack = image.width() / 30;
+        QVERIFY2(!svgBox.isEmpty() && std::abs(pngBox.left() - svgBox.left()) <= slack &&
+                     std::abs(pngBox.top() - svgBox.top()) <= slack &&
+                     std::abs(pngBox.right() - svgBox.right()) <= slack &&
+                     std::abs(pngBox.bottom() - svgBox.bottom()) <= slack,
+                 qPrintable(QString::asprintf("PNG ink %d,%d %dx%d, SVG ink %d,%d %dx%d", pngBox.x(), pngBox.y(),
+                                              pngBox.width(), pngBox.height(), svgBox.x(), svgBox.y(), svgBox.width(),
+                                              svgBox.height())));
+        // And region by region, six by six: the same share of ink.
+        constexpr int cells = 6;
+        for (int row = 0; row < cells; ++row)
+            for (int column = 0; column < cells; ++column) {
+                const QRect cell(image.width() * column / cells, image.height() * row / cells, image.width() / cells,
+                                 image.height() / cells);
+                double inPng = 0, inSvg = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x) {
+                        inPng += inked(image, x, y);
+                        inSvg += inked(drawing, x, y);
+                    }
+                const double area = double(cell.width()) * cell.height();
+                QVERIFY2(std::abs(inPng - inSvg) / area < 0.03,
+                         qPrintable(QString::asprintf("row %d, column %d: %.3f of the PNG inked, %.3f of the SVG", row,
+                                                      column, inPng / area, inSvg / area)));
+            }
     }
 
     void aDarkPaletteDrawsTheDiagramsDark() {

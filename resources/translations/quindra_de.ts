@@ -1740,12 +1740,6 @@ zur Achse</translation>
 <context>
     <name>Tabella</name>
     <message>
-        <source>Fessure, dal bordo superiore della guida
-n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in</source>
-        <translation>Schlitze, ab der Oberkante des Hohlleiters
-Nr.	Achse mm	Achse in	oberes Ende mm	oberes Ende in	unteres Ende mm	unteres Ende in	Seite	Abstand zur Achse mm	Abstand zur Achse in</translation>
-    </message>
-    <message>
         <source>destra</source>
         <translation>rechts</translation>
     </message>
@@ -1758,6 +1752,12 @@ Nr.	Achse mm	Achse in	oberes Ende mm	oberes Ende in	unteres Ende mm	unteres Ende
 foro	asse mm	asse in</source>
         <translation>Einkopplung und Schrauben, ab der Unterkante des Hohlleiters
 Bohrung	Achse mm	Achse in</translation>
+    </message>
+    <message>
+        <source>Fessure, dal bordo superiore della guida
+n.	asse mm	asse in	estremo esterno superiore mm	estremo esterno superiore in	estremo esterno inferiore mm	estremo esterno inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in	centro estremo superiore mm	centro estremo superiore in	centro estremo inferiore mm	centro estremo inferiore in</source>
+        <translation>Schlitze, ab der Oberkante des Hohlleiters
+Nr.	Achse mm	Achse in	oberes Ende außen mm	oberes Ende außen in	unteres Ende außen mm	unteres Ende außen in	Seite	Abstand zur Achse mm	Abstand zur Achse in	Mitte oberes Ende mm	Mitte oberes Ende in	Mitte unteres Ende mm	Mitte unteres Ende in</translation>
     </message>
 </context>
 <context>
@@ -1855,25 +1855,6 @@ das Fenster ihn nach dem Laden der Datei ausführt. --save schreibt die
 Entwurfsdatei, die das Fenster für diese Eingaben speichern würde, und
 berechnet nichts; es folgt nie einem Verweis aus dem Ordner der Datei hinaus
 und schreibt über eine Datei ohne Entwurf nur mit --overwrite.</translation>
-    </message>
-    <message>
-        <source>--table adds the slot table of the drilling template: every slot&apos;s axis
-and ends from the top edge of the guide, its side and offset, then the
-launcher and the tuning screws from the bottom edge (mm). --template writes
-the drilling template at true scale: a PDF of pages to print at 100 %, or
-an SVG drawing; --length gives the piece of guide (one strip instead of two
-templates), --wall its wall thickness (the outer edges are drawn too).
-Every run checks the band: warnings go to standard error as lines starting
-with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
-        <translation>--table fügt die Schlitztabelle der Bohrschablone hinzu: Achse und Enden
-jedes Schlitzes ab der Oberkante des Hohlleiters, seine Seite und sein
-Versatz, dann die Einkopplung und die Abstimmschrauben ab der Unterkante (mm).
---template schreibt die Bohrschablone in wahrer Größe: ein PDF mit Seiten zum
-Druck mit 100 % oder eine SVG-Zeichnung; --length gibt das Hohlleiterstück an
-(ein Streifen statt zweier Schablonen), --wall seine Wandstärke (die
-Außenkanten werden mitgezeichnet). Jeder Lauf prüft das Band: Warnungen gehen
-auf die Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins
-JSON als &quot;checks&quot;.</translation>
     </message>
     <message>
         <source>--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT
@@ -2273,6 +2254,27 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
     <message>
         <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
         <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
+    </message>
+    <message>
+        <source>--table adds the slot table of the drilling template: every slot&apos;s axis,
+outer ends and the centres of its round ends (where the drilling crosses
+are) from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
+        <translation>--table fügt die Schlitztabelle der Bohrschablone hinzu: Achse, äußere Enden
+und Mittelpunkte der runden Enden (dort sitzen die Bohrkreuze) jedes
+Schlitzes ab der Oberkante des Hohlleiters, seine Seite und sein
+Versatz, dann die Einkopplung und die Abstimmschrauben ab der Unterkante (mm).
+--template schreibt die Bohrschablone in wahrer Größe: ein PDF mit Seiten zum
+Druck mit 100 % oder eine SVG-Zeichnung; --length gibt das Hohlleiterstück an
+(ein Streifen statt zweier Schablonen), --wall seine Wandstärke (die
+Außenkanten werden mitgezeichnet). Jeder Lauf prüft das Band: Warnungen gehen
+auf die Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins
+JSON als &quot;checks&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -1740,12 +1740,6 @@ from axis</translation>
 <context>
     <name>Tabella</name>
     <message>
-        <source>Fessure, dal bordo superiore della guida
-n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in</source>
-        <translation>Slots, from the top edge of the guide
-no.	axis mm	axis in	upper end mm	upper end in	lower end mm	lower end in	side	offset from axis mm	offset from axis in</translation>
-    </message>
-    <message>
         <source>destra</source>
         <translation>right</translation>
     </message>
@@ -1758,6 +1752,12 @@ no.	axis mm	axis in	upper end mm	upper end in	lower end mm	lower end in	side	off
 foro	asse mm	asse in</source>
         <translation>Launcher and screws, from the bottom edge of the guide
 hole	axis mm	axis in</translation>
+    </message>
+    <message>
+        <source>Fessure, dal bordo superiore della guida
+n.	asse mm	asse in	estremo esterno superiore mm	estremo esterno superiore in	estremo esterno inferiore mm	estremo esterno inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in	centro estremo superiore mm	centro estremo superiore in	centro estremo inferiore mm	centro estremo inferiore in</source>
+        <translation>Slots, from the top edge of the guide
+no.	axis mm	axis in	outer upper end mm	outer upper end in	outer lower end mm	outer lower end in	side	offset from axis mm	offset from axis in	upper end centre mm	upper end centre in	lower end centre mm	lower end centre in</translation>
     </message>
 </context>
 <context>
@@ -1854,24 +1854,6 @@ after loading the file. --save writes the design file that the window would
 save for those inputs and runs nothing; it never follows a link out of the
 file&apos;s folder, and writes over a file that holds no design only with
 --overwrite.</translation>
-    </message>
-    <message>
-        <source>--table adds the slot table of the drilling template: every slot&apos;s axis
-and ends from the top edge of the guide, its side and offset, then the
-launcher and the tuning screws from the bottom edge (mm). --template writes
-the drilling template at true scale: a PDF of pages to print at 100 %, or
-an SVG drawing; --length gives the piece of guide (one strip instead of two
-templates), --wall its wall thickness (the outer edges are drawn too).
-Every run checks the band: warnings go to standard error as lines starting
-with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
-        <translation>--table adds the slot table of the drilling template: every slot&apos;s axis
-and ends from the top edge of the guide, its side and offset, then the
-launcher and the tuning screws from the bottom edge (mm). --template writes
-the drilling template at true scale: a PDF of pages to print at 100 %, or
-an SVG drawing; --length gives the piece of guide (one strip instead of two
-templates), --wall its wall thickness (the outer edges are drawn too).
-Every run checks the band: warnings go to standard error as lines starting
-with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
     </message>
     <message>
         <source>--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT
@@ -2260,6 +2242,26 @@ free is refused before it runs, with its size.</translation>
     <message>
         <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
         <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
+    </message>
+    <message>
+        <source>--table adds the slot table of the drilling template: every slot&apos;s axis,
+outer ends and the centres of its round ends (where the drilling crosses
+are) from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
+        <translation>--table adds the slot table of the drilling template: every slot&apos;s axis,
+outer ends and the centres of its round ends (where the drilling crosses
+are) from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
     </message>
 </context>
 </TS>

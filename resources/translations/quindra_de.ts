@@ -662,14 +662,6 @@
         <translation>Achse</translation>
     </message>
     <message>
-        <source>Estremo superiore</source>
-        <translation>Oberes Ende</translation>
-    </message>
-    <message>
-        <source>Estremo inferiore</source>
-        <translation>Unteres Ende</translation>
-    </message>
-    <message>
         <source>Lato</source>
         <translation>Seite</translation>
     </message>
@@ -874,6 +866,26 @@ zur Achse</translation>
     <message>
         <source>La stampa della dima non è riuscita</source>
         <translation>Das Drucken der Schablone ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Estremo esterno superiore</source>
+        <translation>Oberes Ende außen</translation>
+    </message>
+    <message>
+        <source>Estremo esterno inferiore</source>
+        <translation>Unteres Ende außen</translation>
+    </message>
+    <message>
+        <source>Centro estremo superiore (croce)</source>
+        <translation>Mitte oberes Ende (Kreuz)</translation>
+    </message>
+    <message>
+        <source>Centro estremo inferiore (croce)</source>
+        <translation>Mitte unteres Ende (Kreuz)</translation>
+    </message>
+    <message>
+        <source>Estremo esterno: dove finisce la fessura. Centro estremo: il centro del suo estremo tondo, mezza larghezza della fessura più all&apos;interno; lì stanno le croci da bulinare e lì si ferma l&apos;asse di una fresa larga quanto la fessura.</source>
+        <translation>Ende außen: wo der Schlitz aufhört. Mitte Ende: der Mittelpunkt seines runden Endes, eine halbe Schlitzbreite weiter innen; dort sitzen die Körnerkreuze, und dort hält die Achse eines Fräsers von Schlitzbreite an.</translation>
     </message>
 </context>
 <context>

@@ -662,14 +662,6 @@
         <translation>Axis</translation>
     </message>
     <message>
-        <source>Estremo superiore</source>
-        <translation>Upper end</translation>
-    </message>
-    <message>
-        <source>Estremo inferiore</source>
-        <translation>Lower end</translation>
-    </message>
-    <message>
         <source>Lato</source>
         <translation>Side</translation>
     </message>
@@ -874,6 +866,26 @@ from axis</translation>
     <message>
         <source>La stampa della dima non è riuscita</source>
         <translation>Printing the template failed</translation>
+    </message>
+    <message>
+        <source>Estremo esterno superiore</source>
+        <translation>Outer upper end</translation>
+    </message>
+    <message>
+        <source>Estremo esterno inferiore</source>
+        <translation>Outer lower end</translation>
+    </message>
+    <message>
+        <source>Centro estremo superiore (croce)</source>
+        <translation>Upper end centre (cross)</translation>
+    </message>
+    <message>
+        <source>Centro estremo inferiore (croce)</source>
+        <translation>Lower end centre (cross)</translation>
+    </message>
+    <message>
+        <source>Estremo esterno: dove finisce la fessura. Centro estremo: il centro del suo estremo tondo, mezza larghezza della fessura più all&apos;interno; lì stanno le croci da bulinare e lì si ferma l&apos;asse di una fresa larga quanto la fessura.</source>
+        <translation>Outer end: where the slot ends. End centre: the centre of its round end, half the slot&apos;s width further in; the crosses to centre-punch are there, and there the axis of a cutter as wide as the slot stops.</translation>
     </message>
 </context>
 <context>

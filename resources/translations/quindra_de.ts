@@ -822,10 +822,6 @@
         <translation>Keine vollständige Berechnung: Die Schablone entsteht nach einer gelungenen Berechnung.</translation>
     </message>
     <message>
-        <source>Estremi</source>
-        <translation>Enden</translation>
-    </message>
-    <message>
         <source>Lato, distanza
 dall&apos;asse</source>
         <translation>Seite, Abstand
@@ -886,6 +882,18 @@ zur Achse</translation>
     <message>
         <source>Estremo esterno: dove finisce la fessura. Centro estremo: il centro del suo estremo tondo, mezza larghezza della fessura più all&apos;interno; lì stanno le croci da bulinare e lì si ferma l&apos;asse di una fresa larga quanto la fessura.</source>
         <translation>Ende außen: wo der Schlitz aufhört. Mitte Ende: der Mittelpunkt seines runden Endes, eine halbe Schlitzbreite weiter innen; dort sitzen die Körnerkreuze, und dort hält die Achse eines Fräsers von Schlitzbreite an.</translation>
+    </message>
+    <message>
+        <source>Estremi
+esterni</source>
+        <translation>Enden
+außen</translation>
+    </message>
+    <message>
+        <source>Centri
+(croci)</source>
+        <translation>Mitten
+(Kreuze)</translation>
     </message>
 </context>
 <context>

@@ -822,10 +822,6 @@
         <translation>No completed calculation: the template is drawn after a successful calculation.</translation>
     </message>
     <message>
-        <source>Estremi</source>
-        <translation>Ends</translation>
-    </message>
-    <message>
         <source>Lato, distanza
 dall&apos;asse</source>
         <translation>Side, offset
@@ -886,6 +882,18 @@ from axis</translation>
     <message>
         <source>Estremo esterno: dove finisce la fessura. Centro estremo: il centro del suo estremo tondo, mezza larghezza della fessura più all&apos;interno; lì stanno le croci da bulinare e lì si ferma l&apos;asse di una fresa larga quanto la fessura.</source>
         <translation>Outer end: where the slot ends. End centre: the centre of its round end, half the slot&apos;s width further in; the crosses to centre-punch are there, and there the axis of a cutter as wide as the slot stops.</translation>
+    </message>
+    <message>
+        <source>Estremi
+esterni</source>
+        <translation>Outer
+ends</translation>
+    </message>
+    <message>
+        <source>Centri
+(croci)</source>
+        <translation>Centres
+(crosses)</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,16 @@ Groups groups(const DesignResult &r, int n, double offset) {
     Groups g;
     for (int k = 0; k < n; ++k) {
         const double axis = slotAxis(r, k);
-        g.slots.push_back({k + 1, axis, axis - r.slotHeight / 2, axis + r.slotHeight / 2,
-                           k % 2 == 0 ? Side::right : Side::left, offset});
+        const double upperEnd = axis - r.slotHeight / 2;
+        const double lowerEnd = axis + r.slotHeight / 2;
+        g.slots.push_back({.number = k + 1,
+                           .axis = axis,
+                           .upperEnd = upperEnd,
+                           .lowerEnd = lowerEnd,
+                           .upperCentre = upperEnd + r.slotDiameter / 2,
+                           .lowerCentre = lowerEnd - r.slotDiameter / 2,
+                           .side = k % 2 == 0 ? Side::right : Side::left,
+                           .offset = offset});
     }
     const double launcher = r.launcherToBottomEdge;
     const double screw1 = launcher + r.launcherToFirstScrew;
@@ -62,6 +70,8 @@ double shortestGuide(const DesignResult &r, int slots) {
     const double highestScrew = r.launcherToBottomEdge + r.launcherToFirstScrew + r.screwSpacing + screwMark / 2;
     return lowestSlotEnd + highestScrew;
 }
+
+double roundEndReach(double length, double width) { return length / 2 - width / 2; }
 
 double inches(double mm) { return std::round(mm / 25.4 * 10000) / 10000; }
 

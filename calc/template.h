@@ -70,13 +70,19 @@ struct Sheet {
 
 enum class Side { right, left };
 
+// A slot of the table. Its ends are round: half circles as wide as the slot,
+// so the centre of each lies half the slot's width inside that end (the
+// geometry of a slot milled with a cutter of its width, which stops with its
+// axis there). The drilling crosses are at those centres.
 struct SlotRow {
-    int number;      // from the top
-    double axis;     // mm from the top edge
-    double upperEnd; // mm from the top edge
-    double lowerEnd; // mm from the top edge
-    Side side;       // on the front face
-    double offset;   // mm from the centre line
+    int number;         // from the top
+    double axis;        // mm from the top edge
+    double upperEnd;    // mm from the top edge: the slot's outer upper end, axis − slotHeight / 2
+    double lowerEnd;    // mm from the top edge: the slot's outer lower end, axis + slotHeight / 2
+    double upperCentre; // mm from the top edge: the centre of the upper round end, upperEnd + slotDiameter / 2
+    double lowerCentre; // mm from the top edge: the centre of the lower round end, lowerEnd − slotDiameter / 2
+    Side side;          // on the front face
+    double offset;      // mm from the centre line
 };
 
 struct BottomRow {
@@ -124,6 +130,11 @@ inline constexpr double slotLimit = 10000;
 
 // The shortest piece of guide that holds both groups, mm.
 double shortestGuide(const DesignResult &result, int slots);
+
+// How far the centres of a slot's round ends lie from its axis, mm: half
+// its length (round ends included) less half its width, for a slot
+// `length` mm long and `width` mm wide.
+double roundEndReach(double length, double width);
 
 // Millimetres as inches for the table: 25.4 mm to the inch, to 0.0001 in.
 double inches(double mm);

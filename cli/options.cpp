@@ -50,8 +50,9 @@ constexpr const char *helpParagraphs[] = {
                           "save for those inputs and runs nothing; it never follows a link out of the\n"
                           "file's folder, and writes over a file that holds no design only with\n"
                           "--overwrite."),
-    QUINDRA_PHRASE("Uso", "--table adds the slot table of the drilling template: every slot's axis\n"
-                          "and ends from the top edge of the guide, its side and offset, then the\n"
+    QUINDRA_PHRASE("Uso", "--table adds the slot table of the drilling template: every slot's axis,\n"
+                          "outer ends and the centres of its round ends (where the drilling crosses\n"
+                          "are) from the top edge of the guide, its side and offset, then the\n"
                           "launcher and the tuning screws from the bottom edge (mm). --template writes\n"
                           "the drilling template at true scale: a PDF of pages to print at 100 %, or\n"
                           "an SVG drawing; --length gives the piece of guide (one strip instead of two\n"

@@ -57,7 +57,8 @@ std::string tableJson(const TemplateOutcome &t) {
     for (const SlotRow &s : t.drawing->slots)
         out += std::string(s.number > 1 ? "," : "") + "{\"number\":" + std::to_string(s.number) + "," +
                mmAndInches("axis", s.axis) + "," + mmAndInches("upperEnd", s.upperEnd) + "," +
-               mmAndInches("lowerEnd", s.lowerEnd) +
+               mmAndInches("lowerEnd", s.lowerEnd) + "," + mmAndInches("upperCentre", s.upperCentre) + "," +
+               mmAndInches("lowerCentre", s.lowerCentre) +
                ",\"side\":" + jsonString(s.side == Side::right ? "destra" : "sinistra") + "," +
                mmAndInches("offset", s.offset) + "}";
     out += "],\"bottom\":[";
@@ -143,15 +144,19 @@ void writeJson(const std::string &input, const Design &design, std::ostream &out
 void writePlainTable(const DrillingTemplate &drawing, std::ostream &out) {
     const auto mmIn = [&](double mm) { return formatNumber(mm, '.') + '\t' + formatNumber(inches(mm), '.'); };
     out << '\n'
-        << phrase("Tabella", "Fessure, dal bordo superiore della guida\nn.\tasse mm\tasse in\testremo superiore mm\t"
-                             "estremo superiore in\testremo inferiore mm\testremo inferiore in\tlato\tdistanza "
-                             "dall'asse mm\tdistanza dall'asse in")
+        << phrase("Tabella", "Fessure, dal bordo superiore della guida\nn.\tasse mm\tasse in\testremo esterno "
+                             "superiore mm\testremo esterno superiore in\testremo esterno inferiore mm\testremo "
+                             "esterno inferiore in\tlato\tdistanza dall'asse mm\tdistanza dall'asse in\tcentro "
+                             "estremo superiore mm\tcentro estremo superiore in\tcentro estremo inferiore mm\tcentro "
+                             "estremo inferiore in")
                .str()
         << '\n';
+    // The centres of the round ends (the drilling crosses) come last: the
+    // columns before them stay where they were.
     for (const SlotRow &s : drawing.slots)
         out << s.number << '\t' << mmIn(s.axis) << '\t' << mmIn(s.upperEnd) << '\t' << mmIn(s.lowerEnd) << '\t'
             << (s.side == Side::right ? phrase("Tabella", "destra") : phrase("Tabella", "sinistra")).str() << '\t'
-            << mmIn(s.offset) << '\n';
+            << mmIn(s.offset) << '\t' << mmIn(s.upperCentre) << '\t' << mmIn(s.lowerCentre) << '\n';
     out << '\n'
         << phrase("Tabella", "Lanciatore e viti, dal bordo inferiore della guida\nforo\tasse mm\tasse in").str()
         << '\n';

@@ -33,12 +33,12 @@ double textWidth(const QString &s, double size, bool bold) {
     return QFontMetricsF(font(size, bold)).horizontalAdvance(s) / 10;
 }
 
-QStringList wrap(const QString &s, double size, double width) {
+QStringList wrap(const QString &s, double size, double width, bool bold) {
     QStringList lines;
     QString line;
     for (const QString &word : s.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && textWidth(longer, size) > width) {
+        if (!line.isEmpty() && textWidth(longer, size, bold) > width) {
             lines << line;
             line = word;
         } else {

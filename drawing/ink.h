@@ -33,7 +33,7 @@ void text(QPainter &p, QPointF at, const QString &s, double size, bool bold = fa
 double textWidth(const QString &s, double size, bool bold = false);
 
 // `s` cut into lines no wider than `width` mm, at word boundaries.
-QStringList wrap(const QString &s, double size, double width);
+QStringList wrap(const QString &s, double size, double width, bool bold = false);
 
 QPen pen(double widthMm, Qt::PenStyle style = Qt::SolidLine, QColor colour = black);
 

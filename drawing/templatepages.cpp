@@ -98,7 +98,7 @@ void paintSheetPart(QPainter &p, const Sheet &s, double from, double to, double 
             const QRectF slot(c.x() - h.width / 2, c.y() - h.length / 2, h.width, h.length);
             p.drawRoundedRect(slot, h.width / 2, h.width / 2);
             // The two drill centres of the round ends.
-            const double reach = h.length / 2 - h.width / 2;
+            const double reach = roundEndReach(h.length, h.width);
             p.setPen(pen(0.08));
             cross(p, QPointF(c.x(), c.y() - reach), std::max(0.8, h.width));
             cross(p, QPointF(c.x(), c.y() + reach), std::max(0.8, h.width));

@@ -6,7 +6,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 namespace quindra {
 
@@ -16,37 +19,97 @@ namespace {
 
 QString said(const char *text) { return translated("Dima", text); }
 
-constexpr double rowHeight = 4.2;    // mm, a grid row
+constexpr double rowHeight = 4.2;    // mm, a grid row of one line
+constexpr double linePitch = 2.9;    // mm between the lines of a cell
 constexpr double headingHeight = 6;  // mm
 constexpr double noteLine = 3.3;     // mm
 constexpr double cellPadding = 1.2;  // mm from a cell's left border to its text
 constexpr double baselineDrop = 3.0; // mm from a row's top to its text's baseline
 
-// Column widths of the three grids, mm; each adds up to the table's width or less.
-constexpr std::array<double, 6> slotColumns{16, 33, 33, 33, 16, 33};
-constexpr std::array<double, 3> holeColumns{40, 62, 62};
-constexpr std::array<double, 2> sizeColumns{102, 62};
+// A column of the slot grid: its heading, its width in mm, and whether it
+// holds a length, written in mm with inches in brackets (its heading ends
+// in the units). The widths add up to the table's width.
+struct SlotColumn {
+    const char *heading;
+    double width;
+    bool length;
+};
+constexpr SlotColumn slotColumns[] = {
+    {QT_TRANSLATE_NOOP("Dima", "Fessura"), 11, false},
+    {QT_TRANSLATE_NOOP("Dima", "Asse"), 27, true},
+    {QT_TRANSLATE_NOOP("Dima", "Estremo esterno superiore"), 27, true},
+    {QT_TRANSLATE_NOOP("Dima", "Estremo esterno inferiore"), 27, true},
+    {QT_TRANSLATE_NOOP("Dima", "Centro estremo superiore (croce)"), 27, true},
+    {QT_TRANSLATE_NOOP("Dima", "Centro estremo inferiore (croce)"), 27, true},
+    {QT_TRANSLATE_NOOP("Dima", "Lato"), 10, false},
+    {QT_TRANSLATE_NOOP("Dima", "Distanza dall'asse"), 19, true},
+};
+
+constexpr double slotGridWidth() {
+    double width = 0;
+    for (const SlotColumn &c : slotColumns)
+        width += c.width;
+    return width;
+}
+static_assert(slotGridWidth() == tableWidth);
+
+// Column widths of the other two grids, mm; each adds up to the table's width.
+constexpr std::array<double, 3> holeColumns{45, 65, 65};
+constexpr std::array<double, 2> sizeColumns{110, 65};
+
+// A grid row's cells, each its lines of text.
+using Cells = std::vector<QStringList>;
+
+Cells oneLineEach(const QStringList &texts) {
+    Cells cells;
+    for (const QString &t : texts)
+        cells.push_back({t});
+    return cells;
+}
 
 QString mmIn(double v, char separator) {
     return number(v, separator) + QStringLiteral(" mm (") + number(inches(v), separator) + QStringLiteral(" in)");
 }
 
-QStringList slotHeader() {
-    return {said(QT_TRANSLATE_NOOP("Dima", "Fessura")),
-            said(QT_TRANSLATE_NOOP("Dima", "Asse")),
-            said(QT_TRANSLATE_NOOP("Dima", "Estremo superiore")),
-            said(QT_TRANSLATE_NOOP("Dima", "Estremo inferiore")),
-            said(QT_TRANSLATE_NOOP("Dima", "Lato")),
-            said(QT_TRANSLATE_NOOP("Dima", "Distanza dall'asse"))};
+std::vector<double> slotWidths() {
+    std::vector<double> widths;
+    for (const SlotColumn &c : slotColumns)
+        widths.push_back(c.width);
+    return widths;
 }
 
-QStringList slotCells(const SlotRow &s, char sep) {
-    return {QString::number(s.number),
-            mmIn(s.axis, sep),
-            mmIn(s.upperEnd, sep),
-            mmIn(s.lowerEnd, sep),
-            said(s.side == Side::right ? QT_TRANSLATE_NOOP("Dima", "destra") : QT_TRANSLATE_NOOP("Dima", "sinistra")),
-            mmIn(s.offset, sep)};
+// The slot grid's header: each heading cut to its column, the units under
+// those of a length.
+Cells slotHeader() {
+    Cells cells;
+    for (const SlotColumn &c : slotColumns) {
+        QStringList lines = wrap(said(c.heading), smallText, c.width - 2 * cellPadding, true);
+        if (c.length)
+            lines << QStringLiteral("mm (in)");
+        cells.push_back(lines);
+    }
+    return cells;
+}
+
+// How high a row of these cells is, mm.
+double rowHeightOf(const Cells &cells) {
+    qsizetype lines = 1;
+    for (const QStringList &cell : cells)
+        lines = std::max(lines, cell.size());
+    return rowHeight + static_cast<double>(lines - 1) * linePitch;
+}
+
+// A length of the slot grid: mm, then inches in brackets, as its heading says.
+QString mmBracketIn(double v, char separator) {
+    return number(v, separator) + QStringLiteral(" (") + number(inches(v), separator) + QStringLiteral(")");
+}
+
+Cells slotCells(const SlotRow &s, char sep) {
+    return oneLineEach(
+        {QString::number(s.number), mmBracketIn(s.axis, sep), mmBracketIn(s.upperEnd, sep),
+         mmBracketIn(s.lowerEnd, sep), mmBracketIn(s.upperCentre, sep), mmBracketIn(s.lowerCentre, sep),
+         said(s.side == Side::right ? QT_TRANSLATE_NOOP("Dima", "destra") : QT_TRANSLATE_NOOP("Dima", "sinistra")),
+         mmBracketIn(s.offset, sep)});
 }
 
 QStringList holeHeader() {
@@ -81,17 +144,18 @@ QStringList sizeCells(const DrillingTemplate &d, int row, char sep) {
     return {said(s.what), mmIn(d.*s.value, sep)};
 }
 
-// One grid row: its cells' borders and texts.
-template <std::size_t N>
-void gridRow(QPainter &p, QPointF at, const std::array<double, N> &columns, const QStringList &cells, bool header) {
+// One grid row: its cells' borders and lines of text.
+void gridRow(QPainter &p, QPointF at, std::span<const double> columns, const Cells &cells, bool header) {
+    const double height = rowHeightOf(cells);
     double x = at.x();
     p.setPen(pen(header ? 0.25 : 0.12));
     p.setBrush(Qt::NoBrush);
-    for (std::size_t c = 0; c < N; ++c) {
-        p.drawRect(QRectF(x, at.y(), columns[c], rowHeight));
-        if (static_cast<qsizetype>(c) < cells.size())
-            text(p, QPointF(x + cellPadding, at.y() + baselineDrop), cells[static_cast<qsizetype>(c)], smallText,
-                 header);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        p.drawRect(QRectF(x, at.y(), columns[c], height));
+        if (c < cells.size())
+            for (qsizetype line = 0; line < cells[c].size(); ++line)
+                text(p, QPointF(x + cellPadding, at.y() + baselineDrop + static_cast<double>(line) * linePitch),
+                     cells[c][line], smallText, header);
         x += columns[c];
     }
 }
@@ -103,7 +167,7 @@ std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts
                      said(QT_TRANSLATE_NOOP("Dima", "Fessure, dal bordo superiore della guida - ")) +
                          QString::fromStdString(d.count),
                      headingHeight});
-    items.push_back({K::slotHeader, 0, {}, rowHeight});
+    items.push_back({K::slotHeader, 0, {}, rowHeightOf(slotHeader())});
     for (std::size_t i = 0; i < d.slots.size(); ++i)
         items.push_back({K::slotRow, static_cast<int>(i), {}, rowHeight});
     items.push_back({K::gap, 0, {}, 3});
@@ -122,6 +186,10 @@ std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts
     items.push_back({K::heading, 0, said(QT_TRANSLATE_NOOP("Dima", "Note")), headingHeight});
     QStringList notes{said(QT_TRANSLATE_NOOP("Dima", "Allineamento: ")) + QString::fromStdString(d.alignment) +
                       QStringLiteral(". ") + QString::fromStdString(d.slotOne)};
+    notes << said(QT_TRANSLATE_NOOP("Dima", "Estremo esterno: dove finisce la fessura. Centro estremo: il centro "
+                                            "del suo estremo tondo, mezza larghezza della fessura più all'interno; "
+                                            "lì stanno le croci da bulinare e lì si ferma l'asse di una fresa larga "
+                                            "quanto la fessura."));
     for (const std::string &note : d.notes)
         notes << QString::fromStdString(note);
     notes << said(QT_TRANSLATE_NOOP("Dima", "Le fessure dispari stanno a destra dell'asse, le pari a sinistra, "
@@ -140,7 +208,7 @@ std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts
 std::optional<TableItem> headerOf(TableItem::Kind kind) {
     using K = TableItem::Kind;
     switch (kind) {
-    case K::slotRow: return TableItem{K::slotHeader, 0, {}, rowHeight};
+    case K::slotRow: return TableItem{K::slotHeader, 0, {}, rowHeightOf(slotHeader())};
     case K::holeRow: return TableItem{K::holeHeader, 0, {}, rowHeight};
     case K::sizeRow: return TableItem{K::sizeHeader, 0, {}, rowHeight};
     default: return std::nullopt;
@@ -180,14 +248,14 @@ void paintTableItems(QPainter &p, const DrillingTemplate &d, const TemplateTexts
         switch (item.kind) {
         case K::heading: text(p, QPointF(at.x(), y + 4.2), item.text, textSize, true); break;
         case K::note: text(p, QPointF(at.x(), y + 2.6), item.text, smallText); break;
-        case K::slotHeader: gridRow(p, row, slotColumns, slotHeader(), true); break;
+        case K::slotHeader: gridRow(p, row, slotWidths(), slotHeader(), true); break;
         case K::slotRow:
-            gridRow(p, row, slotColumns, slotCells(d.slots[static_cast<std::size_t>(item.row)], sep), false);
+            gridRow(p, row, slotWidths(), slotCells(d.slots[static_cast<std::size_t>(item.row)], sep), false);
             break;
-        case K::holeHeader: gridRow(p, row, holeColumns, holeHeader(), true); break;
-        case K::holeRow: gridRow(p, row, holeColumns, holeCells(d, item.row, sep), false); break;
-        case K::sizeHeader: gridRow(p, row, sizeColumns, sizeHeader(), true); break;
-        case K::sizeRow: gridRow(p, row, sizeColumns, sizeCells(d, item.row, sep), false); break;
+        case K::holeHeader: gridRow(p, row, holeColumns, oneLineEach(holeHeader()), true); break;
+        case K::holeRow: gridRow(p, row, holeColumns, oneLineEach(holeCells(d, item.row, sep)), false); break;
+        case K::sizeHeader: gridRow(p, row, sizeColumns, oneLineEach(sizeHeader()), true); break;
+        case K::sizeRow: gridRow(p, row, sizeColumns, oneLineEach(sizeCells(d, item.row, sep)), false); break;
         case K::gap: break;
         }
         y += item.height;

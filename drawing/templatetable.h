@@ -1,5 +1,6 @@
 // The table pages of the drilling template: the slots in a grid with a
-// header row (axis, both ends, side and offset, in mm and inches), the
+// header row (axis, both outer ends, the centres of both round ends where
+// the drilling crosses are, side and offset, in mm and inches), the
 // launcher and the screws, the sizes of the holes, then the notes and the
 // band check's warnings. A long antenna's table runs over several pages,
 // each grid's header row repeated at the top of the next.
@@ -24,8 +25,9 @@ struct TableItem {
     double height = 0; // mm
 };
 
-// How wide the grids are, mm: the table pages' text is wrapped to it.
-inline constexpr double tableWidth = 164;
+// How wide the grids are, mm: the table pages' text is wrapped to it. An
+// A4 page has this much right of the upright calibration bar's room.
+inline constexpr double tableWidth = 175;
 
 // The table's items cut into pages of `height` mm each.
 std::vector<std::vector<TableItem>> tablePages(const DrillingTemplate &drawing, const TemplateTexts &texts,

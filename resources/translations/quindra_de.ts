@@ -670,14 +670,6 @@
         <translation>Achse</translation>
     </message>
     <message>
-        <source>Estremo superiore</source>
-        <translation>Oberes Ende</translation>
-    </message>
-    <message>
-        <source>Estremo inferiore</source>
-        <translation>Unteres Ende</translation>
-    </message>
-    <message>
         <source>Lato</source>
         <translation>Seite</translation>
     </message>
@@ -838,10 +830,6 @@
         <translation>Keine vollständige Berechnung: Die Schablone entsteht nach einer gelungenen Berechnung.</translation>
     </message>
     <message>
-        <source>Estremi</source>
-        <translation>Enden</translation>
-    </message>
-    <message>
         <source>Lato, distanza
 dall&apos;asse</source>
         <translation>Seite, Abstand
@@ -882,6 +870,38 @@ zur Achse</translation>
     <message>
         <source>La stampa della dima non è riuscita</source>
         <translation>Das Drucken der Schablone ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Estremo esterno superiore</source>
+        <translation>Oberes Ende außen</translation>
+    </message>
+    <message>
+        <source>Estremo esterno inferiore</source>
+        <translation>Unteres Ende außen</translation>
+    </message>
+    <message>
+        <source>Centro estremo superiore (croce)</source>
+        <translation>Mitte oberes Ende (Kreuz)</translation>
+    </message>
+    <message>
+        <source>Centro estremo inferiore (croce)</source>
+        <translation>Mitte unteres Ende (Kreuz)</translation>
+    </message>
+    <message>
+        <source>Estremo esterno: dove finisce la fessura. Centro estremo: il centro del suo estremo tondo, mezza larghezza della fessura più all&apos;interno; lì stanno le croci da bulinare e lì si ferma l&apos;asse di una fresa larga quanto la fessura.</source>
+        <translation>Ende außen: wo der Schlitz aufhört. Mitte Ende: der Mittelpunkt seines runden Endes, eine halbe Schlitzbreite weiter innen; dort sitzen die Körnerkreuze, und dort hält die Achse eines Fräsers von Schlitzbreite an.</translation>
+    </message>
+    <message>
+        <source>Estremi
+esterni</source>
+        <translation>Enden
+außen</translation>
+    </message>
+    <message>
+        <source>Centri
+(croci)</source>
+        <translation>Mitten
+(Kreuze)</translation>
     </message>
 </context>
 <context>
@@ -1764,12 +1784,6 @@ zur Achse</translation>
 <context>
     <name>Tabella</name>
     <message>
-        <source>Fessure, dal bordo superiore della guida
-n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in</source>
-        <translation>Schlitze, ab der Oberkante des Hohlleiters
-Nr.	Achse mm	Achse Zoll	oberes Ende mm	oberes Ende Zoll	unteres Ende mm	unteres Ende Zoll	Seite	Abstand zur Achse mm	Abstand zur Achse Zoll</translation>
-    </message>
-    <message>
         <source>destra</source>
         <translation>rechts</translation>
     </message>
@@ -1782,6 +1796,12 @@ Nr.	Achse mm	Achse Zoll	oberes Ende mm	oberes Ende Zoll	unteres Ende mm	unteres 
 foro	asse mm	asse in</source>
         <translation>Einkoppelstift und Schrauben, ab der Unterkante des Hohlleiters
 Bohrung	Achse mm	Achse Zoll</translation>
+    </message>
+    <message>
+        <source>Fessure, dal bordo superiore della guida
+n.	asse mm	asse in	estremo esterno superiore mm	estremo esterno superiore in	estremo esterno inferiore mm	estremo esterno inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in	centro estremo superiore mm	centro estremo superiore in	centro estremo inferiore mm	centro estremo inferiore in</source>
+        <translation>Schlitze, ab der Oberkante des Hohlleiters
+Nr.	Achse mm	Achse Zoll	oberes Ende außen mm	oberes Ende außen Zoll	unteres Ende außen mm	unteres Ende außen Zoll	Seite	Abstand zur Achse mm	Abstand zur Achse Zoll	Mitte oberes Ende mm	Mitte oberes Ende Zoll	Mitte unteres Ende mm	Mitte unteres Ende Zoll</translation>
     </message>
 </context>
 <context>
@@ -1879,25 +1899,6 @@ das Fenster ihn nach dem Laden der Datei ausführt. --save schreibt die
 Entwurfsdatei, die das Fenster für diese Eingaben speichern würde, und
 berechnet nichts; es folgt nie einem Verweis aus dem Ordner der Datei hinaus
 und schreibt über eine Datei ohne Entwurf nur mit --overwrite.</translation>
-    </message>
-    <message>
-        <source>--table adds the slot table of the drilling template: every slot&apos;s axis
-and ends from the top edge of the guide, its side and offset, then the
-launcher and the tuning screws from the bottom edge (mm). --template writes
-the drilling template at true scale: a PDF of pages to print at 100 %, or
-an SVG drawing; --length gives the piece of guide (one strip instead of two
-templates), --wall its wall thickness (the outer edges are drawn too).
-Every run checks the band: warnings go to standard error as lines starting
-with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
-        <translation>--table fügt die Schlitztabelle der Bohrschablone hinzu: Achse und Enden jedes
-Schlitzes ab der Oberkante des Hohlleiters, seine Seite und sein Versatz, dann
-der Einkoppelstift und die Abstimmschrauben ab der Unterkante (mm). --template
-schreibt die Bohrschablone in wahrer Größe: ein PDF mit Seiten zum Druck mit
-100 % oder eine SVG-Zeichnung; --length gibt das Hohlleiterstück an (ein
-Streifen statt zweier Schablonen), --wall seine Wandstärke (die Außenkanten
-werden mitgezeichnet). Jeder Lauf prüft das Band: Warnungen gehen auf die
-Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins JSON als
-&quot;checks&quot;.</translation>
     </message>
     <message>
         <source>--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT
@@ -2297,6 +2298,27 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
     <message>
         <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
         <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
+    </message>
+    <message>
+        <source>--table adds the slot table of the drilling template: every slot&apos;s axis,
+outer ends and the centres of its round ends (where the drilling crosses
+are) from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
+        <translation>--table fügt die Schlitztabelle der Bohrschablone hinzu: Achse, äußere Enden
+und Mittelpunkte der runden Enden (dort sitzen die Bohrkreuze) jedes Schlitzes
+ab der Oberkante des Hohlleiters, seine Seite und sein Versatz, dann der
+Einkoppelstift und die Abstimmschrauben ab der Unterkante (mm). --template
+schreibt die Bohrschablone in wahrer Größe: ein PDF mit Seiten zum Druck mit
+100 % oder eine SVG-Zeichnung; --length gibt das Hohlleiterstück an (ein
+Streifen statt zweier Schablonen), --wall seine Wandstärke (die Außenkanten
+werden mitgezeichnet). Jeder Lauf prüft das Band: Warnungen gehen auf die
+Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins JSON als
+&quot;checks&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -670,14 +670,6 @@
         <translation>Axis</translation>
     </message>
     <message>
-        <source>Estremo superiore</source>
-        <translation>Upper end</translation>
-    </message>
-    <message>
-        <source>Estremo inferiore</source>
-        <translation>Lower end</translation>
-    </message>
-    <message>
         <source>Lato</source>
         <translation>Side</translation>
     </message>
@@ -838,10 +830,6 @@
         <translation>No completed calculation: the template is drawn after a successful calculation.</translation>
     </message>
     <message>
-        <source>Estremi</source>
-        <translation>Ends</translation>
-    </message>
-    <message>
         <source>Lato, distanza
 dall&apos;asse</source>
         <translation>Side, offset
@@ -882,6 +870,38 @@ from axis</translation>
     <message>
         <source>La stampa della dima non è riuscita</source>
         <translation>Printing the template failed</translation>
+    </message>
+    <message>
+        <source>Estremo esterno superiore</source>
+        <translation>Outer upper end</translation>
+    </message>
+    <message>
+        <source>Estremo esterno inferiore</source>
+        <translation>Outer lower end</translation>
+    </message>
+    <message>
+        <source>Centro estremo superiore (croce)</source>
+        <translation>Upper end centre (cross)</translation>
+    </message>
+    <message>
+        <source>Centro estremo inferiore (croce)</source>
+        <translation>Lower end centre (cross)</translation>
+    </message>
+    <message>
+        <source>Estremo esterno: dove finisce la fessura. Centro estremo: il centro del suo estremo tondo, mezza larghezza della fessura più all&apos;interno; lì stanno le croci da bulinare e lì si ferma l&apos;asse di una fresa larga quanto la fessura.</source>
+        <translation>Outer end: where the slot ends. End centre: the centre of its round end, half the slot&apos;s width further in; the crosses to centre-punch are there, and there the axis of a cutter as wide as the slot stops.</translation>
+    </message>
+    <message>
+        <source>Estremi
+esterni</source>
+        <translation>Outer
+ends</translation>
+    </message>
+    <message>
+        <source>Centri
+(croci)</source>
+        <translation>Centres
+(crosses)</translation>
     </message>
 </context>
 <context>
@@ -1764,12 +1784,6 @@ from axis</translation>
 <context>
     <name>Tabella</name>
     <message>
-        <source>Fessure, dal bordo superiore della guida
-n.	asse mm	asse in	estremo superiore mm	estremo superiore in	estremo inferiore mm	estremo inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in</source>
-        <translation>Slots, from the top edge of the guide
-no.	axis mm	axis in	upper end mm	upper end in	lower end mm	lower end in	side	offset from axis mm	offset from axis in</translation>
-    </message>
-    <message>
         <source>destra</source>
         <translation>right</translation>
     </message>
@@ -1782,6 +1796,12 @@ no.	axis mm	axis in	upper end mm	upper end in	lower end mm	lower end in	side	off
 foro	asse mm	asse in</source>
         <translation>Launcher and screws, from the bottom edge of the guide
 hole	axis mm	axis in</translation>
+    </message>
+    <message>
+        <source>Fessure, dal bordo superiore della guida
+n.	asse mm	asse in	estremo esterno superiore mm	estremo esterno superiore in	estremo esterno inferiore mm	estremo esterno inferiore in	lato	distanza dall&apos;asse mm	distanza dall&apos;asse in	centro estremo superiore mm	centro estremo superiore in	centro estremo inferiore mm	centro estremo inferiore in</source>
+        <translation>Slots, from the top edge of the guide
+no.	axis mm	axis in	outer upper end mm	outer upper end in	outer lower end mm	outer lower end in	side	offset from axis mm	offset from axis in	upper end centre mm	upper end centre in	lower end centre mm	lower end centre in</translation>
     </message>
 </context>
 <context>
@@ -1878,24 +1898,6 @@ after loading the file. --save writes the design file that the window would
 save for those inputs and runs nothing; it never follows a link out of the
 file&apos;s folder, and writes over a file that holds no design only with
 --overwrite.</translation>
-    </message>
-    <message>
-        <source>--table adds the slot table of the drilling template: every slot&apos;s axis
-and ends from the top edge of the guide, its side and offset, then the
-launcher and the tuning screws from the bottom edge (mm). --template writes
-the drilling template at true scale: a PDF of pages to print at 100 %, or
-an SVG drawing; --length gives the piece of guide (one strip instead of two
-templates), --wall its wall thickness (the outer edges are drawn too).
-Every run checks the band: warnings go to standard error as lines starting
-with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
-        <translation>--table adds the slot table of the drilling template: every slot&apos;s axis
-and ends from the top edge of the guide, its side and offset, then the
-launcher and the tuning screws from the bottom edge (mm). --template writes
-the drilling template at true scale: a PDF of pages to print at 100 %, or
-an SVG drawing; --length gives the piece of guide (one strip instead of two
-templates), --wall its wall thickness (the outer edges are drawn too).
-Every run checks the band: warnings go to standard error as lines starting
-with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
     </message>
     <message>
         <source>--batch reads one design a line from standard input (FREQUENCY WIDTH HEIGHT
@@ -2284,6 +2286,26 @@ free is refused before it runs, with its size.</translation>
     <message>
         <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
         <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
+    </message>
+    <message>
+        <source>--table adds the slot table of the drilling template: every slot&apos;s axis,
+outer ends and the centres of its round ends (where the drilling crosses
+are) from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</source>
+        <translation>--table adds the slot table of the drilling template: every slot&apos;s axis,
+outer ends and the centres of its round ends (where the drilling crosses
+are) from the top edge of the guide, its side and offset, then the
+launcher and the tuning screws from the bottom edge (mm). --template writes
+the drilling template at true scale: a PDF of pages to print at 100 %, or
+an SVG drawing; --length gives the piece of guide (one strip instead of two
+templates), --wall its wall thickness (the outer edges are drawn too).
+Every run checks the band: warnings go to standard error as lines starting
+with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,57 @@ TEST(DrillingTemplate, SlotsOfTheFirstWorkedExample) {
     }
 }
 
+// The crosses a builder centre-punches are the centres of the round ends,
+// half a slot's width inside its outer ends, never the ends themselves.
+TEST(DrillingTemplate, TheCentresOfTheRoundEnds) {
+    struct Case {
+        const char *what;
+        Design design;
+        SlotFaces faces;
+        double width;                    // mm, the slot's, by hand
+        const char *upper, *lower;       // slot 1's outer ends, by hand: axis ∓ length / 2
+        const char *upperMid, *lowerMid; // slot 1's centres, by hand: those ± width / 2
+    };
+    const Case cases[] = {
+        {"WR90 at 10 GHz, 16 slots", SetWR90(), SlotFaces::one, 0.6, "22.54125", "37.09125", "22.84125", "36.79125"},
+        {"WR90 at 10 GHz, 16 slots on both faces", SetWR90(), SlotFaces::both, 0.6, "22.54125", "37.09125", "22.84125",
+         "36.79125"},
+        {"WR340 at 2.6 GHz, 12 slots", run("2.6", "86.36", "43.18", "12", 2), SlotFaces::one, 2.3, "88.31575",
+         "144.27575", "89.46575", "143.12575"},
+        {"WR187 at 4 GHz, 8 slots", run("4", "47.55", "22.15", "8", 5), SlotFaces::one, 1.5, "73.3", "109.67", "74.05",
+         "108.92"},
+        {"WR42 at 24 GHz, 24 slots", run("24", "10.668", "4.318", "24", 10), SlotFaces::one, 0.25, "8.538", "14.598",
+         "8.663", "14.473"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TemplateOutcome t = makeTemplate(c.design, {.faces = c.faces});
+        ASSERT_TRUE(t.drawing) << t.refusal;
+        ASSERT_FALSE(t.drawing->slots.empty());
+        EXPECT_EQ(t.drawing->slotWidth, c.width);
+        const SlotRow &first = t.drawing->slots.front();
+        EXPECT_EQ(mm(first.upperEnd), c.upper);
+        EXPECT_EQ(mm(first.lowerEnd), c.lower);
+        EXPECT_EQ(mm(first.upperCentre), c.upperMid);
+        EXPECT_EQ(mm(first.lowerCentre), c.lowerMid);
+        const double length = t.drawing->slotLength;
+        for (const SlotRow &s : t.drawing->slots) {
+            SCOPED_TRACE(s.number);
+            // End ± width / 2, and so length − width apart, each round end's centre as far from the axis.
+            EXPECT_NEAR(s.upperCentre, s.upperEnd + c.width / 2, 1e-9);
+            EXPECT_NEAR(s.lowerCentre, s.lowerEnd - c.width / 2, 1e-9);
+            EXPECT_NEAR(s.lowerCentre - s.upperCentre, length - c.width, 1e-9);
+            EXPECT_NEAR(s.axis - s.upperCentre, roundEndReach(length, c.width), 1e-9);
+            EXPECT_NEAR(s.lowerCentre - s.axis, roundEndReach(length, c.width), 1e-9);
+            // Inside the slot, on either side of its axis.
+            EXPECT_LT(s.upperEnd, s.upperCentre);
+            EXPECT_LT(s.upperCentre, s.axis);
+            EXPECT_LT(s.axis, s.lowerCentre);
+            EXPECT_LT(s.lowerCentre, s.lowerEnd);
+        }
+    }
+}
+
 TEST(DrillingTemplate, LauncherAndScrewsFromTheBottomEdge) {
     const Design d = SetWR90();
     const TemplateOutcome t = makeTemplate(d, {});

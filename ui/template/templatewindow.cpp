@@ -79,15 +79,15 @@ private:
 
 namespace {
 
-// The window at its smallest, in twips; the drawing and the table take what
-// more the user gives it.
-constexpr int formWidth = 12000;
+// The window at its smallest, in twips (wide enough for the table's five
+// columns); the drawing and the table take what more the user gives it.
+constexpr int formWidth = 13200;
 constexpr int formHeight = 8295;
 constexpr int edgeRoom = 120; // twips between the grid or the drawing and the window's edge
 
 // clang-format off
 constexpr Place templatePlaces[] = {
-    {.name = "Label1",   .left = 120,  .top = 120,  .width = 11760, .height = 315},
+    {.name = "Label1",   .left = 120,  .top = 120,  .width = 12960, .height = 315},
     {.name = "Label2",   .left = 120,  .top = 600,  .width = 3375,  .height = 255},
     {.name = "Combo1",   .left = 120,  .top = 870,  .width = 3375,  .height = 315},
     {.name = "Label3",   .left = 120,  .top = 1320, .width = 3375,  .height = 255},
@@ -104,7 +104,7 @@ constexpr Place templatePlaces[] = {
     {.name = "Picture1", .left = 3720, .top = 600,  .width = 2880,  .height = 7080},
     {.name = "Command5", .left = 3720, .top = 7800, .width = 1335,  .height = 375},
     {.name = "Command6", .left = 5265, .top = 7800, .width = 1335,  .height = 375},
-    {.name = "Grid1",    .left = 6720, .top = 600,  .width = 5160,  .height = 7575},
+    {.name = "Grid1",    .left = 6720, .top = 600,  .width = 6360,  .height = 7575},
 };
 // clang-format on
 
@@ -250,10 +250,14 @@ void TemplateWindow::redraw() {
     enableOutputs();
 
     slotTable_->clear();
-    slotTable_->setColumnCount(4);
-    slotTable_->setHorizontalHeaderLabels(
-        {said(QT_TRANSLATE_NOOP("Dima", "Foro")), said(QT_TRANSLATE_NOOP("Dima", "Asse")),
-         said(QT_TRANSLATE_NOOP("Dima", "Estremi")), said(QT_TRANSLATE_NOOP("Dima", "Lato, distanza\ndall'asse"))});
+    // The outer ends, then (last, so that the columns before keep their
+    // places) the centres of the round ends, where the drilling crosses are.
+    slotTable_->setColumnCount(5);
+    slotTable_->setHorizontalHeaderLabels({said(QT_TRANSLATE_NOOP("Dima", "Foro")),
+                                           said(QT_TRANSLATE_NOOP("Dima", "Asse")),
+                                           said(QT_TRANSLATE_NOOP("Dima", "Estremi\nesterni")),
+                                           said(QT_TRANSLATE_NOOP("Dima", "Lato, distanza\ndall'asse")),
+                                           said(QT_TRANSLATE_NOOP("Dima", "Centri\n(croci)"))});
     slotTable_->setRowCount(0);
     if (!drawing_)
         return;
@@ -272,7 +276,8 @@ void TemplateWindow::redraw() {
         add({said(QT_TRANSLATE_NOOP("Dima", "Fessura %1")).arg(s.number), mmIn(s.axis),
              mm(s.upperEnd) + QStringLiteral("\n") + mm(s.lowerEnd),
              said(s.side == Side::right ? QT_TRANSLATE_NOOP("Dima", "destra") : QT_TRANSLATE_NOOP("Dima", "sinistra")) +
-                 QStringLiteral("\n") + mm(s.offset)});
+                 QStringLiteral("\n") + mm(s.offset),
+             mm(s.upperCentre) + QStringLiteral("\n") + mm(s.lowerCentre)});
     add({said(QT_TRANSLATE_NOOP("Dima", "Dal bordo inferiore"))});
     for (const BottomRow &b : drawing_->bottom)
         add({QString::fromStdString(b.name), mmIn(b.axis)});

@@ -207,6 +207,43 @@ private Q_SLOTS:
         QVERIFY(!control<QPushButton>("Command1")->isEnabled());
     }
 
+    // The ends are the slot's outer ends; the crosses a builder punches are
+    // the centres of its round ends, half the slot's width further in, in
+    // a column of their own after those the table had.
+    void theTableNamesTheOuterEndsAndTheCrosses_data() {
+        QTest::addColumn<int>("guide");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("slots");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("ends");
+        QTest::addColumn<QString>("centres");
+        // By hand: the outer ends ± 0.6 / 2 (WR90), ± 1.5 / 2 (WR187).
+        QTest::newRow("WR90 10 GHz, slot 1") << 8 << "10" << 7 << 1 << "22.54125 mm\n37.09125 mm"
+                                             << "22.84125 mm\n36.79125 mm";
+        QTest::newRow("WR90 10 GHz, slot 16") << 8 << "10" << 7 << 16 << "320.70375 mm\n335.25375 mm"
+                                              << "321.00375 mm\n334.95375 mm";
+        QTest::newRow("WR187 4 GHz, slot 1") << 5 << "4" << 3 << 1 << "73.3 mm\n109.67 mm"
+                                             << "74.05 mm\n108.92 mm";
+    }
+    void theTableNamesTheOuterEndsAndTheCrosses() {
+        QFETCH(int, guide);
+        QFETCH(QString, frequency);
+        QFETCH(int, slots);
+        QFETCH(int, row);
+        QFETCH(QString, ends);
+        QFETCH(QString, centres);
+        calculate(guide, frequency.toLatin1().constData(), slots);
+        menu("DimaForatura");
+        auto *grid = control<QTableWidget>("Grid1");
+        QCOMPARE(grid->columnCount(), 5);
+        QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Estremi\nesterni"));
+        QCOMPARE(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Lato, distanza\ndall'asse"));
+        QCOMPARE(grid->horizontalHeaderItem(4)->text(), QStringLiteral("Centri\n(croci)"));
+        QCOMPARE(cell(row, 0), QStringLiteral("Fessura %1").arg(row));
+        QCOMPARE(cell(row, 2), ends);
+        QCOMPARE(cell(row, 4), centres);
+    }
+
     void theTableShowsAllItsColumnsAndGrowsWithTheWindow() {
         calculate(8, "10", 11); // WR90, 10 GHz, 24 slots
         menu("DimaForatura");

@@ -986,6 +986,10 @@ zur Achse</translation>
         <source>Impossibile salvare la cartella di lavoro nel file %1: %2</source>
         <translation>Der Arbeitsordner kann nicht in der Datei %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Nessuna cartella home: la variabile HOME non è impostata o non è un percorso completo</source>
+        <translation>Kein Home-Ordner: die Variable HOME ist nicht gesetzt oder kein vollständiger Pfad</translation>
+    </message>
 </context>
 <context>
     <name>Finestre</name>
@@ -1227,6 +1231,10 @@ zur Achse</translation>
     <message>
         <source>La stampa sulla stampante %1 non è riuscita</source>
         <translation>Das Drucken auf dem Drucker %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source> - La Cartella di Lavoro non è disponibile: i File non possono essere salvati</source>
+        <translation> - Der Arbeitsordner ist nicht verfügbar: Dateien können nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

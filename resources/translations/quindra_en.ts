@@ -986,6 +986,10 @@ from axis</translation>
         <source>Impossibile salvare la cartella di lavoro nel file %1: %2</source>
         <translation>Cannot save the working folder in the file %1: %2</translation>
     </message>
+    <message>
+        <source>Nessuna cartella home: la variabile HOME non è impostata o non è un percorso completo</source>
+        <translation>No home folder: the variable HOME is not set or is not a full path</translation>
+    </message>
 </context>
 <context>
     <name>Finestre</name>
@@ -1227,6 +1231,10 @@ from axis</translation>
     <message>
         <source>La stampa sulla stampante %1 non è riuscita</source>
         <translation>Printing on the printer %1 failed</translation>
+    </message>
+    <message>
+        <source> - La Cartella di Lavoro non è disponibile: i File non possono essere salvati</source>
+        <translation> - The working folder is not available: files cannot be saved</translation>
     </message>
 </context>
 <context>

@@ -2282,5 +2282,46 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
         <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
         <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
     </message>
+    <message>
+        <source>Usage:
+  quindra [--lang it|en|de] [FILE.dat]
+  quindra -h | --help
+</source>
+        <translation>Verwendung:
+  quindra [--lang it|en|de] [DATEI.dat]
+  quindra -h | --help
+</translation>
+    </message>
+    <message>
+        <source>Opens the Quindra window, which dimensions a slotted-waveguide antenna; with
+FILE.dat it loads that design file into the window.
+
+Options:
+  --lang it|en|de   the language of this run: Italian, English or German;
+                    without it the language last chosen in the window, Italian
+                    at first
+  -h, --help        this text
+The toolkit&apos;s own options (-platform, -style ...) are taken too.
+
+Exit status: 0 the window was closed, or this text; 2 a usage error.
+</source>
+        <translation>Öffnet das Fenster von Quindra, das eine Schlitzhohlleiterantenne bemisst; mit
+DATEI.dat lädt es diese Entwurfsdatei in das Fenster.
+
+Optionen:
+  --lang it|en|de   die Sprache dieses Laufs: Italienisch, Englisch oder
+                    Deutsch; ohne sie die zuletzt im Fenster gewählte Sprache,
+                    anfangs Italienisch
+  -h, --help        dieser Text
+Die eigenen Optionen des Toolkits (-platform, -style ...) gelten auch.
+
+Rückgabewert: 0 das Fenster wurde geschlossen, oder dieser Text; 2 ein Fehler
+in der Verwendung.
+</translation>
+    </message>
+    <message>
+        <source>one design file at a time</source>
+        <translation>eine Entwurfsdatei auf einmal</translation>
+    </message>
 </context>
 </TS>

@@ -2269,5 +2269,45 @@ free is refused before it runs, with its size.</translation>
         <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
         <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
     </message>
+    <message>
+        <source>Usage:
+  quindra [--lang it|en|de] [FILE.dat]
+  quindra -h | --help
+</source>
+        <translation>Usage:
+  quindra [--lang it|en|de] [FILE.dat]
+  quindra -h | --help
+</translation>
+    </message>
+    <message>
+        <source>Opens the Quindra window, which dimensions a slotted-waveguide antenna; with
+FILE.dat it loads that design file into the window.
+
+Options:
+  --lang it|en|de   the language of this run: Italian, English or German;
+                    without it the language last chosen in the window, Italian
+                    at first
+  -h, --help        this text
+The toolkit&apos;s own options (-platform, -style ...) are taken too.
+
+Exit status: 0 the window was closed, or this text; 2 a usage error.
+</source>
+        <translation>Opens the Quindra window, which dimensions a slotted-waveguide antenna; with
+FILE.dat it loads that design file into the window.
+
+Options:
+  --lang it|en|de   the language of this run: Italian, English or German;
+                    without it the language last chosen in the window, Italian
+                    at first
+  -h, --help        this text
+The toolkit&apos;s own options (-platform, -style ...) are taken too.
+
+Exit status: 0 the window was closed, or this text; 2 a usage error.
+</translation>
+    </message>
+    <message>
+        <source>one design file at a time</source>
+        <translation>one design file at a time</translation>
+    </message>
 </context>
 </TS>

@@ -1373,6 +1373,13 @@ zur Achse</translation>
     </message>
 </context>
 <context>
+    <name>Modelli</name>
+    <message>
+        <source>FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida (%2 GHz): sotto di essa la guida non porta nulla</source>
+        <translation>VON von --match (%1 GHz) muss über der Grenzfrequenz des Hohlleiters liegen (%2 GHz): darunter führt der Hohlleiter nichts</translation>
+    </message>
+</context>
+<context>
     <name>Progetto</name>
     <message>
         <source>a %1 GHz la guida non è più monomodo: sopra %2 GHz si propaga anche il modo %3, e il progetto non vale più</source>
@@ -1802,6 +1809,10 @@ Bohrung	Achse mm	Achse in</translation>
         <source>Spostamento della risonanza per l&apos;errore sulla lunghezza delle fessure in MHz</source>
         <translation>Resonanzverschiebung durch den Schlitzlängenfehler in MHz</translation>
     </message>
+    <message>
+        <source>L&apos;errore di --tolerance deve essere un numero da 0 a meno di metà della spaziatura delle fessure (%1 mm): un errore più grande non è un errore di foratura ma un&apos;altra antenna</source>
+        <translation>Der Fehler von --tolerance muss eine Zahl von 0 bis unter dem halben Schlitzabstand (%1 mm) sein: ein größerer Fehler ist kein Bohrfehler, sondern eine andere Antenne</translation>
+    </message>
 </context>
 <context>
     <name>Uso</name>
@@ -1912,26 +1923,6 @@ Frequenzen VON + k x SCHRITT bis BIS, die übrigen Eingaben wie angegeben, und
 schreibt dieselben Zeilen. Jede Zeile trägt auch, was die theoretischen
 Modelle sagen (Schlitze auf einer Seite): patternWidth (Grad, -3 dB), sideLobe
 (dB) und vswr2Bandwidth (GHz).</translation>
-    </message>
-    <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-in --trials runs (2000; --seed makes them another reproducible set) and
-says how the VSWR, the beam and the side lobes spread. With --json each
-writes one object with its figures.</source>
-        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
-Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
-(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
-(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
-(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
-das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
-Versatz jedes Schlitzes um bis zu MM mm in --trials Läufen (2000; --seed macht
-daraus eine andere wiederholbare Reihe) und sagt, wie weit SWR, Keule und
-Nebenkeulen streuen. Mit --json schreibt jede ein Objekt mit ihren Werten.</translation>
     </message>
     <message>
         <source>Exit status: 0 completed (notices, if any, on standard error) or file
@@ -2097,10 +2088,6 @@ Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
         <translation>--csv oder --json, nicht beide</translation>
     </message>
     <message>
-        <source>unknown waveguide %1 (WR650 .. WR42)</source>
-        <translation>unbekannter Hohlleiter %1 (WR650 .. WR42)</translation>
-    </message>
-    <message>
         <source>--guide NAME takes FREQUENCY and SLOTS</source>
         <translation>--guide NAME nimmt FREQUENZ und SCHLITZE</translation>
     </message>
@@ -2203,6 +2190,10 @@ mit --replace. Ein Modell, das mehr Speicher braucht, als die Maschine frei
 hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
     </message>
     <message>
+        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
+        <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
+    </message>
+    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2223,7 +2214,8 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2259,7 +2251,8 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
   --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
                     GRAD)
   --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
-  --tolerance MM    die Toleranzen der Werkbank (--trials N, --seed S)
+  --tolerance MM    die Toleranzen der Werkbank, unter dem halben
+                    Schlitzabstand (--trials N, --seed S)
   --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
                     --no-run)
   --feed port|probe die Speisung des Lösers: ein TE10-Port oder die koaxiale
@@ -2279,8 +2272,12 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
   --version         die Version des Programms</translation>
     </message>
     <message>
-        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
-        <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
+        <source>--screw-depth takes millimetres, 0 or more</source>
+        <translation>--screw-depth nimmt Millimeter, 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>unknown waveguide %1 (the catalogue&apos;s: %2)</source>
+        <translation>unbekannter Hohlleiter %1 (die des Katalogs: %2)</translation>
     </message>
     <message>
         <source>Usage:
@@ -2322,6 +2319,30 @@ in der Verwendung.
     <message>
         <source>one design file at a time</source>
         <translation>eine Entwurfsdatei auf einmal</translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error) in --trials runs
+(2000; --seed makes them another reproducible set) and says how the VSWR,
+the beam and the side lobes spread. With --json each writes one object
+with its figures.</source>
+        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
+Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
+(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
+(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
+(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
+das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
+Versatz jedes Schlitzes um bis zu MM mm (von 0 bis unter dem halben
+Schlitzabstand, einem Viertel der Hohlleiterwellenlänge: ein größerer Fehler
+ist eine andere Antenne, kein Bohrfehler) in --trials Läufen (2000; --seed
+macht daraus eine andere wiederholbare Reihe) und sagt, wie weit SWR, Keule
+und Nebenkeulen streuen. Mit --json schreibt jede ein Objekt mit ihren Werten.</translation>
     </message>
 </context>
 </TS>

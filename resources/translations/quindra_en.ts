@@ -1373,6 +1373,13 @@ from axis</translation>
     </message>
 </context>
 <context>
+    <name>Modelli</name>
+    <message>
+        <source>FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida (%2 GHz): sotto di essa la guida non porta nulla</source>
+        <translation>--match FROM (%1 GHz) must be above the guide&apos;s cut-off frequency (%2 GHz): below it the guide carries nothing</translation>
+    </message>
+</context>
+<context>
     <name>Progetto</name>
     <message>
         <source>a %1 GHz la guida non è più monomodo: sopra %2 GHz si propaga anche il modo %3, e il progetto non vale più</source>
@@ -1802,6 +1809,10 @@ hole	axis mm	axis in</translation>
         <source>Spostamento della risonanza per l&apos;errore sulla lunghezza delle fessure in MHz</source>
         <translation>Resonance shift from the slot length error in MHz</translation>
     </message>
+    <message>
+        <source>L&apos;errore di --tolerance deve essere un numero da 0 a meno di metà della spaziatura delle fessure (%1 mm): un errore più grande non è un errore di foratura ma un&apos;altra antenna</source>
+        <translation>The error of --tolerance must be a number from 0 to less than half the slot spacing (%1 mm): a larger error is not a drilling error but another antenna</translation>
+    </message>
 </context>
 <context>
     <name>Uso</name>
@@ -1908,26 +1919,6 @@ there). --sweep runs the frequencies FROM + k x STEP up to TO, the other
 inputs as given, and writes the same rows. Each row also carries what the
 theoretical models say (slots on one face): patternWidth (degrees, -3 dB),
 sideLobe (dB) and vswr2Bandwidth (GHz).</translation>
-    </message>
-    <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-in --trials runs (2000; --seed makes them another reproducible set) and
-says how the VSWR, the beam and the side lobes spread. With --json each
-writes one object with its figures.</source>
-        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-in --trials runs (2000; --seed makes them another reproducible set) and
-says how the VSWR, the beam and the side lobes spread. With --json each
-writes one object with its figures.</translation>
     </message>
     <message>
         <source>Exit status: 0 completed (notices, if any, on standard error) or file
@@ -2092,10 +2083,6 @@ written, 1 the inputs were refused or the file could not be read or written
         <translation>--csv or --json, not both</translation>
     </message>
     <message>
-        <source>unknown waveguide %1 (WR650 .. WR42)</source>
-        <translation>unknown waveguide %1 (WR650 .. WR42)</translation>
-    </message>
-    <message>
         <source>--guide NAME takes FREQUENCY and SLOTS</source>
         <translation>--guide NAME takes FREQUENCY and SLOTS</translation>
     </message>
@@ -2196,6 +2183,10 @@ before the new run starts, but a finished run&apos;s results stay unless
 free is refused before it runs, with its size.</translation>
     </message>
     <message>
+        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
+        <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
+    </message>
+    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2216,7 +2207,8 @@ free is refused before it runs, with its size.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2250,7 +2242,8 @@ free is refused before it runs, with its size.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2266,8 +2259,12 @@ free is refused before it runs, with its size.</translation>
   --version         the program&apos;s version</translation>
     </message>
     <message>
-        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
-        <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
+        <source>--screw-depth takes millimetres, 0 or more</source>
+        <translation>--screw-depth takes millimetres, 0 or more</translation>
+    </message>
+    <message>
+        <source>unknown waveguide %1 (the catalogue&apos;s: %2)</source>
+        <translation>unknown waveguide %1 (the catalogue&apos;s: %2)</translation>
     </message>
     <message>
         <source>Usage:
@@ -2308,6 +2305,30 @@ Exit status: 0 the window was closed, or this text; 2 a usage error.
     <message>
         <source>one design file at a time</source>
         <translation>one design file at a time</translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error) in --trials runs
+(2000; --seed makes them another reproducible set) and says how the VSWR,
+the beam and the side lobes spread. With --json each writes one object
+with its figures.</source>
+        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error) in --trials runs
+(2000; --seed makes them another reproducible set) and says how the VSWR,
+the beam and the side lobes spread. With --json each writes one object
+with its figures.</translation>
     </message>
 </context>
 </TS>

@@ -21,8 +21,8 @@ struct ProgramArguments {
 
 // Reads the arguments after the program's name. Qt's own (-platform, -style
 // ...) must be gone already (QCoreApplication::arguments()). Options end at
-// "--"; "--lang" takes its value after it or after "=". A help asked for is
-// given even beside a misuse.
+// "--"; "--lang" takes its value after it or after "=". A misuse goes
+// before a help asked for, as in quindra-calc.
 ProgramArguments readProgramArguments(const QStringList &arguments);
 
 // What can be read before the application is made, so that neither the help

@@ -11,7 +11,7 @@ DesignFigures designFigures(const Design &design, SlotFaces faces) {
         return {};
     const PatternFigures pattern = axisFigures(*outcome.array);
     DesignFigures figures{pattern.halfPowerWidth, pattern.sideLobeLevel, std::nullopt};
-    if (const auto band = matchBand(*outcome.array, 2, matchRange(*outcome.array)))
+    if (const auto band = matchBand(*outcome.array, 2))
         figures.vswr2Bandwidth = band->high - band->low;
     return figures;
 }

@@ -69,20 +69,25 @@ MatchBand matchRange(const SlotArray &array) {
     return {1.05 * te10CutOff(array.width), nextMode};
 }
 
-std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const MatchBand &range) {
+std::optional<MatchBand> matchBand(const SlotArray &array, double limit) {
     const double f0 = array.frequency;
-    const auto within = [&](double f) { return matchAt(array, f).vswr <= limit; };
-    if (!(f0 >= range.low && f0 <= range.high) || !within(f0))
+    const double cutOff = te10CutOff(array.width);
+    // At or below the cut-off the guide carries nothing: no band there.
+    const auto within = [&](double f) { return f > cutOff && matchAt(array, f).vswr <= limit; };
+    if (!(f0 > cutOff) || !within(f0))
         return std::nullopt;
     // Out from the design frequency in steps of a thousandth of it to the
-    // first frequency beyond the limit, then halve the last step.
+    // first frequency beyond the limit, then halve the last step fifty times.
+    // Upwards the search ends at twice the design frequency (a band of an
+    // octave, which no resonant array reaches).
     const double step = f0 * 1e-3;
-    const auto edge = [&](double direction, double end) {
+    const double top = 2 * f0;
+    const auto edge = [&](double direction) {
         double inside = f0;
         for (long k = 1;; ++k) {
             const double f = f0 + direction * static_cast<double>(k) * step;
-            if (direction > 0 ? f >= end : f <= end)
-                return within(end) ? end : inside;
+            if (direction > 0 && f >= top)
+                return within(top) ? top : inside;
             if (!within(f)) {
                 double outside = f;
                 for (int i = 0; i < 50; ++i) {
@@ -94,7 +99,17 @@ std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const M
             inside = f;
         }
     };
-    return MatchBand{edge(-1, range.low), edge(+1, range.high)};
+    return MatchBand{edge(-1), edge(+1)};
+}
+
+std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const MatchBand &range) {
+    const double f0 = array.frequency;
+    if (!(f0 >= range.low && f0 <= range.high))
+        return std::nullopt;
+    const auto band = matchBand(array, limit);
+    if (!band)
+        return std::nullopt;
+    return MatchBand{std::max(band->low, range.low), std::min(band->high, range.high)};
 }
 
 MatchCurve matchCurve(const SlotArray &array, double from, double to, double step) {

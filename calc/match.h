@@ -69,8 +69,16 @@ MatchBand matchRange(const SlotArray &array);
 MatchCurve matchCurve(const SlotArray &array, double from, double to, double step);
 
 // The band around the design frequency where the VSWR stays at or below
-// `limit`, searched within `range`; none when the design frequency is above
-// it already.
+// `limit`: the one computation of it, for the batch's figures and for the
+// curve alike. Searched out from the design frequency wherever the model
+// reaches, above the TE10 cut-off (and up to twice the design frequency),
+// also where the guide carries a second mode (the band check says so: the
+// model knows the TE10 wave alone). None when the design frequency is above
+// the limit already.
+std::optional<MatchBand> matchBand(const SlotArray &array, double limit);
+
+// The same band seen within `range`: cut at its ends; none when the design
+// frequency lies outside it.
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const MatchBand &range);
 
 } // namespace quindra

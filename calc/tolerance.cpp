@@ -67,6 +67,8 @@ bool validToleranceOptions(const ToleranceOptions &o) {
     return o.spread >= 0 && std::isfinite(o.spread) && o.trials >= 1 && o.trials <= maxTrials;
 }
 
+double spreadLimit(const SlotArray &array) { return guideWavelength(array.frequency, array.width) / 4; }
+
 double quantile(std::vector<double> values, double share) {
     if (values.empty())
         return 0;

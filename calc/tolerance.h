@@ -47,6 +47,13 @@ struct ToleranceRun {
 // count of trials 1 .. maxTrials.
 bool validToleranceOptions(const ToleranceOptions &options);
 
+// The spread a drilling error can have on `array`, mm: under half the slot
+// spacing (lambdaG / 4, the slots being lambdaG / 2 apart), so that two
+// neighbouring slots, each moved by up to the spread, never meet or change
+// places. A larger spread is no bench's error but another antenna. A run
+// takes a spread below this.
+double spreadLimit(const SlotArray &array);
+
 ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &options);
 
 // What a builder reads of a run, numbers with `decimalSeparator`: "con

@@ -1,5 +1,9 @@
 #include "cli/json.h"
 
+#include "calc/numbers.h"
+
+#include <cmath>
+
 namespace quindra::cli {
 
 namespace {
@@ -75,6 +79,8 @@ std::string jsonString(std::string_view text) {
     out += '"';
     return out;
 }
+
+std::string jsonNumber(double value) { return std::isfinite(value) ? formatNumber(value, '.') : "null"; }
 
 std::string validUtf8(std::string_view text) {
     std::string out;

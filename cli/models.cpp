@@ -17,7 +17,9 @@ namespace quindra::cli {
 namespace {
 
 std::string n(double v) { return formatNumber(v, '.'); }
-std::string orNull(const std::optional<double> &v) { return v ? n(*v) : std::string("null"); }
+// The JSON's numbers: null for what JSON cannot write.
+std::string j(double v) { return jsonNumber(v); }
+std::string orNull(const std::optional<double> &v) { return v ? j(*v) : std::string("null"); }
 
 // The members every model's object starts with.
 void head(std::ostream &out, const std::string &input, SlotFaces faces) {
@@ -26,13 +28,13 @@ void head(std::ostream &out, const std::string &input, SlotFaces faces) {
 }
 
 std::string band(const std::optional<MatchBand> &b) {
-    return b ? "{\"low\":" + n(b->low) + ",\"high\":" + n(b->high) + "}" : std::string("null");
+    return b ? "{\"low\":" + j(b->low) + ",\"high\":" + j(b->high) + "}" : std::string("null");
 }
 
 void writeList(std::ostream &out, const char *name, const std::vector<double> &values) {
     out << ",\"" << name << "\":[";
     for (std::size_t i = 0; i < values.size(); ++i)
-        out << (i ? "," : "") << n(values[i]);
+        out << (i ? "," : "") << j(values[i]);
     out << ']';
 }
 
@@ -49,12 +51,12 @@ int pattern(const Request &request, const SlotArray &array, const std::string &i
     }
     head(out, input, array.faces);
     const PatternFigures &f = p.figures;
-    out << ",\"plane\":" << jsonString(plane == PatternPlane::axis ? "axis" : "transverse") << ",\"step\":" << n(step)
-        << ",\"figures\":{\"peakAngle\":" << n(f.peakAngle) << ",\"halfPowerWidth\":" << n(f.halfPowerWidth)
+    out << ",\"plane\":" << jsonString(plane == PatternPlane::axis ? "axis" : "transverse") << ",\"step\":" << j(step)
+        << ",\"figures\":{\"peakAngle\":" << j(f.peakAngle) << ",\"halfPowerWidth\":" << j(f.halfPowerWidth)
         << ",\"sideLobeLevel\":" << orNull(f.sideLobeLevel) << ",\"sideLobeAngle\":" << orNull(f.sideLobeAngle)
         << "},\"columns\":[\"angle\",\"level\"],\"points\":[";
     for (std::size_t i = 0; i < p.points.size(); ++i)
-        out << (i ? "," : "") << '[' << n(p.points[i].angle) << ',' << n(p.points[i].level) << ']';
+        out << (i ? "," : "") << '[' << j(p.points[i].angle) << ',' << j(p.points[i].level) << ']';
     out << "]}\n";
     return exitCompleted;
 }
@@ -64,7 +66,12 @@ int match(const Request &request, const SlotArray &array, const std::string &inp
     const ModelOptions o = modelOptions(request);
     // Nothing travels in the guide at or below its cut-off.
     if (const double cutOff = te10CutOff(array.width); !(o.from > cutOff)) {
-        err << phrase("Progetto", messages::cutOff).arg(n(cutOff)).str() << '\n';
+        err << phrase("Modelli", "FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida "
+                                 "(%2 GHz): sotto di essa la guida non porta nulla")
+                   .arg(n(o.from))
+                   .arg(n(cutOff))
+                   .str()
+            << '\n';
         return exitRefused;
     }
     const MatchCurve curve = matchCurve(array, o.from, o.to, o.every);
@@ -75,20 +82,31 @@ int match(const Request &request, const SlotArray &array, const std::string &inp
         return exitCompleted;
     }
     head(out, input, array.faces);
-    out << ",\"slotQ\":" << n(slotQuality(array)) << ",\"bands\":{\"vswr2\":" << band(curve.vswr2)
+    out << ",\"slotQ\":" << j(slotQuality(array)) << ",\"bands\":{\"vswr2\":" << band(curve.vswr2)
         << ",\"vswr15\":" << band(curve.vswr15)
         << "},\"columns\":[\"frequency\",\"reflection\",\"returnLoss\",\"vswr\"],\"points\":[";
     for (std::size_t i = 0; i < curve.points.size(); ++i) {
         const MatchPoint &p = curve.points[i];
-        out << (i ? "," : "") << '[' << n(p.frequency) << ',' << n(p.reflection) << ',' << n(p.returnLoss) << ','
-            << n(p.vswr) << ']';
+        out << (i ? "," : "") << '[' << j(p.frequency) << ',' << j(p.reflection) << ',' << j(p.returnLoss) << ','
+            << j(p.vswr) << ']';
     }
     out << "]}\n";
     return exitCompleted;
 }
 
-int tolerance(const Request &request, const SlotArray &array, const std::string &input, std::ostream &out) {
+int tolerance(const Request &request, const SlotArray &array, const std::string &input, std::ostream &out,
+              std::ostream &err) {
     const ModelOptions o = modelOptions(request);
+    // An error as large as half the slot spacing is another antenna.
+    if (const double limit = spreadLimit(array); !(o.spread < limit)) {
+        err << phrase("Tolleranze", "L'errore di --tolerance deve essere un numero da 0 a meno di metà della "
+                                    "spaziatura delle fessure (%1 mm): un errore più grande non è un errore di "
+                                    "foratura ma un'altra antenna")
+                   .arg(n(limit))
+                   .str()
+            << '\n';
+        return exitRefused;
+    }
     const ToleranceRun run =
         toleranceRun(array, {.spread = o.spread, .trials = o.trials, .seed = o.seed, .threads = usableCpus()});
     const std::string summary = toleranceSummary(run, '.');
@@ -111,10 +129,10 @@ int tolerance(const Request &request, const SlotArray &array, const std::string 
         return exitCompleted;
     }
     head(out, input, array.faces);
-    out << ",\"spread\":" << n(run.spread) << ",\"trials\":" << o.trials << ",\"seed\":" << o.seed
-        << ",\"vswr95\":" << n(run.vswr95) << ",\"shareBelow15\":" << n(run.shareBelow15)
-        << ",\"beam95\":" << n(run.beam95) << ",\"sideLobe95\":" << n(run.sideLobe95)
-        << ",\"frequencyShift\":" << n(run.frequencyShift) << ",\"summary\":" << jsonString(summary)
+    out << ",\"spread\":" << j(run.spread) << ",\"trials\":" << o.trials << ",\"seed\":" << o.seed
+        << ",\"vswr95\":" << j(run.vswr95) << ",\"shareBelow15\":" << j(run.shareBelow15)
+        << ",\"beam95\":" << j(run.beam95) << ",\"sideLobe95\":" << j(run.sideLobe95)
+        << ",\"frequencyShift\":" << j(run.frequencyShift) << ",\"summary\":" << jsonString(summary)
         << ",\"distribution\":{";
     out << "\"columns\":[\"vswr\",\"beamDirection\",\"sideLobe\"]";
     writeList(out, "vswr", run.vswr);
@@ -137,7 +155,7 @@ int runModel(const Request &request, const Design &design, const std::string &in
         return pattern(request, *array.array, input, out);
     if (request.match)
         return match(request, *array.array, input, out, err);
-    return tolerance(request, *array.array, input, out);
+    return tolerance(request, *array.array, input, out, err);
 }
 
 } // namespace quindra::cli

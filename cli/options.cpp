@@ -78,9 +78,11 @@ constexpr const char *helpParagraphs[] = {
                           "or across it (-180 .. 180), every --step degrees (1 by default); --match\n"
                           "writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz\n"
                           "every STEP; --tolerance moves every slot's axis and offset by up to MM mm\n"
-                          "in --trials runs (2000; --seed makes them another reproducible set) and\n"
-                          "says how the VSWR, the beam and the side lobes spread. With --json each\n"
-                          "writes one object with its figures."),
+                          "(from 0 to under half the slot spacing, a quarter of the guide wavelength:\n"
+                          "a larger error is another antenna, not a drilling error) in --trials runs\n"
+                          "(2000; --seed makes them another reproducible set) and says how the VSWR,\n"
+                          "the beam and the side lobes spread. With --json each writes one object\n"
+                          "with its figures."),
     QUINDRA_PHRASE("Uso", "--simulate checks the design in openEMS, a field solver (apt install openems\n"
                           "python3-openems), run as a process of its own: it writes the model into the\n"
                           "folder DIR, runs it (--threads, 4 by default; --mesh, normal by default; the\n"
@@ -123,7 +125,8 @@ constexpr const char *helpParagraphs[] = {
                           "                    --sweep; --pattern and --match write CSV too)\n"
                           "  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)\n"
                           "  --match FROM TO STEP  the match from FROM to TO GHz\n"
-                          "  --tolerance MM    the bench tolerances (--trials N, --seed S)\n"
+                          "  --tolerance MM    the bench tolerances, under half the slot spacing\n"
+                          "                    (--trials N, --seed S)\n"
                           "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
                           "  --feed port|probe the solver's feed: a TE10 port or the coaxial launcher\n"
                           "  --screw-depth MM  the tuning screws' depth in the guide (--feed probe)\n"
@@ -188,6 +191,45 @@ std::optional<std::string> *valueOption(Request &r, const std::string &name) {
 // A number read as the boxes read theirs: the first comma is a point.
 double number(const std::string &text) { return readNumber(firstCommaAsPoint(text)); }
 
+// Whether the whole text is one finite decimal number, as a box reads it
+// (the first comma a point): a sign, digits with at most one point, an
+// exponent; blanks around it. "nan", "inf", "abc" or "1e400" are not, nor is
+// a number with more after it: readNumber would read them as 0, infinity or
+// the start alone.
+bool isNumberText(const std::string &raw) {
+    const std::string text = firstCommaAsPoint(raw);
+    std::size_t i = 0;
+    const auto blanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        return i > from;
+    };
+    blanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool any = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        any = digits() || any;
+    }
+    if (!any)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    blanks();
+    return i == text.size() && std::isfinite(number(raw));
+}
+
 // Digits only, the whole text, within 64 bits.
 std::optional<std::uint64_t> wholeNumber(const std::string &text) {
     std::uint64_t v = 0;
@@ -215,8 +257,10 @@ std::optional<std::string> modelValueError(const Request &request) {
                            o.to >= o.from && (o.to - o.from) / o.every <= 1e6))
         return said(QUINDRA_PHRASE(
             "Uso", "--match FROM TO STEP needs 0 < FROM <= TO, a STEP above 0 and at most a million rows"));
-    if (request.tolerance && !(o.spread >= 0 && std::isfinite(o.spread)))
+    if (request.tolerance && !(isNumberText(*request.tolerance) && o.spread >= 0))
         return said(QUINDRA_PHRASE("Uso", "--tolerance takes millimetres, 0 or more"));
+    if (request.screwDepth && !(isNumberText(*request.screwDepth) && number(*request.screwDepth) >= 0))
+        return said(QUINDRA_PHRASE("Uso", "--screw-depth takes millimetres, 0 or more"));
     if (request.trials && !(o.trials >= 1 && o.trials <= maxTrials))
         return phrase("Uso", "--trials takes a whole number from 1 to %1").arg(maxTrials).str();
     if (request.seed && !wholeNumber(*request.seed))
@@ -357,8 +401,12 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
 std::optional<std::string> guideInput(const std::string &name, const std::string &frequency, const std::string &slots,
                                       DesignInput &input) {
     const auto row = findWaveguide(name);
-    if (!row)
-        return phrase("Uso", "unknown waveguide %1 (WR650 .. WR42)").arg(name).str();
+    if (!row) {
+        std::string names;
+        for (const WaveguideType &type : waveguideCatalogue)
+            names += (names.empty() ? "" : ", ") + std::string(type.name());
+        return phrase("Uso", "unknown waveguide %1 (the catalogue's: %2)").arg(name).arg(names).str();
+    }
     const auto preset = waveguidePreset(row->position, '.');
     input = {row->position, frequency, preset->width, preset->height, slots};
     return std::nullopt;

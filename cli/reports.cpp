@@ -46,8 +46,7 @@ std::string utf8(const QString &text) { return text.toStdString(); }
 
 // A length in mm and in inches, as JSON members `name` and `name`Inches.
 std::string mmAndInches(const char *name, double mm) {
-    return "\"" + std::string(name) + "\":" + formatNumber(mm, '.') + ",\"" + name +
-           "Inches\":" + formatNumber(inches(mm), '.');
+    return "\"" + std::string(name) + "\":" + jsonNumber(mm) + ",\"" + name + "Inches\":" + jsonNumber(inches(mm));
 }
 
 std::string tableJson(const TemplateOutcome &t) {
@@ -112,7 +111,7 @@ void writeJson(const std::string &input, const Design &design, std::ostream &out
         for (DesignField field : allDesignFields) {
             const auto value = fieldValue(*design.result, field);
             out << separator << jsonString(designFieldName(field)) << ':'
-                << (value ? formatNumber(*value, '.') : std::string("null"));
+                << (value ? jsonNumber(*value) : std::string("null"));
             separator = ",";
         }
         out << '}';
@@ -133,7 +132,7 @@ void writeJson(const std::string &input, const Design &design, std::ostream &out
     if (table)
         out << ",\"table\":" << tableJson(*table);
     if (figures) {
-        const auto value = [](const std::optional<double> &v) { return v ? formatNumber(*v, '.') : "null"; };
+        const auto value = [](const std::optional<double> &v) { return v ? jsonNumber(*v) : "null"; };
         out << ",\"figures\":{\"patternWidth\":" << value(figures->patternWidth)
             << ",\"sideLobe\":" << value(figures->sideLobe) << ",\"vswr2Bandwidth\":" << value(figures->vswr2Bandwidth)
             << '}';

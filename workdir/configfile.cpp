@@ -12,11 +12,41 @@
 
 namespace quindra {
 
+std::optional<QString> homeFolder() {
+#ifdef Q_OS_WIN
+    return QDir::homePath();
+#else
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || QDir::isRelativePath(home))
+        return std::nullopt;
+    return QDir::cleanPath(home);
+#endif
+}
+
+QString noHomeFolderReason() {
+    return translated("File", "Nessuna cartella home: la variabile HOME non è impostata o non è un percorso completo");
+}
+
+Result<QString> userConfigFolder() {
+#ifdef Q_OS_WIN
+    return Result<QString>::success(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+#else
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say.
+    if (const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        !config.isEmpty() && !QDir::isRelativePath(config))
+        return Result<QString>::success(QDir::cleanPath(config));
+    if (const auto home = homeFolder())
+        return Result<QString>::success(QDir(*home).filePath(QStringLiteral(".config")));
+    return Result<QString>::failure(noHomeFolderReason());
+#endif
+}
+
 QString configFilePath() {
 #ifdef Q_OS_WIN
     return QStringLiteral("c:\\Quindra.sys");
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quindra.sys");
+    const auto folder = userConfigFolder();
+    return folder ? folder.value() + QStringLiteral("/Quindra.sys") : QString();
 #endif
 }
 
@@ -37,6 +67,8 @@ namespace {
 
 Status writeRecord(const QByteArray &bytes) {
     const QString path = configFilePath();
+    if (path.isEmpty())
+        return Status::failure(noHomeFolderReason());
     // The user's configuration folder may not exist yet on a fresh account.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
@@ -48,6 +80,8 @@ Status writeRecord(const QByteArray &bytes) {
 
 Status ensureConfigFile() {
     const QString path = configFilePath();
+    if (path.isEmpty())
+        return Status::failure(noHomeFolderReason());
     // Only a missing file is made; anything else there is left as it is.
     if (pathKind(path) != PathKind::missing) {
         const auto readable = readRecordBytes(path, 0);
@@ -58,6 +92,8 @@ Status ensureConfigFile() {
 
 Result<ConfigRecord> readConfigRecord(qsizetype recordLength) {
     const QString path = configFilePath();
+    if (path.isEmpty())
+        return Result<ConfigRecord>::failure(noHomeFolderReason());
     QByteArray bytes;
     if (pathKind(path) != PathKind::missing) {
         auto read = readRecordBytes(path, recordLength);
@@ -81,7 +117,7 @@ Status writeConfigRecord(const ConfigRecord &record) {
 }
 
 QString workingFolderOrHome(const QString &workingFolder) {
-    return workingFolder.isEmpty() ? QDir::homePath() : workingFolder;
+    return workingFolder.isEmpty() ? homeFolder().value_or(QString()) : workingFolder;
 }
 
 } // namespace quindra

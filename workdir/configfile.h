@@ -23,6 +23,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace quindra {
 
 inline constexpr qsizetype configRecordSize = 500;
@@ -36,9 +38,21 @@ struct ConfigRecord {
     friend bool operator==(const ConfigRecord &, const ConfigRecord &) = default;
 };
 
+// The user's home folder, $HOME; nothing when HOME is unset, empty or not a
+// whole path (Qt would take the root folder for it, which is not the user's).
+std::optional<QString> homeFolder();
+
+// Why there is no home folder, for a message.
+QString noHomeFolderReason();
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it is a whole path,
+// else .config in the home folder; the reason when there is neither.
+Result<QString> userConfigFolder();
+
 // Where the file lives: "c:\Quindra.sys" on Windows; elsewhere, where there is
-// no drive C, "Quindra.sys" in the user's configuration folder
-// (QStandardPaths::GenericConfigLocation, usually ~/.config).
+// no drive C, "Quindra.sys" in the user's configuration folder (usually
+// ~/.config); an empty text when there is none. The three operations below
+// then fail with noHomeFolderReason() and write nothing.
 QString configFilePath();
 
 // The 500 bytes of a record; fails for texts over 496 bytes or characters
@@ -65,7 +79,8 @@ Result<ConfigRecord> readConfigRecord(qsizetype recordLength);
 Status writeConfigRecord(const ConfigRecord &record);
 
 // Where the program saves its files: `workingFolder`, or the user's home
-// folder when there is none (the root of a drive is not the user's to write).
+// folder when there is none (the root of a drive is not the user's to write);
+// an empty text when there is neither.
 QString workingFolderOrHome(const QString &workingFolder);
 
 } // namespace quindra

@@ -3,13 +3,12 @@
 #include "calc/phrase.h"
 #include "files/recordfile.h"
 #include "files/translated.h"
+#include "workdir/configfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QStandardPaths>
 #include <QTranslator>
 
 namespace quindra {
@@ -67,21 +66,26 @@ std::optional<Language> languageFromCode(const QString &code) {
 }
 
 QString languageSettingPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("quindra/lingua"));
+    const auto folder = userConfigFolder();
+    return folder ? QDir(folder.value()).filePath(QStringLiteral("quindra/lingua")) : QString();
 }
 
 Language readLanguageSetting() {
-    QFile file(languageSettingPath());
-    if (!file.open(QIODevice::ReadOnly))
+    if (languageSettingPath().isEmpty()) // no home folder: nothing was ever kept
         return Language::italian;
-    // A line of a few letters; anything longer is not a setting.
-    const QByteArray bytes = file.read(16);
-    return languageFromCode(QString::fromLatin1(bytes.trimmed())).value_or(Language::italian);
+    // Read as the configuration record is: only a regular file, so that a
+    // pipe or a device there neither blocks the start nor is read. A line of
+    // a few letters; anything longer is not a setting.
+    const auto bytes = readRecordBytes(languageSettingPath(), 16);
+    if (!bytes)
+        return Language::italian;
+    return languageFromCode(QString::fromLatin1(bytes.value().trimmed())).value_or(Language::italian);
 }
 
 Status writeLanguageSetting(Language language) {
     const QString path = languageSettingPath();
+    if (path.isEmpty())
+        return Status::failure(noHomeFolderReason());
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return Status::failure(

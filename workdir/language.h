@@ -17,14 +17,17 @@ enum class Language { italian, english, german };
 QString languageCode(Language language);
 std::optional<Language> languageFromCode(const QString &code);
 
-// <configuration folder>/quindra/lingua: one line, the language's code.
+// <configuration folder>/quindra/lingua: one line, the language's code; an
+// empty text when there is no configuration folder (no home folder).
 QString languageSettingPath();
 
-// The language the settings file names; Italian when it is missing, cannot
-// be read or names none (the next choice writes it anew).
+// The language the settings file names; Italian when it is missing, is not a
+// regular file (a pipe there is never opened), cannot be read or names none
+// (the next choice writes it anew), and when there is no home folder.
 Language readLanguageSetting();
 
-// Writes the choice, making the folder when it is missing.
+// Writes the choice, making the folder when it is missing; fails, writing
+// nothing, when there is no home folder.
 Status writeLanguageSetting(Language language);
 
 // Speaks `language` from now on: the program's own catalogue (none for

@@ -1014,6 +1014,10 @@ außen</translation>
         <source>Impossibile salvare la cartella di lavoro nel file %1: %2</source>
         <translation>Der Arbeitsordner kann nicht in der Datei %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Nessuna cartella home: la variabile HOME non è impostata o non è un percorso completo</source>
+        <translation>Kein Home-Ordner: die Variable HOME ist nicht gesetzt oder kein vollständiger Pfad</translation>
+    </message>
 </context>
 <context>
     <name>Finestre</name>
@@ -1272,6 +1276,10 @@ außen</translation>
         <source>Il modulo dei diagrammi %1 non si è potuto caricare (%2): reinstallare Quindra</source>
         <translation>Das Diagrammmodul %1 konnte nicht geladen werden (%2): Quindra neu installieren</translation>
     </message>
+    <message>
+        <source> - La Cartella di Lavoro non è disponibile: i File non possono essere salvati</source>
+        <translation> - Der Arbeitsordner ist nicht verfügbar: Dateien können nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1406,6 +1414,13 @@ außen</translation>
     <message>
         <source>Impossibile leggere le traduzioni di Qt %1 in %2</source>
         <translation>Die Qt-Übersetzungen %1 in %2 können nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Modelli</name>
+    <message>
+        <source>FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida (%2 GHz): sotto di essa la guida non porta nulla</source>
+        <translation>VON von --match (%1 GHz) muss über der Grenzfrequenz des Hohlleiters liegen (%2 GHz): darunter führt der Hohlleiter nichts</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1853,10 @@ Nr.	Achse mm	Achse Zoll	oberes Ende außen mm	oberes Ende außen Zoll	unteres En
         <source>Spostamento della risonanza per l&apos;errore sulla lunghezza delle fessure in MHz</source>
         <translation>Resonanzverschiebung durch den Schlitzlängenfehler in MHz</translation>
     </message>
+    <message>
+        <source>L&apos;errore di --tolerance deve essere un numero da 0 a meno di metà della spaziatura delle fessure (%1 mm): un errore più grande non è un errore di foratura ma un&apos;altra antenna</source>
+        <translation>Der Fehler von --tolerance muss eine Zahl von 0 bis unter dem halben Schlitzabstand (%1 mm) sein: ein größerer Fehler ist kein Bohrfehler, sondern eine andere Antenne</translation>
+    </message>
 </context>
 <context>
     <name>Uso</name>
@@ -1929,26 +1948,6 @@ Frequenzen VON + k x SCHRITT bis BIS, die übrigen Eingaben wie angegeben, und
 schreibt dieselben Zeilen. Jede Zeile trägt auch, was die theoretischen
 Modelle sagen (Schlitze auf einer Seite): patternWidth (Grad, -3 dB), sideLobe
 (dB) und vswr2Bandwidth (GHz).</translation>
-    </message>
-    <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-in --trials runs (2000; --seed makes them another reproducible set) and
-says how the VSWR, the beam and the side lobes spread. With --json each
-writes one object with its figures.</source>
-        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
-Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
-(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
-(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
-(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
-das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
-Versatz jedes Schlitzes um bis zu MM mm in --trials Läufen (2000; --seed macht
-daraus eine andere wiederholbare Reihe) und sagt, wie weit SWR, Keule und
-Nebenkeulen streuen. Mit --json schreibt jede ein Objekt mit ihren Werten.</translation>
     </message>
     <message>
         <source>Exit status: 0 completed (notices, if any, on standard error) or file
@@ -2114,10 +2113,6 @@ Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
         <translation>--csv oder --json, nicht beide</translation>
     </message>
     <message>
-        <source>unknown waveguide %1 (WR650 .. WR42)</source>
-        <translation>unbekannter Hohlleiter %1 (WR650 .. WR42)</translation>
-    </message>
-    <message>
         <source>--guide NAME takes FREQUENCY and SLOTS</source>
         <translation>--guide NAME nimmt FREQUENZ und SCHLITZE</translation>
     </message>
@@ -2220,6 +2215,10 @@ mit --replace. Ein Modell, das mehr Speicher braucht, als die Maschine frei
 hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
     </message>
     <message>
+        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
+        <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
+    </message>
+    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2240,7 +2239,8 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2276,7 +2276,8 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
   --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
                     GRAD)
   --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
-  --tolerance MM    die Toleranzen der Werkbank (--trials N, --seed S)
+  --tolerance MM    die Toleranzen der Werkbank, unter dem halben
+                    Schlitzabstand (--trials N, --seed S)
   --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
                     --no-run)
   --feed port|probe die Speisung des Lösers: ein TE10-Port oder der koaxiale
@@ -2296,8 +2297,77 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
   --version         die Version des Programms</translation>
     </message>
     <message>
-        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
-        <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
+        <source>--screw-depth takes millimetres, 0 or more</source>
+        <translation>--screw-depth nimmt Millimeter, 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>unknown waveguide %1 (the catalogue&apos;s: %2)</source>
+        <translation>unbekannter Hohlleiter %1 (die des Katalogs: %2)</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra [--lang it|en|de] [FILE.dat]
+  quindra -h | --help
+</source>
+        <translation>Verwendung:
+  quindra [--lang it|en|de] [DATEI.dat]
+  quindra -h | --help
+</translation>
+    </message>
+    <message>
+        <source>Opens the Quindra window, which dimensions a slotted-waveguide antenna; with
+FILE.dat it loads that design file into the window.
+
+Options:
+  --lang it|en|de   the language of this run: Italian, English or German;
+                    without it the language last chosen in the window, Italian
+                    at first
+  -h, --help        this text
+The toolkit&apos;s own options (-platform, -style ...) are taken too.
+
+Exit status: 0 the window was closed, or this text; 2 a usage error.
+</source>
+        <translation>Öffnet das Fenster von Quindra, das eine Schlitzhohlleiterantenne bemisst; mit
+DATEI.dat lädt es diese Entwurfsdatei in das Fenster.
+
+Optionen:
+  --lang it|en|de   die Sprache dieses Laufs: Italienisch, Englisch oder
+                    Deutsch; ohne sie die zuletzt im Fenster gewählte Sprache,
+                    anfangs Italienisch
+  -h, --help        dieser Text
+Die eigenen Optionen des Toolkits (-platform, -style ...) gelten auch.
+
+Rückgabewert: 0 das Fenster wurde geschlossen, oder dieser Text; 2 ein Fehler
+in der Verwendung.
+</translation>
+    </message>
+    <message>
+        <source>one design file at a time</source>
+        <translation>eine Entwurfsdatei auf einmal</translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error) in --trials runs
+(2000; --seed makes them another reproducible set) and says how the VSWR,
+the beam and the side lobes spread. With --json each writes one object
+with its figures.</source>
+        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
+Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
+(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
+(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
+(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
+das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
+Versatz jedes Schlitzes um bis zu MM mm (von 0 bis unter dem halben
+Schlitzabstand, einem Viertel der Hohlleiterwellenlänge: ein größerer Fehler
+ist eine andere Antenne, kein Bohrfehler) in --trials Läufen (2000; --seed
+macht daraus eine andere wiederholbare Reihe) und sagt, wie weit SWR, Keule
+und Nebenkeulen streuen. Mit --json schreibt jede ein Objekt mit ihren Werten.</translation>
     </message>
     <message>
         <source>--table adds the slot table of the drilling template: every slot&apos;s axis,

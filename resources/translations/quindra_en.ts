@@ -1014,6 +1014,10 @@ ends</translation>
         <source>Impossibile salvare la cartella di lavoro nel file %1: %2</source>
         <translation>Cannot save the working folder in the file %1: %2</translation>
     </message>
+    <message>
+        <source>Nessuna cartella home: la variabile HOME non è impostata o non è un percorso completo</source>
+        <translation>No home folder: the variable HOME is not set or is not a full path</translation>
+    </message>
 </context>
 <context>
     <name>Finestre</name>
@@ -1272,6 +1276,10 @@ ends</translation>
         <source>Il modulo dei diagrammi %1 non si è potuto caricare (%2): reinstallare Quindra</source>
         <translation>The plots module %1 could not be loaded (%2): reinstall Quindra</translation>
     </message>
+    <message>
+        <source> - La Cartella di Lavoro non è disponibile: i File non possono essere salvati</source>
+        <translation> - The working folder is not available: files cannot be saved</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1406,6 +1414,13 @@ ends</translation>
     <message>
         <source>Impossibile leggere le traduzioni di Qt %1 in %2</source>
         <translation>Cannot read Qt&apos;s translations %1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>Modelli</name>
+    <message>
+        <source>FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida (%2 GHz): sotto di essa la guida non porta nulla</source>
+        <translation>--match FROM (%1 GHz) must be above the guide&apos;s cut-off frequency (%2 GHz): below it the guide carries nothing</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1853,10 @@ no.	axis mm	axis in	outer upper end mm	outer upper end in	outer lower end mm	out
         <source>Spostamento della risonanza per l&apos;errore sulla lunghezza delle fessure in MHz</source>
         <translation>Resonance shift from the slot length error in MHz</translation>
     </message>
+    <message>
+        <source>L&apos;errore di --tolerance deve essere un numero da 0 a meno di metà della spaziatura delle fessure (%1 mm): un errore più grande non è un errore di foratura ma un&apos;altra antenna</source>
+        <translation>The error of --tolerance must be a number from 0 to less than half the slot spacing (%1 mm): a larger error is not a drilling error but another antenna</translation>
+    </message>
 </context>
 <context>
     <name>Uso</name>
@@ -1926,26 +1945,6 @@ there). --sweep runs the frequencies FROM + k x STEP up to TO, the other
 inputs as given, and writes the same rows. Each row also carries what the
 theoretical models say (slots on one face): patternWidth (degrees, -3 dB),
 sideLobe (dB) and vswr2Bandwidth (GHz).</translation>
-    </message>
-    <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-in --trials runs (2000; --seed makes them another reproducible set) and
-says how the VSWR, the beam and the side lobes spread. With --json each
-writes one object with its figures.</source>
-        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-in --trials runs (2000; --seed makes them another reproducible set) and
-says how the VSWR, the beam and the side lobes spread. With --json each
-writes one object with its figures.</translation>
     </message>
     <message>
         <source>Exit status: 0 completed (notices, if any, on standard error) or file
@@ -2110,10 +2109,6 @@ written, 1 the inputs were refused or the file could not be read or written
         <translation>--csv or --json, not both</translation>
     </message>
     <message>
-        <source>unknown waveguide %1 (WR650 .. WR42)</source>
-        <translation>unknown waveguide %1 (WR650 .. WR42)</translation>
-    </message>
-    <message>
         <source>--guide NAME takes FREQUENCY and SLOTS</source>
         <translation>--guide NAME takes FREQUENCY and SLOTS</translation>
     </message>
@@ -2214,6 +2209,10 @@ before the new run starts, but a finished run&apos;s results stay unless
 free is refused before it runs, with its size.</translation>
     </message>
     <message>
+        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
+        <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
+    </message>
+    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2234,7 +2233,8 @@ free is refused before it runs, with its size.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2268,7 +2268,8 @@ free is refused before it runs, with its size.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
-  --tolerance MM    the bench tolerances (--trials N, --seed S)
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2284,8 +2285,76 @@ free is refused before it runs, with its size.</translation>
   --version         the program&apos;s version</translation>
     </message>
     <message>
-        <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
-        <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
+        <source>--screw-depth takes millimetres, 0 or more</source>
+        <translation>--screw-depth takes millimetres, 0 or more</translation>
+    </message>
+    <message>
+        <source>unknown waveguide %1 (the catalogue&apos;s: %2)</source>
+        <translation>unknown waveguide %1 (the catalogue&apos;s: %2)</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra [--lang it|en|de] [FILE.dat]
+  quindra -h | --help
+</source>
+        <translation>Usage:
+  quindra [--lang it|en|de] [FILE.dat]
+  quindra -h | --help
+</translation>
+    </message>
+    <message>
+        <source>Opens the Quindra window, which dimensions a slotted-waveguide antenna; with
+FILE.dat it loads that design file into the window.
+
+Options:
+  --lang it|en|de   the language of this run: Italian, English or German;
+                    without it the language last chosen in the window, Italian
+                    at first
+  -h, --help        this text
+The toolkit&apos;s own options (-platform, -style ...) are taken too.
+
+Exit status: 0 the window was closed, or this text; 2 a usage error.
+</source>
+        <translation>Opens the Quindra window, which dimensions a slotted-waveguide antenna; with
+FILE.dat it loads that design file into the window.
+
+Options:
+  --lang it|en|de   the language of this run: Italian, English or German;
+                    without it the language last chosen in the window, Italian
+                    at first
+  -h, --help        this text
+The toolkit&apos;s own options (-platform, -style ...) are taken too.
+
+Exit status: 0 the window was closed, or this text; 2 a usage error.
+</translation>
+    </message>
+    <message>
+        <source>one design file at a time</source>
+        <translation>one design file at a time</translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error) in --trials runs
+(2000; --seed makes them another reproducible set) and says how the VSWR,
+the beam and the side lobes spread. With --json each writes one object
+with its figures.</source>
+        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error) in --trials runs
+(2000; --seed makes them another reproducible set) and says how the VSWR,
+the beam and the side lobes spread. With --json each writes one object
+with its figures.</translation>
     </message>
     <message>
         <source>--table adds the slot table of the drilling template: every slot&apos;s axis,

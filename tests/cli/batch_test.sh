@@ -56,6 +56,27 @@ for row, line, csvrow in zip(batch, lines, table):
             print('FAIL: batch line %d: CSV %s is %s, JSON %s' % (row['line'], key, csvrow[key], value)); failed += 1
     if (row['result'] is None) != (csvrow['message'] != ''):
         print('FAIL: batch line %d: refused in one form only' % row['line']); failed += 1
+# The band of VSWR 2 is computed once, for the rows and for --match alike:
+# the same wherever --match's range holds it whole, above the next mode's
+# cut-off too (WR90's TE20 at 13.12 GHz), where the guide's warning says so.
+designs = [('WR90', 10, 8), ('WR90', 12.4, 16), ('WR90', 13.5, 8), ('WR90', 14, 8), ('WR90', 13.2, 16),
+           ('WR42', 24, 8), ('WR650', 1.2, 4)]
+stdin = ''.join('--guide %s %s %s\n' % d for d in designs)
+rows = [json.loads(line) for line in
+        subprocess.run([calc, '--batch', '--json'], input=stdin.encode(), capture_output=True).stdout.splitlines()]
+cutoffs = {'WR90': 150 / 22.86, 'WR42': 150 / 10.668, 'WR650': 150 / 165.1}
+for (guide, f, n), row in zip(designs, rows):
+    low = max(0.8 * f, 1.0001 * cutoffs[guide])
+    out = subprocess.run([calc, '--json', '--match', repr(low), repr(1.2 * f), repr(f / 1000), '--guide', guide,
+                          str(f), str(n)], capture_output=True).stdout
+    band = json.loads(out)['bands']['vswr2']
+    width = row['figures']['vswr2Bandwidth']
+    compared += 1
+    if band is None or width is None or abs(width - (band['high'] - band['low'])) > 1e-9 * f:
+        print('FAIL: %s at %s GHz, %s slots: the row\'s vswr2Bandwidth is %r, --match\'s band %r'
+              % (guide, f, n, width, band)); failed += 1
+if len(rows) != len(designs):
+    print('FAIL: %d rows for %d designs' % (len(rows), len(designs))); failed += 1
 print('batch and sweep: %d rows compared with single runs, %d failed' % (compared, failed))
 sys.exit(1 if failed else 0)
 PY

@@ -25,7 +25,9 @@ json_ok() { # file, then the members it must hold
     python3 - "$@" <<'PY'
 import json, sys
 data = open(sys.argv[1], 'rb').read()
-report = json.loads(data.decode('utf-8', errors='strict'))
+def no_such_number(name):  # NaN and Infinity, which JSON has not got
+    raise ValueError(name)
+report = json.loads(data.decode('utf-8', errors='strict'), parse_constant=no_such_number)
 assert data.endswith(b'\n') and data.count(b'\n') == 1, 'one line'
 for member in sys.argv[2:]:
     assert member in report, member
@@ -56,6 +58,24 @@ check "a path that is not UTF-8 is refused with valid JSON" json_ok out.json mes
 "$calc" --json 0 22.86 10.16 16 >out.json 2>/dev/null
 check "a refused calculation prints its JSON" json_ok out.json version input result message notices
 
+# Millimetres that are no number are refused as --step refuses them (status
+# 2, the usage), never read as 0 or run into an infinity.
+for value in nan inf -inf abc 1e400 0.2mm "" ,; do
+    check "--tolerance '$value' is a usage error" \
+        test "$(status_of "$calc" --json --tolerance "$value" --guide WR90 10 8)" -eq 2 -a ! -s out
+    check "that names --tolerance" grep -q -- "^quindra-calc: --tolerance takes millimetres, 0 or more$" err
+    check "--screw-depth '$value' is a usage error" \
+        test "$(status_of "$calc" --simulate run --feed probe --no-run --screw-depth "$value" --guide WR90 10 4)" -eq 2
+    check "that names --screw-depth" grep -q -- "^quindra-calc: --screw-depth takes millimetres, 0 or more$" err
+done
+check "--screw-depth wrote no model" test ! -e run
+# A drilling error is under half the slot spacing (9.93884486149042 mm for
+# WR90 at 10 GHz): one that large is refused, status 1, and prints no JSON.
+for value in 9.93884486149042 10 1e306; do
+    check "--tolerance $value is refused" \
+        test "$(status_of "$calc" --json --tolerance "$value" --guide WR90 10 8)" -eq 1 -a ! -s out
+    check "saying how large it may be" grep -q "a meno di metà della spaziatura delle fessure (9.93884486149042 mm)" err
+done
 # --help lists every option that the usage lines name, each in its Options list.
 "$calc" --help >help.txt
 options_listed() {

@@ -1,6 +1,7 @@
 #include "workdir/configfile.h"
 
 #include "tests/common/filebytes.h"
+#include "tests/common/nohome.h"
 #include "tests/common/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,46 @@ TEST_F(ConfigFile, AReadOnlyFileIsNotReplaced) {
     EXPECT_FALSE(writeConfigRecord({QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}).ok());
     EXPECT_EQ(contentOf(path), fixture("fresh.sys"));
     EXPECT_TRUE(ensureConfigFile().ok()); // it can be read, so it exists
+}
+
+// HOME unset, empty or relative: no home folder. Qt would take the root
+// folder (or the current one) for it; nothing is written there, and each
+// operation says why it fails.
+TEST(NoHomeFolder, TheConfigurationFileIsNeitherReadNorWritten) {
+    for (const std::optional<QByteArray> &home :
+         {std::optional<QByteArray>(), std::optional<QByteArray>(""), std::optional<QByteArray>("casa-relativa")}) {
+        SCOPED_TRACE(home ? home->toStdString() : "unset");
+        testfiles::NoHome noHome(home);
+        if (noHome.rootConfigWasThere())
+            GTEST_SKIP() << "/.config exists already: what a run made there could not be told apart";
+        EXPECT_EQ(homeFolder(), std::nullopt);
+        EXPECT_EQ(configFilePath(), QString());
+        const Status made = ensureConfigFile();
+        ASSERT_FALSE(made.ok());
+        EXPECT_EQ(made.reason(), noHomeFolderReason());
+        const auto read = readConfigRecord(configRecordSize);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.reason(), noHomeFolderReason());
+        const Status written = writeConfigRecord({QStringLiteral("c:"), QStringLiteral("/tmp")});
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.reason(), noHomeFolderReason());
+        EXPECT_EQ(workingFolderOrHome(QString()), QString());
+        EXPECT_EQ(workingFolderOrHome(QStringLiteral("/srv/lavori")), QStringLiteral("/srv/lavori"));
+        EXPECT_FALSE(noHome.somethingMade());
+    }
+}
+
+TEST(NoHomeFolder, AWholeXdgConfigHomeStillHoldsTheFile) {
+    testfiles::Sandbox sandbox;
+    const QString config = sandbox.config();
+    testfiles::NoHome noHome;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    EXPECT_EQ(configFilePath(), config + QStringLiteral("/Quindra.sys"));
+    ASSERT_TRUE(ensureConfigFile().ok());
+    EXPECT_TRUE(QFileInfo(configFilePath()).isFile());
+    // A relative one counts for nothing.
+    qputenv("XDG_CONFIG_HOME", "relativa");
+    EXPECT_EQ(configFilePath(), QString());
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The language setting: its own small file, Italian when it is missing or
 // damaged, and the catalogues compiled in for English and German.
 #include "calc/design.h"
+#include "workdir/configfile.h"
 #include "workdir/language.h"
+
+#include "tests/common/nohome.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quindra {
 namespace {
@@ -45,6 +52,35 @@ TEST_F(LanguageTest, TheSettingFileNamesTheLanguageOrItIsItalian) {
         writeSetting(bytes);
         EXPECT_EQ(readLanguageSetting(), expected) << bytes.left(16).toStdString();
     }
+}
+
+TEST_F(LanguageTest, APipeIsNeitherWaitedForNorRead) {
+    // A pipe with a writer and "de" in it: opening it would not wait, but
+    // reading it would, for more than the writer sent (the test's TIMEOUT
+    // ends that), and would take what another program sent. It is no setting.
+    ASSERT_TRUE(QDir().mkpath(home_.filePath(QStringLiteral("quindra"))));
+    const QByteArray path = QFile::encodeName(languageSettingPath());
+    ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+    const int writer = ::open(path.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "de\n", 3), 3);
+    EXPECT_EQ(readLanguageSetting(), Language::italian);
+    char left[8] = {};
+    EXPECT_EQ(::read(writer, left, sizeof left), 3); // still all there: nothing read it
+    EXPECT_EQ(std::string(left, 3), "de\n");
+    ::close(writer);
+}
+
+TEST_F(LanguageTest, WithoutAHomeFolderNothingIsReadOrWritten) {
+    testfiles::NoHome noHome;
+    if (noHome.rootConfigWasThere())
+        GTEST_SKIP() << "/.config exists already: what a run made there could not be told apart";
+    EXPECT_EQ(languageSettingPath(), QString());
+    EXPECT_EQ(readLanguageSetting(), Language::italian);
+    const Status written = writeLanguageSetting(Language::german);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.reason(), noHomeFolderReason());
+    EXPECT_FALSE(noHome.somethingMade());
 }
 
 TEST_F(LanguageTest, AChoiceIsWrittenAndReadBack) {

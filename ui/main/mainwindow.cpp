@@ -86,6 +86,9 @@ const char *const slotCountNotKept = QT_TRANSLATE_NOOP(
              "conserva solo una voce della lista e verrà salvato senza il numero di fessure");
 const char *const noConfiguration =
     QT_TRANSLATE_NOOP("Form1", " - La Cartella di Lavoro non è disponibile: i File verranno salvati nella cartella %1");
+// Without a home folder there is nowhere the user's files belong.
+const char *const noSaveFolder =
+    QT_TRANSLATE_NOOP("Form1", " - La Cartella di Lavoro non è disponibile: i File non possono essere salvati");
 
 // The menus, in the menu bar's order: their objectName and caption, "&"
 // before the letter that opens them with Alt (the letter is not shown).
@@ -512,7 +515,8 @@ void MainWindow::startUp() {
     else
         workingFolder_ = record.value().workingFolder;
     if (!unusable.isEmpty()) {
-        const QString text = unusable + said(noConfiguration).arg(displayPath(QDir::homePath()));
+        const auto home = homeFolder();
+        const QString text = unusable + (home ? said(noConfiguration).arg(displayPath(*home)) : said(noSaveFolder));
         QTimer::singleShot(0, this, [this, text] { dialogs_.message(this, text); });
     }
     // 2. Save, print and calculate wait; so do the photograph, "Stampa" and
@@ -872,6 +876,11 @@ void MainWindow::saveDesign() {
     // Only while the results of a complete calculation are on screen.
     if (!resultShown())
         return;
+    const QString folder = saveFolder();
+    if (folder.isEmpty()) {
+        dialogs_.message(this, noHomeFolderReason() + said(noSaveFolder));
+        return;
+    }
     const QString name = dialogs_.input(this, said(savePrompt));
     if (name.isEmpty())
         return;
@@ -879,7 +888,6 @@ void MainWindow::saveDesign() {
         dialogs_.message(this, said(refusedName));
         return;
     }
-    const QString folder = saveFolder();
     const QString path = designFilePath(folder, name);
     // A save never follows a link out of its folder, and writes over a file
     // that holds no design only when the user says so.

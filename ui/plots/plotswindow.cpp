@@ -570,7 +570,11 @@ QString PlotsWindow::askRunFolder(const QString &caption, const QString &run) {
     // folder of its own named for the design and the feed. The folder
     // suggested is made for the dialog to offer it, and goes again, empty,
     // when the user chooses another or none.
-    const QDir runs(QDir(workingFolderOrHome(folder_)).filePath(QStringLiteral("simulazione openEMS")));
+    const QString base = workingFolderOrHome(folder_);
+    // Without a home folder nothing is made: the dialog opens where it will.
+    if (base.isEmpty())
+        return dialogs_.folder(this, caption, QString());
+    const QDir runs(QDir(base).filePath(QStringLiteral("simulazione openEMS")));
     if (run.isEmpty())
         return dialogs_.folder(this, caption, runs.path());
     const QString suggested = runs.filePath(run);

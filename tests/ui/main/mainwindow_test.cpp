@@ -1,6 +1,7 @@
 #include "calc/catalogue.h"
 #include "files/designfile.h"
 #include "tests/common/filebytes.h"
+#include "tests/common/nohome.h"
 #include "tests/common/notafile.h"
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/darkpalette.h"
@@ -548,6 +549,41 @@ private Q_SLOTS:
         QVERIFY2(message.endsWith(QStringLiteral("i File verranno salvati nella cartella ") + home->home()),
                  qPrintable(message));
         QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || fileBytes(path) == "\xff\xff");
+    }
+
+    void withoutAHomeFolderNothingIsWrittenAndTheUserIsTold() {
+        // Qt takes the root folder for a home it has not got; as root the
+        // program could write there, and as anyone it would try.
+        testfiles::NoHome noHome;
+        if (noHome.rootConfigWasThere())
+            QSKIP("/.config exists already: what the program made there could not be told apart");
+        const QString noSave =
+            QStringLiteral(" - La Cartella di Lavoro non è disponibile: i File non possono essere salvati");
+        open();
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0], noHomeFolderReason() + noSave);
+        // A language chosen is spoken; the user hears that it is not kept.
+        window->findChild<QAction *>(QStringLiteral("LinguaEnglish"))->trigger();
+        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Calculate"));
+        QCOMPARE(dialogs.messages.size(), 2);
+        QCOMPARE(dialogs.messages[1], noHomeFolderReason());
+        QVERIFY2(dialogs.messages[1].contains(QStringLiteral("HOME")), qPrintable(dialogs.messages[1]));
+        window->findChild<QAction *>(QStringLiteral("LinguaItaliano"))->trigger();
+        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Esegui Calcolo "));
+        QCOMPARE(dialogs.messages.size(), 3);
+        // A save says at once that there is nowhere to put the file, and asks no name.
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        const qsizetype before = dialogs.messages.size();
+        dialogs.answers = {QStringLiteral("senzacasa")};
+        menuItem("SalvaImpostazioni")->trigger();
+        QCOMPARE(dialogs.messages.size(), before + 1);
+        QCOMPARE(dialogs.messages.last(), noHomeFolderReason() + noSave);
+        QCOMPARE(dialogs.answers.size(), 1);
+        QCOMPARE(window->lastSavedFile(), QString());
+        QVERIFY(!noHome.somethingMade());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/senzacasa.dat")));
     }
 
     void aRelativeWorkingFolderIsNotUsed() {

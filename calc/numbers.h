@@ -50,4 +50,11 @@ std::string formatNumberForMessage(double value);
 // decimal-comma rule of the frequency, width and height boxes.
 std::string firstCommaAsPoint(std::string_view text);
 
+// Whether the whole of `text` is one finite decimal number, as a box reads it
+// (the first comma a point): a sign, digits with at most one point, an
+// exponent; blanks around it. "nan", "inf", "abc" or "1e400" are not, nor is
+// a number with more after it: readNumber would read them as 0, infinity or
+// the start alone. For the inputs that have no rule of their own to keep.
+bool isNumberText(std::string_view text);
+
 } // namespace quindra

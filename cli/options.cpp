@@ -191,45 +191,6 @@ std::optional<std::string> *valueOption(Request &r, const std::string &name) {
 // A number read as the boxes read theirs: the first comma is a point.
 double number(const std::string &text) { return readNumber(firstCommaAsPoint(text)); }
 
-// Whether the whole text is one finite decimal number, as a box reads it
-// (the first comma a point): a sign, digits with at most one point, an
-// exponent; blanks around it. "nan", "inf", "abc" or "1e400" are not, nor is
-// a number with more after it: readNumber would read them as 0, infinity or
-// the start alone.
-bool isNumberText(const std::string &raw) {
-    const std::string text = firstCommaAsPoint(raw);
-    std::size_t i = 0;
-    const auto blanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-    };
-    const auto digits = [&] {
-        const std::size_t from = i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-            ++i;
-        return i > from;
-    };
-    blanks();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    bool any = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        any = digits() || any;
-    }
-    if (!any)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (!digits())
-            return false;
-    }
-    blanks();
-    return i == text.size() && std::isfinite(number(raw));
-}
-
 // Digits only, the whole text, within 64 bits.
 std::optional<std::uint64_t> wholeNumber(const std::string &text) {
     std::uint64_t v = 0;

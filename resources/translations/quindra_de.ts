@@ -494,6 +494,10 @@
         <source>Salva il diagramma in PDF</source>
         <translation>Diagramm als PDF speichern</translation>
     </message>
+    <message>
+        <source>Dati Errati per il campo Errore di foratura: serve un numero da 0 a meno di %1 mm, metà della spaziatura delle fessure</source>
+        <translation>Falsche Daten im Feld Bohrfehler: nötig ist eine Zahl von 0 bis unter %1 mm, dem halben Schlitzabstand</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>

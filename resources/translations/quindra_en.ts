@@ -494,6 +494,10 @@
         <source>Salva il diagramma in PDF</source>
         <translation>Save the plot as PDF</translation>
     </message>
+    <message>
+        <source>Dati Errati per il campo Errore di foratura: serve un numero da 0 a meno di %1 mm, metà della spaziatura delle fessure</source>
+        <translation>Wrong data in the field Drilling error: it takes a number from 0 to under %1 mm, half the slot spacing</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>

@@ -452,6 +452,12 @@ PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceO
         return {std::nullopt, QString::fromStdString(array.refusal)};
     const SlotArray &a = *array.array;
     const char sep = design.decimalSeparator;
+    // An error as large as half the slot spacing is another antenna.
+    if (const double limit = spreadLimit(a); !(tolerance.spread < limit))
+        return {std::nullopt,
+                said(QT_TRANSLATE_NOOP("Diagrammi", "Dati Errati per il campo Errore di foratura: serve un numero da 0 "
+                                                    "a meno di %1 mm, metà della spaziatura delle fessure"))
+                    .arg(roundedNumber(limit, 3, sep))};
     PlotData d;
     d.decimalSeparator = sep;
     QString guide;

@@ -299,9 +299,11 @@ PlotsWindow::~PlotsWindow() = default;
 
 std::optional<ToleranceOptions> PlotsWindow::toleranceOptions(QString &problem) const {
     // The boxes are read as the main window reads its own: a first comma is a point.
-    const double spread = readNumber(firstCommaAsPoint(spreadBox_->text().toStdString()));
+    // The error is a number and nothing else ("abc" is no error of 0 mm).
+    const std::string spreadText = spreadBox_->text().toStdString();
+    const double spread = readNumber(firstCommaAsPoint(spreadText));
     const double trials = readNumber(trialsBox_->text().toStdString());
-    if (!(spread >= 0 && std::isfinite(spread))) {
+    if (!(isNumberText(spreadText) && spread >= 0)) {
         problem = said(
             QT_TRANSLATE_NOOP("Diagrammi", "Dati Errati per il campo Errore di foratura: serve un numero di 0 o più"));
         return std::nullopt;

@@ -370,6 +370,44 @@ private Q_SLOTS:
         QVERIFY(!chart(4)->series().isEmpty());
     }
 
+    // An error that is no number, or as large as half the slot spacing (WR90
+    // at 10 GHz: lambdaG / 4 = 9.939 mm), makes no run, says why and draws
+    // nothing; 0 and a decimal comma are errors like any.
+    void theDrillingErrorIsANumberUnderHalfTheSlotSpacing_data() {
+        QTest::addColumn<QString>("spread");
+        QTest::addColumn<QString>("refusal");
+        const QString notANumber = QStringLiteral("Dati Errati per il campo Errore di foratura: serve un numero di 0 o più");
+        const QString tooLarge = QStringLiteral("Dati Errati per il campo Errore di foratura: serve un numero da 0 a "
+                                                "meno di 9.939 mm, metà della spaziatura delle fessure");
+        QTest::newRow("letters") << "abc" << notANumber;
+        QTest::newRow("nan") << "nan" << notANumber;
+        QTest::newRow("inf") << "inf" << notANumber;
+        QTest::newRow("a unit after it") << "0.2mm" << notANumber;
+        QTest::newRow("empty") << "" << notANumber;
+        QTest::newRow("negative") << "-0.1" << notANumber;
+        QTest::newRow("half the spacing") << "9.94" << tooLarge;
+        QTest::newRow("beyond a double") << "1e306" << tooLarge;
+        QTest::newRow("none") << "0" << QString();
+        QTest::newRow("decimal comma") << "0,5" << QString();
+        QTest::newRow("just under the limit") << "9.9" << QString();
+    }
+    void theDrillingErrorIsANumberUnderHalfTheSlotSpacing() {
+        QFETCH(QString, spread);
+        QFETCH(QString, refusal);
+        calculate(8, "10", 7);
+        menu("Diagrammi");
+        setBox("Text1", spread);
+        if (refusal.isEmpty()) {
+            QVERIFY2(!notes().startsWith(QStringLiteral("Dati Errati")), qPrintable(notes()));
+            QVERIFY(!chart(4)->series().isEmpty());
+            QVERIFY(control<QPushButton>("Command3")->isEnabled());
+        } else {
+            QVERIFY2(notes().startsWith(refusal), qPrintable(notes()));
+            QVERIFY(chart(4)->series().isEmpty());
+            QVERIFY(!control<QPushButton>("Command3")->isEnabled());
+        }
+    }
+
     void savesEachDiagram() {
         calculate(8, "10", 7);
         menu("Diagrammi");

@@ -10,7 +10,8 @@
 # frequency is typed, and plots.png, its diagrams, and simulation-port.png
 # and simulation-probe.png, the diagrams with a field solver's runs; and in
 # languages/, every other window in English and in German (WINDOW-en.png,
-# WINDOW-de.png).
+# WINDOW-de.png); and drilling-template-table.png, the table page of the
+# first worked example's PDF.
 # Builds first; needs xvfb and imagemagick (installed by scripts/install-deps.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -81,3 +82,8 @@ for lang in en de; do
     shoot "${window%%:*}" "languages/${window#*:}-$lang.png" 10 QUINDRA_DEMO_LANG=$lang
   done
 done
+# The table page of the first worked example's template (its last page).
+build/default/cli/quindra-calc --guide WR90 10 16 --template "$work/wr90.pdf" >/dev/null
+pages=$(pdfinfo "$work/wr90.pdf" | awk '/^Pages:/ {print $2}')
+pdftoppm -r 70 -f "$pages" -l "$pages" -png -singlefile "$work/wr90.pdf" docs/drilling-template-table
+echo "docs/drilling-template-table.png: $(identify -format '%w x %h' docs/drilling-template-table.png)"

@@ -6,6 +6,8 @@
 // A relative HOME would land in the current folder: the same for it.
 #pragma once
 
+#include "tests/common/sandbox.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -56,13 +58,6 @@ public:
     }
 
 private:
-    static void restore(const char *name, const QByteArray &value) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-
     QByteArray oldHome_;
     QByteArray oldConfig_;
     QString relative_;

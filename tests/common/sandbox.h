@@ -13,6 +13,15 @@
 
 namespace quindra::testfiles {
 
+// Puts the environment variable `name` back to `value`, as read by qgetenv
+// before a test changed it (unset when it was unset).
+inline void restore(const char *name, const QByteArray &value) {
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
 class Sandbox {
 public:
     explicit Sandbox(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
@@ -38,13 +47,6 @@ public:
     QString config() const { return dir_.filePath(QStringLiteral(".config")); }
 
 private:
-    static void restore(const char *name, const QByteArray &value) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-
     QTemporaryDir dir_;
     QByteArray oldHome_;
     QByteArray oldConfig_;

@@ -204,6 +204,12 @@ std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts
     return items;
 }
 
+// A heading and a header row keep with what follows them.
+bool keepsWithNext(TableItem::Kind kind) {
+    using K = TableItem::Kind;
+    return kind == K::heading || kind == K::slotHeader || kind == K::holeHeader || kind == K::sizeHeader;
+}
+
 // The header row that a row of this kind belongs under.
 std::optional<TableItem> headerOf(TableItem::Kind kind) {
     using K = TableItem::Kind;
@@ -218,14 +224,30 @@ std::optional<TableItem> headerOf(TableItem::Kind kind) {
 } // namespace
 
 std::vector<std::vector<TableItem>> tablePages(const DrillingTemplate &d, const TemplateTexts &t, double height) {
+    const std::vector<TableItem> items = tableItems(d, t);
+    // A heading and a header row keep with what follows them, down to the
+    // first row or line: a page never ends on a title whose rows are all
+    // on the next.
+    const auto keptHeight = [&](std::size_t i) {
+        double kept = 0;
+        while (i < items.size() && keepsWithNext(items[i].kind))
+            kept += items[i++].height;
+        return i < items.size() ? kept + items[i].height : kept;
+    };
     std::vector<std::vector<TableItem>> pages(1);
     double used = 0;
-    for (const TableItem &item : tableItems(d, t)) {
-        if (used + item.height > height && !pages.back().empty()) {
-            pages.emplace_back();
-            used = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TableItem &item = items[i];
+        const double needed = keepsWithNext(item.kind) ? keptHeight(i) : item.height;
+        // A millionth of a millimetre for the sums' rounding: what fitted
+        // with its heading fits on its own.
+        if (used + needed > height + 1e-6 && !pages.back().empty()) {
+            // A gap that does not fit is the page's end: it is not carried
+            // over (nor does it open a page of its own after the last note).
             if (item.kind == TableItem::Kind::gap)
                 continue;
+            pages.emplace_back();
+            used = 0;
             // A grid that goes on starts the new page with its header row again.
             if (const std::optional<TableItem> header = headerOf(item.kind)) {
                 pages.back().push_back(*header);

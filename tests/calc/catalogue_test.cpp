@@ -85,6 +85,13 @@ TEST(FindWaveguide, ByNameInAnyLetterCase) {
     EXPECT_FALSE(findWaveguide("").has_value());
 }
 
+// The release: 1.0.34. The one check to change with the project's version.
+TEST(Version, IsTheRelease) {
+    EXPECT_EQ(versionMajor, 1);
+    EXPECT_EQ(versionMinor, 0);
+    EXPECT_EQ(versionRevision, 34);
+}
+
 TEST(Version, TextIsMajorMinorRevision) {
     EXPECT_EQ(versionText, std::to_string(versionMajor) + "." + std::to_string(versionMinor) + "." +
                                std::to_string(versionRevision));

@@ -2,7 +2,9 @@
 # Runs quindra-calc with the arguments of one case folder, in a fresh working
 # folder, and compares its exit status, standard output, standard error and
 # the files it leaves byte for byte.
-#   run_case.sh PROGRAM CASE_FOLDER
+#   run_case.sh PROGRAM CASE_FOLDER [VERSION]
+# Where the program writes its version, the expected streams say @VERSION@:
+# VERSION, the project's, stands there when given.
 # The case folder holds: args (one argument a line; an empty line is an empty
 # argument), status, stdout, stderr, and optionally stdin (what the program
 # reads), input/ (files copied into the working folder first) and output/
@@ -10,6 +12,7 @@
 set -u
 program=$1
 case_dir=$2
+version=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/cwd"
@@ -28,9 +31,14 @@ if [ "$status" != "$expected_status" ]; then
   failed=1
 fi
 for stream in stdout stderr; do
-  if ! cmp -s "$case_dir/$stream" "$work/$stream"; then
+  if [ -n "$version" ]; then
+    sed "s/@VERSION@/$version/g" "$case_dir/$stream" >"$work/expected-$stream"
+  else
+    cp "$case_dir/$stream" "$work/expected-$stream"
+  fi
+  if ! cmp -s "$work/expected-$stream" "$work/$stream"; then
     echo "$stream differs (expected, then got):"
-    diff "$case_dir/$stream" "$work/$stream"
+    diff "$work/expected-$stream" "$work/$stream"
     failed=1
   fi
 done

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build, checks it with lintian (no
 # errors), installs it, runs the installed programs' checks, and removes it.
-#   package_test.sh BUILD_DIR
+#   package_test.sh BUILD_DIR VERSION
 # Exit status 77 (skipped) for the installing half when not root, or when a
 # quindra package is already installed (the test does not replace it).
 set -u
 build=$1
+version_wanted=$2
 work=$(mktemp -d)
 installed=
 cleanup() {
@@ -15,7 +16,7 @@ cleanup() {
 trap cleanup EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/quindra_1.0.34_*.deb 2>/dev/null | head -n 1)
+deb=$(ls "$work"/quindra_"$version_wanted"_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "no package was made"; cat "$work/cpack.log"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "Depends lacks the Qt libraries"; exit 1; }
 lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>/dev/null || {
@@ -40,7 +41,7 @@ dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; exit 1; }
 installed=yes
 failed=0
 version=$(/usr/bin/quindra-calc --version)
-[ "$version" = "quindra-calc 1.0.34" ] || { echo "installed quindra-calc says: $version"; failed=1; }
+[ "$version" = "quindra-calc $version_wanted" ] || { echo "installed quindra-calc says: $version"; failed=1; }
 /usr/bin/quindra-calc --json --guide WR90 10 16 | grep -q '"lambdaG":39.755' || { echo "installed quindra-calc computes wrong"; failed=1; }
 [ -x /usr/bin/quindra ] || { echo "quindra is not installed"; failed=1; }
 # A plain run loads Qt Core alone; the template is drawn by the installed helper.

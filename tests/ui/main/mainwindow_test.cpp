@@ -1,4 +1,5 @@
 #include "calc/catalogue.h"
+#include "calc/version.h"
 #include "files/designfile.h"
 #include "tests/common/filebytes.h"
 #include "tests/common/nohome.h"
@@ -42,6 +43,13 @@
 #include <sys/stat.h>
 
 using namespace quindra;
+
+namespace {
+
+// The program's version as its texts write it.
+QString version() { return QString::fromLatin1(versionText.data(), static_cast<qsizetype>(versionText.size())); }
+
+} // namespace
 
 namespace {
 
@@ -285,9 +293,9 @@ private Q_SLOTS:
         QFETCH(QString, date);
         QLocale::setDefault(locale);
         open();
-        QCOMPARE(window->windowTitle(), "QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  1.0.34 - " + date);
+        QCOMPARE(window->windowTitle(), "QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  " + version() + " - " + date);
         QCOMPARE(value("Label45"),
-                 QStringLiteral("Versione del Software non definitiva e in fase di perfezionamento  -  Vers.1.0.34"));
+                 QStringLiteral("Versione del Software non definitiva e in fase di perfezionamento  -  Vers.") + version());
         QVERIFY(!find("Command1")->isVisible());
         QVERIFY(!find("Command3")->isVisible());
         QVERIFY(!find("ProgressBar1")->isVisible());
@@ -1291,7 +1299,7 @@ private Q_SLOTS:
                  qPrintable(dialogs.messages[0]));
         QVERIFY(box("Text1")->text().isEmpty());
         QCOMPARE(selector("Combo1")->position(), -1);
-        QVERIFY(value("Label45").endsWith(QStringLiteral("Vers.1.0.34")));
+        QVERIFY(value("Label45").endsWith(QStringLiteral("Vers.") + version()));
         QVERIFY(!offered());
     }
 
@@ -1328,21 +1336,21 @@ private Q_SLOTS:
         QWidget *about = window->findChild<QWidget *>("Form5");
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("Informazioni su Prodotto"));
-        QCOMPARE(about->findChild<QLabel *>("Label6")->text(), QStringLiteral("Versione  : 1.0.34 - Del 19/12/2025"));
+        QCOMPARE(about->findChild<QLabel *>("Label6")->text(), QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 19/12/2025"));
         QCOMPARE(about->findChild<QLabel *>("Label2")->text(), QStringLiteral("Per sitemi Windows  a 32 bit"));
         QVERIFY(!about->findChild<QLabel *>("Label5")->text().isEmpty());
         // Chosen again while open: brought to the front, not rewritten.
         now = now.addDays(1);
         menuItem("Info")->trigger();
         QCOMPARE(window->findChildren<QWidget *>("Form5").size(), 1);
-        QCOMPARE(about->findChild<QLabel *>("Label6")->text(), QStringLiteral("Versione  : 1.0.34 - Del 19/12/2025"));
+        QCOMPARE(about->findChild<QLabel *>("Label6")->text(), QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 19/12/2025"));
         // "OK" closes and destroys it; the next opening shows that day's date.
         QPointer<QWidget> closed = about;
         QTest::mouseClick(about->findChild<QPushButton *>("Command2"), Qt::LeftButton);
         QTRY_VERIFY(closed.isNull());
         menuItem("Info")->trigger();
         QCOMPARE(window->findChild<QWidget *>("Form5")->findChild<QLabel *>("Label6")->text(),
-                 QStringLiteral("Versione  : 1.0.34 - Del 20/12/2025"));
+                 QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 20/12/2025"));
         QVERIFY(window->isVisible());
     }
 
@@ -1373,7 +1381,7 @@ private Q_SLOTS:
             {"Label24", QRect(200, 304, 201, 17), "Diametro fessura in -  mm    "},
             {"Image1", QRect(504, 80, 141, 459), QString()},
             {"Label45", QRect(0, 520, 497, 17),
-             "Versione del Software non definitiva e in fase di perfezionamento  -  Vers.1.0.34"},
+             "Versione del Software non definitiva e in fase di perfezionamento  -  Vers." + version()},
         };
         for (const Expect &e : expected) {
             QWidget *w = find(QString::fromLatin1(e.name));

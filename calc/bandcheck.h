@@ -18,7 +18,7 @@ struct BandCheck {
     enum class Level { warning, information };
     std::string_view code; // "multiMode", "nearCutOff", "outsideBand", "insideBand"
     Level level;
-    std::string text; // Italian, for the user
+    std::string text; // for the user, in the language chosen when the check was made
 };
 
 // Below this multiple of the TE10 cut-off the guide wavelength grows fast.

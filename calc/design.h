@@ -24,7 +24,7 @@ enum class SlotSide { oneSide, twoSides };
 
 // The inputs as the main window holds them; nothing parsed in advance.
 struct DesignInput {
-    int waveguideIndex = -1; // catalogue position, -1 for none; not read by the calculation
+    int waveguideIndex = -1; // catalogue position, -1 for none: read only by the band check, for the row's own band
     std::string frequency;   // GHz
     std::string width;       // inner broad-wall width a, mm
     std::string height;      // inner narrow-wall height b, mm

@@ -26,8 +26,11 @@ struct DesignResult {
     double gain = 0;                      // dB
     std::optional<double> offsetOneSide;  // mm, slots on one side; absent when the search fails
     std::optional<double> offsetTwoSides; // mm, slots on both sides; absent when the search fails
-    double slotDiameter = 0;              // mm
-    double slotHeight = 0;                // mm
+    // The slot's size keeps the names the window gives it: its "diameter"
+    // is the slot's width (the round ends' diameter), its "height" the
+    // slot's length along the guide, end to end.
+    double slotDiameter = 0;              // mm, the slot's width
+    double slotHeight = 0;                // mm, the slot's length
     double slotSpacing = 0;               // mm
     double singleSlotOffset = 0;          // mm
     double lastSlotToTopEdge = 0;         // mm

@@ -56,11 +56,13 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "quindra: %s\n", qPrintable(*problem));
     // Qt's own options are gone from the application's arguments.
     const quindra::ProgramArguments args = quindra::readProgramArguments(QCoreApplication::arguments().mid(1));
+    // The font configuration is done before anything ends the program: the
+    // application's end takes the font configuration down with it.
+    fontConfiguration.wait();
     if (!args.misuse.isEmpty())
         return misused(args.misuse);
     if (args.help)
         return put(quindra::programUsage() + QLatin1Char('\n') + quindra::programHelp(), stdout) ? 0 : 1;
-    fontConfiguration.wait();
     quindra::StandardDialogs dialogs;
     quindra::MainWindow window(dialogs, quindra::systemClock());
     // Without a home folder nothing is kept or saved: the window says so in

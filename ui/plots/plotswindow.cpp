@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quindra {
 
@@ -222,8 +223,8 @@ QString simulationNotes(const PlotData &d, const Design &design) {
 
 } // namespace
 
-PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
-    : DesignWindow(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
+PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent, Models models)
+    : DesignWindow(parent, Qt::Window), dialogs_(dialogs), folder_(folder), models_(std::move(models)) {
     setUpSmallWindow(this, "Diagrammi", QString(), formWidth, formHeight);
     setMinimumSize(twips(formWidth), twips(formHeight));
     yellowLabel(this, "Label1", QString(), YellowLabel::heading);
@@ -329,7 +330,7 @@ void PlotsWindow::redraw() {
     } else if (!tolerance) {
         lines << problem;
     } else {
-        PlotDataOutcome outcome = plotData(*design, chosenFaces(facesList_), *tolerance);
+        PlotDataOutcome outcome = models_(*design, chosenFaces(facesList_), *tolerance);
         if (outcome.data) {
             data_ = std::move(outcome.data);
             // A solver's run stays beside the design it was run for.

@@ -32,8 +32,12 @@ class FieldSolverRun;
 class PlotsWindow final : public DesignWindow {
     Q_OBJECT
 public:
+    // The theoretical models of a design: plotData, unless the window is
+    // handed another that stands in for it.
+    using Models = std::function<PlotDataOutcome(const Design &, SlotFaces, const ToleranceOptions &)>;
+
     // `folder`: where the save commands open (the working folder).
-    PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent);
+    PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent, Models models = plotData);
     ~PlotsWindow() override;
 
     // Whether a field solver's run is going on.
@@ -86,6 +90,7 @@ private:
 
     UserDialogs &dialogs_;
     QString folder_;
+    Models models_;
     std::optional<PlotData> data_;
     Simulation simulation_ = Simulation::idle;
     std::unique_ptr<FieldSolverRun> run_;

@@ -27,6 +27,8 @@ struct ToleranceOptions {
     int trials = 2000;      // 1 .. maxTrials
     std::uint64_t seed = 1; // any
     unsigned threads = 0;   // 0: every core
+
+    bool operator==(const ToleranceOptions &) const = default;
 };
 
 inline constexpr int maxTrials = 1000000;

@@ -189,9 +189,9 @@ QPen solid(const QColor &colour) {
 
 // Two lines: what the diagram is, with the words "modello teorico", and the
 // design it belongs to.
-QString title(const PlotData &d, const QString &what) {
+QString title(const PlotScene &s, const QString &what) {
     return QStringLiteral("<b>") + what + QStringLiteral(" - ") + theoreticalModel() + QStringLiteral("</b><br>") +
-           d.design;
+           s.design;
 }
 
 QValueAxis *valueAxis(const QString &caption, double low, double high, int ticks) {
@@ -246,8 +246,9 @@ QString patternLegend(const QString &plane, const PatternFigures &f, char separa
     return text;
 }
 
-void patternChart(QChart *chart, const PlotData &d, const Inks &ink) {
-    chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo di radiazione"))));
+void patternChart(QChart *chart, const PlotScene &s, const Inks &ink) {
+    const PlotData &d = s.data;
+    chart->setTitle(title(s, said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo di radiazione"))));
     QValueAxis *x =
         valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "Angolo dalla normale alla faccia, in gradi")), -180, 180, 7);
     QValueAxis *y = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "dB, 0 al massimo")), patternFloor, 0, 4);
@@ -259,7 +260,7 @@ void patternChart(QChart *chart, const PlotData &d, const Inks &ink) {
             out.append({point.angle, point.level});
         return out;
     };
-    const char sep = d.decimalSeparator;
+    const char sep = s.decimalSeparator;
     attach(chart,
            line(patternLegend(said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse della guida (verticale)")),
                               d.axis.figures, sep),
@@ -270,10 +271,10 @@ void patternChart(QChart *chart, const PlotData &d, const Inks &ink) {
                 solid(ink.transversePlane)),
            {x, y});
     attach(chart, line(QStringLiteral("-3 dB"), {{-180, -3}, {180, -3}}, dashed(ink.halfPower)), {x, y});
-    if (d.simulation) {
+    if (s.simulation) {
         QList<QPointF> solver;
-        for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
-            solver.append({d.simulation->axisAngle[i], std::max(d.simulation->axisLevel[i], patternFloor)});
+        for (std::size_t i = 0; i < s.simulation->axisAngle.size() && i < s.simulation->axisLevel.size(); ++i)
+            solver.append({s.simulation->axisAngle[i], std::max(s.simulation->axisLevel[i], patternFloor)});
         std::sort(solver.begin(), solver.end(), [](const QPointF &l, const QPointF &r) { return l.x() < r.x(); });
         attach(
             chart,
@@ -299,8 +300,9 @@ void polarPlane(QPolarChart *chart, const RadiationPattern &p, const QString &na
     attach(chart, line(name, left, pen), {angular, radial});
 }
 
-void polarChart(QPolarChart *chart, const PlotData &d, const Inks &ink) {
-    chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo in coordinate polari"))));
+void polarChart(QPolarChart *chart, const PlotScene &s, const Inks &ink) {
+    const PlotData &d = s.data;
+    chart->setTitle(title(s, said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo in coordinate polari"))));
     QValueAxis *angular = valueAxis(QString(), 0, 360, 9);
     QValueAxis *radial = valueAxis(QString(), polarFloor, 0, 3);
     chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
@@ -309,10 +311,10 @@ void polarChart(QPolarChart *chart, const PlotData &d, const Inks &ink) {
                solid(ink.axisPlane), angular, radial);
     polarPlane(chart, d.transverse, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano trasversale (orizzontale)")),
                solid(ink.transversePlane), angular, radial);
-    if (d.simulation) {
+    if (s.simulation) {
         RadiationPattern solver;
-        for (std::size_t i = 0; i < d.simulation->axisAngle.size() && i < d.simulation->axisLevel.size(); ++i)
-            solver.points.push_back({d.simulation->axisAngle[i], d.simulation->axisLevel[i]});
+        for (std::size_t i = 0; i < s.simulation->axisAngle.size() && i < s.simulation->axisLevel.size(); ++i)
+            solver.points.push_back({s.simulation->axisAngle[i], s.simulation->axisLevel[i]});
         std::sort(solver.points.begin(), solver.points.end(),
                   [](const PatternPoint &l, const PatternPoint &r) { return l.angle < r.angle; });
         polarPlane(chart, solver, said(QT_TRANSLATE_NOOP("Diagrammi", "Piano dell'asse, %1")).arg(simulated()),
@@ -346,11 +348,12 @@ void shadeBand(QChart *chart, const std::optional<MatchBand> &band, double limit
     attach(chart, area, {x, y});
 }
 
-void matchChart(QChart *chart, const PlotData &d, const Inks &ink) {
-    chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Adattamento nella banda"))) +
+void matchChart(QChart *chart, const PlotScene &s, const Inks &ink) {
+    const PlotData &d = s.data;
+    chart->setTitle(title(s, said(QT_TRANSLATE_NOOP("Diagrammi", "Adattamento nella banda"))) +
                     said(QT_TRANSLATE_NOOP(
                         "Diagrammi", "<br>modello ideale: fessure senza accoppiamento reciproco, parete sottile")));
-    const char sep = d.decimalSeparator;
+    const char sep = s.decimalSeparator;
     QValueAxis *x = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "Frequenza in GHz")), d.range.low, d.range.high, 5);
     x->setLabelFormat(QStringLiteral("%.2f"));
     QValueAxis *vswr = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS")), 1, vswrTop, 5);
@@ -370,11 +373,11 @@ void matchChart(QChart *chart, const PlotData &d, const Inks &ink) {
         returnLoss.append({p.frequency, std::min(p.returnLoss, returnLossTop)});
     }
     attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS")), ratio, solid(ink.axisPlane)), {x, vswr});
-    if (d.simulation) {
+    if (s.simulation) {
         QList<QPointF> solver;
-        for (std::size_t i = 0; i < d.simulation->s11Frequency.size() && i < d.simulation->vswr.size(); ++i)
-            if (d.simulation->s11Frequency[i] >= d.range.low && d.simulation->s11Frequency[i] <= d.range.high)
-                solver.append({d.simulation->s11Frequency[i], std::min(d.simulation->vswr[i], vswrTop)});
+        for (std::size_t i = 0; i < s.simulation->s11Frequency.size() && i < s.simulation->vswr.size(); ++i)
+            if (s.simulation->s11Frequency[i] >= d.range.low && s.simulation->s11Frequency[i] <= d.range.high)
+                solver.append({s.simulation->s11Frequency[i], std::min(s.simulation->vswr[i], vswrTop)});
         attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS, %1")).arg(simulated()), solver, solverPen(ink)),
                {x, vswr});
     }
@@ -402,10 +405,11 @@ void matchChart(QChart *chart, const PlotData &d, const Inks &ink) {
         dashed(ink.cutOff));
 }
 
-void toleranceChart(QChart *chart, const PlotData &d, const Inks &ink) {
-    const char sep = d.decimalSeparator;
+void toleranceChart(QChart *chart, const PlotScene &s, const Inks &ink) {
+    const PlotData &d = s.data;
+    const char sep = s.decimalSeparator;
     const ToleranceRun &run = d.tolerance;
-    chart->setTitle(title(d, said(QT_TRANSLATE_NOOP("Diagrammi", "Tolleranze di foratura: ±%1 mm, %2 prove"))
+    chart->setTitle(title(s, said(QT_TRANSLATE_NOOP("Diagrammi", "Tolleranze di foratura: ±%1 mm, %2 prove"))
                                  .arg(roundedNumber(run.spread, 3, sep), QString::number(run.vswr.size()))));
     // The histogram of the VSWR: classes of equal width from 1 to the
     // largest, drawn as steps.
@@ -446,32 +450,29 @@ void toleranceChart(QChart *chart, const PlotData &d, const Inks &ink) {
 
 } // namespace
 
-PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance) {
+std::optional<QString> plotRefusal(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance) {
     const SlotArrayOutcome array = slotArray(design, faces);
     if (!array.array)
-        return {std::nullopt, QString::fromStdString(array.refusal)};
-    const SlotArray &a = *array.array;
-    const char sep = design.decimalSeparator;
+        return QString::fromStdString(array.refusal);
     // An error as large as half the slot spacing is another antenna.
-    if (const double limit = spreadLimit(a); !(tolerance.spread < limit))
-        return {std::nullopt,
-                said(QT_TRANSLATE_NOOP("Diagrammi", "Dati Errati per il campo Errore di foratura: serve un numero da 0 "
-                                                    "a meno di %1 mm, metà della spaziatura delle fessure"))
-                    .arg(roundedNumber(limit, 3, sep))};
+    if (const double limit = spreadLimit(*array.array); !(tolerance.spread < limit))
+        return said(QT_TRANSLATE_NOOP("Diagrammi", "Dati Errati per il campo Errore di foratura: serve un numero da 0 "
+                                                   "a meno di %1 mm, metà della spaziatura delle fessure"))
+            .arg(roundedNumber(limit, 3, design.decimalSeparator));
+    return std::nullopt;
+}
+
+std::optional<PlotData> plotData(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance) {
+    const SlotArrayOutcome array = slotArray(design, faces);
+    if (!array.array || !(tolerance.spread < spreadLimit(*array.array)))
+        return std::nullopt;
+    const SlotArray &a = *array.array;
     PlotData d;
-    d.decimalSeparator = sep;
-    QString guide;
     const int row = design.input.waveguideIndex;
     if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size())) {
         const WaveguideType &type = waveguideCatalogue[static_cast<std::size_t>(row)];
-        guide = QString::fromUtf8(type.name()) + QStringLiteral(" - ");
         d.guideBand = MatchBand{type.bandLow, type.bandHigh};
     }
-    d.design =
-        guide + said(faces == SlotFaces::one
-                         ? QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure su una faccia")
-                         : QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure per faccia, sulle due facce"))
-                    .arg(QString::fromStdString(formatNumber(a.frequency, sep)), QString::number(a.slots.size()));
     d.axis = radiationPattern(a, PatternPlane::axis, patternStep);
     d.transverse = radiationPattern(a, PatternPlane::transverse, patternStep);
     d.range = matchRange(a);
@@ -479,7 +480,24 @@ PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceO
     d.designFrequency = a.frequency;
     d.nearCutOff = singleModeBandStart * te10CutOff(a.width);
     d.tolerance = toleranceRun(a, tolerance);
-    return {d, {}};
+    return d;
+}
+
+QString plotDesignName(const Design &design, SlotFaces faces) {
+    // The array's own figures: its frequency and its number of slots a face.
+    const SlotArrayOutcome array = slotArray(design, faces);
+    if (!array.array)
+        return {};
+    const SlotArray &a = *array.array;
+    QString guide;
+    const int row = design.input.waveguideIndex;
+    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size()))
+        guide = QString::fromUtf8(waveguideCatalogue[static_cast<std::size_t>(row)].name()) + QStringLiteral(" - ");
+    return guide + said(faces == SlotFaces::one
+                            ? QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure su una faccia")
+                            : QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure per faccia, sulle due facce"))
+                       .arg(QString::fromStdString(formatNumber(a.frequency, design.decimalSeparator)),
+                            QString::number(a.slots.size()));
 }
 
 QString theoreticalModel() { return said(QT_TRANSLATE_NOOP("Diagrammi", "modello teorico")); }
@@ -510,7 +528,7 @@ QString plotFileStem(Plot plot) {
     return {};
 }
 
-QChart *makeChart(Plot plot, const PlotData *data, bool dark) {
+QChart *makeChart(Plot plot, const PlotScene *scene, bool dark) {
     QChart *chart = plot == Plot::polar ? new QPolarChart : new QChart;
     // The theme first: it sets the colours of the series added after it.
     chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
@@ -522,14 +540,14 @@ QChart *makeChart(Plot plot, const PlotData *data, bool dark) {
     chart->setTitleFont(heading);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setTitle(plotName(plot) + QStringLiteral(" - ") + theoreticalModel());
-    if (!data)
+    if (!scene)
         return chart;
     const Inks &ink = inks(dark);
     switch (plot) {
-    case Plot::pattern: patternChart(chart, *data, ink); break;
-    case Plot::polar: polarChart(static_cast<QPolarChart *>(chart), *data, ink); break;
-    case Plot::match: matchChart(chart, *data, ink); break;
-    case Plot::tolerance: toleranceChart(chart, *data, ink); break;
+    case Plot::pattern: patternChart(chart, *scene, ink); break;
+    case Plot::polar: polarChart(static_cast<QPolarChart *>(chart), *scene, ink); break;
+    case Plot::match: matchChart(chart, *scene, ink); break;
+    case Plot::tolerance: toleranceChart(chart, *scene, ink); break;
     }
     QFont small = chart->legend()->font();
     small.setPointSizeF(7.5);

@@ -17,10 +17,10 @@ class QChart;
 
 namespace quindra {
 
-// What the diagrams of one design show, worked out once.
+// What the models make of one design with its slots on some faces and one
+// tolerance run, worked out once: values alone, in no language, for the
+// diagrams and their notes to say in the language of the moment.
 struct PlotData {
-    QString design;                     // "WR90 - 10 GHz - 16 fessure su una faccia", for the titles
-    char decimalSeparator = '.';        // of the numbers in titles and legends
     RadiationPattern axis;              // the plane of the guide axis
     RadiationPattern transverse;        // across the guide
     MatchCurve match;                   // across the guide's single-mode range
@@ -29,16 +29,30 @@ struct PlotData {
     std::optional<MatchBand> guideBand; // the catalogue row's own band, when the design has a row
     double nearCutOff = 0;              // GHz: below it the band check warns of the cut-off
     ToleranceRun tolerance;
-    std::optional<SimulationResults> simulation; // a field solver's run of the same design, drawn beside
 };
 
-// The diagrams of `design` with slots on `faces` and a tolerance run of
-// `tolerance`, or why there are none (the models' refusal).
-struct PlotDataOutcome {
-    std::optional<PlotData> data;
-    QString refusal;
+// Why the models take no `design` with slots on `faces` and a tolerance run
+// of `tolerance`, in the language of the moment; nothing when they take it.
+// Runs no model.
+std::optional<QString> plotRefusal(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance);
+
+// The models' values of `design` with slots on `faces` and a tolerance run
+// of `tolerance`; nothing when they refuse it (plotRefusal says why).
+std::optional<PlotData> plotData(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance);
+
+// The design the diagrams belong to, as their titles name it: "WR90 - 10 GHz
+// - 16 fessure su una faccia". Only for a design the models take.
+QString plotDesignName(const Design &design, SlotFaces faces);
+
+// What a diagram draws: the models' values, the design named in the
+// language of the moment, the separator of the numbers in titles and
+// legends, and a field solver's run of the same design beside, if any.
+struct PlotScene {
+    const PlotData &data;
+    QString design;
+    char decimalSeparator = '.';
+    const SimulationResults *simulation = nullptr;
 };
-PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance);
 
 // The words every diagram carries, and the name of a solver's curves.
 QString theoreticalModel();
@@ -55,11 +69,11 @@ QString plotName(Plot plot);
 QString plotFileStem(Plot plot); // "lobo", "polare", "adattamento", "tolleranze"
 
 // A new chart of `plot`, owned by the caller, in the dark or the light theme
-// of the charts; an empty chart with its title alone when there is no data.
+// of the charts; an empty chart with its title alone when there is no scene.
 // Each series has the colour of its role (a plane of the models, the VSWR,
 // the return loss, a band, a solver's run) whatever else the chart holds;
 // the legend lies beneath the plot in as many rows as the names need, an
 // item "legenda" of the chart.
-QChart *makeChart(Plot plot, const PlotData *data, bool dark);
+QChart *makeChart(Plot plot, const PlotScene *scene, bool dark);
 
 } // namespace quindra

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quindra {
 
@@ -127,7 +128,7 @@ QSize frameRoom(const QWidget *opener) {
 
 // What the notes say of the diagrams: the figures a builder reads off them.
 QStringList notesOf(const PlotData &d, const Design &design) {
-    const char sep = d.decimalSeparator;
+    const char sep = design.decimalSeparator;
     QStringList lines;
     lines << said(QT_TRANSLATE_NOOP("Diagrammi",
                                     "Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile."));
@@ -165,9 +166,8 @@ QStringList notesOf(const PlotData &d, const Design &design) {
 // What the solver's run says, beside the program's figures: any suspicion
 // first (it is what the builder ran the check for), then a table of the
 // figures with their differences. Rich text.
-QString simulationNotes(const PlotData &d, const Design &design) {
-    const char sep = d.decimalSeparator;
-    const SimulationResults &run = *d.simulation;
+QString simulationNotes(const PlotData &d, const SimulationResults &run, const Design &design) {
+    const char sep = design.decimalSeparator;
     const SimulationReport r = simulationReport(run, design);
     QString html;
     for (const std::string &why : r.suspicions)
@@ -222,8 +222,8 @@ QString simulationNotes(const PlotData &d, const Design &design) {
 
 } // namespace
 
-PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent)
-    : DesignWindow(parent, Qt::Window), dialogs_(dialogs), folder_(folder) {
+PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent, Models models)
+    : DesignWindow(parent, Qt::Window), dialogs_(dialogs), folder_(folder), models_(std::move(models)) {
     setUpSmallWindow(this, "Diagrammi", QString(), formWidth, formHeight);
     setMinimumSize(twips(formWidth), twips(formHeight));
     yellowLabel(this, "Label1", QString(), YellowLabel::heading);
@@ -318,9 +318,11 @@ std::optional<ToleranceOptions> PlotsWindow::toleranceOptions(QString &problem) 
 }
 
 void PlotsWindow::redraw() {
-    data_.reset();
+    drawn_ = nullptr;
+    drawnName_.clear();
     QString problem;
     const auto tolerance = toleranceOptions(problem);
+    const SlotFaces faces = chosenFaces(facesList_);
     QStringList lines;
     const Design *design = completedDesign();
     if (!design) {
@@ -328,39 +330,52 @@ void PlotsWindow::redraw() {
                                         "Nessun calcolo completo: i diagrammi si disegnano dopo un calcolo riuscito."));
     } else if (!tolerance) {
         lines << problem;
+    } else if (const std::optional<QString> refusal = plotRefusal(*design, faces, *tolerance)) {
+        lines << *refusal;
     } else {
-        PlotDataOutcome outcome = plotData(*design, chosenFaces(facesList_), *tolerance);
-        if (outcome.data) {
-            data_ = std::move(outcome.data);
-            // A solver's run stays beside the design it was run for.
-            if (simulated_ && simulatedInput_ == design->input && simulatedFaces_ == chosenFaces(facesList_))
-                data_->simulation = simulated_;
-            lines << notesOf(*data_, *design);
-        } else {
-            lines << outcome.refusal;
+        drawn_ = modelled(*design, faces, *tolerance);
+        if (drawn_) {
+            drawnName_ = plotDesignName(*design, faces);
+            lines << notesOf(*drawn_, *design);
         }
     }
+    // A solver's run stays beside the design it was run for.
+    const SimulationResults *run =
+        drawn_ && simulated_ && simulatedInput_ == design->input && simulatedFaces_ == faces ? &*simulated_ : nullptr;
     QString notes;
-    if (data_ && data_->simulation)
-        notes = simulationNotes(*data_, *design);
+    if (run)
+        notes = simulationNotes(*drawn_, *run, *design);
     for (const QString &line : lines)
         notes += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
     notesLabel_->setText(notes);
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    std::optional<PlotScene> scene;
+    if (drawn_)
+        scene.emplace(PlotScene{
+            .data = *drawn_, .design = drawnName_, .decimalSeparator = design->decimalSeparator, .simulation = run});
     for (std::size_t i = 0; i < views_.size(); ++i) {
         QChart *old = views_[i]->chart();
-        views_[i]->setChart(makeChart(allPlots[i], data_ ? &*data_ : nullptr, dark));
+        views_[i]->setChart(makeChart(allPlots[i], scene ? &*scene : nullptr, dark));
         delete old;
-        views_[i]->setAccessibleDescription(data_ ? views_[i]->chart()->title() : lines.value(0));
+        views_[i]->setAccessibleDescription(drawn_ ? views_[i]->chart()->title() : lines.value(0));
     }
     enableOutputs();
+}
+
+const PlotData *PlotsWindow::modelled(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance) {
+    const ModelInputs inputs{.design = design.input, .faces = faces, .tolerance = tolerance};
+    if (modelled_ != inputs) {
+        data_ = models_(design, faces, tolerance);
+        modelled_ = inputs;
+    }
+    return data_ ? &*data_ : nullptr;
 }
 
 void PlotsWindow::enableOutputs() {
     // Nothing leaves the window, and nothing is simulated, for a design the
     // inputs no longer describe.
     for (QPushButton *b : {savePngButton_, saveSvgButton_, savePdfButton_, printButton_})
-        b->setEnabled(data_.has_value() && !designIsStale());
+        b->setEnabled(drawn_ && !designIsStale());
     enterSimulation(simulation_);
     showSaveChoice();
 }
@@ -428,7 +443,7 @@ void PlotsWindow::showSaveChoice() {
 
 void PlotsWindow::saveFile(const QString &caption, const QString &name, const QString &filter,
                            const std::function<std::optional<QByteArray>()> &bytes) {
-    if (!data_ || designIsStale())
+    if (!drawn_ || designIsStale())
         return;
     const QString path = chooseSavePath(dialogs_, this, caption, folder_, name, filter);
     if (path.isEmpty())
@@ -529,7 +544,7 @@ void PlotsWindow::savePdfClicked() {
                  QBuffer buffer(&bytes);
                  buffer.open(QIODevice::WriteOnly);
                  QPdfWriter writer(&buffer);
-                 writer.setTitle(said(QT_TRANSLATE_NOOP("Diagrammi", "Quindra - Diagrammi - ")) + data_->design);
+                 writer.setTitle(said(QT_TRANSLATE_NOOP("Diagrammi", "Quindra - Diagrammi - ")) + drawnName_);
                  writer.setCreator(QStringLiteral("Quindra"));
                  writer.setPageSize(QPageSize(QPageSize::A4));
                  writer.setPageOrientation(QPageLayout::Landscape);
@@ -541,7 +556,7 @@ void PlotsWindow::savePdfClicked() {
 }
 
 void PlotsWindow::printClicked() {
-    if (!data_ || designIsStale())
+    if (!drawn_ || designIsStale())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(said(QT_TRANSLATE_NOOP("Diagrammi", "Quindra - Diagrammi")));
@@ -557,8 +572,8 @@ void PlotsWindow::endClicked() { close(); }
 void PlotsWindow::enterSimulation(Simulation state) {
     simulation_ = state;
     const bool running = state == Simulation::running;
-    simulateButton_->setEnabled(!running && data_.has_value() && !designIsStale());
-    loadButton_->setEnabled(!running && data_.has_value());
+    simulateButton_->setEnabled(!running && drawn_ && !designIsStale());
+    loadButton_->setEnabled(!running && drawn_);
     stopButton_->setEnabled(running);
     progress_->setVisible(running);
     if (!running) {
@@ -594,7 +609,7 @@ QString PlotsWindow::askRunFolder(const QString &caption, const QString &run) {
 
 void PlotsWindow::simulateClicked() {
     const Design *design = completedDesign();
-    if (!design || !data_ || designIsStale() || simulation_ == Simulation::running)
+    if (!design || !drawn_ || designIsStale() || simulation_ == Simulation::running)
         return;
     const bool probe = feedList_->currentIndex() == 1;
     const SlotFaces faces = chosenFaces(facesList_);
@@ -624,7 +639,7 @@ void PlotsWindow::simulateClicked() {
         const RunEstimate &e = estimates.value()[i];
         QString item =
             said(QT_TRANSLATE_NOOP("Diagrammi", "%1: %2 milioni di celle, %3 MB di memoria, %4"))
-                .arg(said(names[i]), roundedNumber(e.cells / 1e6, 2, data_->decimalSeparator),
+                .arg(said(names[i]), roundedNumber(e.cells / 1e6, 2, design->decimalSeparator),
                      QString::number(std::llround(e.memory / (1024.0 * 1024))),
                      QString::fromStdString(timeLeftText(estimatedSeconds(e.cells, e.steps, meshes[i].threads))));
         if (e.available > 0 && e.memory > e.available)
@@ -636,10 +651,9 @@ void PlotsWindow::simulateClicked() {
     if (chosen < 0 || chosen >= static_cast<int>(meshes.size()))
         return;
     const FieldModel &model = meshes[static_cast<std::size_t>(chosen)];
-    const QString folder =
-        askRunFolder(said(QT_TRANSLATE_NOOP("Diagrammi", "Cartella della simulazione")),
-                     data_->design + said(probe ? QT_TRANSLATE_NOOP("Diagrammi", " - sonda coassiale")
-                                                : QT_TRANSLATE_NOOP("Diagrammi", " - porta TE10")));
+    const QString folder = askRunFolder(said(QT_TRANSLATE_NOOP("Diagrammi", "Cartella della simulazione")),
+                                        drawnName_ + said(probe ? QT_TRANSLATE_NOOP("Diagrammi", " - sonda coassiale")
+                                                                : QT_TRANSLATE_NOOP("Diagrammi", " - porta TE10")));
     if (folder.isEmpty())
         return;
     auto run = std::make_unique<FieldSolverRun>(folder);

@@ -32,14 +32,16 @@ class FieldSolverRun;
 class PlotsWindow final : public DesignWindow {
     Q_OBJECT
 public:
+    // The theoretical models of a design: plotData, unless the window is
+    // handed another that stands in for it.
+    using Models = std::function<std::optional<PlotData>(const Design &, SlotFaces, const ToleranceOptions &)>;
+
     // `folder`: where the save commands open (the working folder).
-    PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent);
+    PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent, Models models = plotData);
     ~PlotsWindow() override;
 
     // Whether a field solver's run is going on.
     enum class Simulation { idle, running };
-
-    const std::optional<PlotData> &data() const { return data_; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -59,7 +61,13 @@ private Q_SLOTS:
     void stopClicked();
 
 private:
+    // The notes and the diagrams of the design on screen, said and coloured
+    // anew; the models run only when the design, the faces or the tolerance
+    // run differ from those of the values kept.
     void redraw() override;
+    // The models' values of `design` with `faces` and `tolerance`: those kept
+    // when they were worked out from the same, or worked out now and kept.
+    const PlotData *modelled(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance);
     void staleChanged() override;
     void enableOutputs(); // the saves, the print and the simulation, while the design in the inputs is drawn
     void showTexts(); // the window's own texts, in the language of the moment
@@ -86,7 +94,18 @@ private:
 
     UserDialogs &dialogs_;
     QString folder_;
+    Models models_;
+    // What the models were last given, and what they gave.
+    struct ModelInputs {
+        DesignInput design;
+        SlotFaces faces = SlotFaces::one;
+        ToleranceOptions tolerance;
+        bool operator==(const ModelInputs &) const = default;
+    };
+    std::optional<ModelInputs> modelled_;
     std::optional<PlotData> data_;
+    const PlotData *drawn_ = nullptr; // the values of the diagrams on screen; none while they are empty
+    QString drawnName_;               // the design they belong to, in the language of the moment
     Simulation simulation_ = Simulation::idle;
     std::unique_ptr<FieldSolverRun> run_;
     QString runFolder_;

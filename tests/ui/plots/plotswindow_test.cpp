@@ -140,6 +140,19 @@ private:
         return document.toPlainText();
     }
 
+    // Each run of the models the window asks for: the faces and the tolerance
+    // run it was given.
+    struct ModelRun {
+        SlotFaces faces;
+        double spread;
+        int trials;
+    };
+    static inline QList<ModelRun> modelRuns;
+    static auto countedModels(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance) {
+        modelRuns.append({faces, tolerance.spread, tolerance.trials});
+        return plotData(design, faces, tolerance);
+    }
+
     std::unique_ptr<testfiles::Sandbox> home;
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
@@ -567,6 +580,87 @@ private Q_SLOTS:
             QCOMPARE(chart(i)->theme(), QChart::ChartThemeDark);
         // Drawn anew, with every series still there.
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
+    }
+
+    // The models run once for each design, disposition of the slots and
+    // tolerance run: a language or a palette change, or inputs typed since
+    // the run, draw the diagrams and the notes again from the values the
+    // models gave; the same inputs calculated again are the same design.
+    void theModelsRunOnlyForANewDesignFacesOrTolerance_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("English and back") << "language" << 0;
+        QTest::newRow("a dark palette") << "palette" << 0;
+        QTest::newRow("an input typed, not calculated") << "stale" << 0;
+        QTest::newRow("the same inputs calculated again") << "same design" << 0;
+        QTest::newRow("the other faces") << "faces" << 1;
+        QTest::newRow("another drilling error") << "spread" << 1;
+        QTest::newRow("another number of trials") << "trials" << 1;
+        QTest::newRow("another design") << "design" << 1;
+    }
+    void theModelsRunOnlyForANewDesignFacesOrTolerance() {
+        QFETCH(QString, change);
+        QFETCH(int, runs);
+        window->setPlotsWindowMaker([](UserDialogs &d, const QString &folder, QWidget *parent) -> DesignWindow * {
+            return new PlotsWindow(d, folder, parent, &PlotsWindowTest::countedModels);
+        });
+        modelRuns.clear();
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
+        menu("Diagrammi");
+        QCOMPARE(modelRuns.size(), 1);
+        QCOMPARE(modelRuns[0].faces, SlotFaces::one);
+        QCOMPARE(modelRuns[0].trials, 2000);
+        const QString italianNotes = notes();
+        const QString italianCharts = chartTexts();
+        QVERIFY2(italianNotes.contains(QStringLiteral("-3 dB in 4")), qPrintable(italianNotes));
+
+        if (change == "language") {
+            testing::switchLanguage(Language::english);
+            QVERIFY2(chartTexts().contains(QStringLiteral("WR90 - 10 GHz - 16 slots on one face")),
+                     qPrintable(chartTexts()));
+            QVERIFY2(notes() != italianNotes && notes().contains(QStringLiteral("-3 dB")), qPrintable(notes()));
+            testing::switchLanguage(Language::italian);
+            QCOMPARE(chartTexts(), italianCharts);
+            QCOMPARE(notes(), italianNotes);
+        } else if (change == "palette") {
+            plots()->setPalette(testfiles::darkPalette());
+            for (int i = 1; i <= 4; ++i)
+                QCOMPARE(chart(i)->theme(), QChart::ChartThemeDark);
+            QCOMPARE(chartTexts(), italianCharts);
+        } else if (change == "stale") {
+            window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("10.5"));
+            QVERIFY(control<QLabel>("staleBanner")->isVisible());
+            QVERIFY(!control<QPushButton>("Command3")->isEnabled());
+            QCOMPARE(chartTexts(), italianCharts);
+        } else if (change == "same design") {
+            calculate(8, "10", 7);
+            QCOMPARE(chartTexts(), italianCharts);
+            QCOMPARE(notes(), italianNotes);
+        } else if (change == "faces") {
+            control<QComboBox>("Combo1")->setCurrentIndex(1);
+            QVERIFY(chart(1)->title().contains(QStringLiteral("sulle due facce")));
+        } else if (change == "spread") {
+            setBox("Text1", QStringLiteral("0.6"));
+            QVERIFY2(chart(4)->title().contains(QRegularExpression(QStringLiteral("±0[.,]6 mm"))),
+                     qPrintable(chart(4)->title()));
+        } else if (change == "trials") {
+            setBox("Text2", QStringLiteral("100"));
+            QVERIFY2(chart(4)->title().contains(QStringLiteral("100 prove")), qPrintable(chart(4)->title()));
+        } else {
+            calculate(10, "24", 3); // WR42, 24 GHz, 8 slots
+            QVERIFY(chart(1)->title().contains(QStringLiteral("WR42 - 24 GHz - 8 fessure")));
+        }
+        QCOMPARE(modelRuns.size(), 1 + runs);
+        if (runs > 0) {
+            const ModelRun &last = modelRuns.last();
+            QCOMPARE(last.faces, change == "faces" ? SlotFaces::both : SlotFaces::one);
+            QCOMPARE(last.spread, change == "spread" ? 0.6 : 0.2);
+            QCOMPARE(last.trials, change == "trials" ? 100 : 2000);
+        }
+        // Every diagram still drawn whole.
+        QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
+        QCOMPARE(points(3, QStringLiteral("ROS")).size(), 600);
+        QVERIFY(!chart(4)->series().isEmpty());
     }
 
     void aFinishedSimulationIsDrawnBesideTheModelsAndFollowsItsDesign() {

@@ -5,6 +5,7 @@
 #include "calc/version.h"
 #include "files/designfile.h"
 #include "files/paths.h"
+#include "files/savedesign.h"
 #include "files/translated.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
@@ -890,31 +891,37 @@ void MainWindow::saveDesign() {
     }
     const QString path = designFilePath(folder, name);
     // A save never follows a link out of its folder, and writes over a file
-    // that holds no design only when the user says so.
-    const SaveTarget target = saveTarget(folder, path);
-    if (target.kind == SaveTarget::Kind::linkOutside) {
-        dialogs_.message(this, linkOutsideMessage(path, target.linkTarget, folder));
-        return;
+    // that holds no design only when the user says so. The file keeps a slot
+    // count as its place in the list: a typed count that no entry holds
+    // cannot be kept, and the user hears so before the file is written.
+    DesignSave save;
+    save.folder = folder;
+    save.path = path;
+    save.waveguidePosition = waveguideList_->position();
+    save.frequency = frequencyBox_->text();
+    save.width = widthBox_->text();
+    save.height = heightBox_->text();
+    save.slotPosition = slotCountList_->position();
+    save.slotText = slotCountList_->currentText();
+    save.slots = SlotCountSource::listOrTypedText;
+    for (;;) {
+        const DesignSaveOutcome saved = saveDesignFile(save);
+        using Kind = DesignSaveOutcome::Kind;
+        switch (saved.kind) {
+        case Kind::saved: lastSavedFile_ = path; return;
+        case Kind::linkOutside: dialogs_.message(this, linkOutsideMessage(path, saved.linkTarget, folder)); return;
+        case Kind::notADesign:
+            if (!dialogs_.confirm(this, notADesignQuestion(path)))
+                return;
+            save.overwriteOther = true;
+            break;
+        case Kind::slotCountNotKept:
+            dialogs_.message(this, said(slotCountNotKept).arg(saved.slotCount));
+            save.slotCountLossAccepted = true;
+            break;
+        case Kind::notWritten: dialogs_.message(this, saved.reason); return;
+        }
     }
-    if (target.kind == SaveTarget::Kind::otherFile && !dialogs_.confirm(this, notADesignQuestion(path)))
-        return;
-    // The file keeps a slot count as its place in the list: a typed count
-    // that the list holds is kept as that entry; any other cannot be kept,
-    // and the user hears so before the file is written.
-    int slotPosition = slotCountList_->position();
-    if (slotPosition < 0) {
-        const QString typed = slotCountList_->currentText().trimmed();
-        slotPosition = slotCountList_->findText(typed, Qt::MatchExactly);
-        if (slotPosition < 0 && !typed.isEmpty())
-            dialogs_.message(this, said(slotCountNotKept).arg(typed));
-    }
-    const DesignFileRecord record = designRecord(waveguideList_->position(), frequencyBox_->text(), widthBox_->text(),
-                                                 heightBox_->text(), slotPosition);
-    if (const Status written = writeDesignFile(path, record); !written) {
-        dialogs_.message(this, written.reason());
-        return;
-    }
-    lastSavedFile_ = path;
 }
 
 void MainWindow::printMainWindow() {

@@ -31,7 +31,7 @@ struct DesignSave {
     int slotPosition = -1; // the entry chosen; -1 when none (listOrTypedText only)
     QString slotText;      // the slot count's text
     SlotCountSource slots = SlotCountSource::entryText;
-    bool overwriteOther = false;      // write over a file that holds no design
+    bool overwriteOther = false;        // write over a file that holds no design
     bool slotCountLossAccepted = false; // write without a typed count that cannot be kept
 };
 

@@ -20,11 +20,11 @@ using Kind = DesignSaveOutcome::Kind;
 // What lies at the design file's path before the save.
 enum class Place {
     nothing,
-    designFile,   // a design file saved before
-    noDesign,     // a file of text that holds no design
-    folder,       // a folder of that name
-    linkInside,   // a link to a design file in the same folder
-    linkOutside,  // a link to a design file in another folder
+    designFile,  // a design file saved before
+    noDesign,    // a file of text that holds no design
+    folder,      // a folder of that name
+    linkInside,  // a link to a design file in the same folder
+    linkOutside, // a link to a design file in another folder
 };
 
 const QByteArray note = "una nota, non un progetto\n";
@@ -42,8 +42,8 @@ struct Case {
     bool overwriteOther;
     bool lossAccepted;
     Kind kind;
-    const char *field5;   // the slot position the file keeps; nullptr: the file is as it was
-    const char *notKept;  // slotCountNotKept: the count told back
+    const char *field5;  // the slot position the file keeps; nullptr: the file is as it was
+    const char *notKept; // slotCountNotKept: the count told back
 };
 
 // clang-format off

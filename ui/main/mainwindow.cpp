@@ -29,7 +29,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -502,22 +501,12 @@ void MainWindow::startUp() {
     // 1. The working folder, read once. A configuration that cannot be made
     //    or read leaves it empty; the program tells the user, once the window
     //    is up, and carries on.
-    const Status made = ensureConfigFile();
-    const auto record = made ? readConfigRecord(configRecordSize) : Result<ConfigRecord>::failure(made.reason());
-    // A stored folder that is not a whole path would depend on where the
-    // program was started: it is as unusable as an unreadable one.
-    QString unusable;
-    if (!record)
-        unusable = record.reason();
-    else if (const QString &stored = record.value().workingFolder; !stored.isEmpty() && QDir::isRelativePath(stored))
-        unusable =
-            said(QT_TRANSLATE_NOOP("Form1", "La Cartella di Lavoro registrata \"%1\" non è un percorso completo"))
-                .arg(stored);
-    else
-        workingFolder_ = record.value().workingFolder;
-    if (!unusable.isEmpty()) {
+    if (const Result<QString> folder = workingFolderAtStart(); folder) {
+        workingFolder_ = folder.value();
+    } else {
         const auto home = homeFolder();
-        const QString text = unusable + (home ? said(noConfiguration).arg(displayPath(*home)) : said(noSaveFolder));
+        const QString text =
+            folder.reason() + (home ? said(noConfiguration).arg(displayPath(*home)) : said(noSaveFolder));
         QTimer::singleShot(0, this, [this, text] { dialogs_.message(this, text); });
     }
     // 2. Save, print and calculate wait; so do the photograph, "Stampa" and

@@ -660,7 +660,7 @@ void MainWindow::calculateEndingIn(Offer after) {
 
 std::vector<DesignWindow *> MainWindow::followers() const {
     std::vector<DesignWindow *> open;
-    for (DesignWindow *follower : {static_cast<DesignWindow *>(drillingTemplate_), plots_.data()})
+    for (DesignWindow *follower : {drillingTemplate_.data(), plots_.data()})
         if (follower)
             open.push_back(follower);
     return open;
@@ -670,10 +670,6 @@ void MainWindow::tellFollowersTheInputs() {
     const DesignInput now = currentInput();
     for (DesignWindow *follower : followers())
         follower->compareInputs(now);
-}
-
-void MainWindow::sayWhyNoFollower(const char *what) {
-    dialogs_.message(this, said(what));
 }
 
 namespace {
@@ -740,13 +736,31 @@ void MainWindow::openAbout() {
     bringToFront(about_);
 }
 
+namespace {
+
+DesignWindow *makeTemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent) {
+    return new TemplateWindow(dialogs, folder, parent);
+}
+
+} // namespace
+
 // The windows that show the result on screen: only while a complete result
-// is on screen, like the save command; created on their first opening.
-template <typename Window> void MainWindow::openFollower(QPointer<Window> &window, const char *whyNone) {
-    if (!resultShown() || !shownDesign_)
-        return sayWhyNoFollower(whyNone);
+// is on screen, like the save command; created on their first opening by the
+// maker that `findMaker` gives, which may have none and say why.
+void MainWindow::openFollower(QPointer<DesignWindow> &window, const char *whyNone,
+                              const std::function<FollowerMaker(QString &problem)> &findMaker) {
+    if (!resultShown() || !shownDesign_) {
+        dialogs_.message(this, said(whyNone));
+        return;
+    }
     if (!window) {
-        window = new Window(dialogs_, saveFolder(), this);
+        QString problem;
+        const FollowerMaker maker = findMaker(problem);
+        if (!maker) {
+            dialogs_.message(this, problem);
+            return;
+        }
+        window = maker(dialogs_, saveFolder(), this);
         window->showDesign(*shownDesign_);
         window->compareInputs(currentInput());
     }
@@ -754,26 +768,19 @@ template <typename Window> void MainWindow::openFollower(QPointer<Window> &windo
 }
 
 void MainWindow::openDrillingTemplate() {
-    openFollower(drillingTemplate_, QT_TRANSLATE_NOOP("Form1", "La Dima di Foratura si disegna dopo un calcolo "
-                                                               "riuscito: premere Esegui Calcolo "));
+    openFollower(drillingTemplate_,
+                 QT_TRANSLATE_NOOP("Form1", "La Dima di Foratura si disegna dopo un calcolo "
+                                            "riuscito: premere Esegui Calcolo "),
+                 [](QString &) { return &makeTemplateWindow; });
 }
 
 void MainWindow::openPlots() {
-    if (!resultShown() || !shownDesign_)
-        return sayWhyNoFollower(QT_TRANSLATE_NOOP(
-            "Form1", "I Diagrammi si disegnano dopo un calcolo riuscito: premere Esegui Calcolo "));
-    if (!plots_) {
-        QString problem;
-        const FollowerMaker maker = plotsMaker_ ? plotsMaker_ : plotsModuleMaker(problem);
-        if (!maker) {
-            dialogs_.message(this, problem);
-            return;
-        }
-        plots_ = maker(dialogs_, saveFolder(), this);
-        plots_->showDesign(*shownDesign_);
-        plots_->compareInputs(currentInput());
-    }
-    bringToFront(plots_);
+    // The diagrams module is loaded when they are first opened, unless a
+    // program that links the window gave its own maker.
+    openFollower(
+        plots_,
+        QT_TRANSLATE_NOOP("Form1", "I Diagrammi si disegnano dopo un calcolo riuscito: premere Esegui Calcolo "),
+        [this](QString &problem) { return plotsMaker_ ? plotsMaker_ : plotsModuleMaker(problem); });
 }
 
 void MainWindow::nameInputsForScreenReaders() {

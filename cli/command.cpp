@@ -11,6 +11,7 @@
 #include "cli/simulate.h"
 #include "files/designfile.h"
 #include "files/paths.h"
+#include "files/savedesign.h"
 #include "files/translated.h"
 #include "workdir/language.h"
 
@@ -114,30 +115,36 @@ int runSave(const DesignInput &input, const Request &request, std::ostream &err)
         err << notExactPath(*request.save) << '\n';
         return exitRefused;
     }
-    const DesignFileRecord record =
-        designRecord(input.waveguideIndex, QString::fromStdString(input.frequency), QString::fromStdString(input.width),
-                     QString::fromStdString(input.height), slotChoicePosition(input.slots));
     // Never through a link out of the file's folder; over a file that holds
     // no design only with --overwrite.
     const QString folder = QFileInfo(*path).path();
-    const SaveTarget target = saveTarget(folder, *path);
-    if (target.kind == SaveTarget::Kind::linkOutside) {
-        err << utf8(linkOutsideMessage(*path, target.linkTarget, folder)) << '\n';
+    DesignSave save;
+    save.folder = folder;
+    save.path = *path;
+    save.waveguidePosition = input.waveguideIndex;
+    save.frequency = QString::fromStdString(input.frequency);
+    save.width = QString::fromStdString(input.width);
+    save.height = QString::fromStdString(input.height);
+    save.slotText = QString::fromStdString(input.slots);
+    save.slots = SlotCountSource::entryText;
+    save.overwriteOther = request.overwrite;
+    const DesignSaveOutcome saved = saveDesignFile(save);
+    using Kind = DesignSaveOutcome::Kind;
+    switch (saved.kind) {
+    case Kind::saved: return exitCompleted;
+    case Kind::linkOutside:
+        err << utf8(linkOutsideMessage(*path, saved.linkTarget, folder)) << '\n';
         return exitRefused;
-    }
-    if (target.kind == SaveTarget::Kind::otherFile && !request.overwrite) {
+    case Kind::notADesign:
         err << utf8(translated("File", "Il File %1 esiste e non contiene un progetto: il File non è stato salvato "
                                        "(--overwrite lo scrive comunque sui suoi primi 100 byte)")
                         .arg(displayPath(*path)))
             << '\n';
         return exitRefused;
+    case Kind::notWritten: err << utf8(saved.reason) << '\n'; return exitRefused;
+    case Kind::slotCountNotKept: break; // SLOTS is an entry's text or none: nothing is lost
     }
-    const Status written = writeDesignFile(*path, record);
-    if (!written) {
-        err << utf8(written.reason()) << '\n';
-        return exitRefused;
-    }
-    return exitCompleted;
+    return exitRefused;
 }
 
 } // namespace

@@ -116,6 +116,19 @@ Status writeConfigRecord(const ConfigRecord &record) {
     return writeRecord(bytes.value());
 }
 
+Result<QString> workingFolderAtStart() {
+    if (const Status made = ensureConfigFile(); !made)
+        return Result<QString>::failure(made.reason());
+    const auto record = readConfigRecord(configRecordSize);
+    if (!record)
+        return Result<QString>::failure(record.reason());
+    const QString &stored = record.value().workingFolder;
+    if (!stored.isEmpty() && QDir::isRelativePath(stored))
+        return Result<QString>::failure(
+            translated("Form1", "La Cartella di Lavoro registrata \"%1\" non è un percorso completo").arg(stored));
+    return Result<QString>::success(stored);
+}
+
 QString workingFolderOrHome(const QString &workingFolder) {
     return workingFolder.isEmpty() ? homeFolder().value_or(QString()) : workingFolder;
 }

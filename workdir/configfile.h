@@ -78,6 +78,12 @@ Result<ConfigRecord> readConfigRecord(qsizetype recordLength);
 // never shortened). On failure nothing is written.
 Status writeConfigRecord(const ConfigRecord &record);
 
+// The working folder the main window reads once, at start: the file made
+// sure of, then the stored folder (empty when none was chosen). Fails with the
+// reason when the file can neither be made nor read, or when the stored
+// folder is not a whole path (it would depend on where the program started).
+Result<QString> workingFolderAtStart();
+
 // Where the program saves its files: `workingFolder`, or the user's home
 // folder when there is none (the root of a drive is not the user's to write);
 // an empty text when there is neither.

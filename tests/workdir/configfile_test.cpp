@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace quindra {
 namespace {
@@ -154,6 +157,46 @@ TEST_F(ConfigFile, AReadOnlyFileIsNotReplaced) {
     EXPECT_FALSE(writeConfigRecord({QStringLiteral("c:"), QStringLiteral("C:\\Lavori")}).ok());
     EXPECT_EQ(contentOf(path), fixture("fresh.sys"));
     EXPECT_TRUE(ensureConfigFile().ok()); // it can be read, so it exists
+}
+
+// The working folder read at start: the file made when missing, the stored
+// folder, or the reason it cannot be used.
+TEST_F(ConfigFile, TheWorkingFolderAtStartIsTheStoredWholePathOrTheReason) {
+    struct Case {
+        const char *what;
+        std::optional<ConfigRecord> stored; // nothing: no file yet
+        bool folderInPlaceOfFile;
+        std::optional<QString> folder; // nothing: a reason
+        const char *reasonHas;
+    };
+    const Case cases[] = {
+        {"first start", std::nullopt, false, QString(), ""},
+        {"none chosen yet", ConfigRecord{}, false, QString(), ""},
+        {"a whole path", ConfigRecord{QStringLiteral("c:"), QStringLiteral("/srv/Lavori")}, false,
+         QStringLiteral("/srv/Lavori"), ""},
+        {"a relative path", ConfigRecord{QStringLiteral("c:"), QStringLiteral("Lavori")}, false, std::nullopt,
+         "La Cartella di Lavoro registrata \"Lavori\" non è un percorso completo"},
+        {"a folder in the file's place", std::nullopt, true, std::nullopt, "Quindra.sys"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (c.stored) {
+            ASSERT_TRUE(writeConfigRecord(*c.stored).ok());
+        }
+        if (c.folderInPlaceOfFile) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
+        const Result<QString> folder = workingFolderAtStart();
+        ASSERT_EQ(folder.ok(), c.folder.has_value()) << folder.reason().toStdString();
+        if (c.folder) {
+            EXPECT_EQ(folder.value(), *c.folder);
+            EXPECT_TRUE(QFileInfo(path).isFile()); // made sure of
+        } else {
+            EXPECT_TRUE(folder.reason().contains(QString::fromUtf8(c.reasonHas))) << folder.reason().toStdString();
+        }
+    }
 }
 
 // HOME unset, empty or relative: no home folder. Qt would take the root

@@ -5,6 +5,7 @@
 #include "calc/version.h"
 #include "files/designfile.h"
 #include "files/paths.h"
+#include "files/savedesign.h"
 #include "files/translated.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
@@ -28,7 +29,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -501,22 +501,12 @@ void MainWindow::startUp() {
     // 1. The working folder, read once. A configuration that cannot be made
     //    or read leaves it empty; the program tells the user, once the window
     //    is up, and carries on.
-    const Status made = ensureConfigFile();
-    const auto record = made ? readConfigRecord(configRecordSize) : Result<ConfigRecord>::failure(made.reason());
-    // A stored folder that is not a whole path would depend on where the
-    // program was started: it is as unusable as an unreadable one.
-    QString unusable;
-    if (!record)
-        unusable = record.reason();
-    else if (const QString &stored = record.value().workingFolder; !stored.isEmpty() && QDir::isRelativePath(stored))
-        unusable =
-            said(QT_TRANSLATE_NOOP("Form1", "La Cartella di Lavoro registrata \"%1\" non è un percorso completo"))
-                .arg(stored);
-    else
-        workingFolder_ = record.value().workingFolder;
-    if (!unusable.isEmpty()) {
+    if (const Result<QString> folder = workingFolderAtStart(); folder) {
+        workingFolder_ = folder.value();
+    } else {
         const auto home = homeFolder();
-        const QString text = unusable + (home ? said(noConfiguration).arg(displayPath(*home)) : said(noSaveFolder));
+        const QString text =
+            folder.reason() + (home ? said(noConfiguration).arg(displayPath(*home)) : said(noSaveFolder));
         QTimer::singleShot(0, this, [this, text] { dialogs_.message(this, text); });
     }
     // 2. Save, print and calculate wait; so do the photograph, "Stampa" and
@@ -670,7 +660,7 @@ void MainWindow::calculateEndingIn(Offer after) {
 
 std::vector<DesignWindow *> MainWindow::followers() const {
     std::vector<DesignWindow *> open;
-    for (DesignWindow *follower : {static_cast<DesignWindow *>(drillingTemplate_), plots_.data()})
+    for (DesignWindow *follower : {drillingTemplate_.data(), plots_.data()})
         if (follower)
             open.push_back(follower);
     return open;
@@ -680,10 +670,6 @@ void MainWindow::tellFollowersTheInputs() {
     const DesignInput now = currentInput();
     for (DesignWindow *follower : followers())
         follower->compareInputs(now);
-}
-
-void MainWindow::sayWhyNoFollower(const char *what) {
-    dialogs_.message(this, said(what));
 }
 
 namespace {
@@ -750,13 +736,31 @@ void MainWindow::openAbout() {
     bringToFront(about_);
 }
 
+namespace {
+
+DesignWindow *makeTemplateWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent) {
+    return new TemplateWindow(dialogs, folder, parent);
+}
+
+} // namespace
+
 // The windows that show the result on screen: only while a complete result
-// is on screen, like the save command; created on their first opening.
-template <typename Window> void MainWindow::openFollower(QPointer<Window> &window, const char *whyNone) {
-    if (!resultShown() || !shownDesign_)
-        return sayWhyNoFollower(whyNone);
+// is on screen, like the save command; created on their first opening by the
+// maker that `findMaker` gives, which may have none and say why.
+void MainWindow::openFollower(QPointer<DesignWindow> &window, const char *whyNone,
+                              const std::function<FollowerMaker(QString &problem)> &findMaker) {
+    if (!resultShown() || !shownDesign_) {
+        dialogs_.message(this, said(whyNone));
+        return;
+    }
     if (!window) {
-        window = new Window(dialogs_, saveFolder(), this);
+        QString problem;
+        const FollowerMaker maker = findMaker(problem);
+        if (!maker) {
+            dialogs_.message(this, problem);
+            return;
+        }
+        window = maker(dialogs_, saveFolder(), this);
         window->showDesign(*shownDesign_);
         window->compareInputs(currentInput());
     }
@@ -764,26 +768,19 @@ template <typename Window> void MainWindow::openFollower(QPointer<Window> &windo
 }
 
 void MainWindow::openDrillingTemplate() {
-    openFollower(drillingTemplate_, QT_TRANSLATE_NOOP("Form1", "La Dima di Foratura si disegna dopo un calcolo "
-                                                               "riuscito: premere Esegui Calcolo "));
+    openFollower(drillingTemplate_,
+                 QT_TRANSLATE_NOOP("Form1", "La Dima di Foratura si disegna dopo un calcolo "
+                                            "riuscito: premere Esegui Calcolo "),
+                 [](QString &) { return &makeTemplateWindow; });
 }
 
 void MainWindow::openPlots() {
-    if (!resultShown() || !shownDesign_)
-        return sayWhyNoFollower(QT_TRANSLATE_NOOP(
-            "Form1", "I Diagrammi si disegnano dopo un calcolo riuscito: premere Esegui Calcolo "));
-    if (!plots_) {
-        QString problem;
-        const FollowerMaker maker = plotsMaker_ ? plotsMaker_ : plotsModuleMaker(problem);
-        if (!maker) {
-            dialogs_.message(this, problem);
-            return;
-        }
-        plots_ = maker(dialogs_, saveFolder(), this);
-        plots_->showDesign(*shownDesign_);
-        plots_->compareInputs(currentInput());
-    }
-    bringToFront(plots_);
+    // The diagrams module is loaded when they are first opened, unless a
+    // program that links the window gave its own maker.
+    openFollower(
+        plots_,
+        QT_TRANSLATE_NOOP("Form1", "I Diagrammi si disegnano dopo un calcolo riuscito: premere Esegui Calcolo "),
+        [this](QString &problem) { return plotsMaker_ ? plotsMaker_ : plotsModuleMaker(problem); });
 }
 
 void MainWindow::nameInputsForScreenReaders() {
@@ -890,31 +887,37 @@ void MainWindow::saveDesign() {
     }
     const QString path = designFilePath(folder, name);
     // A save never follows a link out of its folder, and writes over a file
-    // that holds no design only when the user says so.
-    const SaveTarget target = saveTarget(folder, path);
-    if (target.kind == SaveTarget::Kind::linkOutside) {
-        dialogs_.message(this, linkOutsideMessage(path, target.linkTarget, folder));
-        return;
+    // that holds no design only when the user says so. The file keeps a slot
+    // count as its place in the list: a typed count that no entry holds
+    // cannot be kept, and the user hears so before the file is written.
+    DesignSave save;
+    save.folder = folder;
+    save.path = path;
+    save.waveguidePosition = waveguideList_->position();
+    save.frequency = frequencyBox_->text();
+    save.width = widthBox_->text();
+    save.height = heightBox_->text();
+    save.slotPosition = slotCountList_->position();
+    save.slotText = slotCountList_->currentText();
+    save.slots = SlotCountSource::listOrTypedText;
+    for (;;) {
+        const DesignSaveOutcome saved = saveDesignFile(save);
+        using Kind = DesignSaveOutcome::Kind;
+        switch (saved.kind) {
+        case Kind::saved: lastSavedFile_ = path; return;
+        case Kind::linkOutside: dialogs_.message(this, linkOutsideMessage(path, saved.linkTarget, folder)); return;
+        case Kind::notADesign:
+            if (!dialogs_.confirm(this, notADesignQuestion(path)))
+                return;
+            save.overwriteOther = true;
+            break;
+        case Kind::slotCountNotKept:
+            dialogs_.message(this, said(slotCountNotKept).arg(saved.slotCount));
+            save.slotCountLossAccepted = true;
+            break;
+        case Kind::notWritten: dialogs_.message(this, saved.reason); return;
+        }
     }
-    if (target.kind == SaveTarget::Kind::otherFile && !dialogs_.confirm(this, notADesignQuestion(path)))
-        return;
-    // The file keeps a slot count as its place in the list: a typed count
-    // that the list holds is kept as that entry; any other cannot be kept,
-    // and the user hears so before the file is written.
-    int slotPosition = slotCountList_->position();
-    if (slotPosition < 0) {
-        const QString typed = slotCountList_->currentText().trimmed();
-        slotPosition = slotCountList_->findText(typed, Qt::MatchExactly);
-        if (slotPosition < 0 && !typed.isEmpty())
-            dialogs_.message(this, said(slotCountNotKept).arg(typed));
-    }
-    const DesignFileRecord record = designRecord(waveguideList_->position(), frequencyBox_->text(), widthBox_->text(),
-                                                 heightBox_->text(), slotPosition);
-    if (const Status written = writeDesignFile(path, record); !written) {
-        dialogs_.message(this, written.reason());
-        return;
-    }
-    lastSavedFile_ = path;
 }
 
 void MainWindow::printMainWindow() {

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <vector>
 #include <optional>
@@ -30,7 +31,6 @@ namespace quindra {
 class AboutWindow;
 class FileViewerWindow;
 class DesignWindow;
-class TemplateWindow;
 class WorkingFolderWindow;
 class Selector;
 class UserDialogs;
@@ -161,13 +161,14 @@ private:
     // The template and the diagrams, those open.
     std::vector<DesignWindow *> followers() const;
     void tellFollowersTheInputs();
-    // A window that follows the design, asked for with none on screen.
-    void sayWhyNoFollower(const char *what);
     void openPlots();
     void endProgram();
 
     void openFileManager(FileManagerMode mode);
-    template <typename Window> void openFollower(QPointer<Window> &window, const char *whyNone);
+    // The template or the diagrams: `whyNone` without a result on screen;
+    // made on the first opening by the maker found, or the reason there is none.
+    void openFollower(QPointer<DesignWindow> &window, const char *whyNone,
+                      const std::function<FollowerMaker(QString &problem)> &findMaker);
     // A run of the inputs as they stand, leaving the calculation offered as `after`.
     void calculateEndingIn(Offer after);
     // Sets every control that the state governs, then keeps `next`.
@@ -220,7 +221,7 @@ private:
     QPointer<FileManagerWindow> fileManager_;
     QPointer<FileViewerWindow> fileViewer_;
     QPointer<WorkingFolderWindow> workingFolderWindow_;
-    QPointer<TemplateWindow> drillingTemplate_;
+    QPointer<DesignWindow> drillingTemplate_;
     QPointer<DesignWindow> plots_;
     FollowerMaker plotsMaker_ = nullptr;
     // The completed run on screen, for the template, the diagrams and the band warning.

@@ -461,11 +461,9 @@ PlotDataOutcome plotData(const Design &design, SlotFaces faces, const ToleranceO
     PlotData d;
     d.decimalSeparator = sep;
     QString guide;
-    const int row = design.input.waveguideIndex;
-    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size())) {
-        const WaveguideType &type = waveguideCatalogue[static_cast<std::size_t>(row)];
-        guide = QString::fromUtf8(type.name()) + QStringLiteral(" - ");
-        d.guideBand = MatchBand{type.bandLow, type.bandHigh};
+    if (const WaveguideType *type = catalogueRow(design.input.waveguideIndex)) {
+        guide = QString::fromUtf8(type->name()) + QStringLiteral(" - ");
+        d.guideBand = MatchBand{type->bandLow, type->bandHigh};
     }
     d.design =
         guide + said(faces == SlotFaces::one

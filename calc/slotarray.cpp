@@ -1,6 +1,5 @@
 #include "calc/slotarray.h"
 
-#include "calc/cutoff.h"
 #include "calc/numbers.h"
 #include "calc/phrase.h"
 
@@ -46,30 +45,17 @@ SlotArrayOutcome slotArray(const Design &design, SlotFaces faces) {
     return {array, {}};
 }
 
-double freeSpaceWavelength(double f) { return speedOfLight / f; }
-
-double guideWavelength(double f, double a) {
-    const double lambda0 = freeSpaceWavelength(f);
-    return lambda0 / std::sqrt(1 - squared(lambda0 / (2 * a)));
-}
-
-double freeSpaceWavenumber(double f) { return 2 * pi / freeSpaceWavelength(f); }
-
-double guideWavenumber(double f, double a) { return 2 * pi / guideWavelength(f, a); }
-
 double slotConductanceAtFrequency(const SlotArray &array, double f) {
-    const double lambda0 = freeSpaceWavelength(f);
-    const double lambdaG = guideWavelength(f, array.width);
-    return array.conductanceFactor * (array.width * lambdaG) / (array.height * lambda0) *
-           squared(std::cos(pi * lambda0 / (2 * lambdaG)));
+    return stevensonConductanceAtFullCoupling(freeSpaceWavelength(f), guideWavelength(f, array.width), array.width,
+                                              array.height, array.conductanceFactor, pi);
 }
 
 double slotConductance(const SlotArray &array, double f, double x) {
-    return slotConductanceAtFrequency(array, f) * squared(std::sin(pi * x / array.width));
+    return slotConductanceAtFrequency(array, f) * squared(slotOffsetCoupling(x, array.width, pi));
 }
 
 double slotExcitation(const SlotArray &array, double f, const ArraySlot &slot) {
-    return std::sin(pi * slot.offset / array.width) * std::sin(guideWavenumber(f, array.width) * slot.fromShort);
+    return slotOffsetCoupling(slot.offset, array.width, pi) * std::sin(guideWavenumber(f, array.width) * slot.fromShort);
 }
 
 } // namespace quindra

@@ -39,11 +39,10 @@ std::vector<BandCheck> checkBand(double f, double a, double b, int waveguidePosi
                               .arg(ghz(te10, separator))
                               .arg(ghz(singleModeBandStart * te10, separator))});
 
-    if (waveguidePosition >= 0 && waveguidePosition < static_cast<int>(waveguideCatalogue.size())) {
-        const WaveguideType &row = waveguideCatalogue[static_cast<std::size_t>(waveguidePosition)];
-        const std::string name(row.name());
-        const std::string band = formatNumber(row.bandLow, separator) + " - " + formatNumber(row.bandHigh, separator);
-        if (f < row.bandLow || f > row.bandHigh)
+    if (const WaveguideType *row = catalogueRow(waveguidePosition)) {
+        const std::string name(row->name());
+        const std::string band = formatNumber(row->bandLow, separator) + " - " + formatNumber(row->bandHigh, separator);
+        if (f < row->bandLow || f > row->bandHigh)
             checks.push_back({"outsideBand", BandCheck::Level::warning,
                               phrase("Progetto", "%1 GHz è fuori dalla banda della guida %2 (%3 GHz)")
                                   .arg(ghz(f, separator))

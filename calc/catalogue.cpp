@@ -4,12 +4,18 @@
 
 namespace quindra {
 
-std::optional<WaveguidePreset> waveguidePreset(int position, char decimalSeparator) {
+const WaveguideType *catalogueRow(int position) {
     if (position < 0 || position >= static_cast<int>(waveguideCatalogue.size()))
+        return nullptr;
+    return &waveguideCatalogue[static_cast<std::size_t>(position)];
+}
+
+std::optional<WaveguidePreset> waveguidePreset(int position, char decimalSeparator) {
+    const WaveguideType *row = catalogueRow(position);
+    if (!row)
         return std::nullopt;
-    const WaveguideType &row = waveguideCatalogue[static_cast<std::size_t>(position)];
-    return WaveguidePreset{formatNumber(row.presetWidth, decimalSeparator),
-                           formatNumber(row.presetHeight, decimalSeparator)};
+    return WaveguidePreset{formatNumber(row->presetWidth, decimalSeparator),
+                           formatNumber(row->presetHeight, decimalSeparator)};
 }
 
 namespace {

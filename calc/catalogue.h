@@ -37,6 +37,10 @@ inline constexpr std::array<WaveguideType, 11> waveguideCatalogue = {{
     {10, "WR42  da 18 - 26.5 Ghz  10.668mm  4.318mm", 10.668, 4.318, 18, 26.5},
 }};
 
+// The row at `position` in the list, or nullptr for a position outside
+// 0 .. 10 (such as -1, no row chosen).
+const WaveguideType *catalogueRow(int position);
+
 // What the waveguide selector shows before any row is chosen; not a row.
 inline constexpr std::string_view waveguideInitialText = "WR650  da 1.12 - 1.7  Ghz  165.1mm  82.55 mm";
 

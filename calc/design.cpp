@@ -1,6 +1,7 @@
 #include "calc/design.h"
 
 #include "calc/cutoff.h"
+#include "calc/guide.h"
 #include "calc/numbers.h"
 
 #include <cmath>
@@ -15,7 +16,6 @@ namespace {
 // about 51 lambda0 / L for an aperture L long (0.886 rad × 180 / pi), here
 // with L = N × lambdaG / 2.
 constexpr double beamWidthFactor = 50.7;
-constexpr double pi = 3.14159265358979; // this decimal value, not the full-precision pi
 constexpr double searchStep = 0.001;    // mm, also the first offset tried
 constexpr double searchEnd = 70;        // mm, inclusive
 // A slot lambda0 / 50 wide and a little shorter than half a wavelength, where
@@ -25,29 +25,15 @@ constexpr double slotHeightFactor = 0.485;
 // The launcher's probe, lambdaG / 25 across.
 constexpr double launcherDiameterDivisor = 25;
 constexpr double screwThreshold = 10; // mm
-// Stevenson's conductance of a longitudinal slot in the broad wall, offset x
-// from the centre line: g = 2.09 (a lambdaG) / (b lambda0) cos²(pi lambda0 /
-// (2 lambdaG)) sin²(pi x / a). For slots on both sides the calculation puts
-// 3.5 in the place of 2.09; the design names no law for that figure.
-constexpr double stevensonFactor = 2.09;
+// The coefficient k of Stevenson's conductance (calc/guide): 2.09 for slots on
+// one side of the centre line. For slots on both sides the calculation puts
+// 3.5 in its place; the design names no law for that figure.
 constexpr double twoSidesFactor = 3.5;
 
 // floor(scale × v) / scale: the cut of a stored value.
 double cut(double v, double scale) { return std::floor(scale * v) / scale; }
 
-double squared(double v) { return v * v; }
-
-// The two factors of a search's conductance, from the unrounded wavelengths.
-struct SearchSetup {
-    double u; // cos²((lambda0 × pi) / (lambdaG × 2))
-    double K; // ((lambdaG × a) / (lambda0 × b)) × k
-};
-
-SearchSetup searchSetup(double lambda0, double lambdaG, double a, double b, double k) {
-    return {squared(std::cos((lambda0 * pi) / (lambdaG * 2))), ((lambdaG * a) / (lambda0 * b)) * k};
-}
-
-SlotSearchOutcome runSearch(const SearchSetup &setup, double a, double t) {
+SlotSearchOutcome runSearch(const StevensonFactors &setup, double a, double t) {
     SlotSearchOutcome outcome;
     outcome.target = t;
     // The offset is a running sum, never a count times the step: the shown
@@ -56,7 +42,7 @@ SlotSearchOutcome runSearch(const SearchSetup &setup, double a, double t) {
     while (!(x > searchEnd)) {
         ++outcome.passes;
         outcome.lastOffset = x;
-        const double g = setup.u * (squared(std::sin((x * pi) / a)) * setup.K);
+        const double g = stevensonConductanceForTheCalculation(setup, x, a);
         outcome.conductance = cut(g, 1000);
         if (outcome.conductance >= t) {
             outcome.offset = cut(x, 1000);
@@ -73,8 +59,8 @@ struct Plan {
     double lambda0 = 0; // unrounded, mm
     double lambdaG = 0; // unrounded, mm
     double t = 0;       // target conductance 1 / N
-    SearchSetup oneSide{};
-    SearchSetup twoSides{};
+    StevensonFactors oneSide{};
+    StevensonFactors twoSides{};
     DesignResult stored; // the offsets stay absent here
 };
 
@@ -84,13 +70,11 @@ Plan makePlan(const DesignNumbers &n) {
     DesignResult &r = p.stored;
 
     // Step 1: free-space wavelength.
-    p.lambda0 = speedOfLight / f;
+    p.lambda0 = freeSpaceWavelength(f);
     r.lambda0 = cut(p.lambda0, 1000);
 
     // Step 2: guide wavelength.
-    const double q = p.lambda0 / (a * 2);
-    const double s = std::sqrt(1 - squared(q));
-    p.lambdaG = p.lambda0 / s;
+    p.lambdaG = guideWavelengthFor(p.lambda0, a);
     r.lambdaG = cut(p.lambdaG, 1000);
     r.guideRatio = cut(p.lambdaG / p.lambda0, 1000);
 
@@ -104,8 +88,8 @@ Plan makePlan(const DesignNumbers &n) {
     p.t = 1 / N;
 
     // Steps 5 and 6 run later; here only their factors.
-    p.oneSide = searchSetup(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotSide::oneSide));
-    p.twoSides = searchSetup(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotSide::twoSides));
+    p.oneSide = stevensonFactorsForTheCalculation(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotSide::oneSide));
+    p.twoSides = stevensonFactorsForTheCalculation(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotSide::twoSides));
 
     // Step 7: slot size (the product with the factor first, then × 100).
     r.slotDiameter = cut(p.lambda0 * slotDiameterFactor, 100);
@@ -135,8 +119,9 @@ bool positiveFinite(double v) { return v > 0 && std::isfinite(v); }
 bool planIsFinite(const Plan &p, double a) {
     // The sine's argument at the search's last step, (70 × pi) / a, is its
     // largest: beyond a double every pass would compare a NaN.
-    const double largestArgument = (searchEnd * pi) / a;
-    for (double v : {p.t, p.oneSide.u, p.oneSide.K, p.twoSides.u, p.twoSides.K, largestArgument})
+    const double largestArgument = (searchEnd * calculationPi) / a;
+    for (double v : {p.t, p.oneSide.wavelengths, p.oneSide.guide, p.twoSides.wavelengths, p.twoSides.guide,
+                     largestArgument})
         if (!std::isfinite(v))
             return false;
     for (DesignField field : allDesignFields) {
@@ -158,7 +143,7 @@ std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, 
     if (!positiveFinite(n.slots))
         return phrase("Progetto", messages::slots);
     // The guide carries the wave only above its cut-off, lambda0 < 2 a.
-    if (!(speedOfLight / n.frequency < 2 * n.width)) {
+    if (!(freeSpaceWavelength(n.frequency) < 2 * n.width)) {
         const double cutOff = te10CutOff(n.width); // GHz
         if (!std::isfinite(cutOff))
             return phrase("Progetto", messages::outOfRange);
@@ -172,10 +157,10 @@ std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, 
 
 } // namespace
 
-double slotConductanceFactor(SlotSide side) { return side == SlotSide::oneSide ? stevensonFactor : twoSidesFactor; }
+double slotConductanceFactor(SlotSide side) { return side == SlotSide::oneSide ? stevensonCoefficient : twoSidesFactor; }
 
 SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t) {
-    return runSearch(searchSetup(lambda0, lambdaG, a, b, k), a, t);
+    return runSearch(stevensonFactorsForTheCalculation(lambda0, lambdaG, a, b, k), a, t);
 }
 
 std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome) {
@@ -218,7 +203,7 @@ Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decima
 
     DesignResult r = plan.stored;
     auto store = [&](DesignField field) { steps.value(field, *fieldValue(r, field)); };
-    auto search = [&](SlotSide side, const SearchSetup &setup, std::optional<double> &slot, DesignField field) {
+    auto search = [&](SlotSide side, const StevensonFactors &setup, std::optional<double> &slot, DesignField field) {
         const SlotSearchOutcome &outcome =
             design.searches[static_cast<std::size_t>(side)].emplace(runSearch(setup, n.width, plan.t));
         if (outcome.offset) {

@@ -31,10 +31,9 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
     m.frequency = array.frequency;
     m.width = array.width;
     m.height = array.height;
-    const int row = design.input.waveguideIndex;
-    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size())) {
-        m.low = waveguideCatalogue[static_cast<std::size_t>(row)].bandLow;
-        m.high = waveguideCatalogue[static_cast<std::size_t>(row)].bandHigh;
+    if (const WaveguideType *row = catalogueRow(design.input.waveguideIndex)) {
+        m.low = row->bandLow;
+        m.high = row->bandHigh;
     } else {
         m.low = singleModeBandStart * te10CutOff(array.width);
         m.high = 0.95 * std::min(te20CutOff(array.width), te01CutOff(array.height));

@@ -56,7 +56,7 @@ MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, 
     for (const ArraySlot &slot : slots) {
         gamma *= std::polar(1.0, -2 * beta * (slot.fromShort - at));
         at = slot.fromShort;
-        const double coupling = std::sin(std::numbers::pi * slot.offset / a);
+        const double coupling = slotOffsetCoupling(slot.offset, a, std::numbers::pi);
         const double g = atFrequency * coupling * coupling;
         gamma = addShunt(gamma, Complex(g, g * q * detuning));
     }

@@ -1,6 +1,5 @@
 #include "calc/slotarray.h"
 
-#include "calc/cutoff.h"
 #include "calc/numbers.h"
 #include "calc/phrase.h"
 
@@ -21,55 +20,40 @@ SlotArrayOutcome slotArray(const Design &design, SlotFaces faces) {
     if (!design.completed())
         return {std::nullopt, design.message};
     const DesignNumbers &n = design.numbers;
-    if (!(n.slots >= 1 && n.slots <= slotLimit && n.slots == std::floor(n.slots)))
+    const std::optional<int> count = wholeSlotCount(n);
+    if (!count)
         return {std::nullopt,
                 phrase("Diagrammi", "I diagrammi si calcolano solo per un numero intero di fessure: %1 non lo è")
                     .arg(formatNumber(n.slots, design.decimalSeparator))};
-    const SlotSide side = faces == SlotFaces::one ? SlotSide::oneSide : SlotSide::twoSides;
     const DesignResult &r = *design.result;
-    const std::optional<double> offset = faces == SlotFaces::one ? r.offsetOneSide : r.offsetTwoSides;
-    if (!offset)
-        return {std::nullopt,
-                phrase("Dima", "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: %1")
-                    .arg(slotSearchNotice(side, design.search(side)))};
+    const SlotOffsetOutcome placed = slotOffset(design, faces);
+    if (!placed.offset)
+        return {std::nullopt, placed.refusal};
+    const double offset = *placed.offset;
     SlotArray array;
     array.frequency = n.frequency;
     array.width = n.width;
     array.height = n.height;
-    array.conductanceFactor = slotConductanceFactor(side);
+    array.conductanceFactor = slotConductanceFactor(slotSide(faces));
     array.slotLength = r.slotHeight;
     array.slotWidth = r.slotDiameter;
     array.faces = faces;
-    const int count = static_cast<int>(n.slots);
-    for (int k = 0; k < count; ++k)
-        array.slots.push_back({slotAxis(r, k), k % 2 == 0 ? *offset : -*offset});
+    for (int k = 0; k < *count; ++k)
+        array.slots.push_back({slotAxis(r, k), k % 2 == 0 ? offset : -offset});
     return {array, {}};
 }
 
-double freeSpaceWavelength(double f) { return speedOfLight / f; }
-
-double guideWavelength(double f, double a) {
-    const double lambda0 = freeSpaceWavelength(f);
-    return lambda0 / std::sqrt(1 - squared(lambda0 / (2 * a)));
-}
-
-double freeSpaceWavenumber(double f) { return 2 * pi / freeSpaceWavelength(f); }
-
-double guideWavenumber(double f, double a) { return 2 * pi / guideWavelength(f, a); }
-
 double slotConductanceAtFrequency(const SlotArray &array, double f) {
-    const double lambda0 = freeSpaceWavelength(f);
-    const double lambdaG = guideWavelength(f, array.width);
-    return array.conductanceFactor * (array.width * lambdaG) / (array.height * lambda0) *
-           squared(std::cos(pi * lambda0 / (2 * lambdaG)));
+    return stevensonConductanceAtFullCoupling(freeSpaceWavelength(f), guideWavelength(f, array.width), array.width,
+                                              array.height, array.conductanceFactor, pi);
 }
 
 double slotConductance(const SlotArray &array, double f, double x) {
-    return slotConductanceAtFrequency(array, f) * squared(std::sin(pi * x / array.width));
+    return slotConductanceAtFrequency(array, f) * squared(slotOffsetCoupling(x, array.width, pi));
 }
 
 double slotExcitation(const SlotArray &array, double f, const ArraySlot &slot) {
-    return std::sin(pi * slot.offset / array.width) * std::sin(guideWavenumber(f, array.width) * slot.fromShort);
+    return slotOffsetCoupling(slot.offset, array.width, pi) * std::sin(guideWavenumber(f, array.width) * slot.fromShort);
 }
 
 } // namespace quindra

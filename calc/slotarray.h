@@ -11,6 +11,7 @@
 #pragma once
 
 #include "calc/design.h"
+#include "calc/guide.h"
 #include "calc/template.h"
 
 #include <optional>
@@ -44,17 +45,10 @@ struct SlotArrayOutcome {
 };
 SlotArrayOutcome slotArray(const Design &design, SlotFaces faces);
 
-// The guide's physics at frequency `f` in a guide `a` wide, with the
-// calculation's speed of light.
-double freeSpaceWavelength(double f);       // mm: 300 / f
-double guideWavelength(double f, double a); // mm: lambda0 / sqrt(1 - (lambda0 / 2a)²); above the cut-off only
-double freeSpaceWavenumber(double f);       // rad/mm: 2 pi / lambda0
-double guideWavenumber(double f, double a); // rad/mm: beta = 2 pi / lambdaG
-
-// Stevenson's normalised conductance of a longitudinal broad-wall slot `x`
-// mm off the centre line, at frequency `f`: k (a lambdaG) / (b lambda0)
-// cos²(pi lambda0 / (2 lambdaG)) sin²(pi x / a), with the array's k; and its
-// part that depends on the frequency alone, all but sin²(pi x / a).
+// Stevenson's normalised conductance (calc/guide) of a slot of the array `x`
+// mm off the centre line, at frequency `f` GHz, with the array's k and the
+// full-precision pi; and its part that depends on the frequency alone, all
+// but sin²(pi x / a).
 double slotConductance(const SlotArray &array, double f, double x);
 double slotConductanceAtFrequency(const SlotArray &array, double f);
 

@@ -63,6 +63,24 @@ template <typename Place> std::vector<Hole> bottomHoles(const DesignResult &r, c
 
 } // namespace
 
+std::optional<int> wholeSlotCount(const DesignNumbers &n) {
+    if (!(n.slots >= 1 && n.slots <= slotLimit && n.slots == std::floor(n.slots)))
+        return std::nullopt;
+    return static_cast<int>(n.slots);
+}
+
+SlotSide slotSide(SlotFaces faces) { return faces == SlotFaces::one ? SlotSide::oneSide : SlotSide::twoSides; }
+
+SlotOffsetOutcome slotOffset(const Design &design, SlotFaces faces) {
+    const DesignResult &r = *design.result;
+    const std::optional<double> offset = faces == SlotFaces::one ? r.offsetOneSide : r.offsetTwoSides;
+    if (!offset)
+        return {std::nullopt,
+                phrase("Dima", "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: %1")
+                    .arg(slotSearchNotice(slotSide(faces), design.search(slotSide(faces))))};
+    return {offset, {}};
+}
+
 double slotAxis(const DesignResult &r, int k) { return r.lastSlotToTopEdge + k * r.slotSpacing; }
 
 double shortestGuide(const DesignResult &r, int slots) {
@@ -81,17 +99,16 @@ TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &option
     const DesignResult &r = *design.result;
     const DesignNumbers &n = design.numbers;
     const char separator = design.decimalSeparator;
-    if (!(n.slots >= 1 && n.slots <= slotLimit && n.slots == std::floor(n.slots)))
+    const std::optional<int> count = wholeSlotCount(n);
+    if (!count)
         return {std::nullopt, phrase("Dima", "La dima si disegna solo per un numero intero di fessure: %1 non lo è")
                                   .arg(formatNumber(n.slots, separator))};
-    const int slots = static_cast<int>(n.slots);
+    const int slots = *count;
 
-    const SlotSide side = options.faces == SlotFaces::one ? SlotSide::oneSide : SlotSide::twoSides;
-    const std::optional<double> offset = options.faces == SlotFaces::one ? r.offsetOneSide : r.offsetTwoSides;
-    if (!offset)
-        return {std::nullopt,
-                phrase("Dima", "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: %1")
-                    .arg(slotSearchNotice(side, design.search(side)))};
+    const SlotOffsetOutcome placed = slotOffset(design, options.faces);
+    if (!placed.offset)
+        return {std::nullopt, placed.refusal};
+    const double offset = *placed.offset;
     // What a piece of guide can be: up to 20 m long, its wall no thicker than
     // the guide is wide.
     if (options.guideLength && !(*options.guideLength > 0 && *options.guideLength <= longestGuide))
@@ -116,7 +133,7 @@ TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &option
                                   .arg(formatNumber(*options.guideLength, separator))
                                   .arg(formatNumber(shortestShown, separator))};
 
-    const Groups g = groups(r, slots, *offset);
+    const Groups g = groups(r, slots, offset);
     const bool both = options.faces == SlotFaces::both;
     DrillingTemplate t;
     t.slots = g.slots;

@@ -128,6 +128,24 @@ double slotAxis(const DesignResult &result, int k);
 // The most slots a template draws, or a model computes; any list choice is far below.
 inline constexpr double slotLimit = 10000;
 
+// The slot count of a design as a whole number from 1 to slotLimit, or
+// nothing for any other count (0, 2.5, 20000): only such a count is drawn
+// or computed as slots.
+std::optional<int> wholeSlotCount(const DesignNumbers &numbers);
+
+// The search that places slots on `faces`: one side of the centre line for
+// one face, both sides for both.
+SlotSide slotSide(SlotFaces faces);
+
+// The offset (mm) a completed design found for slots on `faces`, or the
+// refusal of a design whose search for that disposition found none, quoting
+// the search's notice.
+struct SlotOffsetOutcome {
+    std::optional<double> offset;
+    std::string refusal;
+};
+SlotOffsetOutcome slotOffset(const Design &design, SlotFaces faces);
+
 // The shortest piece of guide that holds both groups, mm.
 double shortestGuide(const DesignResult &result, int slots);
 

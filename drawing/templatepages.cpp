@@ -178,9 +178,8 @@ TemplateTexts templateTexts(const Design &design, SlotFaces faces) {
     TemplateTexts t;
     t.decimalSeparator = separator;
     QString guide = said(QT_TRANSLATE_NOOP("Dima", "Guida "));
-    const int row = design.input.waveguideIndex;
-    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size()))
-        guide += QString::fromUtf8(waveguideCatalogue[static_cast<std::size_t>(row)].name()) + QStringLiteral(" ");
+    if (const WaveguideType *row = catalogueRow(design.input.waveguideIndex))
+        guide += QString::fromUtf8(row->name()) + QStringLiteral(" ");
     t.design = guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
                QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
                (faces == SlotFaces::one

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace quindra {
@@ -30,6 +31,17 @@ TEST(WaveguideCatalogue, EveryTextNamesItsPresets) {
         EXPECT_NE(text.find(formatNumber(row.presetWidth, '.') + "mm"), std::string::npos) << text;
         EXPECT_NE(text.find(formatNumber(row.presetHeight, '.')), std::string::npos) << text;
     }
+}
+
+TEST(CatalogueRow, EveryPositionInTheListAndNothingOutside) {
+    for (int position = 0; position < 11; ++position) {
+        const WaveguideType *row = catalogueRow(position);
+        ASSERT_NE(row, nullptr) << position;
+        EXPECT_EQ(row, &waveguideCatalogue[static_cast<std::size_t>(position)]);
+        EXPECT_EQ(row->position, position);
+    }
+    for (int outside : {-1, 11, 12, -100, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_EQ(catalogueRow(outside), nullptr) << outside;
 }
 
 struct PresetCase {

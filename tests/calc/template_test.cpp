@@ -1,4 +1,5 @@
 #include "calc/bandcheck.h"
+#include "calc/slotarray.h"
 #include "calc/template.h"
 
 #include "calc/numbers.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace quindra {
 namespace {
@@ -249,6 +251,53 @@ TEST(DrillingTemplate, RefusedWithTheReason) {
     const Design many = run("10", "22.86", "10.16", "1100");
     EXPECT_EQ(makeTemplate(many, {}).refusal,
               "La dima si disegna per guide fino a 20 m: queste 1100 fessure ne chiedono 22 m");
+}
+
+TEST(SlotPlacing, WholeCountsOnlyAndTheOffsetOfEachDisposition) {
+    // The count a template draws and a model computes: a whole number from 1 to 10000.
+    struct CountCase {
+        double slots;
+        std::optional<int> whole;
+    };
+    const CountCase counts[] = {{1, 1},
+                                {16, 16},
+                                {10000, 10000},
+                                {0, std::nullopt},
+                                {0.999, std::nullopt},
+                                {2.5, std::nullopt},
+                                {10000.5, std::nullopt},
+                                {10001, std::nullopt},
+                                {-4, std::nullopt},
+                                {INFINITY, std::nullopt},
+                                {NAN, std::nullopt}};
+    for (const CountCase &c : counts)
+        EXPECT_EQ(wholeSlotCount({.slots = c.slots}), c.whole) << c.slots;
+
+    EXPECT_EQ(slotSide(SlotFaces::one), SlotSide::oneSide);
+    EXPECT_EQ(slotSide(SlotFaces::both), SlotSide::twoSides);
+    const Design wr90 = SetWR90();
+    EXPECT_EQ(slotOffset(wr90, SlotFaces::one).offset, 1.969);
+    EXPECT_EQ(slotOffset(wr90, SlotFaces::both).offset, 1.514);
+    EXPECT_EQ(slotOffset(wr90, SlotFaces::both).refusal, "");
+    const Design wr650 = SetWR650();
+    struct RefusalCase {
+        SlotFaces faces;
+        const char *refusal;
+    };
+    const RefusalCase refusals[] = {
+        {SlotFaces::one, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: Dati Errati "
+                         "Fessure da un solo lato - Calcolato  .27 Impostato  .5"},
+        {SlotFaces::both, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: Dati Errati "
+                          "Fessure su due lati - Calcolato  .453 Impostato  .5"},
+    };
+    for (const RefusalCase &c : refusals) {
+        const SlotOffsetOutcome placed = slotOffset(wr650, c.faces);
+        EXPECT_FALSE(placed.offset);
+        EXPECT_EQ(placed.refusal, c.refusal);
+        // The template and the models refuse alike.
+        EXPECT_EQ(makeTemplate(wr650, {.faces = c.faces}).refusal, c.refusal);
+        EXPECT_EQ(slotArray(wr650, c.faces).refusal, c.refusal);
+    }
 }
 
 TEST(DrillingTemplate, Inches) {

@@ -468,10 +468,8 @@ std::optional<PlotData> plotData(const Design &design, SlotFaces faces, const To
         return std::nullopt;
     const SlotArray &a = *array.array;
     PlotData d;
-    const int row = design.input.waveguideIndex;
-    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size())) {
-        const WaveguideType &type = waveguideCatalogue[static_cast<std::size_t>(row)];
-        d.guideBand = MatchBand{type.bandLow, type.bandHigh};
+    if (const WaveguideType *type = catalogueRow(design.input.waveguideIndex)) {
+        d.guideBand = MatchBand{type->bandLow, type->bandHigh};
     }
     d.axis = radiationPattern(a, PatternPlane::axis, patternStep);
     d.transverse = radiationPattern(a, PatternPlane::transverse, patternStep);
@@ -490,9 +488,8 @@ QString plotDesignName(const Design &design, SlotFaces faces) {
         return {};
     const SlotArray &a = *array.array;
     QString guide;
-    const int row = design.input.waveguideIndex;
-    if (row >= 0 && row < static_cast<int>(waveguideCatalogue.size()))
-        guide = QString::fromUtf8(waveguideCatalogue[static_cast<std::size_t>(row)].name()) + QStringLiteral(" - ");
+    if (const WaveguideType *type = catalogueRow(design.input.waveguideIndex))
+        guide = QString::fromUtf8(type->name()) + QStringLiteral(" - ");
     return guide + said(faces == SlotFaces::one
                             ? QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure su una faccia")
                             : QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure per faccia, sulle due facce"))

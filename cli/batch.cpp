@@ -2,8 +2,8 @@
 
 #include "calc/phrase.h"
 #include "calc/numbers.h"
-#include "cli/command.h"
 #include "cli/cpus.h"
+#include "cli/exitstatus.h"
 #include "cli/reports.h"
 #include "cli/rows.h"
 

@@ -6,8 +6,8 @@
 #include "calc/radiation.h"
 #include "calc/tolerance.h"
 #include "calc/version.h"
-#include "cli/command.h"
 #include "cli/cpus.h"
+#include "cli/exitstatus.h"
 #include "cli/json.h"
 
 #include <ostream>

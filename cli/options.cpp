@@ -209,6 +209,31 @@ bool endsWith(const std::string &s, std::string_view end) {
     return true;
 }
 
+// Whether the run asks a theoretical model (--pattern, --match, --tolerance).
+bool asksModel(const Request &request) { return request.pattern || request.match || request.tolerance; }
+
+// The mode of a request that passed the rules: the first one asked, in this
+// order, or one design's values.
+Mode modeOf(const Request &r) {
+    const std::pair<Mode, bool> asked[] = {
+        {Mode::help, r.help},
+        {Mode::version, r.version},
+        {Mode::batch, r.batch},
+        {Mode::sweep, r.sweep.has_value()},
+        {Mode::save, r.save.has_value()},
+        {Mode::pattern, r.pattern},
+        {Mode::match, r.match.has_value()},
+        {Mode::tolerance, r.tolerance.has_value()},
+        {Mode::simulate, r.simulate.has_value()},
+        {Mode::drawing, r.drawing.has_value()},
+        {Mode::table, r.table},
+    };
+    for (const auto &[mode, isAsked] : asked)
+        if (isAsked)
+            return mode;
+    return Mode::design;
+}
+
 // The numbers of the models' options: a usage error when they make no run.
 std::optional<std::string> modelValueError(const Request &request) {
     const ModelOptions o = modelOptions(request);
@@ -315,11 +340,11 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
     if (request.length && request.simulate && !(request.feed && *request.feed == "probe"))
         return said(QUINDRA_PHRASE(
             "Uso", "--length goes with --simulate --feed probe: the port's guide runs on into the absorber"));
-    if (request.faces && !request.drawing && !request.table && !request.model() && !request.simulate)
+    if (request.faces && !request.drawing && !request.table && !asksModel(request) && !request.simulate)
         return said(QUINDRA_PHRASE("Uso", "--faces goes with --template, --table, --pattern, --match or --tolerance"));
     if ((request.pattern ? 1 : 0) + (request.match ? 1 : 0) + (request.tolerance ? 1 : 0) > 1)
         return said(QUINDRA_PHRASE("Uso", "--pattern, --match or --tolerance: one at a time"));
-    if (request.model() && (request.save || request.drawing || request.table || request.batch || request.sweep))
+    if (asksModel(request) && (request.save || request.drawing || request.table || request.batch || request.sweep))
         return said(QUINDRA_PHRASE(
             "Uso", "--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or "
                    "--sweep"));
@@ -336,7 +361,7 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
     if (request.feed && *request.feed != "port" && *request.feed != "probe")
         return said(QUINDRA_PHRASE("Uso", "--feed takes port or probe"));
     if (request.simulate &&
-        (request.model() || request.save || request.drawing || request.table || request.batch || request.sweep))
+        (asksModel(request) || request.save || request.drawing || request.table || request.batch || request.sweep))
         return said(QUINDRA_PHRASE(
             "Uso", "--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, "
                    "--batch or --sweep"));
@@ -356,7 +381,10 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return said(QUINDRA_PHRASE("Uso", "--csv goes with --batch, --sweep, --pattern or --match"));
     if (request.csv && request.json)
         return said(QUINDRA_PHRASE("Uso", "--csv or --json, not both"));
-    return modelValueError(request);
+    if (auto error = modelValueError(request))
+        return error;
+    request.mode = modeOf(request);
+    return std::nullopt;
 }
 
 std::optional<std::string> guideInput(const std::string &name, const std::string &frequency, const std::string &slots,

@@ -19,7 +19,25 @@ namespace quindra::cli {
 std::string usageText();
 std::string helpText();
 
+// What a run does, decided once from the options given: parse sets it when
+// the arguments make a command.
+enum class Mode {
+    design,    // the values of one design (with --table, its slot table too)
+    table,     // --table
+    drawing,   // --template
+    save,      // --save
+    batch,     // --batch
+    sweep,     // --sweep
+    pattern,   // --pattern
+    match,     // --match
+    tolerance, // --tolerance
+    simulate,  // --simulate
+    help,      // -h, --help
+    version,   // --version
+};
+
 struct Request {
+    Mode mode = Mode::design;
     bool json = false;
     bool help = false;
     bool version = false;
@@ -52,12 +70,10 @@ struct Request {
     bool replace = false;                            // --replace: --simulate replaces a finished run's results
     std::optional<std::string> lang;                 // --lang it|en|de: the language of the texts
     std::vector<std::string> positional;
-
-    // Whether the run asks a theoretical model (--pattern, --match, --tolerance).
-    bool model() const { return pattern || match || tolerance; }
 };
 
-// Parses the arguments; returns an error text for a usage error.
+// Parses the arguments and decides the request's mode; returns an error text
+// for a usage error.
 std::optional<std::string> parse(const std::vector<std::string> &args, Request &request);
 
 // The design of the catalogue guide `name` (any letter case), its width and

@@ -1,0 +1,54 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quindra::cli {
+namespace {
+
+struct ModeCase {
+    std::vector<std::string> args;
+    Mode mode;
+};
+
+// The mode is decided once, the first one asked in its order winning where
+// the options may go together.
+TEST(Parse, DecidesTheModeOnce) {
+    const std::vector<std::string> design = {"10", "22.86", "10.16", "16"};
+    const auto with = [&](std::vector<std::string> options) {
+        options.insert(options.end(), design.begin(), design.end());
+        return options;
+    };
+    const ModeCase cases[] = {
+        {design, Mode::design},
+        {with({"--json"}), Mode::design},
+        {{"--file", "a.dat"}, Mode::design},
+        {with({"--table", "--faces", "both"}), Mode::table},
+        {{"--file", "a.dat", "--table"}, Mode::table},
+        {with({"--template", "a.svg", "--paper", "a4"}), Mode::drawing},
+        {with({"--save", "a.dat"}), Mode::save},
+        {with({"--table", "--save", "a.dat"}), Mode::save},
+        {{"--batch", "--csv"}, Mode::batch},
+        {{"--sweep", "8", "9", "1", "--guide", "WR90", "16"}, Mode::sweep},
+        {with({"--pattern", "--step", "2"}), Mode::pattern},
+        {with({"--match", "8", "9", "1"}), Mode::match},
+        {with({"--tolerance", "0.1", "--seed", "3"}), Mode::tolerance},
+        {with({"--simulate", "run", "--no-run"}), Mode::simulate},
+        {{"--version"}, Mode::version},
+        {{"-h", "--version"}, Mode::help},
+        {{"--version", "--batch"}, Mode::version},
+        {with({"--help", "--table"}), Mode::help},
+    };
+    for (const ModeCase &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        Request request;
+        ASSERT_EQ(parse(c.args, request), std::nullopt);
+        EXPECT_EQ(request.mode, c.mode);
+    }
+}
+
+} // namespace
+} // namespace quindra::cli

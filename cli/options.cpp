@@ -413,6 +413,19 @@ std::optional<std::string> makeInput(const Request &request, DesignInput &input)
     return std::nullopt;
 }
 
+std::optional<DesignInput> sweepInput(const Request &request) {
+    const std::vector<std::string> &p = request.positional;
+    DesignInput input;
+    if (request.guide) {
+        if (p.size() != 1 || guideInput(*request.guide, "", p[0], input))
+            return std::nullopt;
+        return input;
+    }
+    if (p.size() != 3)
+        return std::nullopt;
+    return DesignInput{-1, "", p[0], p[1], p[2]};
+}
+
 TemplateOptions templateOptions(const Request &request) {
     TemplateOptions o;
     o.faces = request.faces && *request.faces == "both" ? SlotFaces::both : SlotFaces::one;

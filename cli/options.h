@@ -84,6 +84,11 @@ std::optional<std::string> guideInput(const std::string &name, const std::string
 // Builds the design of the request; returns an error text for a usage error.
 std::optional<std::string> makeInput(const Request &request, DesignInput &input);
 
+// The design of a --sweep but its frequency, which each row has its own:
+// WIDTH HEIGHT SLOTS or --guide NAME SLOTS, the frequency's text empty;
+// nothing when the arguments give no such design.
+std::optional<DesignInput> sweepInput(const Request &request);
+
 TemplateOptions templateOptions(const Request &request);
 
 // The numbers of --step, --match, --tolerance, --trials and --seed, once

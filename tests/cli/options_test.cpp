@@ -50,5 +50,30 @@ TEST(Parse, DecidesTheModeOnce) {
     }
 }
 
+struct SweepCase {
+    std::vector<std::string> args;
+    std::optional<DesignInput> input;
+};
+
+// A sweep's design has no frequency of its own: no text stands in for it.
+TEST(SweepInput, TakesTheDesignButItsFrequency) {
+    const SweepCase cases[] = {
+        {{"22.86", "10.16", "16"}, DesignInput{-1, "", "22.86", "10.16", "16"}},
+        {{"--guide", "wr90", "16"}, DesignInput{8, "", "22.86", "10.16", "16"}},
+        {{"10", "22.86", "10.16", "16"}, std::nullopt},
+        {{"--guide", "WR90", "10", "16"}, std::nullopt},
+        {{"--guide", "WR91", "16"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const SweepCase &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args = {"--sweep", "8", "9", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Request request;
+        ASSERT_EQ(parse(args, request), std::nullopt);
+        EXPECT_EQ(sweepInput(request), c.input);
+    }
+}
+
 } // namespace
 } // namespace quindra::cli

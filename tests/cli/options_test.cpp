@@ -50,6 +50,43 @@ TEST(Parse, DecidesTheModeOnce) {
     }
 }
 
+struct ReadCase {
+    std::vector<std::string> args;
+    const char *error;
+};
+
+// Each option takes as many values as it has, once.
+TEST(Parse, ReadsEachOptionWithItsValues) {
+    const ReadCase cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--", "--bogus", "-h"}, "expected FREQUENCY WIDTH HEIGHT SLOTS"},
+        {{"--json=yes"}, "--json takes no value"},
+        {{"--sweep=8"}, "--sweep takes no value"},
+        {{"--bogus=1"}, "--bogus takes no value"},
+        {{"--faces"}, "--faces needs a value"},
+        {{"--guide"}, "--guide needs a waveguide name"},
+        {{"--match", "8", "9"}, "--match needs FROM TO STEP"},
+        {{"--step", "1", "--step=2"}, "--step given twice"},
+        {{"--seed=1", "--seed", "2"}, "--seed given twice"},
+        {{"--sweep", "8", "9", "1", "--sweep", "8", "9", "1"}, "--sweep given twice"},
+    };
+    for (const ReadCase &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        Request request;
+        std::optional<std::string> error = parse(c.args, request);
+        if (!error) {
+            DesignInput input;
+            error = makeInput(request, input);
+        }
+        EXPECT_EQ(error, c.error);
+    }
+    Request request;
+    ASSERT_EQ(parse({"--json", "--json", "-3", "--guide=WR90", "--", "--lang"}, request), std::nullopt);
+    EXPECT_TRUE(request.json);
+    EXPECT_EQ(request.guide, "WR90");
+    EXPECT_EQ(request.positional, (std::vector<std::string>{"-3", "--lang"}));
+}
+
 struct SweepCase {
     std::vector<std::string> args;
     std::optional<DesignInput> input;

@@ -188,12 +188,15 @@ std::optional<std::string> Design::firstWarning() const {
     return std::nullopt;
 }
 
-Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decimalSeparator) {
+namespace {
+
+// The run of `numbers`, read already; `input` the texts that stand for them.
+Design runDesign(const DesignInput &input, const DesignNumbers &numbers, DesignSteps &steps, char decimalSeparator) {
     Design design;
     design.input = input;
     design.decimalSeparator = decimalSeparator;
     steps.progress(1);
-    const DesignNumbers &n = design.numbers = readDesignNumbers(input);
+    const DesignNumbers &n = design.numbers = numbers;
     steps.progress(10);
     Plan plan;
     if (auto message = check(n, decimalSeparator, plan)) {
@@ -242,8 +245,6 @@ Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decima
     return design;
 }
 
-namespace {
-
 // No one follows the steps.
 class Unwatched final : public DesignSteps {
 public:
@@ -254,9 +255,18 @@ public:
 
 } // namespace
 
+Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decimalSeparator) {
+    return runDesign(input, readDesignNumbers(input), steps, decimalSeparator);
+}
+
 Design calculateDesign(const DesignInput &input, char decimalSeparator) {
     Unwatched unwatched;
-    return calculateDesign(input, unwatched, decimalSeparator);
+    return runDesign(input, readDesignNumbers(input), unwatched, decimalSeparator);
+}
+
+Design calculateDesign(const DesignInput &input, const DesignNumbers &numbers, char decimalSeparator) {
+    Unwatched unwatched;
+    return runDesign(input, numbers, unwatched, decimalSeparator);
 }
 
 } // namespace quindra

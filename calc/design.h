@@ -127,5 +127,9 @@ struct Design {
 // of the cut-off message and of the band check.
 Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decimalSeparator = '.');
 Design calculateDesign(const DesignInput &input, char decimalSeparator = '.');
+// The same run of numbers that were never texts (a sweep's frequencies):
+// `input` holds the texts that stand for them in the reports, and is not
+// read again.
+Design calculateDesign(const DesignInput &input, const DesignNumbers &numbers, char decimalSeparator = '.');
 
 } // namespace quindra

@@ -2,8 +2,8 @@
 
 #include "calc/phrase.h"
 #include "calc/numbers.h"
-#include "cli/command.h"
 #include "cli/cpus.h"
+#include "cli/exitstatus.h"
 #include "cli/reports.h"
 #include "cli/rows.h"
 
@@ -27,11 +27,13 @@ std::atomic<bool> outputFailureSaid{false};
 // The row of one design, as CSV or as a JSON line; `completed` says how it ended.
 std::string batchRow(const BatchRow &row, bool json, bool &completed) {
     Design design;
-    if (row.error.empty()) {
-        design = calculateDesign(row.input);
-    } else {
+    if (!row.error.empty()) {
         design.input = row.input;
         design.message = row.error;
+    } else if (row.numbers) {
+        design = calculateDesign(row.input, *row.numbers);
+    } else {
+        design = calculateDesign(row.input);
     }
     completed = design.completed();
     const DesignFigures figures = designFigures(design);
@@ -233,7 +235,8 @@ int runBatch(const Request &request, std::istream &in, std::ostream &out, std::o
     return status;
 }
 
-// The shortest text that reads back as exactly `v`.
+// The shortest text that reads back as exactly `v`: a sweep's frequency in
+// its row.
 std::string exactText(double v) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
@@ -251,16 +254,14 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
             << usageText();
         return exitUsage;
     }
-    // The other inputs as a single run takes them, with any frequency.
-    Request single = request;
-    single.positional.insert(single.positional.begin(), "0");
-    DesignInput base;
-    if (makeInput(single, base)) {
+    const std::optional<DesignInput> base = sweepInput(request);
+    if (!base) {
         err << "quindra-calc: "
             << phrase("Uso", "--sweep FROM TO STEP takes WIDTH HEIGHT SLOTS or --guide NAME SLOTS").str() << '\n'
             << usageText();
         return exitUsage;
     }
+    const DesignNumbers baseNumbers = readDesignNumbers(*base);
     if (!request.json && !writeHeader(out, err))
         return exitRefused;
     const bool json = request.json;
@@ -274,8 +275,10 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
             break;
         BatchRow row;
         row.line = static_cast<int>(k) + 1;
-        row.input = base;
+        row.input = *base;
         row.input.frequency = exactText(f);
+        row.numbers = baseNumbers;
+        row.numbers->frequency = f;
         if (!rows.add(std::move(row)))
             break;
     }

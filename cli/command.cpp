@@ -31,7 +31,50 @@ namespace {
 
 std::string utf8(const QString &text) { return text.toStdString(); }
 
-// Runs a design and reports it; the exit status.
+// --simulate: the completed design in the field solver.
+int simulateDesign(const Request &request, const Design &design, const std::string &inputAsJson, std::ostream &out,
+                   std::ostream &err) {
+    const auto folder = pathArgument(*request.simulate);
+    if (!folder) {
+        err << notExactPath(*request.simulate) << '\n';
+        return exitRefused;
+    }
+    return runSimulation(request, design, *folder, inputAsJson, out, err);
+}
+
+// --template: the completed design drawn, by the program that can draw.
+int drawDesign(const Request &request, const Design &design, std::ostream &err, TemplateWriter templateWriter) {
+    if (!templateWriter) {
+        err << "quindra-calc: "
+            << phrase("Uso", "the drilling template is drawn by quindra-calc-template, which this run has not found")
+                   .str()
+            << '\n';
+        return exitRefused;
+    }
+    return templateWriter(request, design, err);
+}
+
+// The values of the completed design, with its slot table under --table.
+int reportDesign(const Request &request, const Design &design, const std::string &inputAsJson, std::ostream &out,
+                 std::ostream &err) {
+    std::optional<TemplateOutcome> table;
+    if (request.mode == Mode::table)
+        table = makeTemplate(design, templateOptions(request));
+    if (request.json) {
+        writeJson(inputAsJson, design, out, table);
+    } else {
+        writePlain(*design.result, out);
+        if (table && table->drawing)
+            writePlainTable(*table->drawing, out);
+    }
+    if (table && !table->drawing) {
+        err << table->refusal << '\n';
+        return exitRefused;
+    }
+    return exitCompleted;
+}
+
+// Runs a design and reports it as the mode asks; the exit status.
 int runDesign(const DesignInput &input, const std::string &inputAsJson, const Request &request, std::ostream &out,
               std::ostream &err, TemplateWriter templateWriter) {
     const Design design = calculateDesign(input);
@@ -46,42 +89,18 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
     for (const BandCheck &check : design.checks)
         if (check.level == BandCheck::Level::warning)
             err << "avviso: " << check.text << '\n';
-    if (request.model())
+    switch (request.mode) {
+    case Mode::pattern:
+    case Mode::match:
+    case Mode::tolerance:
         return runModel(request, design, inputAsJson, out, err);
-    if (request.simulate) {
-        const auto folder = pathArgument(*request.simulate);
-        if (!folder) {
-            err << notExactPath(*request.simulate) << '\n';
-            return exitRefused;
-        }
-        return runSimulation(request, design, *folder, inputAsJson, out, err);
+    case Mode::simulate:
+        return simulateDesign(request, design, inputAsJson, out, err);
+    case Mode::drawing:
+        return drawDesign(request, design, err, templateWriter);
+    default:
+        return reportDesign(request, design, inputAsJson, out, err);
     }
-    if (request.drawing) {
-        if (!templateWriter) {
-            err << "quindra-calc: "
-                << phrase("Uso",
-                          "the drilling template is drawn by quindra-calc-template, which this run has not found")
-                       .str()
-                << '\n';
-            return exitRefused;
-        }
-        return templateWriter(request, design, err);
-    }
-    std::optional<TemplateOutcome> table;
-    if (request.table)
-        table = makeTemplate(design, templateOptions(request));
-    if (request.json) {
-        writeJson(inputAsJson, design, out, table);
-    } else {
-        writePlain(*design.result, out);
-        if (table && table->drawing)
-            writePlainTable(*table->drawing, out);
-    }
-    if (table && !table->drawing) {
-        err << table->refusal << '\n';
-        return exitRefused;
-    }
-    return exitCompleted;
 }
 
 // A run refused before any calculation: the reason on standard error and,
@@ -147,6 +166,20 @@ int runSave(const DesignInput &input, const Request &request, std::ostream &err)
     return exitRefused;
 }
 
+// One design, typed or from its file, run as the mode asks.
+int runOneDesign(const Request &request, std::ostream &out, std::ostream &err, TemplateWriter templateWriter) {
+    if (request.file)
+        return runFile(request, out, err, templateWriter);
+    DesignInput input;
+    if (auto error = makeInput(request, input)) {
+        err << "quindra-calc: " << *error << '\n' << usageText();
+        return exitUsage;
+    }
+    if (request.mode == Mode::save)
+        return runSave(input, request, err);
+    return runDesign(input, inputJson(input), request, out, err, templateWriter);
+}
+
 } // namespace
 
 std::optional<QString> pathArgument(const std::string &arg) {
@@ -165,7 +198,7 @@ std::string notExactPath(const std::string &arg) {
 
 bool asksForTemplate(const std::vector<std::string> &args) {
     Request request;
-    return !parse(args, request) && request.drawing && !request.help && !request.version;
+    return !parse(args, request) && request.mode == Mode::drawing;
 }
 
 bool outputFailureReported() { return rowsOutputFailureReported(); }
@@ -219,28 +252,20 @@ int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostr
         err << "quindra-calc: " << *error << '\n' << usageText();
         return exitUsage;
     }
-    if (request.help) {
+    switch (request.mode) {
+    case Mode::help:
         out << usageText() << '\n' << helpText();
         return exitCompleted;
-    }
-    if (request.version) {
+    case Mode::version:
         out << "quindra-calc " << versionText << '\n';
         return exitCompleted;
-    }
-    if (request.batch)
+    case Mode::batch:
         return runBatch(request, in, out, err);
-    if (request.sweep)
+    case Mode::sweep:
         return runSweep(request, out, err);
-    if (request.file)
-        return runFile(request, out, err, templateWriter);
-    DesignInput input;
-    if (auto error = makeInput(request, input)) {
-        err << "quindra-calc: " << *error << '\n' << usageText();
-        return exitUsage;
+    default:
+        return runOneDesign(request, out, err, templateWriter);
     }
-    if (request.save)
-        return runSave(input, request, err);
-    return runDesign(input, inputJson(input), request, out, err, templateWriter);
 }
 
 } // namespace quindra::cli

@@ -1,6 +1,8 @@
 // quindra-calc: the design calculation for scripts and batch work.
 #pragma once
 
+#include "cli/exitstatus.h"
+
 #include <QString>
 
 #include <iosfwd>
@@ -15,11 +17,6 @@ struct Design;
 namespace quindra::cli {
 
 struct Request;
-
-// Exit statuses.
-inline constexpr int exitCompleted = 0; // a completed run, with or without notices
-inline constexpr int exitRefused = 1;   // a run ended by a validation or cut-off message
-inline constexpr int exitUsage = 2;     // the arguments make no command
 
 // What writes a drilling template (--template) of a completed design; the
 // exit status. Only the drawing helper, quindra-calc-template, has one:

@@ -6,8 +6,8 @@
 #include "calc/radiation.h"
 #include "calc/tolerance.h"
 #include "calc/version.h"
-#include "cli/command.h"
 #include "cli/cpus.h"
+#include "cli/exitstatus.h"
 #include "cli/json.h"
 
 #include <ostream>
@@ -151,9 +151,9 @@ int runModel(const Request &request, const Design &design, const std::string &in
         err << array.refusal << '\n';
         return exitRefused;
     }
-    if (request.pattern)
+    if (request.mode == Mode::pattern)
         return pattern(request, *array.array, input, out);
-    if (request.match)
+    if (request.mode == Mode::match)
         return match(request, *array.array, input, out, err);
     return tolerance(request, *array.array, input, out, err);
 }

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace quindra::cli {
 
@@ -160,32 +162,126 @@ namespace {
 
 std::string said(const char *text) { return phrase("Uso", text).str(); }
 
-// The options that take a value, and where the value goes.
-std::optional<std::string> *valueOption(Request &r, const std::string &name) {
-    const std::pair<const char *, std::optional<std::string> Request::*> options[] = {
-        {"--guide", &Request::guide},
-        {"--file", &Request::file},
-        {"--save", &Request::save},
-        {"--template", &Request::drawing},
-        {"--faces", &Request::faces},
-        {"--paper", &Request::paper},
-        {"--length", &Request::length},
-        {"--wall", &Request::wall},
-        {"--plane", &Request::plane},
-        {"--step", &Request::step},
-        {"--tolerance", &Request::tolerance},
-        {"--trials", &Request::trials},
-        {"--seed", &Request::seed},
-        {"--simulate", &Request::simulate},
-        {"--threads", &Request::threads},
-        {"--mesh", &Request::mesh},
-        {"--feed", &Request::feed},
-        {"--screw-depth", &Request::screwDepth},
-        {"--lang", &Request::lang}};
-    for (const auto &[option, member] : options)
-        if (name == option)
-            return &(r.*member);
+// Where an option's values go, which says how many it takes: a flag none, a
+// value one, a range (FROM TO STEP) three.
+using FlagMember = bool Request::*;
+using ValueMember = std::optional<std::string> Request::*;
+using RangeMember = std::optional<std::array<std::string, 3>> Request::*;
+
+struct Option {
+    std::string_view name;
+    std::variant<FlagMember, ValueMember, RangeMember> member;
+    const char *missing = nullptr; // what is said when its values are missing (%1 its name)
+};
+
+constexpr const char *needsValue = QUINDRA_PHRASE("Uso", "%1 needs a value");
+constexpr const char *needsRange = QUINDRA_PHRASE("Uso", "%1 needs FROM TO STEP");
+
+// Every option of the command. -h is the one that does not start with "--".
+const Option options[] = {
+    {"-h", &Request::help},
+    {"--help", &Request::help},
+    {"--version", &Request::version},
+    {"--json", &Request::json},
+    {"--csv", &Request::csv},
+    {"--table", &Request::table},
+    {"--batch", &Request::batch},
+    {"--pattern", &Request::pattern},
+    {"--overwrite", &Request::overwrite},
+    {"--no-run", &Request::noRun},
+    {"--replace", &Request::replace},
+    {"--guide", &Request::guide, QUINDRA_PHRASE("Uso", "%1 needs a waveguide name")},
+    {"--file", &Request::file, needsValue},
+    {"--save", &Request::save, needsValue},
+    {"--template", &Request::drawing, needsValue},
+    {"--faces", &Request::faces, needsValue},
+    {"--paper", &Request::paper, needsValue},
+    {"--length", &Request::length, needsValue},
+    {"--wall", &Request::wall, needsValue},
+    {"--plane", &Request::plane, needsValue},
+    {"--step", &Request::step, needsValue},
+    {"--tolerance", &Request::tolerance, needsValue},
+    {"--trials", &Request::trials, needsValue},
+    {"--seed", &Request::seed, needsValue},
+    {"--simulate", &Request::simulate, needsValue},
+    {"--threads", &Request::threads, needsValue},
+    {"--mesh", &Request::mesh, needsValue},
+    {"--feed", &Request::feed, needsValue},
+    {"--screw-depth", &Request::screwDepth, needsValue},
+    {"--lang", &Request::lang, needsValue},
+    {"--sweep", &Request::sweep, needsRange},
+    {"--match", &Request::match, needsRange},
+};
+
+const Option *findOption(std::string_view name) {
+    for (const Option &option : options)
+        if (option.name == name)
+            return &option;
     return nullptr;
+}
+
+std::string givenTwice(std::string_view name) { return phrase("Uso", "%1 given twice").arg(std::string(name)).str(); }
+
+// --name=value, as --name value: for an option that takes one value.
+std::optional<std::string> takeJoined(const std::string &arg, std::size_t equals, Request &request) {
+    const std::string name = arg.substr(0, equals);
+    const Option *option = findOption(name);
+    const ValueMember *member = option ? std::get_if<ValueMember>(&option->member) : nullptr;
+    if (!member)
+        return phrase("Uso", "%1 takes no value").arg(name).str();
+    if (request.**member)
+        return givenTwice(name);
+    request.**member = arg.substr(equals + 1);
+    return std::nullopt;
+}
+
+// The option args[i] and the values after it; `i` moves past them.
+std::optional<std::string> take(const Option &option, const std::vector<std::string> &args, std::size_t &i,
+                                Request &request) {
+    return std::visit(
+        [&](auto member) -> std::optional<std::string> {
+            using Member = decltype(member);
+            if constexpr (std::is_same_v<Member, FlagMember>) {
+                request.*member = true;
+            } else {
+                constexpr std::size_t count = std::is_same_v<Member, RangeMember> ? 3 : 1;
+                if (i + count >= args.size())
+                    return phrase("Uso", option.missing).arg(args[i]).str();
+                if (request.*member)
+                    return givenTwice(option.name);
+                if constexpr (count == 1)
+                    request.*member = args[i + 1];
+                else
+                    request.*member = {args[i + 1], args[i + 2], args[i + 3]};
+                i += count;
+            }
+            return std::nullopt;
+        },
+        option.member);
+}
+
+// Reads the arguments into `request`, options and positional ones; the
+// error text of an option that cannot be read.
+std::optional<std::string> readArguments(const std::vector<std::string> &args, Request &request) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        // A lone "-3" is a (negative) number, not an option.
+        if (optionsEnded || !(arg.starts_with("--") || arg == "-h")) {
+            request.positional.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (const std::size_t equals = arg.find('='); equals != std::string::npos) {
+            if (auto error = takeJoined(arg, equals, request))
+                return error;
+        } else if (const Option *option = findOption(arg)) {
+            if (auto error = take(*option, args, i, request))
+                return error;
+        } else {
+            return phrase("Uso", "unknown option %1").arg(arg).str();
+        }
+    }
+    return std::nullopt;
 }
 
 // A number read as the boxes read theirs: the first comma is a point.
@@ -207,6 +303,31 @@ bool endsWith(const std::string &s, std::string_view end) {
         if (std::tolower(static_cast<unsigned char>(s[s.size() - end.size() + i])) != end[i])
             return false;
     return true;
+}
+
+// Whether the run asks a theoretical model (--pattern, --match, --tolerance).
+bool asksModel(const Request &request) { return request.pattern || request.match || request.tolerance; }
+
+// The mode of a request that passed the rules: the first one asked, in this
+// order, or one design's values.
+Mode modeOf(const Request &r) {
+    const std::pair<Mode, bool> asked[] = {
+        {Mode::help, r.help},
+        {Mode::version, r.version},
+        {Mode::batch, r.batch},
+        {Mode::sweep, r.sweep.has_value()},
+        {Mode::save, r.save.has_value()},
+        {Mode::pattern, r.pattern},
+        {Mode::match, r.match.has_value()},
+        {Mode::tolerance, r.tolerance.has_value()},
+        {Mode::simulate, r.simulate.has_value()},
+        {Mode::drawing, r.drawing.has_value()},
+        {Mode::table, r.table},
+    };
+    for (const auto &[mode, isAsked] : asked)
+        if (isAsked)
+            return mode;
+    return Mode::design;
 }
 
 // The numbers of the models' options: a usage error when they make no run.
@@ -234,66 +355,8 @@ std::optional<std::string> modelValueError(const Request &request) {
 } // namespace
 
 std::optional<std::string> parse(const std::vector<std::string> &args, Request &request) {
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
-        // A lone "-3" is a (negative) number, not an option.
-        if (!optionsEnded && arg == "-h") {
-            request.help = true;
-        } else if (optionsEnded || arg.rfind("--", 0) != 0) {
-            request.positional.push_back(arg);
-        } else if (const std::size_t equals = arg.find('='); equals != std::string::npos) {
-            // --name=value, as --name value.
-            const std::string name = arg.substr(0, equals);
-            std::optional<std::string> *slot = valueOption(request, name);
-            if (!slot)
-                return phrase("Uso", "%1 takes no value").arg(name).str();
-            if (*slot)
-                return phrase("Uso", "%1 given twice").arg(name).str();
-            *slot = arg.substr(equals + 1);
-        } else if (arg == "--batch") {
-            request.batch = true;
-        } else if (arg == "--csv") {
-            request.csv = true;
-        } else if (arg == "--sweep" || arg == "--match") {
-            auto &range = arg == "--sweep" ? request.sweep : request.match;
-            if (i + 3 >= args.size())
-                return phrase("Uso", "%1 needs FROM TO STEP").arg(arg).str();
-            if (range)
-                return phrase("Uso", "%1 given twice").arg(arg).str();
-            range = {args[i + 1], args[i + 2], args[i + 3]};
-            i += 3;
-        } else if (arg == "--pattern") {
-            request.pattern = true;
-        } else if (arg == "--no-run") {
-            request.noRun = true;
-        } else if (arg == "--replace") {
-            request.replace = true;
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--json") {
-            request.json = true;
-        } else if (arg == "--overwrite") {
-            request.overwrite = true;
-        } else if (arg == "--help") {
-            request.help = true;
-        } else if (arg == "--version") {
-            request.version = true;
-        } else if (arg == "--table") {
-            request.table = true;
-        } else if (std::optional<std::string> *slot = valueOption(request, arg)) {
-            if (i + 1 >= args.size())
-                return phrase("Uso", arg == "--guide" ? QUINDRA_PHRASE("Uso", "%1 needs a waveguide name")
-                                                      : QUINDRA_PHRASE("Uso", "%1 needs a value"))
-                    .arg(arg)
-                    .str();
-            if (*slot)
-                return phrase("Uso", "%1 given twice").arg(arg).str();
-            *slot = args[++i];
-        } else {
-            return phrase("Uso", "unknown option %1").arg(arg).str();
-        }
-    }
+    if (auto error = readArguments(args, request))
+        return error;
     if (request.lang && *request.lang != "it" && *request.lang != "en" && *request.lang != "de")
         return said(QUINDRA_PHRASE("Uso", "--lang takes it, en or de"));
     if (request.file && (request.save || request.guide || !request.positional.empty()))
@@ -315,11 +378,11 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
     if (request.length && request.simulate && !(request.feed && *request.feed == "probe"))
         return said(QUINDRA_PHRASE(
             "Uso", "--length goes with --simulate --feed probe: the port's guide runs on into the absorber"));
-    if (request.faces && !request.drawing && !request.table && !request.model() && !request.simulate)
+    if (request.faces && !request.drawing && !request.table && !asksModel(request) && !request.simulate)
         return said(QUINDRA_PHRASE("Uso", "--faces goes with --template, --table, --pattern, --match or --tolerance"));
     if ((request.pattern ? 1 : 0) + (request.match ? 1 : 0) + (request.tolerance ? 1 : 0) > 1)
         return said(QUINDRA_PHRASE("Uso", "--pattern, --match or --tolerance: one at a time"));
-    if (request.model() && (request.save || request.drawing || request.table || request.batch || request.sweep))
+    if (asksModel(request) && (request.save || request.drawing || request.table || request.batch || request.sweep))
         return said(QUINDRA_PHRASE(
             "Uso", "--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or "
                    "--sweep"));
@@ -336,7 +399,7 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
     if (request.feed && *request.feed != "port" && *request.feed != "probe")
         return said(QUINDRA_PHRASE("Uso", "--feed takes port or probe"));
     if (request.simulate &&
-        (request.model() || request.save || request.drawing || request.table || request.batch || request.sweep))
+        (asksModel(request) || request.save || request.drawing || request.table || request.batch || request.sweep))
         return said(QUINDRA_PHRASE(
             "Uso", "--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, "
                    "--batch or --sweep"));
@@ -356,7 +419,10 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Request &
         return said(QUINDRA_PHRASE("Uso", "--csv goes with --batch, --sweep, --pattern or --match"));
     if (request.csv && request.json)
         return said(QUINDRA_PHRASE("Uso", "--csv or --json, not both"));
-    return modelValueError(request);
+    if (auto error = modelValueError(request))
+        return error;
+    request.mode = modeOf(request);
+    return std::nullopt;
 }
 
 std::optional<std::string> guideInput(const std::string &name, const std::string &frequency, const std::string &slots,
@@ -383,6 +449,19 @@ std::optional<std::string> makeInput(const Request &request, DesignInput &input)
         return said(QUINDRA_PHRASE("Uso", "expected FREQUENCY WIDTH HEIGHT SLOTS"));
     input = {-1, request.positional[0], request.positional[1], request.positional[2], request.positional[3]};
     return std::nullopt;
+}
+
+std::optional<DesignInput> sweepInput(const Request &request) {
+    const std::vector<std::string> &p = request.positional;
+    DesignInput input;
+    if (request.guide) {
+        if (p.size() != 1 || guideInput(*request.guide, "", p[0], input))
+            return std::nullopt;
+        return input;
+    }
+    if (p.size() != 3)
+        return std::nullopt;
+    return DesignInput{-1, "", p[0], p[1], p[2]};
 }
 
 TemplateOptions templateOptions(const Request &request) {

@@ -19,7 +19,25 @@ namespace quindra::cli {
 std::string usageText();
 std::string helpText();
 
+// What a run does, decided once from the options given: parse sets it when
+// the arguments make a command.
+enum class Mode {
+    design,    // the values of one design (with --table, its slot table too)
+    table,     // --table
+    drawing,   // --template
+    save,      // --save
+    batch,     // --batch
+    sweep,     // --sweep
+    pattern,   // --pattern
+    match,     // --match
+    tolerance, // --tolerance
+    simulate,  // --simulate
+    help,      // -h, --help
+    version,   // --version
+};
+
 struct Request {
+    Mode mode = Mode::design;
     bool json = false;
     bool help = false;
     bool version = false;
@@ -52,12 +70,10 @@ struct Request {
     bool replace = false;                            // --replace: --simulate replaces a finished run's results
     std::optional<std::string> lang;                 // --lang it|en|de: the language of the texts
     std::vector<std::string> positional;
-
-    // Whether the run asks a theoretical model (--pattern, --match, --tolerance).
-    bool model() const { return pattern || match || tolerance; }
 };
 
-// Parses the arguments; returns an error text for a usage error.
+// Parses the arguments and decides the request's mode; returns an error text
+// for a usage error.
 std::optional<std::string> parse(const std::vector<std::string> &args, Request &request);
 
 // The design of the catalogue guide `name` (any letter case), its width and
@@ -67,6 +83,11 @@ std::optional<std::string> guideInput(const std::string &name, const std::string
 
 // Builds the design of the request; returns an error text for a usage error.
 std::optional<std::string> makeInput(const Request &request, DesignInput &input);
+
+// The design of a --sweep but its frequency, which each row has its own:
+// WIDTH HEIGHT SLOTS or --guide NAME SLOTS, the frequency's text empty;
+// nothing when the arguments give no such design.
+std::optional<DesignInput> sweepInput(const Request &request);
 
 TemplateOptions templateOptions(const Request &request);
 

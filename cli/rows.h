@@ -15,6 +15,7 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,10 +23,12 @@
 namespace quindra::cli {
 
 // One design of a batch or a sweep: its line, and its inputs or why its line
-// makes no design.
+// makes no design. A sweep's row also carries its numbers, its frequency
+// one that was never a text; a batch's are read from its texts.
 struct BatchRow {
     int line = 0;
     DesignInput input;
+    std::optional<DesignNumbers> numbers;
     std::string error;
 };
 

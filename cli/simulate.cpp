@@ -5,7 +5,7 @@
 #include "calc/phrase.h"
 #include "calc/simulation.h"
 #include "calc/version.h"
-#include "cli/command.h"
+#include "cli/exitstatus.h"
 #include "cli/json.h"
 #include "files/paths.h"
 #include "workdir/fieldsolver.h"

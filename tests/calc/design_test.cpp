@@ -231,6 +231,23 @@ TEST(CalculateDesign, TheDesignHoldsWhatTheRunSaid) {
     }
 }
 
+TEST(CalculateDesign, NumbersGivenAreRunAsTheyAreAndTheTextsOnlyKept) {
+    // The numbers run; the texts beside them are kept for the reports and
+    // never read: an empty frequency would end the run, 12 GHz is another.
+    const DesignNumbers numbers{10, 22.86, 10.16, 16};
+    const Design typed = calculateDesign({8, "10", "22.86", "10.16", "16"});
+    for (const DesignInput &texts : {DesignInput{8, "", "22.86", "10.16", "16"}, DesignInput{8, "12", "x", "", "3"}}) {
+        SCOPED_TRACE(texts.frequency);
+        const Design design = calculateDesign(texts, numbers);
+        ASSERT_TRUE(design.completed()) << design.message;
+        EXPECT_EQ(design.input, texts);
+        EXPECT_EQ(design.numbers.frequency, 10);
+        EXPECT_EQ(written(*design.result), written(*typed.result));
+        EXPECT_EQ(design.notices, typed.notices);
+        EXPECT_EQ(design.checks.size(), typed.checks.size());
+    }
+}
+
 TEST(CalculateDesign, ARefusedRunHoldsItsMessageAndNothingItDidNotReach) {
     const Design design = calculateDesign(input("5", "22.86", "10.16", "16"), ',');
     EXPECT_FALSE(design.completed());

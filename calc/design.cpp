@@ -172,8 +172,8 @@ std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome) {
 }
 
 DesignNumbers readDesignNumbers(const DesignInput &input) {
-    return {readNumber(firstCommaAsPoint(input.frequency)), readNumber(firstCommaAsPoint(input.width)),
-            readNumber(firstCommaAsPoint(input.height)), readNumber(input.slots)};
+    return {readBoxNumber(input.frequency), readBoxNumber(input.width), readBoxNumber(input.height),
+            readNumber(input.slots)};
 }
 
 std::optional<std::string> validateDesignInput(const DesignInput &input, char decimalSeparator) {

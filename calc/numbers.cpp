@@ -249,6 +249,8 @@ std::string firstCommaAsPoint(std::string_view text) {
     return out;
 }
 
+double readBoxNumber(std::string_view text) { return readNumber(firstCommaAsPoint(text)); }
+
 bool isNumberText(std::string_view raw) {
     const std::string text = firstCommaAsPoint(raw);
     std::size_t i = 0;

@@ -50,6 +50,10 @@ std::string formatNumberForMessage(double value);
 // decimal-comma rule of the frequency, width and height boxes.
 std::string firstCommaAsPoint(std::string_view text);
 
+// `text` read as the frequency, width and height boxes read theirs:
+// readNumber after firstCommaAsPoint.
+double readBoxNumber(std::string_view text);
+
 // Whether the whole of `text` is one finite decimal number, as a box reads it
 // (the first comma a point): a sign, digits with at most one point, an
 // exponent; blanks around it. "nan", "inf", "abc" or "1e400" are not, nor is

@@ -244,9 +244,8 @@ std::string exactText(double v) {
 }
 
 int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
-    const auto number = [](const std::string &t) { return readNumber(firstCommaAsPoint(t)); };
-    const double from = number((*request.sweep)[0]), to = number((*request.sweep)[1]),
-                 step = number((*request.sweep)[2]);
+    const double from = readBoxNumber((*request.sweep)[0]), to = readBoxNumber((*request.sweep)[1]),
+                 step = readBoxNumber((*request.sweep)[2]);
     if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to) || !(to >= from) || (to - from) / step > 1e6) {
         err << "quindra-calc: "
             << phrase("Uso", "--sweep FROM TO STEP needs FROM <= TO, a STEP above 0 and at most a million rows").str()

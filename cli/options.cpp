@@ -285,7 +285,7 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args, R
 }
 
 // A number read as the boxes read theirs: the first comma is a point.
-double number(const std::string &text) { return readNumber(firstCommaAsPoint(text)); }
+double number(const std::string &text) { return readBoxNumber(text); }
 
 // Digits only, the whole text, within 64 bits.
 std::optional<std::uint64_t> wholeNumber(const std::string &text) {

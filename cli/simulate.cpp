@@ -127,7 +127,7 @@ int runSimulation(const Request &request, const Design &design, const QString &f
     if (request.feed && *request.feed == "probe")
         options.feed = FieldFeed::probe;
     if (request.screwDepth)
-        options.screwDepth = readNumber(firstCommaAsPoint(*request.screwDepth));
+        options.screwDepth = readBoxNumber(*request.screwDepth);
     options.threads = modelOptions(request).threads;
     if (request.mesh)
         options.mesh = *request.mesh == "coarse" ? MeshDensity::coarse

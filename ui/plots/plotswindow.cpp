@@ -301,7 +301,7 @@ std::optional<ToleranceOptions> PlotsWindow::toleranceOptions(QString &problem) 
     // The boxes are read as the main window reads its own: a first comma is a point.
     // The error is a number and nothing else ("abc" is no error of 0 mm).
     const std::string spreadText = spreadBox_->text().toStdString();
-    const double spread = readNumber(firstCommaAsPoint(spreadText));
+    const double spread = readBoxNumber(spreadText);
     const double trials = readNumber(trialsBox_->text().toStdString());
     if (!(isNumberText(spreadText) && spread >= 0)) {
         problem = said(

@@ -204,7 +204,7 @@ TemplateOptions TemplateWindow::options(QString &problem) const {
     const auto measure = [&](const QLineEdit *box, const QString &what) -> std::optional<double> {
         if (box->text().trimmed().isEmpty())
             return std::nullopt;
-        const double v = readNumber(firstCommaAsPoint(box->text().toStdString()));
+        const double v = readBoxNumber(box->text().toStdString());
         if (!(v > 0))
             problem =
                 said(QT_TRANSLATE_NOOP("Dima", "Dati Errati per il campo %1: serve un numero maggiore di 0")).arg(what);

@@ -6,7 +6,7 @@
 // no reading, ordering or writing. The runs are interleaved and each
 // figure is the median of five, so the machine's noise falls on both alike.
 #include "calc/design.h"
-#include "calc/figures.h"
+#include "models/figures.h"
 #include "cli/command.h"
 #include "cli/cpus.h"
 

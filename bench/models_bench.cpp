@@ -3,10 +3,10 @@
 // 0.1 degree, the match at 1000 frequencies, a tolerance run of 2000 trials
 // on one core and on every core, the three figures of a batch row, and the
 // diagrams window drawing them all after a run.
-#include "calc/figures.h"
-#include "calc/match.h"
-#include "calc/radiation.h"
-#include "calc/tolerance.h"
+#include "models/figures.h"
+#include "models/match.h"
+#include "models/radiation.h"
+#include "models/tolerance.h"
 #include "ui/plots/plotswindow.h"
 #include "ui/common/dialogs.h"
 

@@ -1,10 +1,10 @@
 #include "cli/models.h"
 
 #include "calc/cutoff.h"
-#include "calc/match.h"
+#include "models/match.h"
 #include "calc/numbers.h"
-#include "calc/radiation.h"
-#include "calc/tolerance.h"
+#include "models/radiation.h"
+#include "models/tolerance.h"
 #include "calc/version.h"
 #include "cli/cpus.h"
 #include "cli/exitstatus.h"

@@ -3,7 +3,7 @@
 #include "calc/catalogue.h"
 #include "calc/numbers.h"
 #include "calc/phrase.h"
-#include "calc/tolerance.h"
+#include "models/tolerance.h"
 
 #include <cctype>
 #include <charconv>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calc/design.h"
-#include "calc/figures.h"
+#include "models/figures.h"
 #include "calc/template.h"
 #include "files/designfile.h"
 

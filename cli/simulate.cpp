@@ -1,9 +1,9 @@
 #include "cli/simulate.h"
 
-#include "calc/fieldmodel.h"
+#include "models/fieldmodel.h"
 #include "calc/numbers.h"
 #include "calc/phrase.h"
-#include "calc/simulation.h"
+#include "models/simulation.h"
 #include "calc/version.h"
 #include "cli/exitstatus.h"
 #include "cli/json.h"

@@ -1,6 +1,6 @@
 # Checks that every include of the sources runs down the layers, never up or
 # sideways: each folder may include only its own headers and those of the
-# folders listed for it. calc/ includes no Qt at all; files/ and workdir/
+# folders listed for it. calc/ and models/ include no Qt at all; files/ and workdir/
 # include Qt Core only (their targets link Qt6::Core alone, so a widget
 # header is not even found; this also catches one spelled <QtWidgets/...>).
 #
@@ -10,24 +10,25 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers calc files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/plots ui/main cli)
+set(layers calc models files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/plots ui/main cli)
 set(allowed_calc calc)
-set(allowed_files calc files)
-set(allowed_workdir calc files workdir)
-set(allowed_drawing calc files drawing)
-set(allowed_ui/common calc files workdir ui/common)
-set(allowed_ui/folders calc files workdir ui/common ui/folders)
-set(allowed_ui/savedfiles calc files workdir ui/common ui/folders ui/savedfiles)
-set(allowed_ui/template calc files workdir drawing ui/common ui/template)
-set(allowed_ui/plots calc files workdir ui/common ui/plots)
+set(allowed_models calc models)
+set(allowed_files calc models files)
+set(allowed_workdir calc models files workdir)
+set(allowed_drawing calc models files drawing)
+set(allowed_ui/common calc models files workdir ui/common)
+set(allowed_ui/folders calc models files workdir ui/common ui/folders)
+set(allowed_ui/savedfiles calc models files workdir ui/common ui/folders ui/savedfiles)
+set(allowed_ui/template calc models files workdir drawing ui/common ui/template)
+set(allowed_ui/plots calc models files workdir ui/common ui/plots)
 # ui/plots is loaded as a module: the main window does not include it.
-set(allowed_ui/main calc files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/main)
-set(allowed_cli calc files workdir drawing cli)
+set(allowed_ui/main calc models files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/main)
+set(allowed_cli calc models files workdir drawing cli)
 
 set(qt_core_only files workdir)
 # drawing/ paints but has no windows
 set(no_widgets drawing)
-set(no_qt calc)
+set(no_qt calc models)
 
 set(faults "")
 foreach(layer IN LISTS layers)

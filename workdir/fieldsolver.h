@@ -17,8 +17,8 @@
 // kept in run.json and makes the result suspect.
 #pragma once
 
-#include "calc/fieldmodel.h"
-#include "calc/simulation.h"
+#include "models/fieldmodel.h"
+#include "models/simulation.h"
 #include "files/result.h"
 #include "workdir/runfolder.h"
 

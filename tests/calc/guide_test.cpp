@@ -3,7 +3,7 @@
 // its own pi) against the models' grouping (with the full-precision pi).
 #include "calc/design.h"
 #include "calc/guide.h"
-#include "calc/slotarray.h"
+#include "models/slotarray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "calc/bandcheck.h"
-#include "calc/slotarray.h"
+#include "models/slotarray.h"
 #include "calc/template.h"
 
 #include "calc/numbers.h"

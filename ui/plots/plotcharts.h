@@ -4,10 +4,10 @@
 // from the models' values to a chart; the window only shows them.
 #pragma once
 
-#include "calc/match.h"
-#include "calc/radiation.h"
-#include "calc/simulation.h"
-#include "calc/tolerance.h"
+#include "models/match.h"
+#include "models/radiation.h"
+#include "models/simulation.h"
+#include "models/tolerance.h"
 
 #include <QString>
 

@@ -20,7 +20,7 @@
 // from the front face's normal, -180 .. 180, + to the right.
 #pragma once
 
-#include "calc/slotarray.h"
+#include "models/slotarray.h"
 
 #include <functional>
 #include <optional>

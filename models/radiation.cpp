@@ -1,4 +1,4 @@
-#include "calc/radiation.h"
+#include "models/radiation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "calc/design.h"
-#include "calc/fieldmodel.h"
-#include "calc/radiation.h"
+#include "models/fieldmodel.h"
+#include "models/radiation.h"
 
 #include <optional>
 #include <string>

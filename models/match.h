@@ -22,7 +22,7 @@
 // loss -20 log10 |Gamma| in dB, the VSWR (1 + |Gamma|) / (1 - |Gamma|).
 #pragma once
 
-#include "calc/slotarray.h"
+#include "models/slotarray.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "calc/fieldmodel.h"
+#include "models/fieldmodel.h"
 
 #include "calc/bandcheck.h"
 #include "calc/catalogue.h"

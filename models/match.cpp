@@ -1,4 +1,4 @@
-#include "calc/match.h"
+#include "models/match.h"
 
 #include "calc/cutoff.h"
 

@@ -1,8 +1,8 @@
 // The theoretical models of a design: its radiation pattern, its match
 // across the band and the bench tolerances.
-#include "calc/match.h"
-#include "calc/radiation.h"
-#include "calc/tolerance.h"
+#include "models/match.h"
+#include "models/radiation.h"
+#include "models/tolerance.h"
 
 #include <gtest/gtest.h>
 

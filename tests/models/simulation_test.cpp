@@ -1,6 +1,6 @@
 #include "calc/design.h"
-#include "calc/fieldmodel.h"
-#include "calc/simulation.h"
+#include "models/fieldmodel.h"
+#include "models/simulation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "calc/tolerance.h"
+#include "models/tolerance.h"
 
-#include "calc/match.h"
+#include "models/match.h"
 #include "calc/numbers.h"
 #include "calc/phrase.h"
-#include "calc/radiation.h"
+#include "models/radiation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "calc/simulation.h"
+#include "models/simulation.h"
 
 #include "calc/numbers.h"
 #include "calc/phrase.h"

@@ -1,4 +1,4 @@
-#include "calc/slotarray.h"
+#include "models/slotarray.h"
 
 #include "calc/numbers.h"
 #include "calc/phrase.h"

@@ -1,7 +1,7 @@
-#include "calc/figures.h"
+#include "models/figures.h"
 
-#include "calc/match.h"
-#include "calc/radiation.h"
+#include "models/match.h"
+#include "models/radiation.h"
 
 namespace quindra {
 

@@ -12,7 +12,7 @@
 // Units: lengths in mm, frequencies in GHz.
 #pragma once
 
-#include "calc/slotarray.h"
+#include "models/slotarray.h"
 
 #include <optional>
 #include <string>

@@ -14,7 +14,7 @@
 // the length), given as `frequencyShift`.
 #pragma once
 
-#include "calc/slotarray.h"
+#include "models/slotarray.h"
 
 #include <cstdint>
 #include <string>

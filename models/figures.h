@@ -3,7 +3,7 @@
 // width of the band where the VSWR stays at or below 2.
 #pragma once
 
-#include "calc/slotarray.h"
+#include "models/slotarray.h"
 
 #include <optional>
 

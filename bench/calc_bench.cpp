@@ -12,8 +12,8 @@ class Silent final : public quindra::DesignSteps {
 public:
     void progress(int) override {}
     void value(quindra::DesignField, double v) override { benchmark::DoNotOptimize(v); }
-    void searchFailed(quindra::SlotSide, const std::string &notice) override {
-        benchmark::DoNotOptimize(notice.data());
+    void searchFailed(quindra::SlotFaces, const quindra::SlotSearchOutcome &outcome) override {
+        benchmark::DoNotOptimize(outcome.conductance);
     }
 };
 

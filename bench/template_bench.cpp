@@ -22,7 +22,7 @@ void BM_TemplateModel(benchmark::State &state) {
 
 void BM_TemplatePdf(benchmark::State &state) {
     const quindra::Design design = quindra::calculateDesign(largest);
-    const quindra::TemplateTexts texts = quindra::templateTexts(design, quindra::SlotFaces::one);
+    const quindra::TemplateTexts texts = quindra::templateTexts(design, quindra::SlotFaces::one, '.');
     qint64 bytes = 0;
     for (auto _ : state) {
         const quindra::TemplateOutcome t = quindra::makeTemplate(design, {});

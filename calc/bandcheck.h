@@ -8,28 +8,42 @@
 // 300 / a, TE01 150 / b).
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace quindra {
 
 struct BandCheck {
+    enum class Kind {
+        multiMode,   // at or above the next mode's cut-off
+        nearCutOff,  // below singleModeBandStart times the TE10 cut-off
+        outsideBand, // outside the catalogue row's own band
+        insideBand,  // inside it
+    };
     enum class Level { warning, information };
-    std::string_view code; // "multiMode", "nearCutOff", "outsideBand", "insideBand"
+    enum class Mode { te20, te01 };
+
+    Kind kind;
     Level level;
-    std::string text; // for the user, in the language chosen when the check was made
+    double frequency = 0;   // GHz, the design's
+    double cutOff = 0;      // GHz: the next mode's (multiMode) or TE10's (nearCutOff)
+    double bandStart = 0;   // GHz, singleModeBandStart × TE10 (nearCutOff)
+    Mode nextMode{};        // the mode that propagates too (multiMode)
+    int waveguidePosition = -1; // the catalogue row (outsideBand, insideBand)
+
+    bool operator==(const BandCheck &) const = default;
 };
+
+// The name scripts read for a kind: "multiMode", "nearCutOff", "outsideBand", "insideBand".
+std::string_view bandCheckKey(BandCheck::Kind kind);
 
 // Below this multiple of the TE10 cut-off the guide wavelength grows fast.
 inline constexpr double singleModeBandStart = 1.25;
 
 // The checks of a design at `frequency` in a guide of inner width `a` and
 // height `b`; `waveguidePosition` is the catalogue row (-1 for a typed
-// guide), whose own band is checked too. Numbers in the texts are written
-// with `decimalSeparator`. Nothing for a frequency at or below the cut-off,
-// which the calculation refuses itself.
-std::vector<BandCheck> checkBand(double frequency, double a, double b, int waveguidePosition,
-                                 char decimalSeparator = '.');
+// guide), whose own band is checked too. Nothing for a frequency at or
+// below the cut-off, which the calculation refuses itself.
+std::vector<BandCheck> checkBand(double frequency, double a, double b, int waveguidePosition);
 
 } // namespace quindra

@@ -4,6 +4,7 @@
 #include "calc/guide.h"
 #include "calc/numbers.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace quindra {
@@ -88,8 +89,8 @@ Plan makePlan(const DesignNumbers &n) {
     p.t = 1 / N;
 
     // Steps 5 and 6 run later; here only their factors.
-    p.oneSide = stevensonFactorsForTheCalculation(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotSide::oneSide));
-    p.twoSides = stevensonFactorsForTheCalculation(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotSide::twoSides));
+    p.oneSide = stevensonFactorsForTheCalculation(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotFaces::one));
+    p.twoSides = stevensonFactorsForTheCalculation(p.lambda0, p.lambdaG, a, b, slotConductanceFactor(SlotFaces::both));
 
     // Step 7: slot size (the product with the factor first, then × 100).
     r.slotDiameter = cut(p.lambda0 * slotDiameterFactor, 100);
@@ -133,42 +134,37 @@ bool planIsFinite(const Plan &p, double a) {
 }
 
 // The checks of a run, in their order; on success `plan` holds the values.
-std::optional<std::string> check(const DesignNumbers &n, char decimalSeparator, Plan &plan) {
+std::optional<InputRefusal> check(const DesignNumbers &n, Plan &plan) {
+    using Kind = InputRefusal::Kind;
     if (!positiveFinite(n.frequency))
-        return phrase("Progetto", messages::frequency);
+        return InputRefusal{Kind::frequency};
     if (!positiveFinite(n.width))
-        return phrase("Progetto", messages::width);
+        return InputRefusal{Kind::width};
     if (!positiveFinite(n.height))
-        return phrase("Progetto", messages::height);
+        return InputRefusal{Kind::height};
     if (!positiveFinite(n.slots))
-        return phrase("Progetto", messages::slots);
+        return InputRefusal{Kind::slots};
     // The guide carries the wave only above its cut-off, lambda0 < 2 a.
     if (!(freeSpaceWavelength(n.frequency) < 2 * n.width)) {
         const double cutOff = te10CutOff(n.width); // GHz
         if (!std::isfinite(cutOff))
-            return phrase("Progetto", messages::outOfRange);
-        return phrase("Progetto", messages::cutOff).arg(formatNumber(cutOff, decimalSeparator));
+            return InputRefusal{Kind::outOfRange};
+        return InputRefusal{Kind::cutOff, cutOff};
     }
     plan = makePlan(n);
     if (!planIsFinite(plan, n.width))
-        return phrase("Progetto", messages::outOfRange);
+        return InputRefusal{Kind::outOfRange};
     return std::nullopt;
 }
 
+std::atomic<long long> runs{0};
+
 } // namespace
 
-double slotConductanceFactor(SlotSide side) { return side == SlotSide::oneSide ? stevensonCoefficient : twoSidesFactor; }
+double slotConductanceFactor(SlotFaces faces) { return faces == SlotFaces::one ? stevensonCoefficient : twoSidesFactor; }
 
 SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t) {
     return runSearch(stevensonFactorsForTheCalculation(lambda0, lambdaG, a, b, k), a, t);
-}
-
-std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome) {
-    return (side == SlotSide::oneSide
-                ? phrase("Progetto", "Dati Errati Fessure da un solo lato - Calcolato %1 Impostato %2")
-                : phrase("Progetto", "Dati Errati Fessure su due lati - Calcolato %1 Impostato %2"))
-        .arg(formatNumberForMessage(outcome.conductance))
-        .arg(formatNumberForMessage(outcome.target));
 }
 
 DesignNumbers readDesignNumbers(const DesignInput &input) {
@@ -176,45 +172,52 @@ DesignNumbers readDesignNumbers(const DesignInput &input) {
             readNumber(input.slots)};
 }
 
-std::optional<std::string> validateDesignInput(const DesignInput &input, char decimalSeparator) {
+std::optional<InputRefusal> validateDesignInput(const DesignInput &input) {
     Plan plan;
-    return check(readDesignNumbers(input), decimalSeparator, plan);
+    return check(readDesignNumbers(input), plan);
 }
 
-std::optional<std::string> Design::firstWarning() const {
+std::vector<SlotFaces> Design::failedSearches() const {
+    std::vector<SlotFaces> failed;
+    for (SlotFaces faces : {SlotFaces::one, SlotFaces::both})
+        if (searches[static_cast<std::size_t>(faces)] && !search(faces).offset)
+            failed.push_back(faces);
+    return failed;
+}
+
+const BandCheck *Design::firstWarning() const {
     for (const BandCheck &check : checks)
         if (check.level == BandCheck::Level::warning)
-            return check.text;
-    return std::nullopt;
+            return &check;
+    return nullptr;
 }
+
+long long designRunCount() { return runs.load(); }
 
 namespace {
 
 // The run of `numbers`, read already; `input` the texts that stand for them.
-Design runDesign(const DesignInput &input, const DesignNumbers &numbers, DesignSteps &steps, char decimalSeparator) {
+Design runDesign(const DesignInput &input, const DesignNumbers &numbers, DesignSteps &steps) {
+    ++runs;
     Design design;
     design.input = input;
-    design.decimalSeparator = decimalSeparator;
     steps.progress(1);
     const DesignNumbers &n = design.numbers = numbers;
     steps.progress(10);
     Plan plan;
-    if (auto message = check(n, decimalSeparator, plan)) {
-        design.message = std::move(*message);
+    if ((design.refusal = check(n, plan)))
         return design;
-    }
 
     DesignResult r = plan.stored;
     auto store = [&](DesignField field) { steps.value(field, *fieldValue(r, field)); };
-    auto search = [&](SlotSide side, const StevensonFactors &setup, std::optional<double> &slot, DesignField field) {
+    auto search = [&](SlotFaces faces, const StevensonFactors &setup, std::optional<double> &slot, DesignField field) {
         const SlotSearchOutcome &outcome =
-            design.searches[static_cast<std::size_t>(side)].emplace(runSearch(setup, n.width, plan.t));
+            design.searches[static_cast<std::size_t>(faces)].emplace(runSearch(setup, n.width, plan.t));
         if (outcome.offset) {
             slot = outcome.offset;
             store(field);
         } else {
-            design.notices.push_back(slotSearchNotice(side, outcome));
-            steps.searchFailed(side, design.notices.back());
+            steps.searchFailed(faces, outcome);
         }
     };
 
@@ -228,9 +231,9 @@ Design runDesign(const DesignInput &input, const DesignNumbers &numbers, DesignS
     steps.progress(50);
     store(DesignField::gain);
     steps.progress(60);
-    search(SlotSide::oneSide, plan.oneSide, r.offsetOneSide, DesignField::offsetOneSide);
+    search(SlotFaces::one, plan.oneSide, r.offsetOneSide, DesignField::offsetOneSide);
     steps.progress(70);
-    search(SlotSide::twoSides, plan.twoSides, r.offsetTwoSides, DesignField::offsetTwoSides);
+    search(SlotFaces::both, plan.twoSides, r.offsetTwoSides, DesignField::offsetTwoSides);
     steps.progress(80);
     store(DesignField::slotDiameter);
     store(DesignField::slotHeight);
@@ -241,7 +244,7 @@ Design runDesign(const DesignInput &input, const DesignNumbers &numbers, DesignS
         store(field);
     steps.progress(100);
     design.result = r;
-    design.checks = checkBand(n.frequency, n.width, n.height, input.waveguideIndex, decimalSeparator);
+    design.checks = checkBand(n.frequency, n.width, n.height, input.waveguideIndex);
     return design;
 }
 
@@ -250,23 +253,23 @@ class Unwatched final : public DesignSteps {
 public:
     void progress(int) override {}
     void value(DesignField, double) override {}
-    void searchFailed(SlotSide, const std::string &) override {}
+    void searchFailed(SlotFaces, const SlotSearchOutcome &) override {}
 };
 
 } // namespace
 
-Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decimalSeparator) {
-    return runDesign(input, readDesignNumbers(input), steps, decimalSeparator);
+Design calculateDesign(const DesignInput &input, DesignSteps &steps) {
+    return runDesign(input, readDesignNumbers(input), steps);
 }
 
-Design calculateDesign(const DesignInput &input, char decimalSeparator) {
+Design calculateDesign(const DesignInput &input) {
     Unwatched unwatched;
-    return runDesign(input, readDesignNumbers(input), unwatched, decimalSeparator);
+    return runDesign(input, readDesignNumbers(input), unwatched);
 }
 
-Design calculateDesign(const DesignInput &input, const DesignNumbers &numbers, char decimalSeparator) {
+Design calculateDesign(const DesignInput &input, const DesignNumbers &numbers) {
     Unwatched unwatched;
-    return runDesign(input, numbers, unwatched, decimalSeparator);
+    return runDesign(input, numbers, unwatched);
 }
 
 } // namespace quindra

@@ -6,8 +6,6 @@
 // fused multiply-adds), so that results agree to the last digit.
 #pragma once
 
-#include "calc/phrase.h"
-
 #include "calc/bandcheck.h"
 #include "calc/fields.h"
 
@@ -19,8 +17,11 @@
 
 namespace quindra {
 
-// The two searches: slots on one side of the centre line, or on both.
-enum class SlotSide { oneSide, twoSides };
+// Where the slots are cut: on one broad face of the guide, or on both. Each
+// has its own offset search: one face takes the search the window shows as
+// "slots on one side only" (conductance factor 2.09), both faces the one of
+// "slots on both sides of the guide" (3.5).
+enum class SlotFaces { one, both };
 
 // The inputs as the main window holds them; nothing parsed in advance.
 struct DesignInput {
@@ -33,6 +34,15 @@ struct DesignInput {
     bool operator==(const DesignInput &) const = default;
 };
 
+// What one slot-offset search yields.
+struct SlotSearchOutcome {
+    std::optional<double> offset; // mm, floor(1000 x) / 1000 of the first x that reaches the target
+    double conductance = 0;       // r of the last pass (the failure's "Calcolato")
+    double target = 0;            // t = 1 / N (the failure's "Impostato")
+    int passes = 0;               // passes made
+    double lastOffset = 0;        // mm, the running x of the last pass
+};
+
 // Follows a run step by step, as it goes: the window's progress bar and
 // value labels, and its notice boxes. A run that no one follows is the same
 // run (calculateDesign without steps).
@@ -43,30 +53,18 @@ public:
     virtual void progress(int percent) = 0;
     // A field has just been stored with `value`.
     virtual void value(DesignField field, double value) = 0;
-    // The search of `side` found no offset; `notice` says why. The run goes
-    // on with its next step when this returns.
-    virtual void searchFailed(SlotSide side, const std::string &notice) = 0;
-};
-
-// What one slot-offset search yields.
-struct SlotSearchOutcome {
-    std::optional<double> offset; // mm, floor(1000 x) / 1000 of the first x that reaches the target
-    double conductance = 0;       // r of the last pass (the failure's "Calcolato")
-    double target = 0;            // t = 1 / N (the failure's "Impostato")
-    int passes = 0;               // passes made
-    double lastOffset = 0;        // mm, the running x of the last pass
+    // The search for `faces` found no offset; `outcome` is how it ended. The
+    // run goes on with its next step when this returns.
+    virtual void searchFailed(SlotFaces faces, const SlotSearchOutcome &outcome) = 0;
 };
 
 // The conductance factor of each search.
-double slotConductanceFactor(SlotSide side); // 2.09 or 3.5
+double slotConductanceFactor(SlotFaces faces); // 2.09 or 3.5
 
 // The slot-offset search. lambda0, lambdaG unrounded (mm), a and b the inner
 // width and height (mm), k the conductance factor, t the target conductance.
 // x steps as a running sum from 0.001 to 70 mm inclusive.
 SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t);
-
-// The notice text of a failed search.
-std::string slotSearchNotice(SlotSide side, const SlotSearchOutcome &outcome);
 
 // The four numbers a run reads from the texts (first comma as a point for
 // frequency, width and height; slots read unchanged).
@@ -78,26 +76,27 @@ struct DesignNumbers {
 };
 DesignNumbers readDesignNumbers(const DesignInput &input);
 
-// The messages that end a run before anything is computed.
-namespace messages {
-inline constexpr const char *frequency = QUINDRA_PHRASE("Progetto", "Dati Errati o Mancanti per il campo Frequenza");
-inline constexpr const char *width = QUINDRA_PHRASE("Progetto", "Dati Errati o Mancanti per il campo Larghezza Guida");
-inline constexpr const char *height = QUINDRA_PHRASE("Progetto", "Dati Errati o Mancanti per il campo Altezza Guida");
-inline constexpr const char *slots = QUINDRA_PHRASE("Progetto", "Dati Errati o Mancanti per il campo N° Fessure");
-// %1: the cut-off frequency 150 / a (GHz).
-inline constexpr const char *cutOff = QUINDRA_PHRASE(
-    "Progetto", "Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di taglio della Guida (%1 GHz)");
-// Finite inputs whose results do not fit in a double.
-inline constexpr const char *outOfRange =
-    QUINDRA_PHRASE("Progetto", "Dati Errati - I dati inseriti portano a valori fuori dai limiti di calcolo");
-} // namespace messages
-
-// Checks the inputs in order and returns the message of the first check that
-// fails: frequency, width, height and slot count must each be a finite number
+// Why a run ends before anything is computed, in the order the checks run:
+// frequency, width, height and slot count must each be a finite number
 // greater than 0; the frequency must lie above the guide's cut-off
 // (300 / f < 2 a); and every value the run would store must be finite.
-// `decimalSeparator` writes the cut-off frequency in its message.
-std::optional<std::string> validateDesignInput(const DesignInput &input, char decimalSeparator = '.');
+struct InputRefusal {
+    enum class Kind {
+        frequency,  // not a number above 0
+        width,      // not a number above 0
+        height,     // not a number above 0
+        slots,      // not a number above 0
+        cutOff,     // at or below the guide's cut-off
+        outOfRange, // finite inputs whose results do not fit in a double
+    };
+    Kind kind;
+    double cutOff = 0; // GHz, 150 / a: for `cutOff` only
+
+    bool operator==(const InputRefusal &) const = default;
+};
+
+// The first check that `input` fails, or nothing.
+std::optional<InputRefusal> validateDesignInput(const DesignInput &input);
 
 // One run of the calculation, whole: what went in, what was read, what came
 // out, and everything said on the way. Every consumer (the window, the
@@ -106,30 +105,35 @@ std::optional<std::string> validateDesignInput(const DesignInput &input, char de
 struct Design {
     DesignInput input;                                        // the texts as typed
     DesignNumbers numbers;                                    // as the run read them
-    char decimalSeparator = '.';                              // of the numbers in the message and the checks
-    std::string message;                                      // what stopped the run; empty when completed
+    std::optional<InputRefusal> refusal;                      // what stopped the run; absent when it ran
     std::optional<DesignResult> result;                       // a completed run's values
-    std::array<std::optional<SlotSearchOutcome>, 2> searches; // by SlotSide; absent when the run stopped first
-    std::vector<std::string> notices;                         // the failed searches' notices, in order
+    std::array<std::optional<SlotSearchOutcome>, 2> searches; // by SlotFaces; absent when the run stopped first
     std::vector<BandCheck> checks;                            // the band check of a completed run
 
     bool completed() const { return result.has_value(); }
-    // The search of `side`; only in a completed run.
-    const SlotSearchOutcome &search(SlotSide side) const { return *searches[static_cast<std::size_t>(side)]; }
+    // The search for `faces`; only in a completed run.
+    const SlotSearchOutcome &search(SlotFaces faces) const { return *searches[static_cast<std::size_t>(faces)]; }
+    // The searches that found no offset, in the order they ran (one face first).
+    std::vector<SlotFaces> failedSearches() const;
     // The first warning of the band check, if any.
-    std::optional<std::string> firstWarning() const;
+    const BandCheck *firstWarning() const;
 };
 
 // Runs the whole calculation synchronously: progress 1 and 10, the
 // validation, then progress 20 .. 90 each followed by the values of its step
 // as they are stored (and the failure of a search), then 100. A failed
-// validation reports nothing after 10. `decimalSeparator` writes the numbers
-// of the cut-off message and of the band check.
-Design calculateDesign(const DesignInput &input, DesignSteps &steps, char decimalSeparator = '.');
-Design calculateDesign(const DesignInput &input, char decimalSeparator = '.');
+// validation reports nothing after 10. The run says nothing in words: each
+// front end words its facts in the language and with the decimal separator
+// it shows.
+Design calculateDesign(const DesignInput &input, DesignSteps &steps);
+Design calculateDesign(const DesignInput &input);
 // The same run of numbers that were never texts (a sweep's frequencies):
 // `input` holds the texts that stand for them in the reports, and is not
 // read again.
-Design calculateDesign(const DesignInput &input, const DesignNumbers &numbers, char decimalSeparator = '.');
+Design calculateDesign(const DesignInput &input, const DesignNumbers &numbers);
+
+// How many runs this process has made so far, from every thread: a redraw
+// that should reuse a design is checked by it.
+long long designRunCount();
 
 } // namespace quindra

@@ -1,17 +1,14 @@
 // The stored values of a completed run and the one table that names them:
-// the key scripts read, the caption the window shows beside the value, its
-// symbol and its unit. Everything that walks over the values of a result
-// (the window's value labels, the command's plain and JSON reports, the
-// checks of a run) reads this table, so adding a value is one row here and
-// its labels in the window.
+// the key scripts read, its symbol and its unit. Everything that walks over
+// the values of a result (the window's value labels, the command's plain and
+// JSON reports, the checks of a run) reads this table, so adding a value is
+// one row here, its caption in wording/fieldwords and its labels in the
+// window.
 #pragma once
-
-#include "calc/phrase.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace quindra {
@@ -63,12 +60,13 @@ enum class DesignField {
     launcherDiameter,
 };
 
+enum class FieldUnit { none, mm, dB, degrees };
+
 struct ResultFieldRow {
     DesignField field;
     std::string_view key;     // the name scripts read ("lambda0"), as the code spells the member
-    std::string_view caption; // the window's caption label, blanks included; empty where only a symbol stands
     std::string_view symbol;  // Greek symbol beside the value, or empty
-    std::string_view unit;    // "mm", "dB", "gradi" or empty (in Italian: `fieldUnit` says it in the language chosen)
+    FieldUnit unit;
     // The stored value; absent only for a slot offset that was not found.
     std::optional<double> (*read)(const DesignResult &);
 };
@@ -80,55 +78,55 @@ template <auto member> std::optional<double> readMember(const DesignResult &r) {
 // clang-format off
 inline constexpr std::array resultFields = {
     ResultFieldRow{.field = DesignField::lambda0, .key = "lambda0",
-                   .caption = QUINDRA_PHRASE("Risultati", "Lunghezza d'onda nel vuoto "), .symbol = "λ0", .unit = "mm",
+                   .symbol = "λ0", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::lambda0>},
     ResultFieldRow{.field = DesignField::lambdaG, .key = "lambdaG",
-                   .caption = QUINDRA_PHRASE("Risultati", "Lunghezza d'onda in guida"), .symbol = "λg", .unit = "mm",
+                   .symbol = "λg", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::lambdaG>},
     ResultFieldRow{.field = DesignField::guideRatio, .key = "guideRatio",
-                   .caption = "", .symbol = "λg/λ0", .unit = "",
+                   .symbol = "λg/λ0", .unit = FieldUnit::none,
                    .read = detail::readMember<&DesignResult::guideRatio>},
     ResultFieldRow{.field = DesignField::beamWidth, .key = "beamWidth",
-                   .caption = QUINDRA_PHRASE("Risultati", "Ampiezza del lobo nel piano verticale"), .symbol = "Δθ", .unit = QUINDRA_PHRASE("Risultati", "gradi"),
+                   .symbol = "Δθ", .unit = FieldUnit::degrees,
                    .read = detail::readMember<&DesignResult::beamWidth>},
     ResultFieldRow{.field = DesignField::gain, .key = "gain",
-                   .caption = QUINDRA_PHRASE("Risultati", "Guadagno dell'antenna"), .symbol = "", .unit = "dB",
+                   .symbol = "", .unit = FieldUnit::dB,
                    .read = detail::readMember<&DesignResult::gain>},
     ResultFieldRow{.field = DesignField::offsetOneSide, .key = "offsetOneSide",
-                   .caption = QUINDRA_PHRASE("Risultati", "Se le fessure stanno da una parte soltanto"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::offsetOneSide>},
     ResultFieldRow{.field = DesignField::offsetTwoSides, .key = "offsetTwoSides",
-                   .caption = QUINDRA_PHRASE("Risultati", "Se le fessure stanno dalle due parti della guida"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::offsetTwoSides>},
     ResultFieldRow{.field = DesignField::slotDiameter, .key = "slotDiameter",
-                   .caption = QUINDRA_PHRASE("Risultati", "Diametro fessura in -  mm    "), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::slotDiameter>},
     ResultFieldRow{.field = DesignField::slotHeight, .key = "slotHeight",
-                   .caption = QUINDRA_PHRASE("Risultati", "Altezza fessura in  -  mm"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::slotHeight>},
     ResultFieldRow{.field = DesignField::slotSpacing, .key = "slotSpacing",
-                   .caption = QUINDRA_PHRASE("Risultati", "Interasse fra fessure in  -  mm"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::slotSpacing>},
     ResultFieldRow{.field = DesignField::singleSlotOffset, .key = "singleSlotOffset",
-                   .caption = QUINDRA_PHRASE("Risultati", "Con una fessura"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::singleSlotOffset>},
     ResultFieldRow{.field = DesignField::lastSlotToTopEdge, .key = "lastSlotToTopEdge",
-                   .caption = QUINDRA_PHRASE("Risultati", "Distanza asse ultima fessura/bordo superiore guida"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::lastSlotToTopEdge>},
     ResultFieldRow{.field = DesignField::launcherToBottomEdge, .key = "launcherToBottomEdge",
-                   .caption = QUINDRA_PHRASE("Risultati", "Distanza asse lanciatore/bordo inferiore guida in  mm"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::launcherToBottomEdge>},
     ResultFieldRow{.field = DesignField::launcherToFirstScrew, .key = "launcherToFirstScrew",
-                   .caption = QUINDRA_PHRASE("Risultati", "Distanza asse lanciatore/asse prima vite taratura in  mm"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::launcherToFirstScrew>},
     ResultFieldRow{.field = DesignField::screwSpacing, .key = "screwSpacing",
-                   .caption = QUINDRA_PHRASE("Risultati", "Distanza asse/asse viti taratura in mm"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::screwSpacing>},
     ResultFieldRow{.field = DesignField::launcherLength, .key = "launcherLength",
-                   .caption = QUINDRA_PHRASE("Risultati", "Lunghezza Lanciatore in   mm"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::launcherLength>},
     ResultFieldRow{.field = DesignField::launcherDiameter, .key = "launcherDiameter",
-                   .caption = QUINDRA_PHRASE("Risultati", "Diametro Lanciatore in  mm"), .symbol = "", .unit = "mm",
+                   .symbol = "", .unit = FieldUnit::mm,
                    .read = detail::readMember<&DesignResult::launcherDiameter>},
 };
 // clang-format on
@@ -162,12 +160,5 @@ constexpr std::string_view designFieldName(DesignField field) { return resultFie
 inline std::optional<double> fieldValue(const DesignResult &result, DesignField field) {
     return resultField(field).read(result);
 }
-
-// One line naming the field for a text report: the caption without its
-// trailing blanks, then the symbol.
-std::string fieldTitle(DesignField field);
-
-// The field's unit, as a report writes it ("mm", "dB", "gradi"), or empty.
-std::string fieldUnit(DesignField field);
 
 } // namespace quindra

@@ -25,14 +25,12 @@
 #pragma once
 
 #include "calc/design.h"
+#include "calc/slots.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace quindra {
-
-enum class SlotFaces { one, both };
 
 // A tuning screw is marked by its centre; the circle only shows it (the
 // design gives no diameter).
@@ -54,11 +52,14 @@ struct Hole {
     double along;     // mm from the sheet's reference edge
     double width;     // mm across: the slot's width, or the hole's diameter
     double length;    // mm along: the slot's length (round ends included), or the hole's diameter
-    std::string name; // "fessura 1", "lanciatore", "vite 1"
 };
 
 struct Sheet {
-    std::string title;                // what the sheet is, for the page
+    // What the sheet shows: the whole piece of guide, the slots, or the
+    // launcher and the tuning screws.
+    enum class Content { strip, slots, launcherAndScrews };
+    Content content;
+    bool ofTwoFaces = false;          // slots on both faces: this sheet is one of the two
     Edge reference;                   // the edge `along` is measured from
     double length;                    // mm of guide the sheet shows, from its reference edge
     double innerWidth;                // mm, a
@@ -86,8 +87,21 @@ struct SlotRow {
 };
 
 struct BottomRow {
-    std::string name; // "lanciatore", "vite 1", "vite 2"
-    double axis;      // mm from the bottom edge
+    Hole::Kind kind; // the launcher, or a screw
+    int number;      // 0 for the launcher, the screws 1 and 2
+    double axis;     // mm from the bottom edge
+};
+
+// What else a builder needs, beside the table, and its figure.
+struct TemplateNote {
+    enum class Kind {
+        twoFaces,  // slots on both faces: the back face drilled through the same places, its sheet mirrored
+        oneStrip,  // one strip as long as the guide (value: its length, mm)
+        twoSheets, // two sheets, each from its own edge (value: the shortest piece of guide, mm)
+        screwMark, // the screws are marked by their axis only (value: the mark's diameter, mm)
+    };
+    Kind kind;
+    double value = 0;
 };
 
 struct DrillingTemplate {
@@ -98,53 +112,45 @@ struct DrillingTemplate {
     double slotLength = 0;          // mm, slotHeight, round ends included
     double launcherDiameter = 0;    // mm
     double launcherLength = 0;      // mm, the probe, as a note
-    double shortestGuide = 0;       // mm, the shortest piece of guide that holds both groups
-    std::string count;              // "16 fessure" or "16 fessure per faccia, 32 in tutto"
-    std::string alignment;          // how the sheets are laid on the guide
-    std::string slotOne;            // which slot is "Fessura 1": said with the alignment
-    std::vector<std::string> notes; // what else a builder needs: the two faces, the placing of the sheets, the screws
+    double shortestGuide = 0;       // mm, the shortest piece of guide that holds both groups, up to the next 0.1 mm
+    int slotCount = 0;              // on each face
+    SlotFaces faces = SlotFaces::one;
+    // How the sheets are laid on the guide: by the outer edges (a wall was
+    // given) or by the centre line on the face's axis.
+    enum class Alignment { outerEdges, centreLine };
+    Alignment alignment = Alignment::centreLine;
+    std::vector<TemplateNote> notes; // in the order they are said
 };
 
-// A template, or why there is none: the notice of a search that found no
-// offset for the chosen faces, a slot count that is not a whole number, or
-// a piece of guide too short for both groups.
+// Why a design has no template.
+struct TemplateRefusal {
+    enum class Kind {
+        notRun,        // the run stopped: `input` says why
+        notWholeCount, // the slot count is not a whole number from 1 to slotLimit (value: the count as read)
+        noOffset,      // the search for the faces chosen found no offset: `noOffset`
+        guideLength,   // the piece of guide is not above 0 and up to longestGuide (value: longestGuide, mm)
+        wallThickness, // the wall is not above 0 and up to the guide's width (value: the width a, mm)
+        tooLong,       // the slots and the launcher need more than longestGuide (value: the count; needed: m, up to 0.1 m)
+        tooShort,      // the piece of guide given is too short (value: its length, mm; needed: mm, up to 0.1 mm)
+    };
+    Kind kind;
+    InputRefusal input{};
+    NoSlotOffset noOffset{};
+    double value = 0;
+    double needed = 0;
+};
+
+// A template, or why there is none.
 struct TemplateOutcome {
     std::optional<DrillingTemplate> drawing;
-    std::string refusal;
+    std::optional<TemplateRefusal> refusal;
 };
 
-// The template of `design`; a run that did not complete has none (its
-// message is the refusal). Numbers in refusals and notes are written with
-// the design's decimal separator.
+// The template of `design`; a run that did not complete has none.
 TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &options);
 
 // The longest piece of guide a template is drawn for, mm.
 inline constexpr double longestGuide = 20000;
-
-// Where slot `k` (0 for the top-most) lies from the top edge, mm: a product
-// of the count and the spacing, so that no error gathers down the guide.
-double slotAxis(const DesignResult &result, int k);
-
-// The most slots a template draws, or a model computes; any list choice is far below.
-inline constexpr double slotLimit = 10000;
-
-// The slot count of a design as a whole number from 1 to slotLimit, or
-// nothing for any other count (0, 2.5, 20000): only such a count is drawn
-// or computed as slots.
-std::optional<int> wholeSlotCount(const DesignNumbers &numbers);
-
-// The search that places slots on `faces`: one side of the centre line for
-// one face, both sides for both.
-SlotSide slotSide(SlotFaces faces);
-
-// The offset (mm) a completed design found for slots on `faces`, or the
-// refusal of a design whose search for that disposition found none, quoting
-// the search's notice.
-struct SlotOffsetOutcome {
-    std::optional<double> offset;
-    std::string refusal;
-};
-SlotOffsetOutcome slotOffset(const Design &design, SlotFaces faces);
 
 // The shortest piece of guide that holds both groups, mm.
 double shortestGuide(const DesignResult &result, int slots);

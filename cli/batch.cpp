@@ -1,11 +1,11 @@
 #include "cli/batch.h"
 
-#include "calc/phrase.h"
 #include "calc/numbers.h"
 #include "cli/cpus.h"
 #include "cli/exitstatus.h"
 #include "cli/reports.h"
 #include "cli/rows.h"
+#include "wording/phrase.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,11 +26,16 @@ std::atomic<bool> outputFailureSaid{false};
 
 // The row of one design, as CSV or as a JSON line; `completed` says how it ended.
 std::string batchRow(const BatchRow &row, bool json, bool &completed) {
-    Design design;
     if (!row.error.empty()) {
-        design.input = row.input;
-        design.message = row.error;
-    } else if (row.numbers) {
+        completed = false;
+        if (!json)
+            return csvRefusedRow(row.line, row.input, row.error);
+        std::ostringstream line;
+        writeRefusedJson(inputJson(row.input), row.error, line, DesignFigures{});
+        return "{\"line\":" + std::to_string(row.line) + "," + line.str().substr(1);
+    }
+    Design design;
+    if (row.numbers) {
         design = calculateDesign(row.input, *row.numbers);
     } else {
         design = calculateDesign(row.input);

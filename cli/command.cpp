@@ -1,6 +1,5 @@
 #include "cli/command.h"
 
-#include "calc/phrase.h"
 #include "calc/catalogue.h"
 #include "calc/version.h"
 #include "cli/batch.h"
@@ -13,6 +12,9 @@
 #include "files/paths.h"
 #include "files/savedesign.h"
 #include "files/translated.h"
+#include "wording/designwords.h"
+#include "wording/phrase.h"
+#include "wording/templatewords.h"
 #include "workdir/language.h"
 
 #include <QFile>
@@ -68,7 +70,7 @@ int reportDesign(const Request &request, const Design &design, const std::string
             writePlainTable(*table->drawing, out);
     }
     if (table && !table->drawing) {
-        err << table->refusal << '\n';
+        err << templateRefusalText(*table->refusal, '.') << '\n';
         return exitRefused;
     }
     return exitCompleted;
@@ -78,17 +80,17 @@ int reportDesign(const Request &request, const Design &design, const std::string
 int runDesign(const DesignInput &input, const std::string &inputAsJson, const Request &request, std::ostream &out,
               std::ostream &err, TemplateWriter templateWriter) {
     const Design design = calculateDesign(input);
-    for (const std::string &notice : design.notices)
+    for (const std::string &notice : searchNotices(design))
         err << notice << '\n';
-    if (!design.completed()) {
-        err << design.message << '\n';
+    if (const auto refusal = designRefusalText(design, '.')) {
+        err << *refusal << '\n';
         if (request.json)
             writeJson(inputAsJson, design, out);
         return exitRefused;
     }
     for (const BandCheck &check : design.checks)
         if (check.level == BandCheck::Level::warning)
-            err << "avviso: " << check.text << '\n';
+            err << "avviso: " << bandCheckText(check, '.') << '\n';
     switch (request.mode) {
     case Mode::pattern:
     case Mode::match:
@@ -107,11 +109,8 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
 // under --json, the report with no result.
 int refuse(const std::string &input, const std::string &reason, bool json, std::ostream &out, std::ostream &err) {
     err << reason << '\n';
-    if (json) {
-        Design refused;
-        refused.message = reason;
-        writeJson(input, refused, out);
-    }
+    if (json)
+        writeRefusedJson(input, reason, out);
     return exitRefused;
 }
 

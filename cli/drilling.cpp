@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/options.h"
 #include "drawing/templatepages.h"
+#include "wording/templatewords.h"
 
 #include <ostream>
 
@@ -15,7 +16,7 @@ int writeDrillingTemplate(const Request &request, const Design &design, std::ost
     const TemplateOptions options = templateOptions(request);
     const TemplateOutcome t = makeTemplate(design, options);
     if (!t.drawing) {
-        err << t.refusal << '\n';
+        err << templateRefusalText(*t.refusal, '.') << '\n';
         return exitRefused;
     }
     const auto path = pathArgument(*request.drawing);
@@ -24,7 +25,7 @@ int writeDrillingTemplate(const Request &request, const Design &design, std::ost
         return exitRefused;
     }
     const auto app = applicationForDrawing();
-    const TemplateTexts texts = templateTexts(design, options.faces);
+    const TemplateTexts texts = templateTexts(design, options.faces, '.');
     const Paper paper = !request.paper ? defaultPaper() : *request.paper == "letter" ? Paper::letter : Paper::a4;
     const Status written = drawsSvg(request) ? writeTemplateSvg(*path, *t.drawing, texts)
                                              : writeTemplatePdf(*path, *t.drawing, texts, paper);

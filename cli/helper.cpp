@@ -1,7 +1,7 @@
 #include "cli/helper.h"
 
-#include "calc/phrase.h"
 #include "cli/command.h"
+#include "wording/phrase.h"
 
 #include <unistd.h>
 

@@ -1,14 +1,16 @@
 #include "cli/models.h"
 
 #include "calc/cutoff.h"
-#include "models/match.h"
 #include "calc/numbers.h"
-#include "models/radiation.h"
-#include "models/tolerance.h"
 #include "calc/version.h"
 #include "cli/cpus.h"
 #include "cli/exitstatus.h"
 #include "cli/json.h"
+#include "models/match.h"
+#include "models/radiation.h"
+#include "models/tolerance.h"
+#include "wording/modelwords.h"
+#include "wording/phrase.h"
 
 #include <ostream>
 
@@ -148,7 +150,7 @@ int runModel(const Request &request, const Design &design, const std::string &in
              std::ostream &err) {
     const SlotArrayOutcome array = slotArray(design, templateOptions(request).faces);
     if (!array.array) {
-        err << array.refusal << '\n';
+        err << slotArrayRefusalText(*array.refusal, '.') << '\n';
         return exitRefused;
     }
     if (request.mode == Mode::pattern)

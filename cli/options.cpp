@@ -2,8 +2,8 @@
 
 #include "calc/catalogue.h"
 #include "calc/numbers.h"
-#include "calc/phrase.h"
 #include "models/tolerance.h"
+#include "wording/phrase.h"
 
 #include <cctype>
 #include <charconv>

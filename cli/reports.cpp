@@ -2,9 +2,12 @@
 
 #include "calc/fields.h"
 #include "calc/numbers.h"
-#include "calc/phrase.h"
 #include "calc/version.h"
 #include "cli/json.h"
+#include "wording/designwords.h"
+#include "wording/fieldwords.h"
+#include "wording/phrase.h"
+#include "wording/templatewords.h"
 
 #include <string_view>
 #include <vector>
@@ -51,7 +54,7 @@ std::string mmAndInches(const char *name, double mm) {
 
 std::string tableJson(const TemplateOutcome &t) {
     if (!t.drawing)
-        return "null,\"tableRefusal\":" + jsonString(t.refusal);
+        return "null,\"tableRefusal\":" + jsonString(templateRefusalText(*t.refusal, '.'));
     std::string out = "{\"slots\":[";
     for (const SlotRow &s : t.drawing->slots)
         out += std::string(s.number > 1 ? "," : "") + "{\"number\":" + std::to_string(s.number) + "," +
@@ -63,7 +66,7 @@ std::string tableJson(const TemplateOutcome &t) {
     out += "],\"bottom\":[";
     const char *separator = "";
     for (const BottomRow &b : t.drawing->bottom) {
-        out += std::string(separator) + "{\"name\":" + jsonString(b.name) + "," + mmAndInches("axis", b.axis) + "}";
+        out += std::string(separator) + "{\"name\":" + jsonString(holeName(b)) + "," + mmAndInches("axis", b.axis) + "}";
         separator = ",";
     }
     return out + "]}";
@@ -102,8 +105,11 @@ std::string inputJson(const DesignFileRecord &r) {
            ",\"slotIndexText\":" + jsonString(utf8(r.slotIndexText)) + "}";
 }
 
-void writeJson(const std::string &input, const Design &design, std::ostream &out,
-               const std::optional<TemplateOutcome> &table, const std::optional<DesignFigures> &figures) {
+namespace {
+
+// The object of `design`; `message` says why there is no result.
+void writeDesignJson(const std::string &input, const Design &design, const std::string &message, std::ostream &out,
+                     const std::optional<TemplateOutcome> &table, const std::optional<DesignFigures> &figures) {
     out << "{\"version\":" << jsonString(versionText) << ",\"input\":" << input << ",\"result\":";
     if (design.result) {
         out << '{';
@@ -116,17 +122,18 @@ void writeJson(const std::string &input, const Design &design, std::ostream &out
         }
         out << '}';
     } else {
-        out << "null,\"message\":" << jsonString(design.message);
+        out << "null,\"message\":" << jsonString(message);
     }
     out << ",\"notices\":[";
-    for (std::size_t i = 0; i < design.notices.size(); ++i)
-        out << (i ? "," : "") << jsonString(design.notices[i]);
+    const std::vector<std::string> notices = searchNotices(design);
+    for (std::size_t i = 0; i < notices.size(); ++i)
+        out << (i ? "," : "") << jsonString(notices[i]);
     out << "],\"checks\":[";
     for (std::size_t i = 0; i < design.checks.size(); ++i) {
         const BandCheck &c = design.checks[i];
-        out << (i ? "," : "") << "{\"code\":" << jsonString(c.code)
+        out << (i ? "," : "") << "{\"code\":" << jsonString(bandCheckKey(c.kind))
             << ",\"level\":" << jsonString(c.level == BandCheck::Level::warning ? "warning" : "information")
-            << ",\"text\":" << jsonString(c.text) << '}';
+            << ",\"text\":" << jsonString(bandCheckText(c, '.')) << '}';
     }
     out << ']';
     if (table)
@@ -138,6 +145,18 @@ void writeJson(const std::string &input, const Design &design, std::ostream &out
             << '}';
     }
     out << "}\n";
+}
+
+} // namespace
+
+void writeJson(const std::string &input, const Design &design, std::ostream &out,
+               const std::optional<TemplateOutcome> &table, const std::optional<DesignFigures> &figures) {
+    writeDesignJson(input, design, designRefusalText(design, '.').value_or(""), out, table, figures);
+}
+
+void writeRefusedJson(const std::string &input, const std::string &reason, std::ostream &out,
+                      const std::optional<DesignFigures> &figures) {
+    writeDesignJson(input, Design{}, reason, out, std::nullopt, figures);
 }
 
 void writePlainTable(const DrillingTemplate &drawing, std::ostream &out) {
@@ -160,7 +179,7 @@ void writePlainTable(const DrillingTemplate &drawing, std::ostream &out) {
         << phrase("Tabella", "Lanciatore e viti, dal bordo inferiore della guida\nforo\tasse mm\tasse in").str()
         << '\n';
     for (const BottomRow &b : drawing.bottom)
-        out << b.name << '\t' << mmIn(b.axis) << '\n';
+        out << holeName(b) << '\t' << mmIn(b.axis) << '\n';
 }
 
 std::string csvHeader() {
@@ -170,11 +189,13 @@ std::string csvHeader() {
     return header + ",warnings,notices,message,patternWidth,sideLobe,vswr2Bandwidth\n";
 }
 
-std::string csvRow(int line, const Design &design, const DesignFigures &figures) {
+namespace {
+
+std::string csvDesignRow(int line, const Design &design, const std::string &message, const DesignFigures &figures) {
     std::vector<std::string> warnings;
     for (const BandCheck &c : design.checks)
         if (c.level == BandCheck::Level::warning)
-            warnings.push_back(c.text);
+            warnings.push_back(bandCheckText(c, '.'));
     const DesignInput &input = design.input;
     std::string out = std::to_string(line) + "," + csvField(input.frequency) + "," + csvField(input.width) + "," +
                       csvField(input.height) + "," + csvField(input.slots);
@@ -182,10 +203,23 @@ std::string csvRow(int line, const Design &design, const DesignFigures &figures)
         const auto v = design.result ? fieldValue(*design.result, field) : std::nullopt;
         out += "," + (v ? formatNumber(*v, '.') : std::string());
     }
-    out += "," + csvField(joined(warnings)) + "," + csvField(joined(design.notices)) + "," + csvField(design.message);
+    out += "," + csvField(joined(warnings)) + "," + csvField(joined(searchNotices(design))) + "," +
+           csvField(message);
     for (const std::optional<double> &v : {figures.patternWidth, figures.sideLobe, figures.vswr2Bandwidth})
         out += "," + (v ? formatNumber(*v, '.') : std::string());
     return out + "\n";
+}
+
+} // namespace
+
+std::string csvRow(int line, const Design &design, const DesignFigures &figures) {
+    return csvDesignRow(line, design, designRefusalText(design, '.').value_or(""), figures);
+}
+
+std::string csvRefusedRow(int line, const DesignInput &input, const std::string &reason) {
+    Design refused;
+    refused.input = input;
+    return csvDesignRow(line, refused, reason, {});
 }
 
 } // namespace quindra::cli

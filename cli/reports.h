@@ -29,10 +29,16 @@ std::string inputJson(const DesignFileRecord &record);
 void writeJson(const std::string &input, const Design &design, std::ostream &out,
                const std::optional<TemplateOutcome> &table = std::nullopt,
                const std::optional<DesignFigures> &figures = std::nullopt);
+// The same object for a design refused before any run (a line or a file that
+// could not be read), `reason` its message.
+void writeRefusedJson(const std::string &input, const std::string &reason, std::ostream &out,
+                      const std::optional<DesignFigures> &figures = std::nullopt);
 
 // The CSV of a batch: the header, then one row a design, `line` its number;
 // the models' figures last.
 std::string csvHeader();
 std::string csvRow(int line, const Design &design, const DesignFigures &figures);
+// The row of a line refused before any run, `reason` its message.
+std::string csvRefusedRow(int line, const DesignInput &input, const std::string &reason);
 
 } // namespace quindra::cli

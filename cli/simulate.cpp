@@ -1,13 +1,14 @@
 #include "cli/simulate.h"
 
-#include "models/fieldmodel.h"
 #include "calc/numbers.h"
-#include "calc/phrase.h"
-#include "models/simulation.h"
 #include "calc/version.h"
 #include "cli/exitstatus.h"
 #include "cli/json.h"
 #include "files/paths.h"
+#include "models/fieldmodel.h"
+#include "models/simulation.h"
+#include "wording/modelwords.h"
+#include "wording/phrase.h"
 #include "workdir/fieldsolver.h"
 
 #include <QCoreApplication>
@@ -83,8 +84,8 @@ void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostr
             << '\n';
     if (r.suspicions.empty())
         out << said(QUINDRA_PHRASE("Simulazione", "Controlli\tsuperati")) << '\n';
-    for (const std::string &why : r.suspicions)
-        out << said(QUINDRA_PHRASE("Simulazione", "risultato sospetto")) << '\t' << why << '\n';
+    for (const Suspicion &why : r.suspicions)
+        out << said(QUINDRA_PHRASE("Simulazione", "risultato sospetto")) << '\t' << suspicionText(why) << '\n';
 }
 
 void writeJson(const std::string &input, const QString &folder, const SimulationResults &s, const SimulationReport &r,
@@ -108,7 +109,7 @@ void writeJson(const std::string &input, const QString &folder, const Simulation
         out << (i ? "," : "") << jsonString(s.warnings[i]);
     out << "],\"suspicions\":[";
     for (std::size_t i = 0; i < r.suspicions.size(); ++i)
-        out << (i ? "," : "") << jsonString(r.suspicions[i]);
+        out << (i ? "," : "") << jsonString(suspicionText(r.suspicions[i]));
     out << "],\"s11\":{\"frequency\":" << list(s.s11Frequency) << ",\"db\":" << list(s.s11)
         << ",\"vswr\":" << list(s.vswr) << "},\"axis\":{\"angle\":" << list(s.axisAngle)
         << ",\"level\":" << list(s.axisLevel) << "},\"transverse\":{\"angle\":" << list(s.transverseAngle)
@@ -135,7 +136,7 @@ int runSimulation(const Request &request, const Design &design, const QString &f
                                                  : MeshDensity::normal;
     const FieldModelOutcome model = fieldModel(design, options);
     if (!model.model) {
-        err << model.refusal << '\n';
+        err << fieldModelRefusalText(*model.refusal, '.') << '\n';
         return exitRefused;
     }
     // The solver is a process of its own; this one only waits for it.
@@ -236,8 +237,8 @@ int runSimulation(const Request &request, const Design &design, const QString &f
         writeJson(input, folder, results.value(), report, out);
     else
         writePlain(results.value(), report, out);
-    for (const std::string &why : report.suspicions)
-        err << phrase("Simulazione", "risultato sospetto: %1").arg(why).str() << '\n';
+    for (const Suspicion &why : report.suspicions)
+        err << phrase("Simulazione", "risultato sospetto: %1").arg(suspicionText(why)).str() << '\n';
     return report.suspicions.empty() ? exitCompleted : exitRefused;
 }
 

@@ -1,6 +1,6 @@
 # Checks that every include of the sources runs down the layers, never up or
 # sideways: each folder may include only its own headers and those of the
-# folders listed for it. calc/ and models/ include no Qt at all; files/ and workdir/
+# folders listed for it. calc/, models/ and wording/ include no Qt at all; files/ and workdir/
 # include Qt Core only (their targets link Qt6::Core alone, so a widget
 # header is not even found; this also catches one spelled <QtWidgets/...>).
 #
@@ -10,25 +10,26 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers calc models files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/plots ui/main cli)
+set(layers calc models wording files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/plots ui/main cli)
 set(allowed_calc calc)
 set(allowed_models calc models)
-set(allowed_files calc models files)
-set(allowed_workdir calc models files workdir)
-set(allowed_drawing calc models files drawing)
-set(allowed_ui/common calc models files workdir ui/common)
-set(allowed_ui/folders calc models files workdir ui/common ui/folders)
-set(allowed_ui/savedfiles calc models files workdir ui/common ui/folders ui/savedfiles)
-set(allowed_ui/template calc models files workdir drawing ui/common ui/template)
-set(allowed_ui/plots calc models files workdir ui/common ui/plots)
+set(allowed_wording calc models wording)
+set(allowed_files calc models wording files)
+set(allowed_workdir calc models wording files workdir)
+set(allowed_drawing calc models wording files drawing)
+set(allowed_ui/common calc models wording files workdir ui/common)
+set(allowed_ui/folders calc models wording files workdir ui/common ui/folders)
+set(allowed_ui/savedfiles calc models wording files workdir ui/common ui/folders ui/savedfiles)
+set(allowed_ui/template calc models wording files workdir drawing ui/common ui/template)
+set(allowed_ui/plots calc models wording files workdir ui/common ui/plots)
 # ui/plots is loaded as a module: the main window does not include it.
-set(allowed_ui/main calc models files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/main)
-set(allowed_cli calc models files workdir drawing cli)
+set(allowed_ui/main calc models wording files workdir drawing ui/common ui/folders ui/savedfiles ui/template ui/main)
+set(allowed_cli calc models wording files workdir drawing cli)
 
 set(qt_core_only files workdir)
 # drawing/ paints but has no windows
 set(no_widgets drawing)
-set(no_qt calc models)
+set(no_qt calc models wording)
 
 set(faults "")
 foreach(layer IN LISTS layers)

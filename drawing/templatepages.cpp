@@ -9,6 +9,8 @@
 #include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/translated.h"
+#include "wording/designwords.h"
+#include "wording/templatewords.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -172,9 +174,8 @@ double drawingHeight(Paper paper) {
 
 } // namespace
 
-TemplateTexts templateTexts(const Design &design, SlotFaces faces) {
+TemplateTexts templateTexts(const Design &design, SlotFaces faces, char separator) {
     const DesignNumbers &n = design.numbers;
-    const char separator = design.decimalSeparator;
     TemplateTexts t;
     t.decimalSeparator = separator;
     QString guide = said(QT_TRANSLATE_NOOP("Dima", "Guida "));
@@ -188,7 +189,7 @@ TemplateTexts templateTexts(const Design &design, SlotFaces faces) {
                           .arg(number(n.slots, separator), number(2 * n.slots, separator)));
     for (const BandCheck &check : design.checks)
         if (check.level == BandCheck::Level::warning)
-            t.checks.append(QString::fromStdString(check.text));
+            t.checks.append(QString::fromStdString(bandCheckText(check, separator)));
     return t;
 }
 
@@ -219,13 +220,13 @@ void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTex
     const QSizeF page = pageSize(paper).size(QPageSize::Millimeter);
     const PagePart &part = pages[static_cast<std::size_t>(index)];
     const QString title = part.sheet < 0 ? said(QT_TRANSLATE_NOOP("Dima", "Tabella delle misure"))
-                                         : QString::fromStdString(d.sheets[static_cast<std::size_t>(part.sheet)].title);
+                                         : QString::fromStdString(sheetTitle(d.sheets[static_cast<std::size_t>(part.sheet)]));
     text(p, QPointF(margin, margin + 4), said(QT_TRANSLATE_NOOP("Dima", "Quindra - Dima di Foratura - ")) + title,
          textSize, true);
     text(p, QPointF(margin, margin + 9), t.design, smallText);
     text(p, QPointF(margin, margin + 14),
          said(QT_TRANSLATE_NOOP("Dima", "pagina %1 di %2 - ")).arg(index + 1).arg(pages.size()) +
-             QString::fromStdString(d.alignment),
+             QString::fromStdString(alignmentText(d)),
          smallText);
     const double top = margin + headerHeight;
     calibration(p, margin, page.height() - margin - 8);
@@ -293,7 +294,7 @@ void paintSheets(QPainter &p, const DrillingTemplate &drawing) {
     double left = 0;
     for (const Sheet &s : drawing.sheets) {
         const double centre = left + 15 + drawnWidth(s) / 2;
-        text(p, QPointF(left + 2, 4), QString::fromStdString(s.title), smallText, true);
+        text(p, QPointF(left + 2, 4), QString::fromStdString(sheetTitle(s)), smallText, true);
         paintSheetPart(p, s, 0, s.length, 8, centre);
         left += drawnWidth(s) + 30;
     }

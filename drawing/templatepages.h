@@ -47,8 +47,10 @@ struct TemplateTexts {
 };
 
 // The texts for `design` drawn with slots on `faces`: the inputs as read
-// and the band check's warnings, numbers with the design's separator.
-TemplateTexts templateTexts(const Design &design, SlotFaces faces);
+// and the band check's warnings, numbers with `decimalSeparator`. The
+// drawing's own words (the sheets' titles, the notes) are said as each page
+// is painted, in the language of the moment.
+TemplateTexts templateTexts(const Design &design, SlotFaces faces, char decimalSeparator);
 
 // Where a page's drawing lies on the guide: sheet `sheet`, from `from` to
 // `to` mm below the sheet's top (for a sheet referenced from the bottom

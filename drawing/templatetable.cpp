@@ -3,6 +3,7 @@
 #include "calc/template.h"
 #include "drawing/ink.h"
 #include "files/translated.h"
+#include "wording/templatewords.h"
 
 #include <QPainter>
 
@@ -119,7 +120,7 @@ QStringList holeHeader() {
 
 QStringList holeCells(const DrillingTemplate &d, int row, char sep) {
     const BottomRow &b = d.bottom[static_cast<std::size_t>(row)];
-    return {QString::fromStdString(b.name), mmIn(b.axis, sep),
+    return {QString::fromStdString(holeName(b)), mmIn(b.axis, sep),
             row == 0 ? mmIn(d.launcherDiameter, sep) : said(QT_TRANSLATE_NOOP("Dima", "non dato dal progetto"))};
 }
 
@@ -165,7 +166,7 @@ std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts
     std::vector<TableItem> items;
     items.push_back({K::heading, 0,
                      said(QT_TRANSLATE_NOOP("Dima", "Fessure, dal bordo superiore della guida - ")) +
-                         QString::fromStdString(d.count),
+                         QString::fromStdString(slotCountText(d)),
                      headingHeight});
     items.push_back({K::slotHeader, 0, {}, rowHeightOf(slotHeader())});
     for (std::size_t i = 0; i < d.slots.size(); ++i)
@@ -184,13 +185,13 @@ std::vector<TableItem> tableItems(const DrillingTemplate &d, const TemplateTexts
         items.push_back({K::sizeRow, i, {}, rowHeight});
     items.push_back({K::gap, 0, {}, 3});
     items.push_back({K::heading, 0, said(QT_TRANSLATE_NOOP("Dima", "Note")), headingHeight});
-    QStringList notes{said(QT_TRANSLATE_NOOP("Dima", "Allineamento: ")) + QString::fromStdString(d.alignment) +
-                      QStringLiteral(". ") + QString::fromStdString(d.slotOne)};
+    QStringList notes{said(QT_TRANSLATE_NOOP("Dima", "Allineamento: ")) + QString::fromStdString(alignmentText(d)) +
+                      QStringLiteral(". ") + QString::fromStdString(slotOneText())};
     notes << said(QT_TRANSLATE_NOOP("Dima", "Estremo esterno: dove finisce la fessura. Centro estremo: il centro "
                                             "del suo estremo tondo, mezza larghezza della fessura più all'interno; "
                                             "lì stanno le croci da bulinare e lì si ferma l'asse di una fresa larga "
                                             "quanto la fessura."));
-    for (const std::string &note : d.notes)
+    for (const std::string &note : noteTexts(d, t.decimalSeparator))
         notes << QString::fromStdString(note);
     notes << said(QT_TRANSLATE_NOOP("Dima", "Le fessure dispari stanno a destra dell'asse, le pari a sinistra, "
                                             "guardando la faccia dall'esterno; la faccia posteriore è speculare."));

@@ -3,7 +3,7 @@
 // running (quindra-calc has none) and from any thread.
 #pragma once
 
-#include "calc/phrase.h"
+#include "wording/phrase.h"
 
 #include <QString>
 

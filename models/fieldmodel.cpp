@@ -4,7 +4,6 @@
 #include "calc/catalogue.h"
 #include "calc/cutoff.h"
 #include "calc/numbers.h"
-#include "calc/phrase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +24,7 @@ std::string n(double v) { return formatNumber(v, '.'); }
 FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &options) {
     const SlotArrayOutcome outcome = slotArray(design, options.faces);
     if (!outcome.array)
-        return {std::nullopt, outcome.refusal};
+        return {std::nullopt, *outcome.refusal};
     const SlotArray &array = *outcome.array;
     FieldModel m;
     m.frequency = array.frequency;
@@ -59,7 +58,7 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
             drawn.guideLength = options.guideLength;
         const TemplateOutcome made = makeTemplate(design, drawn);
         if (!made.drawing)
-            return {std::nullopt, made.refusal};
+            return {std::nullopt, *made.refusal};
         if (options.feed == FieldFeed::probe) {
             const DrillingTemplate &t = *made.drawing;
             // The launcher and the screws are measured up from the bottom edge.
@@ -67,9 +66,7 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
             m.probe = FieldProbe{m.guideLength - t.bottom[0].axis, t.launcherLength, t.launcherDiameter};
             const double depth = options.screwDepth.value_or(0);
             if (!(depth >= 0 && depth < m.height))
-                return {std::nullopt, phrase("Simulazione", "La profondità delle viti di taratura deve essere un "
-                                                            "numero da 0 a meno dell'altezza della guida (%1 mm)")
-                                          .arg(formatNumber(m.height, design.decimalSeparator))};
+                return {std::nullopt, ScrewDepthRefusal{m.height}};
             // The screws' diameter is the template's mark: the design gives none.
             for (std::size_t i = 1; i < t.bottom.size(); ++i)
                 m.screws.push_back({m.guideLength - t.bottom[i].axis, screwMark, depth});
@@ -93,7 +90,7 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
     }
     m.maxTimesteps = 1000000;
     m.threads = std::clamp(options.threads, 1, 64);
-    return {m, {}};
+    return {m, std::nullopt};
 }
 
 bool sameAntenna(const FieldModel &a, const FieldModel &b) {

@@ -12,10 +12,12 @@
 // Units: lengths in mm, frequencies in GHz.
 #pragma once
 
+#include "calc/template.h"
 #include "models/slotarray.h"
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quindra {
@@ -82,9 +84,17 @@ struct FieldModel {
     int threads = 4;
 };
 
+// Why a design makes no model: its slots make no array, the template's
+// rules refuse the piece of guide or the wall, or the screws would reach
+// `height` (the guide's, mm) or more.
+struct ScrewDepthRefusal {
+    double height;
+};
+using FieldModelRefusal = std::variant<SlotArrayRefusal, TemplateRefusal, ScrewDepthRefusal>;
+
 struct FieldModelOutcome {
     std::optional<FieldModel> model;
-    std::string refusal;
+    std::optional<FieldModelRefusal> refusal;
 };
 
 // The model of `design`: the slot array's slots (on the chosen faces), the

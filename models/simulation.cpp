@@ -1,7 +1,6 @@
 #include "models/simulation.h"
 
 #include "calc/numbers.h"
-#include "calc/phrase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,7 +25,7 @@ double at(const std::vector<double> &xs, const std::vector<double> &ys, double x
     return ys[i - 1] + t * (ys[i] - ys[i - 1]);
 }
 
-std::string shown(double v) { return formatNumber(std::round(v * 100) / 100, '.'); }
+double shown(double v) { return std::round(v * 100) / 100; }
 
 } // namespace
 
@@ -57,40 +56,23 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
         r.transverseLevel.size() == r.transverseAngle.size())
         report.frontToBack =
             at(r.transverseAngle, r.transverseLevel, 0) - at(r.transverseAngle, r.transverseLevel, 180);
+    using Kind = Suspicion::Kind;
     if (!(report.powerBalance >= lowestPowerBalance && report.powerBalance <= highestPowerBalance))
-        report.suspicions.push_back(
-            phrase("Simulazione", "la potenza irradiata è %1 volte quella accettata (fuori da 0.95 - 1.05)")
-                .arg(shown(report.powerBalance)));
+        report.suspicions.push_back({.kind = Kind::powerBalance, .value = shown(report.powerBalance)});
     if (std::abs(report.pattern.peakAngle) > farthestBeam)
-        report.suspicions.push_back(phrase("Simulazione", "il fascio punta a %1° dalla normale (oltre 10°)")
-                                        .arg(shown(report.pattern.peakAngle)));
+        report.suspicions.push_back({.kind = Kind::beamOffBroadside, .value = shown(report.pattern.peakAngle)});
     if (design.result && report.directivityDbi < report.leastDirectivityDbi)
-        report.suspicions.push_back(
-            phrase("Simulazione", "la direttività, %1 dBi, è sotto i %2 dBi di una schiera di queste fessure: il "
-                                  "fascio non si è formato (manca una parete o il corto nel modello?)")
-                .arg(shown(report.directivityDbi))
-                .arg(shown(report.leastDirectivityDbi)));
+        report.suspicions.push_back({.kind = Kind::noBeam,
+                                     .value = shown(report.directivityDbi),
+                                     .limit = shown(report.leastDirectivityDbi)});
     if (!r.bothFaces && report.frontToBack && *report.frontToBack < leastFrontToBack)
-        report.suspicions.push_back(
-            phrase("Simulazione", "dietro la guida il campo è solo %1 dB sotto quello davanti: la parete di fondo "
-                                  "lascia passare il campo (manca nel modello?)")
-                .arg(shown(*report.frontToBack)));
+        report.suspicions.push_back({.kind = Kind::backWallLeaks, .value = shown(*report.frontToBack)});
     for (const std::string &warning : r.warnings)
-        report.suspicions.push_back(phrase("Simulazione", "il simulatore ha avvertito: %1").arg(warning));
+        report.suspicions.push_back({.kind = Kind::engineWarning, .warning = warning});
     if (!r.reachedStop)
-        report.suspicions.push_back(
-            r.finalEnergy ? phrase("Simulazione", "l'energia del campo si è fermata a %1 dB, senza scendere a -40 dB")
-                                .arg(shown(*r.finalEnergy))
-                                .str()
-                          : phrase("Simulazione", "la simulazione non ha detto a che energia si è fermata").str());
+        report.suspicions.push_back(r.finalEnergy ? Suspicion{.kind = Kind::energyStopped, .value = shown(*r.finalEnergy)}
+                                                  : Suspicion{.kind = Kind::energyUnknown});
     return report;
-}
-
-std::string feedDescription(const SimulationResults &r, char decimalSeparator) {
-    return r.feed == FieldFeed::probe ? phrase("Simulazione", "sonda coassiale in %1 mm di guida chiusa")
-                                            .arg(formatNumber(std::round(r.guideLength * 10) / 10, decimalSeparator))
-                                            .str()
-                                      : phrase("Simulazione", "porta TE10 nella guida").str();
 }
 
 std::optional<double> secondsLeft(const std::vector<EnergySample> &samples) {
@@ -223,15 +205,6 @@ EngineNotice engineNotice(std::string_view line) {
 
 double estimatedSeconds(double cells, double steps, int threads) {
     return cells * steps / (cellsASecondAThread * std::max(1, threads));
-}
-
-std::string timeLeftText(double seconds) {
-    const long whole = std::lround(seconds);
-    if (whole < 60)
-        return phrase("Simulazione", "circa %1 s").arg(std::max(1L, (whole + 9) / 10 * 10));
-    const long minutes = whole / 60, rest = whole % 60 / 10 * 10;
-    return rest ? phrase("Simulazione", "circa %1 min %2 s").arg(minutes).arg(rest).str()
-                : phrase("Simulazione", "circa %1 min").arg(minutes).str();
 }
 
 std::string simulationMatchCsv(const SimulationResults &r) {

@@ -45,6 +45,23 @@ struct SimulationResults {
     bool bothFaces = false;            // slots on both broad faces (from the run's model)
 };
 
+// One reason not to trust a run.
+struct Suspicion {
+    enum class Kind {
+        powerBalance,  // the far-field box counts `value` times the accepted power, outside the bounds
+        beamOffBroadside, // the beam points `value` degrees from the normal, beyond farthestBeam
+        noBeam,        // the directivity, `value` dBi, is below `limit` dBi, the least the design promises
+        backWallLeaks, // behind the guide the field is only `value` dB below the front
+        engineWarning, // the engine warned: `warning`, as it wrote it
+        energyStopped, // the field energy stopped at `value` dB, above stopEnergy
+        energyUnknown, // the run never said where its energy stopped
+    };
+    Kind kind;
+    double value = 0; // rounded to 0.01
+    double limit = 0; // rounded to 0.01
+    std::string warning{};
+};
+
 // The figures a builder compares, with the program's beside them.
 struct SimulationReport {
     double s11AtDesign = 0; // dB
@@ -57,7 +74,7 @@ struct SimulationReport {
     double leastDirectivityDbi = 0;      // dBi the beam the design promises cannot fall below
     double programWidth = 0;             // degrees, "Ampiezza del lobo nel piano verticale"
     double programGain = 0;              // dB
-    std::vector<std::string> suspicions; // why the result is "risultato sospetto"; empty when none
+    std::vector<Suspicion> suspicions;   // why the result is "risultato sospetto"; empty when none
 };
 
 // The bounds of an honest run. The walls are lossless, so what the feed
@@ -85,10 +102,6 @@ inline constexpr double directivityMargin = 1; // dB
 inline constexpr double leastFrontToBack = 6; // dB
 
 SimulationReport simulationReport(const SimulationResults &results, const Design &design);
-
-// How the run was fed, with `decimalSeparator`: "porta TE10 nella guida" or
-// "sonda coassiale in 416.3 mm di guida chiusa".
-std::string feedDescription(const SimulationResults &results, char decimalSeparator);
 
 // How long a run still has: the field energy the engine reports, in dB,
 // against the seconds since it began. The energy's fall in dB runs nearly
@@ -131,8 +144,6 @@ EngineNotice engineNotice(std::string_view line);
 // second on 0.6 million cells, 80 on 0.87 million).
 inline constexpr double cellsASecondAThread = 2e7;
 double estimatedSeconds(double cells, double steps, int threads);
-// "circa 2 min 10 s", "circa 40 s".
-std::string timeLeftText(double seconds);
 
 // A run's curves as CSV, "." for the decimal point, for a spreadsheet:
 // "frequency,s11,vswr" (GHz, dB) a row each frequency, and

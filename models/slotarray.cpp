@@ -1,7 +1,5 @@
 #include "models/slotarray.h"
 
-#include "calc/numbers.h"
-#include "calc/phrase.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,30 +15,29 @@ double squared(double v) { return v * v; }
 } // namespace
 
 SlotArrayOutcome slotArray(const Design &design, SlotFaces faces) {
+    using Kind = SlotArrayRefusal::Kind;
     if (!design.completed())
-        return {std::nullopt, design.message};
+        return {std::nullopt, SlotArrayRefusal{.kind = Kind::notRun, .input = *design.refusal}};
     const DesignNumbers &n = design.numbers;
     const std::optional<int> count = wholeSlotCount(n);
     if (!count)
-        return {std::nullopt,
-                phrase("Diagrammi", "I diagrammi si calcolano solo per un numero intero di fessure: %1 non lo è")
-                    .arg(formatNumber(n.slots, design.decimalSeparator))};
+        return {std::nullopt, SlotArrayRefusal{.kind = Kind::notWholeCount, .slots = n.slots}};
     const DesignResult &r = *design.result;
-    const SlotOffsetOutcome placed = slotOffset(design, faces);
-    if (!placed.offset)
-        return {std::nullopt, placed.refusal};
-    const double offset = *placed.offset;
+    const auto placed = slotOffset(design, faces);
+    if (const auto *none = std::get_if<NoSlotOffset>(&placed))
+        return {std::nullopt, SlotArrayRefusal{.kind = Kind::noOffset, .noOffset = *none}};
+    const double offset = std::get<double>(placed);
     SlotArray array;
     array.frequency = n.frequency;
     array.width = n.width;
     array.height = n.height;
-    array.conductanceFactor = slotConductanceFactor(slotSide(faces));
+    array.conductanceFactor = slotConductanceFactor(faces);
     array.slotLength = r.slotHeight;
     array.slotWidth = r.slotDiameter;
     array.faces = faces;
     for (int k = 0; k < *count; ++k)
         array.slots.push_back({slotAxis(r, k), k % 2 == 0 ? offset : -offset});
-    return {array, {}};
+    return {array, std::nullopt};
 }
 
 double slotConductanceAtFrequency(const SlotArray &array, double f) {

@@ -12,10 +12,9 @@
 
 #include "calc/design.h"
 #include "calc/guide.h"
-#include "calc/template.h"
+#include "calc/slots.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace quindra {
@@ -36,12 +35,21 @@ struct SlotArray {
     std::vector<ArraySlot> slots; // from the top
 };
 
-// The array of `design` with slots on `faces`, or why there is none: the
-// design's own message, a slot count that is not a whole number, or the
-// notice of a search that found no offset for that disposition.
+// Why a design's slots make no array: the run stopped (`input`), the slot
+// count is not a whole number from 1 to slotLimit (`slots`, as read), or
+// the search for the faces chosen found no offset (`noOffset`).
+struct SlotArrayRefusal {
+    enum class Kind { notRun, notWholeCount, noOffset };
+    Kind kind;
+    InputRefusal input{};
+    double slots = 0;
+    NoSlotOffset noOffset{};
+};
+
+// The array of `design` with slots on `faces`, or why there is none.
 struct SlotArrayOutcome {
     std::optional<SlotArray> array;
-    std::string refusal;
+    std::optional<SlotArrayRefusal> refusal;
 };
 SlotArrayOutcome slotArray(const Design &design, SlotFaces faces);
 

@@ -2,7 +2,6 @@
 
 #include "models/match.h"
 #include "calc/numbers.h"
-#include "calc/phrase.h"
 #include "models/radiation.h"
 
 #include <algorithm>
@@ -56,12 +55,7 @@ double beamDirection(const PatternField &field, double width) {
 
 } // namespace
 
-std::string toleranceSummary(const ToleranceRun &run, char separator) {
-    const double vswr = std::ceil(run.vswr95 * 100 - 1e-9) / 100;
-    return phrase("Diagrammi", "con ±%1 mm il ROS resta sotto %2 nel 95% dei casi")
-        .arg(formatNumber(run.spread, separator))
-        .arg(formatNumber(vswr, separator));
-}
+double vswr95Shown(const ToleranceRun &run) { return std::ceil(run.vswr95 * 100 - 1e-9) / 100; }
 
 bool validToleranceOptions(const ToleranceOptions &o) {
     return o.spread >= 0 && std::isfinite(o.spread) && o.trials >= 1 && o.trials <= maxTrials;

@@ -58,10 +58,9 @@ double spreadLimit(const SlotArray &array);
 
 ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &options);
 
-// What a builder reads of a run, numbers with `decimalSeparator`: "con
-// ±0.2 mm il ROS resta sotto 1.07 nel 95% dei casi" (the VSWR rounded up to
-// the hundredth, so that "sotto" holds).
-std::string toleranceSummary(const ToleranceRun &run, char decimalSeparator);
+// The VSWR that 95 % of a run's trials stay under, rounded up to the
+// hundredth, so that "under" holds.
+double vswr95Shown(const ToleranceRun &run);
 
 // The value below which `share` (0 .. 1) of `values` lie: the smallest v
 // with at least share × n values at or below it.

@@ -1,8 +1,8 @@
 #include "workdir/language.h"
 
-#include "calc/phrase.h"
 #include "files/recordfile.h"
 #include "files/translated.h"
+#include "wording/phrase.h"
 #include "workdir/configfile.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "calc/design.h"
 #include "calc/numbers.h"
+#include "wording/designwords.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,14 @@ public:
     void value(DesignField field, double v) override {
         log.push_back(std::string(designFieldName(field)) + " " + formatNumber(v, '.'));
     }
-    void searchFailed(SlotSide, const std::string &notice) override { log.push_back("notice " + notice); }
+    void searchFailed(SlotFaces faces, const SlotSearchOutcome &outcome) override {
+        log.push_back("notice " + slotSearchNotice(faces, outcome));
+    }
     std::vector<std::string> log;
 };
+
+// What stopped a run, in words, for a failed assertion's message.
+std::string refusalOf(const Design &design) { return designRefusalText(design, '.').value_or(""); }
 
 DesignInput input(const char *f, const char *a, const char *b, const char *n) { return {-1, f, a, b, n}; }
 
@@ -115,7 +121,7 @@ TEST(CalculateDesign, WorkedExamplesDigitForDigit) {
         SCOPED_TRACE(ex.in.frequency + " GHz");
         Recorder rec;
         const Design outcome = calculateDesign(ex.in, rec);
-        ASSERT_TRUE(outcome.completed()) << outcome.message;
+        ASSERT_TRUE(outcome.completed()) << refusalOf(outcome);
         EXPECT_EQ(written(*outcome.result), ex.expected);
         std::vector<std::string> notices;
         for (const std::string &line : rec.log)
@@ -195,39 +201,39 @@ TEST(CalculateDesign, TheDesignHoldsWhatTheRunSaid) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in.frequency);
         Recorder rec;
-        const Design design = calculateDesign(c.in, rec, c.separator);
-        ASSERT_TRUE(design.completed()) << design.message;
+        const Design design = calculateDesign(c.in, rec);
+        ASSERT_TRUE(design.completed()) << refusalOf(design);
         EXPECT_EQ(design.input.frequency, c.in.frequency);
         EXPECT_EQ(design.numbers.frequency, c.numbers.frequency);
         EXPECT_EQ(design.numbers.width, c.numbers.width);
         EXPECT_EQ(design.numbers.height, c.numbers.height);
         EXPECT_EQ(design.numbers.slots, c.numbers.slots);
-        EXPECT_EQ(design.search(SlotSide::oneSide).offset.has_value(), c.oneSideFound);
-        EXPECT_EQ(design.search(SlotSide::twoSides).offset.has_value(), c.twoSidesFound);
-        EXPECT_EQ(design.search(SlotSide::oneSide).offset, design.result->offsetOneSide);
-        EXPECT_EQ(design.search(SlotSide::twoSides).offset, design.result->offsetTwoSides);
+        EXPECT_EQ(design.search(SlotFaces::one).offset.has_value(), c.oneSideFound);
+        EXPECT_EQ(design.search(SlotFaces::both).offset.has_value(), c.twoSidesFound);
+        EXPECT_EQ(design.search(SlotFaces::one).offset, design.result->offsetOneSide);
+        EXPECT_EQ(design.search(SlotFaces::both).offset, design.result->offsetTwoSides);
         // The notices are the steps' notices, and each is its search's figures.
         std::vector<std::string> reported, fromSearches;
         for (const std::string &line : rec.log)
             if (line.rfind("notice ", 0) == 0)
                 reported.push_back(line.substr(7));
-        for (SlotSide side : {SlotSide::oneSide, SlotSide::twoSides})
+        for (SlotFaces side : {SlotFaces::one, SlotFaces::both})
             if (!design.search(side).offset)
                 fromSearches.push_back(slotSearchNotice(side, design.search(side)));
-        EXPECT_EQ(design.notices, reported);
-        EXPECT_EQ(design.notices, fromSearches);
+        EXPECT_EQ(searchNotices(design), reported);
+        EXPECT_EQ(searchNotices(design), fromSearches);
         std::vector<std::string> codes;
         for (const BandCheck &check : design.checks)
-            codes.emplace_back(check.code);
+            codes.emplace_back(bandCheckKey(check.kind));
         EXPECT_EQ(codes, c.checkCodes);
         EXPECT_EQ(
             design.checks.size(),
-            checkBand(c.numbers.frequency, c.numbers.width, c.numbers.height, c.in.waveguideIndex, c.separator).size());
-        EXPECT_EQ(design.firstWarning().has_value(), c.checkCodes.size() > 1);
+            checkBand(c.numbers.frequency, c.numbers.width, c.numbers.height, c.in.waveguideIndex).size());
+        EXPECT_EQ((design.firstWarning() != nullptr), c.checkCodes.size() > 1);
 
-        const Design unwatched = calculateDesign(c.in, c.separator);
+        const Design unwatched = calculateDesign(c.in);
         EXPECT_EQ(written(*unwatched.result), written(*design.result));
-        EXPECT_EQ(unwatched.notices, design.notices);
+        EXPECT_EQ(searchNotices(unwatched), searchNotices(design));
     }
 }
 
@@ -239,25 +245,27 @@ TEST(CalculateDesign, NumbersGivenAreRunAsTheyAreAndTheTextsOnlyKept) {
     for (const DesignInput &texts : {DesignInput{8, "", "22.86", "10.16", "16"}, DesignInput{8, "12", "x", "", "3"}}) {
         SCOPED_TRACE(texts.frequency);
         const Design design = calculateDesign(texts, numbers);
-        ASSERT_TRUE(design.completed()) << design.message;
+        ASSERT_TRUE(design.completed()) << refusalOf(design);
         EXPECT_EQ(design.input, texts);
         EXPECT_EQ(design.numbers.frequency, 10);
         EXPECT_EQ(written(*design.result), written(*typed.result));
-        EXPECT_EQ(design.notices, typed.notices);
+        EXPECT_EQ(searchNotices(design), searchNotices(typed));
         EXPECT_EQ(design.checks.size(), typed.checks.size());
     }
 }
 
 TEST(CalculateDesign, ARefusedRunHoldsItsMessageAndNothingItDidNotReach) {
-    const Design design = calculateDesign(input("5", "22.86", "10.16", "16"), ',');
+    const Design design = calculateDesign(input("5", "22.86", "10.16", "16"));
     EXPECT_FALSE(design.completed());
-    EXPECT_EQ(design.message, std::string(cutOffText) + "6,56167979002625 GHz)");
+    ASSERT_TRUE(design.refusal);
+    EXPECT_EQ(design.refusal->kind, InputRefusal::Kind::cutOff);
+    EXPECT_EQ(designRefusalText(design, ','), std::string(cutOffText) + "6,56167979002625 GHz)");
     EXPECT_EQ(design.numbers.frequency, 5);
     EXPECT_FALSE(design.searches[0].has_value());
     EXPECT_FALSE(design.searches[1].has_value());
-    EXPECT_TRUE(design.notices.empty());
+    EXPECT_TRUE(searchNotices(design).empty());
     EXPECT_TRUE(design.checks.empty());
-    EXPECT_FALSE(design.firstWarning().has_value());
+    EXPECT_EQ(design.firstWarning(), nullptr);
 }
 
 TEST(SlotSearch, FirstExampleSucceedsOnThe1970thPassJustBelowTheMultiple) {
@@ -284,43 +292,45 @@ TEST(SlotSearch, AFailedSearchMakesAllPassesUpTo70) {
     EXPECT_GT(out.lastOffset, 69.999);
     EXPECT_EQ(out.conductance, 0.27);
     EXPECT_EQ(out.target, 0.5);
-    EXPECT_EQ(slotSearchNotice(SlotSide::oneSide, out),
+    EXPECT_EQ(slotSearchNotice(SlotFaces::one, out),
               "Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5");
 }
 
 struct ValidationCase {
     DesignInput in;
-    std::string_view message;
+    InputRefusal::Kind kind;
 };
 
 TEST(ValidateDesignInput, ChecksInOrderAndStopsAtTheFirstFailure) {
     const std::vector<ValidationCase> cases = {
-        {input("", "", "", ""), messages::frequency},
-        {input("", "22.86", "10.16", "16"), messages::frequency},
-        {input("0", "22.86", "10.16", "16"), messages::frequency},
-        {input("-10", "22.86", "10.16", "16"), messages::frequency},
-        {input("GHz", "22.86", "10.16", "16"), messages::frequency},
-        {input("10", "", "10.16", "16"), messages::width},
-        {input("10", "abc", "", ""), messages::width},
-        {input("10", "22.86", "0", "16"), messages::height},
-        {input("10", "22.86", "-3", "16"), messages::height},
-        {input("10", "22.86", "abc", "16"), messages::height},
-        {input("10", "22.86", "10.16", ""), messages::slots},
-        {input("10", "22.86", "10.16", "0"), messages::slots},
-        {input("10", "22.86", "10.16", ",5"), messages::slots},
+        {input("", "", "", ""), InputRefusal::Kind::frequency},
+        {input("", "22.86", "10.16", "16"), InputRefusal::Kind::frequency},
+        {input("0", "22.86", "10.16", "16"), InputRefusal::Kind::frequency},
+        {input("-10", "22.86", "10.16", "16"), InputRefusal::Kind::frequency},
+        {input("GHz", "22.86", "10.16", "16"), InputRefusal::Kind::frequency},
+        {input("10", "", "10.16", "16"), InputRefusal::Kind::width},
+        {input("10", "abc", "", ""), InputRefusal::Kind::width},
+        {input("10", "22.86", "0", "16"), InputRefusal::Kind::height},
+        {input("10", "22.86", "-3", "16"), InputRefusal::Kind::height},
+        {input("10", "22.86", "abc", "16"), InputRefusal::Kind::height},
+        {input("10", "22.86", "10.16", ""), InputRefusal::Kind::slots},
+        {input("10", "22.86", "10.16", "0"), InputRefusal::Kind::slots},
+        {input("10", "22.86", "10.16", ",5"), InputRefusal::Kind::slots},
         // Numbers too large for a double get the message of their field.
-        {input("1E400", "22.86", "10.16", "16"), messages::frequency},
-        {input("10", "1E400", "10.16", "16"), messages::width},
-        {input("10", "22.86", "1D400", "16"), messages::height},
-        {input("10", "22.86", "10.16", "&H10000000000000000"), messages::slots},
+        {input("1E400", "22.86", "10.16", "16"), InputRefusal::Kind::frequency},
+        {input("10", "1E400", "10.16", "16"), InputRefusal::Kind::width},
+        {input("10", "22.86", "1D400", "16"), InputRefusal::Kind::height},
+        {input("10", "22.86", "10.16", "&H10000000000000000"), InputRefusal::Kind::slots},
     };
     for (const ValidationCase &c : cases) {
         SCOPED_TRACE(c.in.frequency + "|" + c.in.width + "|" + c.in.height + "|" + c.in.slots);
-        EXPECT_EQ(validateDesignInput(c.in).value_or("none"), c.message);
+        const std::optional<InputRefusal> refusal = validateDesignInput(c.in);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->kind, c.kind);
         Recorder rec;
         const Design outcome = calculateDesign(c.in, rec);
         EXPECT_FALSE(outcome.completed());
-        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.refusal, refusal);
         EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
     }
 }
@@ -330,15 +340,21 @@ TEST(ValidateDesignInput, CutOffEndsTheRunWithTheGuidesCutOffFrequency) {
     // guide carries no wave.
     const std::string point = std::string(cutOffText) + "6.56167979002625 GHz)";
     const std::string comma = std::string(cutOffText) + "6,56167979002625 GHz)";
-    EXPECT_EQ(validateDesignInput(input("5", "22.86", "10.16", "16")).value_or(""), point);
-    EXPECT_EQ(validateDesignInput(input("5", "22.86", "10.16", "16"), ',').value_or(""), comma);
+    const std::optional<InputRefusal> wr90 = validateDesignInput(input("5", "22.86", "10.16", "16"));
+    ASSERT_TRUE(wr90);
+    EXPECT_EQ(wr90->kind, InputRefusal::Kind::cutOff);
+    EXPECT_EQ(wr90->cutOff, 150 / 22.86);
+    EXPECT_EQ(inputRefusalText(*wr90, '.'), point);
+    EXPECT_EQ(inputRefusalText(*wr90, ','), comma);
     // lambda0 = 2 a exactly: 300 / 7.5 = 40 = 2 × 20.
-    EXPECT_EQ(validateDesignInput(input("7.5", "20", "10", "4")).value_or(""), std::string(cutOffText) + "7.5 GHz)");
+    const std::optional<InputRefusal> exact = validateDesignInput(input("7.5", "20", "10", "4"));
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(inputRefusalText(*exact, '.'), std::string(cutOffText) + "7.5 GHz)");
     EXPECT_FALSE(validateDesignInput(input("7.5001", "20", "10", "4")).has_value());
 
     Recorder rec;
-    const Design outcome = calculateDesign(input("5", "22.86", "10.16", "16"), rec, ',');
-    EXPECT_EQ(outcome.message, comma);
+    const Design outcome = calculateDesign(input("5", "22.86", "10.16", "16"), rec);
+    EXPECT_EQ(designRefusalText(outcome, ','), comma);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
 }
 
@@ -357,7 +373,8 @@ TEST(ValidateDesignInput, ExtremeInputsThatOverflowEndTheRunBeforeAnythingIsStor
         Recorder rec;
         const Design outcome = calculateDesign(in, rec);
         EXPECT_FALSE(outcome.completed());
-        EXPECT_EQ(outcome.message, messages::outOfRange);
+        ASSERT_TRUE(outcome.refusal);
+        EXPECT_EQ(outcome.refusal->kind, InputRefusal::Kind::outOfRange);
         EXPECT_EQ(rec.log, (std::vector<std::string>{"progress 1", "progress 10"}));
     }
 }

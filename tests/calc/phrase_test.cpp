@@ -1,6 +1,6 @@
 // The phrases: values go into their places whatever order a translation puts
 // them in, all at once, and the Italian stands where nothing translates.
-#include "calc/phrase.h"
+#include "wording/phrase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,16 @@
 #include "calc/bandcheck.h"
-#include "models/slotarray.h"
-#include "calc/template.h"
-
 #include "calc/numbers.h"
+#include "calc/template.h"
+#include "models/slotarray.h"
+#include "wording/designwords.h"
+#include "wording/modelwords.h"
+#include "wording/templatewords.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <variant>
 
 namespace quindra {
 namespace {
@@ -15,7 +18,7 @@ namespace {
 // A completed run of the design.
 Design run(const char *f, const char *a, const char *b, const char *n, int position = -1) {
     Design design = calculateDesign({position, f, a, b, n});
-    EXPECT_TRUE(design.completed()) << design.message;
+    EXPECT_TRUE(design.completed()) << designRefusalText(design, '.').value_or("");
     return design;
 }
 Design SetWR90() { return run("10", "22.86", "10.16", "16", 8); }
@@ -23,11 +26,14 @@ Design SetWR650() { return run("1.7", "165.1", "82.55", "2", 0); }
 
 std::string mm(double v) { return formatNumber(v, '.'); }
 
+// Why there is no template, in words; empty for a drawn one.
+std::string refusalOf(const TemplateOutcome &t) { return t.refusal ? templateRefusalText(*t.refusal, '.') : ""; }
+
 TEST(DrillingTemplate, SlotsOfTheFirstWorkedExample) {
     const Design d = SetWR90();
     for (SlotFaces faces : {SlotFaces::one, SlotFaces::both}) {
         const TemplateOutcome t = makeTemplate(d, {.faces = faces});
-        ASSERT_TRUE(t.drawing) << t.refusal;
+        ASSERT_TRUE(t.drawing) << refusalOf(t);
         const std::vector<SlotRow> &slots = t.drawing->slots;
         ASSERT_EQ(slots.size(), 16u);
         const double offset = faces == SlotFaces::one ? 1.969 : 1.514;
@@ -97,7 +103,7 @@ TEST(DrillingTemplate, TheCentresOfTheRoundEnds) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const TemplateOutcome t = makeTemplate(c.design, {.faces = c.faces});
-        ASSERT_TRUE(t.drawing) << t.refusal;
+        ASSERT_TRUE(t.drawing) << refusalOf(t);
         ASSERT_FALSE(t.drawing->slots.empty());
         EXPECT_EQ(t.drawing->slotWidth, c.width);
         const SlotRow &first = t.drawing->slots.front();
@@ -139,7 +145,8 @@ TEST(DrillingTemplate, LauncherAndScrewsFromTheBottomEdge) {
     EXPECT_EQ(launcher.holes[0].across, 0);
     EXPECT_EQ(launcher.holes[0].width, 1.5902);
     EXPECT_EQ(t.drawing->launcherLength, 7.5);
-    EXPECT_NE(t.drawing->alignment.find("asse"), std::string::npos);
+    EXPECT_EQ(t.drawing->alignment, DrillingTemplate::Alignment::centreLine);
+    EXPECT_NE(alignmentText(*t.drawing).find("asse"), std::string::npos);
 }
 
 TEST(DrillingTemplate, OneStripWhenTheGuideLengthIsGiven) {
@@ -147,7 +154,7 @@ TEST(DrillingTemplate, OneStripWhenTheGuideLengthIsGiven) {
     // The shortest piece: the lowest slot end 335.25375, then 79.51 + half a screw mark up from the bottom.
     EXPECT_EQ(mm(shortestGuide(*d.result, 16)), "416.26375");
     const TemplateOutcome strip = makeTemplate(d, {.guideLength = 500, .wallThickness = 1.27});
-    ASSERT_TRUE(strip.drawing) << strip.refusal;
+    ASSERT_TRUE(strip.drawing) << refusalOf(strip);
     ASSERT_EQ(strip.drawing->sheets.size(), 1u);
     const Sheet &s = strip.drawing->sheets[0];
     EXPECT_EQ(s.length, 500);
@@ -155,12 +162,15 @@ TEST(DrillingTemplate, OneStripWhenTheGuideLengthIsGiven) {
     ASSERT_EQ(s.holes.size(), 19u);
     EXPECT_EQ(mm(s.holes[16].along), "470.18375"); // the launcher, 500 − 29.81625 from the top
     EXPECT_EQ(mm(s.holes[18].along), "420.49");    // the second screw, 500 − 79.51
-    EXPECT_NE(strip.drawing->alignment.find("esterni"), std::string::npos);
+    EXPECT_EQ(strip.drawing->alignment, DrillingTemplate::Alignment::outerEdges);
+    EXPECT_NE(alignmentText(*strip.drawing).find("esterni"), std::string::npos);
 
     const TemplateOutcome tooShort = makeTemplate(d, {.guideLength = 416});
     EXPECT_FALSE(tooShort.drawing);
+    ASSERT_TRUE(tooShort.refusal);
+    EXPECT_EQ(tooShort.refusal->kind, TemplateRefusal::Kind::tooShort);
     EXPECT_EQ(
-        tooShort.refusal,
+        refusalOf(tooShort),
         "Le fessure e il lanciatore non entrano in 416 mm di guida: si sovrapporrebbero; servono almeno 416.3 mm");
     EXPECT_TRUE(makeTemplate(d, {.guideLength = 416.26375}).drawing);
 }
@@ -195,18 +205,18 @@ TEST(DrillingTemplate, AnswersTheBuildersQuestions) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const TemplateOutcome t = makeTemplate(d, c.options);
-        ASSERT_TRUE(t.drawing) << t.refusal;
-        EXPECT_EQ(t.drawing->count, c.count);
+        ASSERT_TRUE(t.drawing) << refusalOf(t);
+        EXPECT_EQ(slotCountText(*t.drawing), c.count);
         EXPECT_EQ(t.drawing->shortestGuide, 416.3);
         std::string notes;
-        for (const std::string &note : t.drawing->notes)
+        for (const std::string &note : noteTexts(*t.drawing, '.'))
             notes += note + "\n";
         EXPECT_NE(notes.find(c.placing), std::string::npos) << notes;
-        EXPECT_NE(t.drawing->slotOne.find("\"ultima fessura\""), std::string::npos);
+        EXPECT_NE(slotOneText().find("\"ultima fessura\""), std::string::npos);
         EXPECT_NE(notes.find("non dà il diametro delle viti"), std::string::npos) << notes;
         // A strip is the whole piece of guide: both its ends are edges; the separate templates have one each.
         for (const Sheet &s : t.drawing->sheets)
-            EXPECT_EQ(s.wholeGuide, c.strip) << s.title;
+            EXPECT_EQ(s.wholeGuide, c.strip) << sheetTitle(s);
         EXPECT_EQ(t.drawing->slotWidth, 0.6);
         EXPECT_EQ(t.drawing->slotLength, 14.55);
         EXPECT_EQ(t.drawing->launcherDiameter, 1.5902);
@@ -217,10 +227,10 @@ TEST(DrillingTemplate, RefusedWithTheReason) {
     const Design wr650 = SetWR650();
     const TemplateOutcome absent = makeTemplate(wr650, {.faces = SlotFaces::both});
     EXPECT_FALSE(absent.drawing);
-    EXPECT_EQ(absent.refusal, "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: "
-                              "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5");
+    EXPECT_EQ(refusalOf(absent), "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: "
+                                   "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5");
     const Design typed = run("10", "22.86", "10.16", "2.5");
-    EXPECT_EQ(makeTemplate(typed, {}).refusal, "La dima si disegna solo per un numero intero di fessure: 2.5 non lo è");
+    EXPECT_EQ(refusalOf(makeTemplate(typed, {})), "La dima si disegna solo per un numero intero di fessure: 2.5 non lo è");
     const Design d = SetWR90();
     EXPECT_FALSE(makeTemplate(d, {.wallThickness = 0}).drawing);
     EXPECT_FALSE(makeTemplate(d, {.guideLength = -1}).drawing);
@@ -244,12 +254,12 @@ TEST(DrillingTemplate, RefusedWithTheReason) {
     };
     for (const Bound &b : bounds) {
         const TemplateOutcome t = makeTemplate(d, b.options);
-        EXPECT_EQ(t.refusal, b.refusal);
+        EXPECT_EQ(refusalOf(t), b.refusal);
         EXPECT_EQ(t.drawing.has_value(), *b.refusal == '\0');
     }
     // 1100 slots of WR90 need 21.96 m of guide, said up to the next tenth of a metre.
     const Design many = run("10", "22.86", "10.16", "1100");
-    EXPECT_EQ(makeTemplate(many, {}).refusal,
+    EXPECT_EQ(refusalOf(makeTemplate(many, {})),
               "La dima si disegna per guide fino a 20 m: queste 1100 fessure ne chiedono 22 m");
 }
 
@@ -273,12 +283,12 @@ TEST(SlotPlacing, WholeCountsOnlyAndTheOffsetOfEachDisposition) {
     for (const CountCase &c : counts)
         EXPECT_EQ(wholeSlotCount({.slots = c.slots}), c.whole) << c.slots;
 
-    EXPECT_EQ(slotSide(SlotFaces::one), SlotSide::oneSide);
-    EXPECT_EQ(slotSide(SlotFaces::both), SlotSide::twoSides);
+    // One face takes the search of slots on one side of the centre line, both faces the other.
+    EXPECT_EQ(slotConductanceFactor(SlotFaces::one), 2.09);
+    EXPECT_EQ(slotConductanceFactor(SlotFaces::both), 3.5);
     const Design wr90 = SetWR90();
-    EXPECT_EQ(slotOffset(wr90, SlotFaces::one).offset, 1.969);
-    EXPECT_EQ(slotOffset(wr90, SlotFaces::both).offset, 1.514);
-    EXPECT_EQ(slotOffset(wr90, SlotFaces::both).refusal, "");
+    EXPECT_EQ(std::get<double>(slotOffset(wr90, SlotFaces::one)), 1.969);
+    EXPECT_EQ(std::get<double>(slotOffset(wr90, SlotFaces::both)), 1.514);
     const Design wr650 = SetWR650();
     struct RefusalCase {
         SlotFaces faces;
@@ -291,12 +301,17 @@ TEST(SlotPlacing, WholeCountsOnlyAndTheOffsetOfEachDisposition) {
                           "Fessure su due lati - Calcolato  .453 Impostato  .5"},
     };
     for (const RefusalCase &c : refusals) {
-        const SlotOffsetOutcome placed = slotOffset(wr650, c.faces);
-        EXPECT_FALSE(placed.offset);
-        EXPECT_EQ(placed.refusal, c.refusal);
+        const auto placed = slotOffset(wr650, c.faces);
+        ASSERT_TRUE(std::holds_alternative<NoSlotOffset>(placed));
+        const NoSlotOffset &none = std::get<NoSlotOffset>(placed);
+        EXPECT_EQ(none.faces, c.faces);
+        EXPECT_EQ(none.search.target, 0.5);
+        EXPECT_EQ(noSlotOffsetText(none), c.refusal);
         // The template and the models refuse alike.
-        EXPECT_EQ(makeTemplate(wr650, {.faces = c.faces}).refusal, c.refusal);
-        EXPECT_EQ(slotArray(wr650, c.faces).refusal, c.refusal);
+        EXPECT_EQ(refusalOf(makeTemplate(wr650, {.faces = c.faces})), c.refusal);
+        const SlotArrayOutcome array = slotArray(wr650, c.faces);
+        ASSERT_TRUE(array.refusal);
+        EXPECT_EQ(slotArrayRefusalText(*array.refusal, '.'), c.refusal);
     }
 }
 
@@ -327,19 +342,19 @@ TEST(BandCheck, TellsWhereTheGuideWorksWell) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> codes;
         for (const BandCheck &check : checkBand(c.f, c.a, c.b, c.position))
-            codes.emplace_back(check.code);
+            codes.emplace_back(bandCheckKey(check.kind));
         EXPECT_EQ(codes, c.codes);
     }
     const std::vector<BandCheck> te01 = checkBand(11, 20, 15, -1);
     ASSERT_EQ(te01.size(), 1u);
     EXPECT_EQ(
-        te01[0].text,
+        bandCheckText(te01[0], '.'),
         "a 11 GHz la guida non è più monomodo: sopra 10 GHz si propaga anche il modo TE01, e il progetto non vale più");
-    const std::vector<BandCheck> wr90 = checkBand(15, 22.86, 10.16, 8, ',');
-    EXPECT_EQ(wr90[0].text,
+    const std::vector<BandCheck> wr90 = checkBand(15, 22.86, 10.16, 8);
+    EXPECT_EQ(bandCheckText(wr90[0], ','),
               "a 15 GHz la guida non è più monomodo: sopra 13,123 GHz si propaga anche il modo TE20, e il "
               "progetto non vale più");
-    EXPECT_EQ(wr90[1].text, "15 GHz è fuori dalla banda della guida WR90 (8,2 - 12,4 GHz)");
+    EXPECT_EQ(bandCheckText(wr90[1], ','), "15 GHz è fuori dalla banda della guida WR90 (8,2 - 12,4 GHz)");
     EXPECT_EQ(wr90[1].level, BandCheck::Level::warning);
 }
 

@@ -2,6 +2,8 @@
 // the drawing's tiles and the table's pages.
 #include "drawing/templatepages.h"
 #include "drawing/templatetable.h"
+#include "wording/designwords.h"
+#include "wording/templatewords.h"
 
 #include "calc/design.h"
 #include "calc/template.h"
@@ -19,7 +21,7 @@ namespace {
 
 Design run(const char *f, const char *a, const char *b, const char *n, int position) {
     Design design = calculateDesign({position, f, a, b, n});
-    EXPECT_TRUE(design.completed()) << design.message;
+    EXPECT_TRUE(design.completed()) << designRefusalText(design, '.').value_or("");
     return design;
 }
 Design SetWR90() { return run("10", "22.86", "10.16", "16", 8); }      // 16 slots
@@ -28,7 +30,7 @@ Design SetWR650() { return run("1.7", "165.1", "82.55", "16", 0); }    // the lo
 
 DrillingTemplate drawingOf(const Design &design, TemplateOptions options = {}) {
     const TemplateOutcome t = makeTemplate(design, options);
-    EXPECT_TRUE(t.drawing) << t.refusal;
+    EXPECT_TRUE(t.drawing) << templateRefusalText(*t.refusal, '.');
     return t.drawing.value_or(DrillingTemplate{});
 }
 
@@ -47,7 +49,7 @@ class PageLayout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(PageLayout, EachSheetIsCoveredOnceWithTheOverlapThenTheTable) {
     const LayoutCase &c = GetParam();
     const DrillingTemplate d = drawingOf(c.design, c.options);
-    const TemplateTexts texts = templateTexts(c.design, c.options.faces);
+    const TemplateTexts texts = templateTexts(c.design, c.options.faces, '.');
     const std::vector<PagePart> pages = layOutPages(d, texts, c.paper);
     std::map<int, std::vector<PagePart>> bySheet;
     std::size_t tables = 0;
@@ -114,7 +116,7 @@ K headerFor(K row) { return row == K::slotRow ? K::slotHeader : row == K::holeRo
 TEST(TablePages, EveryRowOnceInOrderUnderItsHeaderOnEveryPageItFalls) {
     for (const Design &design : {SetWR90(), SetWR90Long()}) {
         const DrillingTemplate d = drawingOf(design);
-        const TemplateTexts texts = templateTexts(design, SlotFaces::one);
+        const TemplateTexts texts = templateTexts(design, SlotFaces::one, '.');
         for (double height = 40; height <= 260; height += 0.5) {
             SCOPED_TRACE(testing::Message() << d.slots.size() << " slots, pages of " << height << " mm");
             const auto pages = tablePages(d, texts, height);

@@ -3,6 +3,8 @@
 #include "models/match.h"
 #include "models/radiation.h"
 #include "models/tolerance.h"
+#include "wording/designwords.h"
+#include "wording/modelwords.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ namespace {
 
 SlotArray arrayOf(const DesignInput &input, SlotFaces faces = SlotFaces::one) {
     const SlotArrayOutcome outcome = slotArray(calculateDesign(input), faces);
-    EXPECT_TRUE(outcome.array) << outcome.refusal;
+    EXPECT_TRUE(outcome.array) << slotArrayRefusalText(*outcome.refusal, '.');
     return outcome.array.value_or(SlotArray{});
 }
 SlotArray SetWR90() { return arrayOf({8, "10", "22.86", "10.16", "16"}); }
@@ -167,11 +169,15 @@ TEST(Tolerance, TheOptionsARunTakes) {
 }
 
 TEST(SlotArray, RefusesWhatTheModelsCannotHold) {
-    EXPECT_EQ(slotArray(calculateDesign({8, "5", "22.86", "10.16", "16"}), SlotFaces::one).refusal,
-              calculateDesign({8, "5", "22.86", "10.16", "16"}).message);
-    EXPECT_EQ(slotArray(calculateDesign({8, "10", "22.86", "10.16", "2.5"}), SlotFaces::one).refusal,
+    const auto said = [](const SlotArrayOutcome &o) { return o.refusal ? slotArrayRefusalText(*o.refusal, '.') : ""; };
+    const SlotArrayOutcome belowCutOff = slotArray(calculateDesign({8, "5", "22.86", "10.16", "16"}), SlotFaces::one);
+    ASSERT_TRUE(belowCutOff.refusal);
+    EXPECT_EQ(belowCutOff.refusal->kind, SlotArrayRefusal::Kind::notRun);
+    EXPECT_EQ(said(belowCutOff),
+              designRefusalText(calculateDesign({8, "5", "22.86", "10.16", "16"}), '.').value_or(""));
+    EXPECT_EQ(said(slotArray(calculateDesign({8, "10", "22.86", "10.16", "2.5"}), SlotFaces::one)),
               "I diagrammi si calcolano solo per un numero intero di fessure: 2.5 non lo è");
-    EXPECT_EQ(slotArray(calculateDesign({0, "1.7", "165.1", "82.55", "2"}), SlotFaces::one).refusal,
+    EXPECT_EQ(said(slotArray(calculateDesign({0, "1.7", "165.1", "82.55", "2"}), SlotFaces::one)),
               "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: Dati Errati Fessure "
               "da un solo lato - Calcolato  .27 Impostato  .5");
     const SlotArray array = SetWR90();

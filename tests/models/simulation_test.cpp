@@ -1,6 +1,7 @@
 #include "calc/design.h"
 #include "models/fieldmodel.h"
 #include "models/simulation.h"
+#include "wording/modelwords.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_P(HonestyChecks, MarkWhatCannotBeTrusted) {
     const SimulationReport report = simulationReport(c.results, SetWR90());
     ASSERT_EQ(report.suspicions.size(), c.reasons.size());
     for (std::size_t i = 0; i < c.reasons.size(); ++i)
-        EXPECT_EQ(report.suspicions[i].rfind(c.reasons[i], 0), 0u) << report.suspicions[i];
+        EXPECT_EQ(suspicionText(report.suspicions[i]).rfind(c.reasons[i], 0), 0u) << suspicionText(report.suspicions[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,7 +221,7 @@ TEST(FieldModel, TheProbeFeedPlacesTheLauncherByTheTemplatesRules) {
     EXPECT_FALSE(port.model->probe);
     // A guide long enough for the slots, the screws and the launcher.
     const FieldModelOutcome probe = fieldModel(design, {.feed = FieldFeed::probe, .guideLength = 700.0});
-    ASSERT_TRUE(probe.model) << probe.refusal;
+    ASSERT_TRUE(probe.model) << fieldModelRefusalText(*probe.refusal, '.');
     ASSERT_TRUE(probe.model->probe);
     const DesignResult &r = *design.result;
     EXPECT_DOUBLE_EQ(probe.model->guideLength, 700);
@@ -241,14 +242,18 @@ TEST(FieldModel, TheProbeFeedPlacesTheLauncherByTheTemplatesRules) {
     const FieldModelOutcome through =
         fieldModel(design, {.feed = FieldFeed::probe, .guideLength = 700.0, .screwDepth = 10.16});
     EXPECT_FALSE(through.model);
-    EXPECT_EQ(through.refusal.rfind("La profondità delle viti di taratura", 0), 0u);
+    ASSERT_TRUE(through.refusal);
+    EXPECT_TRUE(std::holds_alternative<ScrewDepthRefusal>(*through.refusal));
+    EXPECT_EQ(fieldModelRefusalText(*through.refusal, '.').rfind("La profondità delle viti di taratura", 0), 0u);
     // Too short a guide, too thick a wall: the template's own refusals.
     const FieldModelOutcome shortGuide = fieldModel(design, {.feed = FieldFeed::probe, .guideLength = 100.0});
     EXPECT_FALSE(shortGuide.model);
-    EXPECT_EQ(shortGuide.refusal.rfind("Le fessure e il lanciatore non entrano in 100 mm", 0), 0u);
+    ASSERT_TRUE(shortGuide.refusal);
+    EXPECT_EQ(fieldModelRefusalText(*shortGuide.refusal, '.').rfind("Le fessure e il lanciatore non entrano in 100 mm", 0), 0u);
     const FieldModelOutcome thick = fieldModel(design, {.wallThickness = 30.0});
     EXPECT_FALSE(thick.model);
-    EXPECT_EQ(thick.refusal.rfind("Lo spessore della parete", 0), 0u);
+    ASSERT_TRUE(thick.refusal);
+    EXPECT_EQ(fieldModelRefusalText(*thick.refusal, '.').rfind("Lo spessore della parete", 0), 0u);
     const FieldModelOutcome walled = fieldModel(design, {.wallThickness = 1.0});
     ASSERT_TRUE(walled.model);
     EXPECT_DOUBLE_EQ(walled.model->wall, 1);

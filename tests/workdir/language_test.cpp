@@ -1,6 +1,7 @@
 // The language setting: its own small file, Italian when it is missing or
 // damaged, and the catalogues compiled in for English and German.
 #include "calc/design.h"
+#include "wording/designwords.h"
 #include "workdir/configfile.h"
 #include "workdir/language.h"
 
@@ -114,7 +115,7 @@ TEST_F(LanguageTest, TheCatalogueChangesTheCalculationsMessages) {
     for (const auto &[language, message] : cases) {
         EXPECT_EQ(useLanguage(language), std::nullopt);
         EXPECT_EQ(currentLanguage(), language);
-        EXPECT_EQ(calculateDesign(input).message, message);
+        EXPECT_EQ(designRefusalText(calculateDesign(input), '.'), message);
     }
 }
 

@@ -58,8 +58,6 @@ void DesignWindow::changeEvent(QEvent *event) {
         staleBanner_->setText(staleText());
         if (stale_)
             staleBanner_->setAccessibleName(staleText());
-        if (design_)
-            design_->checks = calculateDesign(design_->input, design_->decimalSeparator).checks;
         redraw();
         staleChanged();
     }

@@ -46,9 +46,9 @@ protected:
     // The banner lies over the window's heading, `place` in pixels.
     void placeStaleBanner(const QRect &place);
 
-    // A language change: the design's warnings are said again by the
-    // calculation, from the design's own input, and the window draws itself
-    // anew. A window with texts of its own says them before calling this.
+    // A language change: the window draws itself anew, the design's facts
+    // in the new words; nothing is calculated again. A window with texts of
+    // its own says them before calling this.
     void changeEvent(QEvent *event) override;
 
 private:

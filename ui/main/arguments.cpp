@@ -1,6 +1,6 @@
 #include "ui/main/arguments.h"
 
-#include "calc/phrase.h"
+#include "wording/phrase.h"
 
 namespace quindra {
 

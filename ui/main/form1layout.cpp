@@ -3,6 +3,7 @@
 #include "calc/catalogue.h"
 #include "calc/fields.h"
 #include "files/translated.h"
+#include "wording/fieldwords.h"
 
 #include <QCoreApplication>
 
@@ -206,7 +207,7 @@ const std::vector<Control> &controls() {
 
 QString Control::shownText() const {
     if (caption)
-        return translated("Risultati", resultField(*caption).caption.data());
+        return translated("Risultati", fieldCaption(*caption));
     return text.isEmpty() ? text : QCoreApplication::translate("Form1", text.toUtf8().constData());
 }
 

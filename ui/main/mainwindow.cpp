@@ -8,6 +8,7 @@
 #include "files/savedesign.h"
 #include "files/translated.h"
 #include "ui/common/decimal.h"
+#include "ui/common/designwindow.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/pictures.h"
@@ -20,8 +21,9 @@
 #include "ui/main/printing.h"
 #include "ui/main/selector.h"
 #include "ui/savedfiles/fileviewerwindow.h"
-#include "ui/common/designwindow.h"
 #include "ui/template/templatewindow.h"
+#include "wording/designwords.h"
+#include "wording/fieldwords.h"
 #include "workdir/configfile.h"
 #include "workdir/language.h"
 
@@ -182,7 +184,7 @@ QFont fontOf(form1::Font font) {
 // and its unit where the window draws that apart (dB).
 QString spokenCaption(DesignField field) {
     QString phrase = QString::fromStdString(fieldTitle(field));
-    if (resultField(field).unit == "dB")
+    if (resultField(field).unit == FieldUnit::dB)
         phrase += QStringLiteral(" (dB)");
     return phrase;
 }
@@ -623,7 +625,7 @@ QString fitted(const QLabel *label, const QString &text) {
 
 void MainWindow::showBandWarning() {
     const std::optional<std::string> warning =
-        resultShown() && shownDesign_ ? shownDesign_->firstWarning() : std::nullopt;
+        resultShown() && shownDesign_ ? firstWarningText(*shownDesign_, userDecimalSeparator()) : std::nullopt;
     if (!warning) {
         bandWarning_->hide();
         bandWarning_->clear();
@@ -851,9 +853,7 @@ void MainWindow::retranslate() {
         if (b.tooltip)
             action->setToolTip(said(b.tooltip));
     }
-    // The warning of the result on screen, said anew by the calculation.
-    if (shownDesign_)
-        shownDesign_->checks = calculateDesign(shownDesign_->input, shownDesign_->decimalSeparator).checks;
+    // The warning of the result on screen, in the new words.
     showBandWarning();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/main/modules.h"
 
-#include "calc/phrase.h"
 #include "files/translated.h"
+#include "wording/phrase.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "calc/numbers.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
+#include "wording/designwords.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -25,8 +26,8 @@ public:
         area_.values[static_cast<std::size_t>(field)]->setText(QString::fromStdString(formatNumber(v, separator_)));
     }
     // The run waits while the user reads why.
-    void searchFailed(SlotSide, const std::string &notice) override {
-        dialogs_.message(parent_, QString::fromStdString(notice));
+    void searchFailed(SlotFaces faces, const SlotSearchOutcome &outcome) override {
+        dialogs_.message(parent_, QString::fromStdString(slotSearchNotice(faces, outcome)));
     }
 
 private:
@@ -43,9 +44,9 @@ Design runCalculation(const ResultArea &area, const DesignInput &input, UserDial
         label->clear();
     const char separator = userDecimalSeparator();
     Presenter presenter(area, dialogs, dialogParent, separator);
-    Design design = calculateDesign(input, presenter, separator);
-    if (!design.completed())
-        dialogs.message(dialogParent, QString::fromStdString(design.message));
+    Design design = calculateDesign(input, presenter);
+    if (const auto refusal = designRefusalText(design, separator))
+        dialogs.message(dialogParent, QString::fromStdString(*refusal));
     return design;
 }
 

@@ -5,6 +5,8 @@
 #include "calc/cutoff.h"
 #include "calc/numbers.h"
 #include "files/translated.h"
+#include "ui/common/decimal.h"
+#include "wording/modelwords.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -453,12 +455,12 @@ void toleranceChart(QChart *chart, const PlotScene &s, const Inks &ink) {
 std::optional<QString> plotRefusal(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance) {
     const SlotArrayOutcome array = slotArray(design, faces);
     if (!array.array)
-        return QString::fromStdString(array.refusal);
+        return QString::fromStdString(slotArrayRefusalText(*array.refusal, userDecimalSeparator()));
     // An error as large as half the slot spacing is another antenna.
     if (const double limit = spreadLimit(*array.array); !(tolerance.spread < limit))
         return said(QT_TRANSLATE_NOOP("Diagrammi", "Dati Errati per il campo Errore di foratura: serve un numero da 0 "
                                                    "a meno di %1 mm, metà della spaziatura delle fessure"))
-            .arg(roundedNumber(limit, 3, design.decimalSeparator));
+            .arg(roundedNumber(limit, 3, userDecimalSeparator()));
     return std::nullopt;
 }
 
@@ -493,7 +495,7 @@ QString plotDesignName(const Design &design, SlotFaces faces) {
     return guide + said(faces == SlotFaces::one
                             ? QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure su una faccia")
                             : QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure per faccia, sulle due facce"))
-                       .arg(QString::fromStdString(formatNumber(a.frequency, design.decimalSeparator)),
+                       .arg(QString::fromStdString(formatNumber(a.frequency, userDecimalSeparator())),
                             QString::number(a.slots.size()));
 }
 

@@ -2,8 +2,8 @@
 // time "Diagrammi" is opened. The module carries its own copy of the code
 // below the windows: the program hands it its translator first, so that the
 // window speaks the program's language.
-#include "calc/phrase.h"
 #include "ui/plots/plotswindow.h"
+#include "wording/phrase.h"
 
 extern "C" Q_DECL_EXPORT void quindraUseTranslator(quindra::PhraseTranslator translator) {
     quindra::setPhraseTranslator(translator);

@@ -7,6 +7,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowparts.h"
+#include "wording/modelwords.h"
 #include "workdir/configfile.h"
 #include "workdir/fieldsolver.h"
 
@@ -128,7 +129,7 @@ QSize frameRoom(const QWidget *opener) {
 
 // What the notes say of the diagrams: the figures a builder reads off them.
 QStringList notesOf(const PlotData &d, const Design &design) {
-    const char sep = design.decimalSeparator;
+    const char sep = userDecimalSeparator();
     QStringList lines;
     lines << said(QT_TRANSLATE_NOOP("Diagrammi",
                                     "Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile."));
@@ -167,13 +168,13 @@ QStringList notesOf(const PlotData &d, const Design &design) {
 // first (it is what the builder ran the check for), then a table of the
 // figures with their differences. Rich text.
 QString simulationNotes(const PlotData &d, const SimulationResults &run, const Design &design) {
-    const char sep = design.decimalSeparator;
+    const char sep = userDecimalSeparator();
     const SimulationReport r = simulationReport(run, design);
     QString html;
-    for (const std::string &why : r.suspicions)
+    for (const Suspicion &why : r.suspicions)
         html += QStringLiteral("<p><b>") +
                 said(QT_TRANSLATE_NOOP("Diagrammi", "Risultato sospetto: %1."))
-                    .arg(QString::fromStdString(why))
+                    .arg(QString::fromStdString(suspicionText(why)))
                     .toHtmlEscaped() +
                 QStringLiteral("</b></p>");
     QString fed = QString::fromStdString(feedDescription(run, sep));
@@ -352,7 +353,7 @@ void PlotsWindow::redraw() {
     std::optional<PlotScene> scene;
     if (drawn_)
         scene.emplace(PlotScene{
-            .data = *drawn_, .design = drawnName_, .decimalSeparator = design->decimalSeparator, .simulation = run});
+            .data = *drawn_, .design = drawnName_, .decimalSeparator = userDecimalSeparator(), .simulation = run});
     for (std::size_t i = 0; i < views_.size(); ++i) {
         QChart *old = views_[i]->chart();
         views_[i]->setChart(makeChart(allPlots[i], scene ? &*scene : nullptr, dark));
@@ -619,7 +620,7 @@ void PlotsWindow::simulateClicked() {
     for (MeshDensity mesh : {MeshDensity::coarse, MeshDensity::normal, MeshDensity::fine}) {
         const FieldModelOutcome model = fieldModel(*design, {.faces = faces, .mesh = mesh, .feed = feed});
         if (!model.model) {
-            dialogs_.message(this, QString::fromStdString(model.refusal));
+            dialogs_.message(this, QString::fromStdString(fieldModelRefusalText(*model.refusal, userDecimalSeparator())));
             return;
         }
         meshes.push_back(*model.model);
@@ -639,7 +640,7 @@ void PlotsWindow::simulateClicked() {
         const RunEstimate &e = estimates.value()[i];
         QString item =
             said(QT_TRANSLATE_NOOP("Diagrammi", "%1: %2 milioni di celle, %3 MB di memoria, %4"))
-                .arg(said(names[i]), roundedNumber(e.cells / 1e6, 2, design->decimalSeparator),
+                .arg(said(names[i]), roundedNumber(e.cells / 1e6, 2, userDecimalSeparator()),
                      QString::number(std::llround(e.memory / (1024.0 * 1024))),
                      QString::fromStdString(timeLeftText(estimatedSeconds(e.cells, e.steps, meshes[i].threads))));
         if (e.available > 0 && e.memory > e.available)
@@ -748,7 +749,7 @@ void PlotsWindow::loadSimulationClicked() {
                                          "La simulazione in %1 è di un altro progetto (%2 GHz, o altre fessure o "
                                          "facce): non è stata caricata"))
                       .arg(QDir::toNativeSeparators(folder),
-                           QString::fromStdString(formatNumber(results.value().frequency, design->decimalSeparator))));
+                           QString::fromStdString(formatNumber(results.value().frequency, userDecimalSeparator()))));
         return;
     }
     simulatedInput_ = design->input;

@@ -4,11 +4,12 @@
 #include "drawing/templatepages.h"
 #include "files/paths.h"
 #include "files/translated.h"
-#include "workdir/configfile.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowparts.h"
+#include "wording/templatewords.h"
+#include "workdir/configfile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -216,9 +217,8 @@ TemplateOptions TemplateWindow::options(QString &problem) const {
 }
 
 void TemplateWindow::redraw() {
-    // The numbers shown as the design's own.
     const Design *design = completedDesign();
-    const char separator = design ? design->decimalSeparator : userDecimalSeparator();
+    const char separator = userDecimalSeparator();
     drawing_.reset();
     QStringList lines;
     QString problem;
@@ -233,15 +233,15 @@ void TemplateWindow::redraw() {
         if (t.drawing)
             drawing_ = t.drawing;
         else
-            lines << QString::fromStdString(t.refusal);
-        texts_ = templateTexts(*design, o.faces);
+            lines << QString::fromStdString(templateRefusalText(*t.refusal, separator));
+        texts_ = templateTexts(*design, o.faces, separator);
         lines << texts_.design;
         for (const QString &check : texts_.checks)
             lines << said(QT_TRANSLATE_NOOP("Dima", "Avviso: ")) + check;
         if (drawing_) {
-            lines << QString::fromStdString(drawing_->alignment) + QStringLiteral(". ") +
-                         QString::fromStdString(drawing_->slotOne);
-            for (const std::string &note : drawing_->notes)
+            lines << QString::fromStdString(alignmentText(*drawing_)) + QStringLiteral(". ") +
+                         QString::fromStdString(slotOneText());
+            for (const std::string &note : noteTexts(*drawing_, separator))
                 lines << QString::fromStdString(note);
         }
     }
@@ -280,7 +280,7 @@ void TemplateWindow::redraw() {
              mm(s.upperCentre) + QStringLiteral("\n") + mm(s.lowerCentre)});
     add({said(QT_TRANSLATE_NOOP("Dima", "Dal bordo inferiore"))});
     for (const BottomRow &b : drawing_->bottom)
-        add({QString::fromStdString(b.name), mmIn(b.axis)});
+        add({QString::fromStdString(holeName(b)), mmIn(b.axis)});
     // The heading rows span the table.
     slotTable_->setSpan(0, 0, 1, slotTable_->columnCount());
     slotTable_->setSpan(1 + static_cast<int>(drawing_->slots.size()), 0, 1, slotTable_->columnCount());

@@ -1,4 +1,4 @@
-#include "calc/phrase.h"
+#include "wording/phrase.h"
 
 #include <array>
 

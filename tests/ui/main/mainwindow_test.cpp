@@ -1,4 +1,5 @@
 #include "calc/catalogue.h"
+#include "calc/design.h"
 #include "calc/version.h"
 #include "files/designfile.h"
 #include "tests/common/filebytes.h"
@@ -217,6 +218,30 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(languageSettingPath()), QByteArray("it\n"));
         QCOMPARE(selector("Combo1")->itemText(8), QStringLiteral("WR90  da 8.2 - 12.4 Ghz  22.86mm  10.16mm"));
         QCOMPARE(dialogs.messages.size(), messagesBefore);
+    }
+
+    // A language change says the result, its band warning and the drilling
+    // template's notes in the new words without running the calculation
+    // again, in the main window or in the window that follows it.
+    void aLanguageChangeCalculatesNothingAgain() {
+        open();
+        choose(selector("Combo1"), 8);
+        box("Text1")->setText(QStringLiteral("15"));
+        calculateWithCommand1();
+        window->findChild<QAction *>(QStringLiteral("DimaForatura"))->trigger();
+        auto *drilling = window->findChild<QWidget *>(QStringLiteral("DimaDiForatura"));
+        QVERIFY(drilling);
+        auto *notes = drilling->findChild<QLabel *>(QStringLiteral("Label6"));
+        QVERIFY(notes);
+        QVERIFY(notes->text().contains(QStringLiteral("Avviso: a 15 GHz")));
+        const long long runs = designRunCount();
+
+        window->findChild<QAction *>(QStringLiteral("LinguaEnglish"))->trigger();
+        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Calculate"));
+        QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(QStringLiteral("Warning: at 15 GHz")));
+        QVERIFY2(!notes->text().contains(QStringLiteral("Avviso")), qPrintable(notes->text()));
+        QVERIFY2(notes->text().contains(QStringLiteral("at 15 GHz")), qPrintable(notes->text()));
+        QCOMPARE(designRunCount(), runs);
     }
 
     // In English and in German the main window (with a result and its band

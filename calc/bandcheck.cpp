@@ -9,14 +9,10 @@ namespace quindra {
 
 std::string_view bandCheckKey(BandCheck::Kind kind) {
     switch (kind) {
-    case BandCheck::Kind::multiMode:
-        return "multiMode";
-    case BandCheck::Kind::nearCutOff:
-        return "nearCutOff";
-    case BandCheck::Kind::outsideBand:
-        return "outsideBand";
-    case BandCheck::Kind::insideBand:
-        return "insideBand";
+    case BandCheck::Kind::multiMode: return "multiMode";
+    case BandCheck::Kind::nearCutOff: return "nearCutOff";
+    case BandCheck::Kind::outsideBand: return "outsideBand";
+    case BandCheck::Kind::insideBand: return "insideBand";
     }
     return {};
 }

@@ -25,10 +25,10 @@ struct BandCheck {
 
     Kind kind;
     Level level;
-    double frequency = 0;   // GHz, the design's
-    double cutOff = 0;      // GHz: the next mode's (multiMode) or TE10's (nearCutOff)
-    double bandStart = 0;   // GHz, singleModeBandStart × TE10 (nearCutOff)
-    Mode nextMode{};        // the mode that propagates too (multiMode)
+    double frequency = 0;       // GHz, the design's
+    double cutOff = 0;          // GHz: the next mode's (multiMode) or TE10's (nearCutOff)
+    double bandStart = 0;       // GHz, singleModeBandStart × TE10 (nearCutOff)
+    Mode nextMode{};            // the mode that propagates too (multiMode)
     int waveguidePosition = -1; // the catalogue row (outsideBand, insideBand)
 
     bool operator==(const BandCheck &) const = default;

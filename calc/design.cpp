@@ -17,8 +17,8 @@ namespace {
 // about 51 lambda0 / L for an aperture L long (0.886 rad × 180 / pi), here
 // with L = N × lambdaG / 2.
 constexpr double beamWidthFactor = 50.7;
-constexpr double searchStep = 0.001;    // mm, also the first offset tried
-constexpr double searchEnd = 70;        // mm, inclusive
+constexpr double searchStep = 0.001; // mm, also the first offset tried
+constexpr double searchEnd = 70;     // mm, inclusive
 // A slot lambda0 / 50 wide and a little shorter than half a wavelength, where
 // a thin slot resonates: 0.485 lambda0.
 constexpr double slotDiameterFactor = 0.02;
@@ -121,8 +121,8 @@ bool planIsFinite(const Plan &p, double a) {
     // The sine's argument at the search's last step, (70 × pi) / a, is its
     // largest: beyond a double every pass would compare a NaN.
     const double largestArgument = (searchEnd * calculationPi) / a;
-    for (double v : {p.t, p.oneSide.wavelengths, p.oneSide.guide, p.twoSides.wavelengths, p.twoSides.guide,
-                     largestArgument})
+    for (double v :
+         {p.t, p.oneSide.wavelengths, p.oneSide.guide, p.twoSides.wavelengths, p.twoSides.guide, largestArgument})
         if (!std::isfinite(v))
             return false;
     for (DesignField field : allDesignFields) {
@@ -161,7 +161,9 @@ std::atomic<long long> runs{0};
 
 } // namespace
 
-double slotConductanceFactor(SlotFaces faces) { return faces == SlotFaces::one ? stevensonCoefficient : twoSidesFactor; }
+double slotConductanceFactor(SlotFaces faces) {
+    return faces == SlotFaces::one ? stevensonCoefficient : twoSidesFactor;
+}
 
 SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t) {
     return runSearch(stevensonFactorsForTheCalculation(lambda0, lambdaG, a, b, k), a, t);
@@ -244,7 +246,7 @@ Design runDesign(const DesignInput &input, const DesignNumbers &numbers, DesignS
         store(field);
     steps.progress(100);
     design.result = r;
-    design.checks = checkBand(n.frequency, n.width, n.height, input.waveguideIndex);
+    design.checks = checkBand(n.frequency, n.width, n.height, input.waveguidePosition);
     return design;
 }
 

@@ -25,11 +25,11 @@ enum class SlotFaces { one, both };
 
 // The inputs as the main window holds them; nothing parsed in advance.
 struct DesignInput {
-    int waveguideIndex = -1; // catalogue position, -1 for none: read only by the band check, for the row's own band
-    std::string frequency;   // GHz
-    std::string width;       // inner broad-wall width a, mm
-    std::string height;      // inner narrow-wall height b, mm
-    std::string slots;       // number of slots N
+    int waveguidePosition = -1; // the catalogue row, -1 for a typed guide: its name and band, never its sizes
+    std::string frequency;      // GHz
+    std::string width;          // inner broad-wall width a, mm
+    std::string height;         // inner narrow-wall height b, mm
+    std::string slots;          // number of slots N
 
     bool operator==(const DesignInput &) const = default;
 };

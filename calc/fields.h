@@ -26,16 +26,16 @@ struct DesignResult {
     // The slot's size keeps the names the window gives it: its "diameter"
     // is the slot's width (the round ends' diameter), its "height" the
     // slot's length along the guide, end to end.
-    double slotDiameter = 0;              // mm, the slot's width
-    double slotHeight = 0;                // mm, the slot's length
-    double slotSpacing = 0;               // mm
-    double singleSlotOffset = 0;          // mm
-    double lastSlotToTopEdge = 0;         // mm
-    double launcherToBottomEdge = 0;      // mm
-    double launcherToFirstScrew = 0;      // mm
-    double screwSpacing = 0;              // mm
-    double launcherLength = 0;            // mm
-    double launcherDiameter = 0;          // mm
+    double slotDiameter = 0;         // mm, the slot's width
+    double slotHeight = 0;           // mm, the slot's length
+    double slotSpacing = 0;          // mm
+    double singleSlotOffset = 0;     // mm
+    double lastSlotToTopEdge = 0;    // mm
+    double launcherToBottomEdge = 0; // mm
+    double launcherToFirstScrew = 0; // mm
+    double screwSpacing = 0;         // mm
+    double launcherLength = 0;       // mm
+    double launcherDiameter = 0;     // mm
 };
 
 // The fields of DesignResult, in their order (which is also the order in
@@ -64,8 +64,8 @@ enum class FieldUnit { none, mm, dB, degrees };
 
 struct ResultFieldRow {
     DesignField field;
-    std::string_view key;     // the name scripts read ("lambda0"), as the code spells the member
-    std::string_view symbol;  // Greek symbol beside the value, or empty
+    std::string_view key;    // the name scripts read ("lambda0"), as the code spells the member
+    std::string_view symbol; // Greek symbol beside the value, or empty
     FieldUnit unit;
     // The stored value; absent only for a slot offset that was not found.
     std::optional<double> (*read)(const DesignResult &);

@@ -1,6 +1,5 @@
 #include "calc/template.h"
 
-
 #include <cmath>
 
 namespace quindra {

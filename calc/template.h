@@ -47,11 +47,11 @@ enum class Edge { top, bottom };
 struct Hole {
     enum class Kind { slot, launcher, screw };
     Kind kind;
-    int number;       // slots 1 .. N from the top, screws 1 and 2 from the launcher; 0 for the launcher
-    double across;    // mm from the centre line, + to the right
-    double along;     // mm from the sheet's reference edge
-    double width;     // mm across: the slot's width, or the hole's diameter
-    double length;    // mm along: the slot's length (round ends included), or the hole's diameter
+    int number;    // slots 1 .. N from the top, screws 1 and 2 from the launcher; 0 for the launcher
+    double across; // mm from the centre line, + to the right
+    double along;  // mm from the sheet's reference edge
+    double width;  // mm across: the slot's width, or the hole's diameter
+    double length; // mm along: the slot's length (round ends included), or the hole's diameter
 };
 
 struct Sheet {
@@ -108,12 +108,12 @@ struct DrillingTemplate {
     std::vector<Sheet> sheets;
     std::vector<SlotRow> slots; // the front face's; the back face has the same count at the same places
     std::vector<BottomRow> bottom;
-    double slotWidth = 0;           // mm, slotDiameter
-    double slotLength = 0;          // mm, slotHeight, round ends included
-    double launcherDiameter = 0;    // mm
-    double launcherLength = 0;      // mm, the probe, as a note
-    double shortestGuide = 0;       // mm, the shortest piece of guide that holds both groups, up to the next 0.1 mm
-    int slotCount = 0;              // on each face
+    double slotWidth = 0;        // mm, slotDiameter
+    double slotLength = 0;       // mm, slotHeight, round ends included
+    double launcherDiameter = 0; // mm
+    double launcherLength = 0;   // mm, the probe, as a note
+    double shortestGuide = 0;    // mm, the shortest piece of guide that holds both groups, up to the next 0.1 mm
+    int slotCount = 0;           // on each face
     SlotFaces faces = SlotFaces::one;
     // How the sheets are laid on the guide: by the outer edges (a wall was
     // given) or by the centre line on the face's axis.
@@ -130,8 +130,8 @@ struct TemplateRefusal {
         noOffset,      // the search for the faces chosen found no offset: `noOffset`
         guideLength,   // the piece of guide is not above 0 and up to longestGuide (value: longestGuide, mm)
         wallThickness, // the wall is not above 0 and up to the guide's width (value: the width a, mm)
-        tooLong,       // the slots and the launcher need more than longestGuide (value: the count; needed: m, up to 0.1 m)
-        tooShort,      // the piece of guide given is too short (value: its length, mm; needed: mm, up to 0.1 mm)
+        tooLong,  // the slots and the launcher need more than longestGuide (value: the count; needed: m, up to 0.1 m)
+        tooShort, // the piece of guide given is too short (value: its length, mm; needed: mm, up to 0.1 mm)
     };
     Kind kind;
     InputRefusal input{};

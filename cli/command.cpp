@@ -139,7 +139,7 @@ int runSave(const DesignInput &input, const Request &request, std::ostream &err)
     DesignSave save;
     save.folder = folder;
     save.path = *path;
-    save.waveguidePosition = input.waveguideIndex;
+    save.waveguidePosition = input.waveguidePosition;
     save.frequency = QString::fromStdString(input.frequency);
     save.width = QString::fromStdString(input.width);
     save.height = QString::fromStdString(input.height);

@@ -66,7 +66,8 @@ std::string tableJson(const TemplateOutcome &t) {
     out += "],\"bottom\":[";
     const char *separator = "";
     for (const BottomRow &b : t.drawing->bottom) {
-        out += std::string(separator) + "{\"name\":" + jsonString(holeName(b)) + "," + mmAndInches("axis", b.axis) + "}";
+        out +=
+            std::string(separator) + "{\"name\":" + jsonString(holeName(b)) + "," + mmAndInches("axis", b.axis) + "}";
         separator = ",";
     }
     return out + "]}";
@@ -203,8 +204,7 @@ std::string csvDesignRow(int line, const Design &design, const std::string &mess
         const auto v = design.result ? fieldValue(*design.result, field) : std::nullopt;
         out += "," + (v ? formatNumber(*v, '.') : std::string());
     }
-    out += "," + csvField(joined(warnings)) + "," + csvField(joined(searchNotices(design))) + "," +
-           csvField(message);
+    out += "," + csvField(joined(warnings)) + "," + csvField(joined(searchNotices(design))) + "," + csvField(message);
     for (const std::optional<double> &v : {figures.patternWidth, figures.sideLobe, figures.vswr2Bandwidth})
         out += "," + (v ? formatNumber(*v, '.') : std::string());
     return out + "\n";

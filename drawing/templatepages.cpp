@@ -179,7 +179,7 @@ TemplateTexts templateTexts(const Design &design, SlotFaces faces, char separato
     TemplateTexts t;
     t.decimalSeparator = separator;
     QString guide = said(QT_TRANSLATE_NOOP("Dima", "Guida "));
-    if (const WaveguideType *row = catalogueRow(design.input.waveguideIndex))
+    if (const WaveguideType *row = catalogueRow(design.input.waveguidePosition))
         guide += QString::fromUtf8(row->name()) + QStringLiteral(" ");
     t.design = guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
                QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
@@ -219,8 +219,9 @@ void paintTemplatePage(QPainter &p, const DrillingTemplate &d, const TemplateTex
                        const std::vector<PagePart> &pages, int index, Paper paper) {
     const QSizeF page = pageSize(paper).size(QPageSize::Millimeter);
     const PagePart &part = pages[static_cast<std::size_t>(index)];
-    const QString title = part.sheet < 0 ? said(QT_TRANSLATE_NOOP("Dima", "Tabella delle misure"))
-                                         : QString::fromStdString(sheetTitle(d.sheets[static_cast<std::size_t>(part.sheet)]));
+    const QString title = part.sheet < 0
+                              ? said(QT_TRANSLATE_NOOP("Dima", "Tabella delle misure"))
+                              : QString::fromStdString(sheetTitle(d.sheets[static_cast<std::size_t>(part.sheet)]));
     text(p, QPointF(margin, margin + 4), said(QT_TRANSLATE_NOOP("Dima", "Quindra - Dima di Foratura - ")) + title,
          textSize, true);
     text(p, QPointF(margin, margin + 9), t.design, smallText);

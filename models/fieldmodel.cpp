@@ -30,7 +30,7 @@ FieldModelOutcome fieldModel(const Design &design, const FieldModelOptions &opti
     m.frequency = array.frequency;
     m.width = array.width;
     m.height = array.height;
-    if (const WaveguideType *row = catalogueRow(design.input.waveguideIndex)) {
+    if (const WaveguideType *row = catalogueRow(design.input.waveguidePosition)) {
         m.low = row->bandLow;
         m.high = row->bandHigh;
     } else {

@@ -62,16 +62,16 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     if (std::abs(report.pattern.peakAngle) > farthestBeam)
         report.suspicions.push_back({.kind = Kind::beamOffBroadside, .value = shown(report.pattern.peakAngle)});
     if (design.result && report.directivityDbi < report.leastDirectivityDbi)
-        report.suspicions.push_back({.kind = Kind::noBeam,
-                                     .value = shown(report.directivityDbi),
-                                     .limit = shown(report.leastDirectivityDbi)});
+        report.suspicions.push_back(
+            {.kind = Kind::noBeam, .value = shown(report.directivityDbi), .limit = shown(report.leastDirectivityDbi)});
     if (!r.bothFaces && report.frontToBack && *report.frontToBack < leastFrontToBack)
         report.suspicions.push_back({.kind = Kind::backWallLeaks, .value = shown(*report.frontToBack)});
     for (const std::string &warning : r.warnings)
         report.suspicions.push_back({.kind = Kind::engineWarning, .warning = warning});
     if (!r.reachedStop)
-        report.suspicions.push_back(r.finalEnergy ? Suspicion{.kind = Kind::energyStopped, .value = shown(*r.finalEnergy)}
-                                                  : Suspicion{.kind = Kind::energyUnknown});
+        report.suspicions.push_back(r.finalEnergy
+                                        ? Suspicion{.kind = Kind::energyStopped, .value = shown(*r.finalEnergy)}
+                                        : Suspicion{.kind = Kind::energyUnknown});
     return report;
 }
 

@@ -48,13 +48,13 @@ struct SimulationResults {
 // One reason not to trust a run.
 struct Suspicion {
     enum class Kind {
-        powerBalance,  // the far-field box counts `value` times the accepted power, outside the bounds
+        powerBalance,     // the far-field box counts `value` times the accepted power, outside the bounds
         beamOffBroadside, // the beam points `value` degrees from the normal, beyond farthestBeam
-        noBeam,        // the directivity, `value` dBi, is below `limit` dBi, the least the design promises
-        backWallLeaks, // behind the guide the field is only `value` dB below the front
-        engineWarning, // the engine warned: `warning`, as it wrote it
-        energyStopped, // the field energy stopped at `value` dB, above stopEnergy
-        energyUnknown, // the run never said where its energy stopped
+        noBeam,           // the directivity, `value` dBi, is below `limit` dBi, the least the design promises
+        backWallLeaks,    // behind the guide the field is only `value` dB below the front
+        engineWarning,    // the engine warned: `warning`, as it wrote it
+        energyStopped,    // the field energy stopped at `value` dB, above stopEnergy
+        energyUnknown,    // the run never said where its energy stopped
     };
     Kind kind;
     double value = 0; // rounded to 0.01
@@ -67,14 +67,14 @@ struct SimulationReport {
     double s11AtDesign = 0; // dB
     double vswrAtDesign = 0;
     double directivityDbi = 0;
-    double realisedGainDbi = 0;          // directivity times accepted over incident power (lossless walls)
-    PatternFigures pattern;              // the axis plane's
-    double powerBalance = 0;             // radiated over accepted
-    std::optional<double> frontToBack;   // dB, the transverse plane's front (0°) over its back (180°)
-    double leastDirectivityDbi = 0;      // dBi the beam the design promises cannot fall below
-    double programWidth = 0;             // degrees, "Ampiezza del lobo nel piano verticale"
-    double programGain = 0;              // dB
-    std::vector<Suspicion> suspicions;   // why the result is "risultato sospetto"; empty when none
+    double realisedGainDbi = 0;        // directivity times accepted over incident power (lossless walls)
+    PatternFigures pattern;            // the axis plane's
+    double powerBalance = 0;           // radiated over accepted
+    std::optional<double> frontToBack; // dB, the transverse plane's front (0°) over its back (180°)
+    double leastDirectivityDbi = 0;    // dBi the beam the design promises cannot fall below
+    double programWidth = 0;           // degrees, "Ampiezza del lobo nel piano verticale"
+    double programGain = 0;            // dB
+    std::vector<Suspicion> suspicions; // why the result is "risultato sospetto"; empty when none
 };
 
 // The bounds of an honest run. The walls are lossless, so what the feed

@@ -1,6 +1,5 @@
 #include "models/slotarray.h"
 
-
 #include <cmath>
 #include <numbers>
 
@@ -50,7 +49,8 @@ double slotConductance(const SlotArray &array, double f, double x) {
 }
 
 double slotExcitation(const SlotArray &array, double f, const ArraySlot &slot) {
-    return slotOffsetCoupling(slot.offset, array.width, pi) * std::sin(guideWavenumber(f, array.width) * slot.fromShort);
+    return slotOffsetCoupling(slot.offset, array.width, pi) *
+           std::sin(guideWavenumber(f, array.width) * slot.fromShort);
 }
 
 } // namespace quindra

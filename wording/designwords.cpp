@@ -17,20 +17,15 @@ std::string ghz(double f, char separator) { return formatNumber(std::round(f * 1
 
 std::string inputRefusalText(const InputRefusal &refusal, char separator) {
     switch (refusal.kind) {
-    case InputRefusal::Kind::frequency:
-        return phrase("Progetto", "Dati Errati o Mancanti per il campo Frequenza");
-    case InputRefusal::Kind::width:
-        return phrase("Progetto", "Dati Errati o Mancanti per il campo Larghezza Guida");
-    case InputRefusal::Kind::height:
-        return phrase("Progetto", "Dati Errati o Mancanti per il campo Altezza Guida");
-    case InputRefusal::Kind::slots:
-        return phrase("Progetto", "Dati Errati o Mancanti per il campo N° Fessure");
+    case InputRefusal::Kind::frequency: return phrase("Progetto", "Dati Errati o Mancanti per il campo Frequenza");
+    case InputRefusal::Kind::width: return phrase("Progetto", "Dati Errati o Mancanti per il campo Larghezza Guida");
+    case InputRefusal::Kind::height: return phrase("Progetto", "Dati Errati o Mancanti per il campo Altezza Guida");
+    case InputRefusal::Kind::slots: return phrase("Progetto", "Dati Errati o Mancanti per il campo N° Fessure");
     case InputRefusal::Kind::cutOff:
         return phrase("Progetto", "Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di "
                                   "taglio della Guida (%1 GHz)")
             .arg(formatNumber(refusal.cutOff, separator));
-    case InputRefusal::Kind::outOfRange:
-        break;
+    case InputRefusal::Kind::outOfRange: break;
     }
     return phrase("Progetto", "Dati Errati - I dati inseriti portano a valori fuori dai limiti di calcolo");
 }
@@ -71,8 +66,7 @@ std::string bandCheckText(const BandCheck &check, char separator) {
             .arg(ghz(check.cutOff, separator))
             .arg(ghz(check.bandStart, separator));
     case BandCheck::Kind::outsideBand:
-    case BandCheck::Kind::insideBand:
-        break;
+    case BandCheck::Kind::insideBand: break;
     }
     const WaveguideType *row = catalogueRow(check.waveguidePosition);
     const std::string name = row ? std::string(row->name()) : std::string();

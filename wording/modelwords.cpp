@@ -12,13 +12,11 @@ namespace quindra {
 
 std::string slotArrayRefusalText(const SlotArrayRefusal &r, char separator) {
     switch (r.kind) {
-    case SlotArrayRefusal::Kind::notRun:
-        return inputRefusalText(r.input, separator);
+    case SlotArrayRefusal::Kind::notRun: return inputRefusalText(r.input, separator);
     case SlotArrayRefusal::Kind::notWholeCount:
         return phrase("Diagrammi", "I diagrammi si calcolano solo per un numero intero di fessure: %1 non lo è")
             .arg(formatNumber(r.slots, separator));
-    case SlotArrayRefusal::Kind::noOffset:
-        break;
+    case SlotArrayRefusal::Kind::noOffset: break;
     }
     return noSlotOffsetText(r.noOffset);
 }
@@ -63,12 +61,10 @@ std::string suspicionText(const Suspicion &s) {
         return phrase("Simulazione", "dietro la guida il campo è solo %1 dB sotto quello davanti: la parete di fondo "
                                      "lascia passare il campo (manca nel modello?)")
             .arg(value);
-    case Suspicion::Kind::engineWarning:
-        return phrase("Simulazione", "il simulatore ha avvertito: %1").arg(s.warning);
+    case Suspicion::Kind::engineWarning: return phrase("Simulazione", "il simulatore ha avvertito: %1").arg(s.warning);
     case Suspicion::Kind::energyStopped:
         return phrase("Simulazione", "l'energia del campo si è fermata a %1 dB, senza scendere a -40 dB").arg(value);
-    case Suspicion::Kind::energyUnknown:
-        break;
+    case Suspicion::Kind::energyUnknown: break;
     }
     return phrase("Simulazione", "la simulazione non ha detto a che energia si è fermata");
 }

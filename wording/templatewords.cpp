@@ -8,12 +8,9 @@ namespace quindra {
 
 std::string holeName(Hole::Kind kind, int number) {
     switch (kind) {
-    case Hole::Kind::slot:
-        return phrase("Dima", "fessura %1").arg(number);
-    case Hole::Kind::launcher:
-        return phrase("Dima", "lanciatore");
-    case Hole::Kind::screw:
-        break;
+    case Hole::Kind::slot: return phrase("Dima", "fessura %1").arg(number);
+    case Hole::Kind::launcher: return phrase("Dima", "lanciatore");
+    case Hole::Kind::screw: break;
     }
     return number == 1 ? phrase("Dima", "vite 1").str() : phrase("Dima", "vite 2").str();
 }
@@ -30,8 +27,7 @@ std::string sheetTitle(const Sheet &sheet) {
             return phrase("Dima", "Fessure");
         return sheet.mirrored ? phrase("Dima", "Fessure, faccia posteriore (speculare)").str()
                               : phrase("Dima", "Fessure, faccia anteriore").str();
-    case Sheet::Content::launcherAndScrews:
-        break;
+    case Sheet::Content::launcherAndScrews: break;
     }
     return phrase("Dima", "Lanciatore e viti di taratura");
 }
@@ -89,13 +85,11 @@ std::vector<std::string> noteTexts(const DrillingTemplate &t, char separator) {
 std::string templateRefusalText(const TemplateRefusal &r, char separator) {
     using Kind = TemplateRefusal::Kind;
     switch (r.kind) {
-    case Kind::notRun:
-        return inputRefusalText(r.input, separator);
+    case Kind::notRun: return inputRefusalText(r.input, separator);
     case Kind::notWholeCount:
         return phrase("Dima", "La dima si disegna solo per un numero intero di fessure: %1 non lo è")
             .arg(formatNumber(r.value, separator));
-    case Kind::noOffset:
-        return noSlotOffsetText(r.noOffset);
+    case Kind::noOffset: return noSlotOffsetText(r.noOffset);
     case Kind::guideLength:
         return phrase("Dima", "La lunghezza della guida deve essere un numero maggiore di 0 e fino a %1 mm (20 m)")
             .arg(formatNumber(r.value, separator));
@@ -108,8 +102,7 @@ std::string templateRefusalText(const TemplateRefusal &r, char separator) {
                               "chiedono %2 m")
             .arg(static_cast<long long>(r.value))
             .arg(formatNumber(r.needed, separator));
-    case Kind::tooShort:
-        break;
+    case Kind::tooShort: break;
     }
     return phrase("Dima", "Le fessure e il lanciatore non entrano in %1 mm di guida: si "
                           "sovrapporrebbero; servono almeno %2 mm")

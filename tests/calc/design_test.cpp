@@ -226,9 +226,8 @@ TEST(CalculateDesign, TheDesignHoldsWhatTheRunSaid) {
         for (const BandCheck &check : design.checks)
             codes.emplace_back(bandCheckKey(check.kind));
         EXPECT_EQ(codes, c.checkCodes);
-        EXPECT_EQ(
-            design.checks.size(),
-            checkBand(c.numbers.frequency, c.numbers.width, c.numbers.height, c.in.waveguideIndex).size());
+        EXPECT_EQ(design.checks.size(),
+                  checkBand(c.numbers.frequency, c.numbers.width, c.numbers.height, c.in.waveguidePosition).size());
         EXPECT_EQ((design.firstWarning() != nullptr), c.checkCodes.size() > 1);
 
         const Design unwatched = calculateDesign(c.in);

@@ -228,9 +228,10 @@ TEST(DrillingTemplate, RefusedWithTheReason) {
     const TemplateOutcome absent = makeTemplate(wr650, {.faces = SlotFaces::both});
     EXPECT_FALSE(absent.drawing);
     EXPECT_EQ(refusalOf(absent), "Nessuna posizione delle fessure fino a 70 mm dà 50 ohm per questa disposizione: "
-                                   "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5");
+                                 "Dati Errati Fessure su due lati - Calcolato  .453 Impostato  .5");
     const Design typed = run("10", "22.86", "10.16", "2.5");
-    EXPECT_EQ(refusalOf(makeTemplate(typed, {})), "La dima si disegna solo per un numero intero di fessure: 2.5 non lo è");
+    EXPECT_EQ(refusalOf(makeTemplate(typed, {})),
+              "La dima si disegna solo per un numero intero di fessure: 2.5 non lo è");
     const Design d = SetWR90();
     EXPECT_FALSE(makeTemplate(d, {.wallThickness = 0}).drawing);
     EXPECT_FALSE(makeTemplate(d, {.guideLength = -1}).drawing);

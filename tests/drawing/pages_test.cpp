@@ -24,9 +24,9 @@ Design run(const char *f, const char *a, const char *b, const char *n, int posit
     EXPECT_TRUE(design.completed()) << designRefusalText(design, '.').value_or("");
     return design;
 }
-Design SetWR90() { return run("10", "22.86", "10.16", "16", 8); }      // 16 slots
-Design SetWR90Long() { return run("10", "22.86", "10.16", "48", 8); }  // the longest slot count
-Design SetWR650() { return run("1.7", "165.1", "82.55", "16", 0); }    // the longest guide wavelength
+Design SetWR90() { return run("10", "22.86", "10.16", "16", 8); }     // 16 slots
+Design SetWR90Long() { return run("10", "22.86", "10.16", "48", 8); } // the longest slot count
+Design SetWR650() { return run("1.7", "165.1", "82.55", "16", 0); }   // the longest guide wavelength
 
 DrillingTemplate drawingOf(const Design &design, TemplateOptions options = {}) {
     const TemplateOutcome t = makeTemplate(design, options);
@@ -138,7 +138,8 @@ TEST(TablePages, EveryRowOnceInOrderUnderItsHeaderOnEveryPageItFalls) {
                 EXPECT_LE(used, height + 1e-6) << "page " << p;
                 const K last = items.back().kind;
                 if (p + 1 < pages.size()) {
-                    EXPECT_NE(last, K::heading) << "page " << p << " ends on a heading: " << items.back().text.toStdString();
+                    EXPECT_NE(last, K::heading)
+                        << "page " << p << " ends on a heading: " << items.back().text.toStdString();
                     EXPECT_FALSE(isHeader(last)) << "page " << p << " ends on a header row";
                 }
             }

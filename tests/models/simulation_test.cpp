@@ -69,7 +69,8 @@ TEST_P(HonestyChecks, MarkWhatCannotBeTrusted) {
     const SimulationReport report = simulationReport(c.results, SetWR90());
     ASSERT_EQ(report.suspicions.size(), c.reasons.size());
     for (std::size_t i = 0; i < c.reasons.size(); ++i)
-        EXPECT_EQ(suspicionText(report.suspicions[i]).rfind(c.reasons[i], 0), 0u) << suspicionText(report.suspicions[i]);
+        EXPECT_EQ(suspicionText(report.suspicions[i]).rfind(c.reasons[i], 0), 0u)
+            << suspicionText(report.suspicions[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +250,9 @@ TEST(FieldModel, TheProbeFeedPlacesTheLauncherByTheTemplatesRules) {
     const FieldModelOutcome shortGuide = fieldModel(design, {.feed = FieldFeed::probe, .guideLength = 100.0});
     EXPECT_FALSE(shortGuide.model);
     ASSERT_TRUE(shortGuide.refusal);
-    EXPECT_EQ(fieldModelRefusalText(*shortGuide.refusal, '.').rfind("Le fessure e il lanciatore non entrano in 100 mm", 0), 0u);
+    EXPECT_EQ(
+        fieldModelRefusalText(*shortGuide.refusal, '.').rfind("Le fessure e il lanciatore non entrano in 100 mm", 0),
+        0u);
     const FieldModelOutcome thick = fieldModel(design, {.wallThickness = 30.0});
     EXPECT_FALSE(thick.model);
     ASSERT_TRUE(thick.refusal);

@@ -470,7 +470,7 @@ std::optional<PlotData> plotData(const Design &design, SlotFaces faces, const To
         return std::nullopt;
     const SlotArray &a = *array.array;
     PlotData d;
-    if (const WaveguideType *type = catalogueRow(design.input.waveguideIndex)) {
+    if (const WaveguideType *type = catalogueRow(design.input.waveguidePosition)) {
         d.guideBand = MatchBand{type->bandLow, type->bandHigh};
     }
     d.axis = radiationPattern(a, PatternPlane::axis, patternStep);
@@ -490,7 +490,7 @@ QString plotDesignName(const Design &design, SlotFaces faces) {
         return {};
     const SlotArray &a = *array.array;
     QString guide;
-    if (const WaveguideType *type = catalogueRow(design.input.waveguideIndex))
+    if (const WaveguideType *type = catalogueRow(design.input.waveguidePosition))
         guide = QString::fromUtf8(type->name()) + QStringLiteral(" - ");
     return guide + said(faces == SlotFaces::one
                             ? QT_TRANSLATE_NOOP("Diagrammi", "%1 GHz - %2 fessure su una faccia")

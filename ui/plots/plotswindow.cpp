@@ -620,7 +620,8 @@ void PlotsWindow::simulateClicked() {
     for (MeshDensity mesh : {MeshDensity::coarse, MeshDensity::normal, MeshDensity::fine}) {
         const FieldModelOutcome model = fieldModel(*design, {.faces = faces, .mesh = mesh, .feed = feed});
         if (!model.model) {
-            dialogs_.message(this, QString::fromStdString(fieldModelRefusalText(*model.refusal, userDecimalSeparator())));
+            dialogs_.message(this,
+                             QString::fromStdString(fieldModelRefusalText(*model.refusal, userDecimalSeparator())));
             return;
         }
         meshes.push_back(*model.model);

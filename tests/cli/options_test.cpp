@@ -152,6 +152,7 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--file", "a.dat", "--save", "b.dat"}, file, noDesign},
         {{"--file", "a.dat", "--json", "--table", "--faces", "both"}, none, noDesign},
         {{"--file", "a.dat", "--overwrite", "9"}, file, noDesign},
+        {{"--batch", "--file", "a.dat", "7"}, file, noDesign},
         // --overwrite
         {{"--overwrite"}, overwrite},
         {{"--save", "a.dat", "--overwrite"}, none},
@@ -177,6 +178,7 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--paper", "a4"}, paper},
         {{"--paper", "b5"}, paper},
         {{"--template", "a.pdf", "--paper", "letter"}, none},
+        {{"--paper", "a4", "--wall", "2"}, paper},
         // --length and --wall
         {{"--wall", "2"}, lengthWall},
         {{"--length", "300"}, lengthWall},
@@ -222,6 +224,8 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--pattern", "--sweep", "8", "9", "1"}, modelDesign},
         {{"--pattern", "--json"}, none},
         {{"--pattern", "--table", "--plane", "sideways"}, modelDesign},
+        {{"--tolerance", "0.1", "--table", "--step", "2"}, modelDesign},
+        {{"--pattern", "--batch", "--table"}, modelDesign, noDesign},
         // --plane and --step
         {{"--plane", "axis"}, planeStep},
         {{"--step", "2"}, planeStep},
@@ -269,6 +273,7 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--simulate", "run", "--sweep", "8", "9", "1"}, simulateDesign},
         {{"--simulate", "run", "--json"}, none},
         {{"--simulate", "run", "--table", "--mesh", "huge"}, simulateDesign},
+        {{"--simulate", "run", "--sweep", "8", "9", "1", "--table"}, simulateDesign},
         // --mesh's values
         {{"--simulate", "run", "--mesh", "huge"}, mesh},
         {{"--simulate", "run", "--mesh", "coarse"}, none},

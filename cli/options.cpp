@@ -178,7 +178,7 @@ constexpr const char *needsValue = QUINDRA_PHRASE("Uso", "%1 needs a value");
 constexpr const char *needsRange = QUINDRA_PHRASE("Uso", "%1 needs FROM TO STEP");
 
 // Every option of the command. -h is the one that does not start with "--".
-const Option options[] = {
+constexpr Option options[] = {
     {"-h", &Request::help},
     {"--help", &Request::help},
     {"--version", &Request::version},
@@ -213,7 +213,7 @@ const Option options[] = {
     {"--match", &Request::match, needsRange},
 };
 
-const Option *findOption(std::string_view name) {
+constexpr const Option *findOption(std::string_view name) {
     for (const Option &option : options)
         if (option.name == name)
             return &option;
@@ -305,8 +305,178 @@ bool endsWith(const std::string &s, std::string_view end) {
     return true;
 }
 
-// Whether the run asks a theoretical model (--pattern, --match, --tolerance).
-bool asksModel(const Request &request) { return request.pattern || request.match || request.tolerance; }
+// The rules of what goes with what and of the values an option takes. A rule
+// is about some options and applies when any of them is given; it is broken
+// when the request does not give what it asks. The lists are words separated
+// by one blank: an option's name, "--name=value" for that option given that
+// value, or ARGS for the plain arguments (a design's numbers).
+enum class Asks {
+    oneOf,    // one of `terms` given too
+    allOf,    // all of `terms` given too
+    noneOf,   // none of `terms` given
+    alone,    // none of `terms` given, nor a second option of `about`
+    valueOf,  // its value one of the words of `terms`
+    endingOf, // its value ending, in any letter case, in one of the words of `terms`
+};
+
+struct Rule {
+    std::string_view about;     // the options it is about
+    Asks asks;                  // what it asks of them
+    std::string_view terms;     // the options, or the values, it asks for
+    const char *text;           // what is said when it is broken
+    std::string_view when = {}; // the options that must all be given too for it to apply
+};
+
+constexpr std::string_view plainArguments = "ARGS";
+
+// Every rule, in the order they are checked: the first one broken is said.
+// Scripts rely on which message a call that breaks several rules gets, so the
+// order is kept as it is, and that is why the rules are a list of their own
+// rather than columns of the options: an option's rules are not checked
+// together (--faces's partners come before the one-model rule, its values
+// after --simulate's).
+constexpr Rule rules[] = {
+    {"--lang", Asks::valueOf, "it en de", QUINDRA_PHRASE("Uso", "--lang takes it, en or de")},
+    {"--file", Asks::noneOf, "--save --guide ARGS", QUINDRA_PHRASE("Uso", "--file PATH takes nothing else")},
+    {"--overwrite", Asks::oneOf, "--save", QUINDRA_PHRASE("Uso", "--overwrite goes with --save")},
+    {"--save", Asks::noneOf, "--json", QUINDRA_PHRASE("Uso", "--save writes a file and prints nothing: no --json")},
+    {"--template", Asks::noneOf, "--save --json --table",
+     QUINDRA_PHRASE("Uso", "--template writes a file and prints nothing: no --save, --json or --table")},
+    {"--template", Asks::endingOf, ".pdf .svg", QUINDRA_PHRASE("Uso", "--template PATH ends in .pdf or .svg")},
+    {"--paper", Asks::oneOf, "--template", QUINDRA_PHRASE("Uso", "--paper goes with --template")},
+    {"--length --wall", Asks::oneOf, "--template --simulate",
+     QUINDRA_PHRASE("Uso", "--length and --wall go with --template or --simulate")},
+    {"--screw-depth", Asks::allOf, "--simulate --feed=probe",
+     QUINDRA_PHRASE("Uso", "--screw-depth goes with --simulate --feed probe")},
+    {"--length", Asks::oneOf, "--feed=probe",
+     QUINDRA_PHRASE("Uso", "--length goes with --simulate --feed probe: the port's guide runs on into the absorber"),
+     "--simulate"},
+    {"--faces", Asks::oneOf, "--template --table --pattern --match --tolerance --simulate",
+     QUINDRA_PHRASE("Uso", "--faces goes with --template, --table, --pattern, --match or --tolerance")},
+    {"--pattern --match --tolerance", Asks::alone, "",
+     QUINDRA_PHRASE("Uso", "--pattern, --match or --tolerance: one at a time")},
+    {"--pattern --match --tolerance", Asks::noneOf, "--save --template --table --batch --sweep",
+     QUINDRA_PHRASE("Uso", "--pattern, --match and --tolerance take one design: no --save, --template, --table, "
+                           "--batch or --sweep")},
+    {"--plane --step", Asks::oneOf, "--pattern", QUINDRA_PHRASE("Uso", "--plane and --step go with --pattern")},
+    {"--plane", Asks::valueOf, "axis transverse", QUINDRA_PHRASE("Uso", "--plane takes axis or transverse")},
+    {"--trials --seed", Asks::oneOf, "--tolerance", QUINDRA_PHRASE("Uso", "--trials and --seed go with --tolerance")},
+    {"--mesh --no-run --feed --replace", Asks::oneOf, "--simulate",
+     QUINDRA_PHRASE("Uso", "--mesh, --feed, --no-run and --replace go with --simulate")},
+    {"--threads", Asks::oneOf, "--simulate --batch --sweep",
+     QUINDRA_PHRASE("Uso", "--threads goes with --simulate, --batch or --sweep")},
+    {"--feed", Asks::valueOf, "port probe", QUINDRA_PHRASE("Uso", "--feed takes port or probe")},
+    {"--simulate", Asks::noneOf, "--pattern --match --tolerance --save --template --table --batch --sweep",
+     QUINDRA_PHRASE("Uso", "--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, "
+                           "--table, --batch or --sweep")},
+    {"--mesh", Asks::valueOf, "coarse normal fine", QUINDRA_PHRASE("Uso", "--mesh takes coarse, normal or fine")},
+    {"--faces", Asks::valueOf, "one both", QUINDRA_PHRASE("Uso", "--faces takes one or both")},
+    {"--paper", Asks::valueOf, "a4 letter", QUINDRA_PHRASE("Uso", "--paper takes a4 or letter")},
+    {"--batch --sweep", Asks::alone, "--file --save --template --table",
+     QUINDRA_PHRASE("Uso",
+                    "--batch and --sweep take designs and write one row each: no --file, --save, --template, --table")},
+    {"--batch", Asks::noneOf, "--guide ARGS", QUINDRA_PHRASE("Uso", "--batch reads its designs from standard input")},
+    {"--csv", Asks::oneOf, "--batch --sweep --pattern --match",
+     QUINDRA_PHRASE("Uso", "--csv goes with --batch, --sweep, --pattern or --match")},
+    {"--csv", Asks::noneOf, "--json", QUINDRA_PHRASE("Uso", "--csv or --json, not both")},
+};
+
+// How many words of the list `each` holds true for.
+template <typename Each> constexpr int countWords(std::string_view list, Each each) {
+    int count = 0;
+    while (!list.empty()) {
+        const std::size_t blank = list.find(' ');
+        count += each(list.substr(0, blank)) ? 1 : 0;
+        list = blank == std::string_view::npos ? std::string_view() : list.substr(blank + 1);
+    }
+    return count;
+}
+
+template <typename Each> constexpr bool anyWord(std::string_view list, Each each) { return countWords(list, each) > 0; }
+
+template <typename Each> constexpr bool everyWord(std::string_view list, Each each) {
+    return countWords(list, [&](std::string_view word) { return !each(word); }) == 0;
+}
+
+constexpr bool takesValue(const Option *option) {
+    return option && std::holds_alternative<ValueMember>(option->member);
+}
+
+// Whether every rule reads well: the words of `about` and `when` are options
+// (ones that take a value where the rule asks for values), those of `terms`
+// values, or options, options given a value or the plain arguments; only a
+// rule that asks an option to come alone may leave `terms` empty.
+consteval bool rulesReadWell() {
+    const auto isOption = [](std::string_view word) { return findOption(word) != nullptr; };
+    const auto takesAValue = [](std::string_view word) { return takesValue(findOption(word)); };
+    const auto isValue = [](std::string_view word) { return !word.empty(); };
+    const auto isTerm = [&](std::string_view word) {
+        const std::size_t equals = word.find('=');
+        if (equals == std::string_view::npos)
+            return word == plainArguments || isOption(word);
+        return equals + 1 < word.size() && takesAValue(word.substr(0, equals));
+    };
+    for (const Rule &rule : rules) {
+        const bool ofValues = rule.asks == Asks::valueOf || rule.asks == Asks::endingOf;
+        const bool listsRead = ofValues ? everyWord(rule.about, takesAValue) && everyWord(rule.terms, isValue)
+                                        : everyWord(rule.about, isOption) && everyWord(rule.terms, isTerm);
+        if (rule.about.empty() || !listsRead || !everyWord(rule.when, isOption) ||
+            (rule.terms.empty() && rule.asks != Asks::alone))
+            return false;
+    }
+    return true;
+}
+static_assert(rulesReadWell(), "a rule names what is not an option, or a list it cannot read");
+
+// The value the option `name` was given, if it takes one and was given.
+const std::string *valueGiven(const Request &request, std::string_view name) {
+    const ValueMember *member = std::get_if<ValueMember>(&findOption(name)->member);
+    return member && request.**member ? &*(request.**member) : nullptr;
+}
+
+// Whether the request gives the term: an option (given that value, for
+// "--name=value"), or the plain arguments.
+bool given(const Request &request, std::string_view term) {
+    if (term == plainArguments)
+        return !request.positional.empty();
+    const std::size_t equals = term.find('=');
+    if (equals != std::string_view::npos) {
+        const std::string *value = valueGiven(request, term.substr(0, equals));
+        return value && *value == term.substr(equals + 1);
+    }
+    return std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), FlagMember>)
+                return request.*member;
+            else
+                return (request.*member).has_value();
+        },
+        findOption(term)->member);
+}
+
+bool broken(const Rule &rule, const Request &request) {
+    const auto isGiven = [&](std::string_view term) { return given(request, term); };
+    if (!anyWord(rule.about, isGiven) || !everyWord(rule.when, isGiven))
+        return false;
+    // Whether an option given a value has one the rule does not allow.
+    const auto valueRefused = [&](auto allowed) {
+        return anyWord(rule.about, [&](std::string_view name) {
+            const std::string *value = valueGiven(request, name);
+            return value && !anyWord(rule.terms, [&](std::string_view word) { return allowed(*value, word); });
+        });
+    };
+    switch (rule.asks) {
+    case Asks::oneOf: return !anyWord(rule.terms, isGiven);
+    case Asks::allOf: return !everyWord(rule.terms, isGiven);
+    case Asks::noneOf: return anyWord(rule.terms, isGiven);
+    case Asks::alone: return countWords(rule.about, isGiven) > 1 || anyWord(rule.terms, isGiven);
+    case Asks::valueOf:
+        return valueRefused([](const std::string &value, std::string_view word) { return value == word; });
+    case Asks::endingOf:
+        return valueRefused([](const std::string &value, std::string_view word) { return endsWith(value, word); });
+    }
+    return false;
+}
 
 // The mode of a request that passed the rules: the first one asked, in this
 // order, or one design's values.
@@ -331,6 +501,9 @@ Mode modeOf(const Request &r) {
 }
 
 // The numbers of the models' options: a usage error when they make no run.
+// These stay written out, checked after every rule of the table: each reads
+// its numbers as the run will (modelOptions), with a range of its own, and
+// the --trials text carries its limit as %1.
 std::optional<std::string> modelValueError(const Request &request) {
     const ModelOptions o = modelOptions(request);
     if (request.step && !(o.step > 0 && o.step <= 90 && 360 / o.step <= 1e6))
@@ -357,68 +530,9 @@ std::optional<std::string> modelValueError(const Request &request) {
 std::optional<std::string> parse(const std::vector<std::string> &args, Request &request) {
     if (auto error = readArguments(args, request))
         return error;
-    if (request.lang && *request.lang != "it" && *request.lang != "en" && *request.lang != "de")
-        return said(QUINDRA_PHRASE("Uso", "--lang takes it, en or de"));
-    if (request.file && (request.save || request.guide || !request.positional.empty()))
-        return said(QUINDRA_PHRASE("Uso", "--file PATH takes nothing else"));
-    if (request.overwrite && !request.save)
-        return said(QUINDRA_PHRASE("Uso", "--overwrite goes with --save"));
-    if (request.save && request.json)
-        return said(QUINDRA_PHRASE("Uso", "--save writes a file and prints nothing: no --json"));
-    if (request.drawing && (request.save || request.json || request.table))
-        return said(QUINDRA_PHRASE("Uso", "--template writes a file and prints nothing: no --save, --json or --table"));
-    if (request.drawing && !(endsWith(*request.drawing, ".pdf") || endsWith(*request.drawing, ".svg")))
-        return said(QUINDRA_PHRASE("Uso", "--template PATH ends in .pdf or .svg"));
-    if (request.paper && !request.drawing)
-        return said(QUINDRA_PHRASE("Uso", "--paper goes with --template"));
-    if ((request.length || request.wall) && !request.drawing && !request.simulate)
-        return said(QUINDRA_PHRASE("Uso", "--length and --wall go with --template or --simulate"));
-    if (request.screwDepth && !(request.simulate && request.feed && *request.feed == "probe"))
-        return said(QUINDRA_PHRASE("Uso", "--screw-depth goes with --simulate --feed probe"));
-    if (request.length && request.simulate && !(request.feed && *request.feed == "probe"))
-        return said(QUINDRA_PHRASE(
-            "Uso", "--length goes with --simulate --feed probe: the port's guide runs on into the absorber"));
-    if (request.faces && !request.drawing && !request.table && !asksModel(request) && !request.simulate)
-        return said(QUINDRA_PHRASE("Uso", "--faces goes with --template, --table, --pattern, --match or --tolerance"));
-    if ((request.pattern ? 1 : 0) + (request.match ? 1 : 0) + (request.tolerance ? 1 : 0) > 1)
-        return said(QUINDRA_PHRASE("Uso", "--pattern, --match or --tolerance: one at a time"));
-    if (asksModel(request) && (request.save || request.drawing || request.table || request.batch || request.sweep))
-        return said(QUINDRA_PHRASE(
-            "Uso", "--pattern, --match and --tolerance take one design: no --save, --template, --table, --batch or "
-                   "--sweep"));
-    if ((request.plane || request.step) && !request.pattern)
-        return said(QUINDRA_PHRASE("Uso", "--plane and --step go with --pattern"));
-    if (request.plane && *request.plane != "axis" && *request.plane != "transverse")
-        return said(QUINDRA_PHRASE("Uso", "--plane takes axis or transverse"));
-    if ((request.trials || request.seed) && !request.tolerance)
-        return said(QUINDRA_PHRASE("Uso", "--trials and --seed go with --tolerance"));
-    if ((request.mesh || request.noRun || request.feed || request.replace) && !request.simulate)
-        return said(QUINDRA_PHRASE("Uso", "--mesh, --feed, --no-run and --replace go with --simulate"));
-    if (request.threads && !request.simulate && !request.batch && !request.sweep)
-        return said(QUINDRA_PHRASE("Uso", "--threads goes with --simulate, --batch or --sweep"));
-    if (request.feed && *request.feed != "port" && *request.feed != "probe")
-        return said(QUINDRA_PHRASE("Uso", "--feed takes port or probe"));
-    if (request.simulate &&
-        (asksModel(request) || request.save || request.drawing || request.table || request.batch || request.sweep))
-        return said(QUINDRA_PHRASE(
-            "Uso", "--simulate takes one design: no --pattern, --match, --tolerance, --save, --template, --table, "
-                   "--batch or --sweep"));
-    if (request.mesh && *request.mesh != "coarse" && *request.mesh != "normal" && *request.mesh != "fine")
-        return said(QUINDRA_PHRASE("Uso", "--mesh takes coarse, normal or fine"));
-    if (request.faces && *request.faces != "one" && *request.faces != "both")
-        return said(QUINDRA_PHRASE("Uso", "--faces takes one or both"));
-    if (request.paper && *request.paper != "a4" && *request.paper != "letter")
-        return said(QUINDRA_PHRASE("Uso", "--paper takes a4 or letter"));
-    if ((request.batch || request.sweep) &&
-        (request.file || request.save || request.drawing || request.table || (request.batch && request.sweep)))
-        return said(QUINDRA_PHRASE(
-            "Uso", "--batch and --sweep take designs and write one row each: no --file, --save, --template, --table"));
-    if (request.batch && (request.guide || !request.positional.empty()))
-        return said(QUINDRA_PHRASE("Uso", "--batch reads its designs from standard input"));
-    if (request.csv && !(request.batch || request.sweep || request.pattern || request.match))
-        return said(QUINDRA_PHRASE("Uso", "--csv goes with --batch, --sweep, --pattern or --match"));
-    if (request.csv && request.json)
-        return said(QUINDRA_PHRASE("Uso", "--csv or --json, not both"));
+    for (const Rule &rule : rules)
+        if (broken(rule, request))
+            return said(rule.text);
     if (auto error = modelValueError(request))
         return error;
     request.mode = modeOf(request);

@@ -210,17 +210,9 @@ private:
         return testing::uniqueChild(window.get(), QStringLiteral("Form5"));
     }
 
-private Q_SLOTS:
-    void init() {
-        fixture.init();
-        now = fixedNow;
-    }
-    void cleanup() { fixture.cleanup(); }
-
-    // "Lingua / Language": every text of the open window changes at once, the
-    // result and the inputs stay, the choice is kept in its own file, and
-    // Italiano brings back the Italian word for word.
-    void languageChangesTheWindowAtOnce_data() {
+    // The languages of "Lingua / Language" other than Italian: the item, its
+    // code, and texts of the window in it.
+    static void otherLanguages() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("calculate");
@@ -240,25 +232,39 @@ private Q_SLOTS:
                                  << "Frequenz"
                                  << "Warnung: ";
     }
+
+    // WR90 at 15 GHz calculated, its band warning on screen; false after a
+    // failure.
+    [[nodiscard]] bool openWithABandWarning() {
+        if (!open())
+            return false;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("15"));
+        calculateWithCommand1();
+        return true;
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture.init();
+        now = fixedNow;
+    }
+    void cleanup() { fixture.cleanup(); }
+
+    // "Lingua / Language": every text of the open window changes at once.
+    void languageChangesTheWindowAtOnce_data() { otherLanguages(); }
     void languageChangesTheWindowAtOnce() {
         QFETCH(QString, item);
-        QFETCH(QString, code);
         QFETCH(QString, calculate);
         QFETCH(QString, tools);
         QFETCH(QString, frequency);
         QFETCH(QString, warning);
-        if (!open())
+        if (!openWithABandWarning())
             return;
-        choose(form1.combo1, 8);
-        form1.text1->setText(QStringLiteral("15"));
-        calculateWithCommand1();
         FIND_CONTROL(QLabel, label57, window.get(), QStringLiteral("Label57"));
         FIND_CONTROL(QLabel, label1, window.get(), QStringLiteral("Label1"));
         FIND_CONTROL(QMenu, strumenti, window->menuBar(), QStringLiteral("Strumenti"));
         FIND_CONTROL(QAction, chosen, window->menuBar(), item);
-        FIND_CONTROL(QAction, italiano, window->menuBar(), QStringLiteral("LinguaItaliano"));
-        const QString lambda0 = value(QStringLiteral("Label16"));
-        const qsizetype messagesBefore = dialogs.messages.size(); // the run's notices
         QVERIFY(label57->toolTip().startsWith(QStringLiteral("Attenzione: ")));
         QVERIFY(strumenti->actions().last()->menu());
         QCOMPARE(strumenti->actions().last()->menu()->objectName(), QStringLiteral("Lingua"));
@@ -271,14 +277,57 @@ private Q_SLOTS:
         QVERIFY(label57->toolTip().startsWith(warning));
         QVERIFY(!label57->toolTip().contains(QStringLiteral("monomodo")));
         QVERIFY(!window->windowTitle().contains(QStringLiteral("Software di")));
+    }
+
+    // The result and the inputs stay; the waveguide rows keep their
+    // figures, without the Italian words; nothing is said.
+    void aLanguageChangeKeepsTheResultAndTheInputs_data() { otherLanguages(); }
+    void aLanguageChangeKeepsTheResultAndTheInputs() {
+        QFETCH(QString, item);
+        QFETCH(QString, calculate);
+        if (!openWithABandWarning())
+            return;
+        FIND_CONTROL(QAction, chosen, window->menuBar(), item);
+        const QString lambda0 = value(QStringLiteral("Label16"));
+        const qsizetype messagesBefore = dialogs.messages.size(); // the run's notices
+        chosen->trigger();
+        QTRY_COMPARE(form1.command1->text(), calculate);
         QCOMPARE(value(QStringLiteral("Label16")), lambda0);
         QCOMPARE(form1.text1->text(), QStringLiteral("15"));
-        // The waveguide rows: the same figures, without the Italian words.
         QCOMPARE(form1.combo1->itemText(8), QStringLiteral("WR90  8.2 - 12.4 GHz  22.86 x 10.16 mm"));
         QCOMPARE(form1.combo1->currentText(), form1.combo1->itemText(8));
+        QCOMPARE(dialogs.messages.size(), messagesBefore);
+    }
+
+    // The choice is checked in the menu and kept in its own file.
+    void theLanguageChosenIsKeptInItsOwnFile_data() { otherLanguages(); }
+    void theLanguageChosenIsKeptInItsOwnFile() {
+        QFETCH(QString, item);
+        QFETCH(QString, code);
+        QFETCH(QString, calculate);
+        if (!openWithABandWarning())
+            return;
+        FIND_CONTROL(QAction, chosen, window->menuBar(), item);
+        chosen->trigger();
+        QTRY_COMPARE(form1.command1->text(), calculate);
         QVERIFY(chosen->isChecked());
         QCOMPARE(fileBytes(languageSettingPath()), code.toLatin1() + '\n');
+    }
 
+    // Italiano brings back the Italian word for word, and is kept.
+    void italianoBringsBackTheItalianWordForWord_data() { otherLanguages(); }
+    void italianoBringsBackTheItalianWordForWord() {
+        QFETCH(QString, item);
+        QFETCH(QString, calculate);
+        if (!openWithABandWarning())
+            return;
+        FIND_CONTROL(QLabel, label57, window.get(), QStringLiteral("Label57"));
+        FIND_CONTROL(QMenu, strumenti, window->menuBar(), QStringLiteral("Strumenti"));
+        FIND_CONTROL(QAction, chosen, window->menuBar(), item);
+        FIND_CONTROL(QAction, italiano, window->menuBar(), QStringLiteral("LinguaItaliano"));
+        const qsizetype messagesBefore = dialogs.messages.size();
+        chosen->trigger();
+        QTRY_COMPARE(form1.command1->text(), calculate);
         italiano->trigger();
         QTRY_COMPARE(form1.command1->text(), QStringLiteral("Esegui Calcolo "));
         QCOMPARE(strumenti->title(), QStringLiteral("&Strumenti"));
@@ -477,10 +526,10 @@ private Q_SLOTS:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
     }
 
-    void menusOpenWithAltAndCommandsHaveTheirShortcuts() {
+    // Every menu and item has a letter of its own among its neighbours.
+    void everyMenuAndItemHasALetterOfItsOwn() {
         if (!open())
             return;
-        // Every menu and item has a letter of its own among its neighbours.
         const auto letters = [](const QList<QAction *> &actions) {
             QStringList found;
             for (const QAction *a : actions) {
@@ -499,6 +548,11 @@ private Q_SLOTS:
             QCOMPARE(QSet<QString>(found.begin(), found.end()).size(), found.size());
         }
         QCOMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    }
+
+    void theCommandsHaveTheirShortcuts() {
+        if (!open())
+            return;
         QCOMPARE(form1.apriFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(form1.salvaImpostazioni->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(form1.fine->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));

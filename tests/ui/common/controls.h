@@ -28,8 +28,8 @@ inline bool inAnotherWindow(const QObject *object, const QObject *parent) {
 inline QString windowName(const QObject *parent) {
     const auto *widget = qobject_cast<const QWidget *>(parent);
     const QObject *window = widget ? widget->window() : parent;
-    QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                  : window->objectName();
+    QString name =
+        window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
     if (window != parent)
         name += QStringLiteral(" (in ") +
                 (parent->objectName().isEmpty() ? QString::fromLatin1(parent->metaObject()->className())
@@ -57,11 +57,10 @@ T *uniqueChild(const QObject *parent, const QString &name,
             found << child;
     if (found.size() == 1)
         return found.first();
-    const QString message = found.isEmpty()
-                                ? QStringLiteral("no %1 \"%2\" in %3").arg(type, name, windowName(parent))
-                                : QStringLiteral("%1 controls %2 \"%3\" in %4, not one")
-                                      .arg(found.size())
-                                      .arg(type, name, windowName(parent));
+    const QString message = found.isEmpty() ? QStringLiteral("no %1 \"%2\" in %3").arg(type, name, windowName(parent))
+                                            : QStringLiteral("%1 controls %2 \"%3\" in %4, not one")
+                                                  .arg(found.size())
+                                                  .arg(type, name, windowName(parent));
     QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
     return nullptr;
 }

@@ -157,4 +157,3 @@ public:
 };
 
 } // namespace quindra::testing
-

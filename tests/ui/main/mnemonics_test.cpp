@@ -171,7 +171,9 @@ private Q_SLOTS:
             found << findings.clashes;
         };
         check(QStringLiteral("Form1"), window.get(), true);
-        const auto form = [this](const char *name) { return testing::uniqueChild(window.get(), QString::fromLatin1(name)); };
+        const auto form = [this](const char *name) {
+            return testing::uniqueChild(window.get(), QString::fromLatin1(name));
+        };
         check(QStringLiteral("DimaDiForatura"), form("DimaDiForatura"), true);
         check(QStringLiteral("Diagrammi"), testing::uniqueChild<PlotsWindow>(window.get(), QStringLiteral("Diagrammi")),
               true);

@@ -58,9 +58,7 @@ private:
         return quindra::testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, name);
     }
     // The manager window, if it is open.
-    FileManagerWindow *openedManager() const {
-        return window->findChild<FileManagerWindow *>(QStringLiteral("Form2"));
-    }
+    FileManagerWindow *openedManager() const { return window->findChild<FileManagerWindow *>(QStringLiteral("Form2")); }
     // A click on the file's entry in File1 of the manager.
     void clickFile(const QString &name) {
         FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));

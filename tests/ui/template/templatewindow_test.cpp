@@ -87,8 +87,8 @@ private:
             Q_EMIT form1.combo1->activated(9);
         } else {
             const QString file = home->path(QStringLiteral("wr42-24-8.dat"));
-            QVERIFY(writeDesignFile(file, designRecord(10, QStringLiteral("24"), QStringLiteral("10.668"),
-                                                       QStringLiteral("4.318"), 3)));
+            QVERIFY(writeDesignFile(
+                file, designRecord(10, QStringLiteral("24"), QStringLiteral("10.668"), QStringLiteral("4.318"), 3)));
             window->openDesignFile(file);
         }
     }

@@ -9,6 +9,7 @@
 #include "tests/ui/common/darkpalette.h"
 #include "tests/ui/common/languagecheck.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "tests/ui/common/windowfixture.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/pictures.h"
 #include "ui/common/windowparts.h"
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QToolBar>
 
@@ -69,31 +71,26 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    // A main window on a configuration of its own; `workingFolder` is stored
-    // in it first when given.
-    void open(const QString &workingFolder = QString()) {
-        if (!workingFolder.isNull())
-            QVERIFY(writeConfigRecord({QStringLiteral("/"), workingFolder}).ok());
-        window = std::make_unique<MainWindow>(dialogs, [this] { return now; });
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    testing::WindowFixture fixture;
+    ScriptedDialogs &dialogs = fixture.dialogs;
+    std::unique_ptr<testfiles::Sandbox> &home = fixture.home;
+    std::unique_ptr<MainWindow> &window = fixture.window;
+    testing::MainWindowControls &form1 = fixture.form1;
+    QDateTime now = fixedNow; // the test's clock
+
+    // A main window on the test's clock and a configuration of its own,
+    // with its controls found; `workingFolder` is stored in it first when
+    // given. False after a failure.
+    [[nodiscard]] bool open(const QString &workingFolder = QString()) {
+        if (!workingFolder.isNull() && !fixture.storeConfiguration(workingFolder))
+            return false;
+        return fixture.openMainWindow([this] { return now; });
     }
 
-    template <typename T = QWidget> T *find(const QString &name) const {
-        T *w = window->findChild<T *>(name);
-        if (!w)
-            qWarning("no control %s", qPrintable(name));
-        return w;
-    }
-    QLineEdit *box(const char *name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
-    Selector *selector(const char *name) const { return find<Selector>(QString::fromLatin1(name)); }
-    QAction *toolbarItem(int index) const { return find<QToolBar>("Toolbar1")->actions().at(index - 1); }
-    QAction *menuItem(const char *name) const {
-        return window->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
-    }
+    QAction *toolbarItem(int index) const { return form1.toolbar1->actions().at(index - 1); }
     // An action's text as the user reads it: without the mnemonic's "&".
     static QString shown(const QAction *action) { return QString(action->text()).remove(QRegularExpression("&(?!&)")); }
-    bool offered() const { return find("Command1")->isVisible() && toolbarItem(9)->isEnabled(); }
+    bool offered() const { return form1.command1->isVisible() && toolbarItem(9)->isEnabled(); }
 
     // What the list's popup does when the user picks an entry.
     static void choose(Selector *s, int index) {
@@ -101,34 +98,38 @@ private:
         Q_EMIT s->activated(index);
     }
 
-    void enterDesign(const char *f, const char *a, const char *b, const char *n) {
-        box("Text1")->setText(QString::fromLatin1(f));
-        box("Text2")->setText(QString::fromLatin1(a));
-        box("Text3")->setText(QString::fromLatin1(b));
-        selector("Combo2")->setEditText(QString::fromLatin1(n));
-    }
-    void calculateWithCommand1() { QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton); }
+    void calculateWithCommand1() { QTest::mouseClick(form1.command1, Qt::LeftButton); }
     // A window whose working folder is Lavori in the sandbox, with the first
-    // worked example's guide at 10 GHz calculated; the folder.
-    QString openOnLavoriWithAResult() {
-        const QString folder = home->path(QStringLiteral("Lavori"));
-        if (!QDir().mkpath(folder))
-            qWarning("cannot make %s", qPrintable(folder));
-        open(folder);
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
+    // worked example's guide at 10 GHz calculated; false after a failure.
+    [[nodiscard]] bool openOnLavoriWithAResult(QString &folder) {
+        folder = home->path(QStringLiteral("Lavori"));
+        if (!QDir().mkpath(folder)) {
+            QTest::qFail(qPrintable(QStringLiteral("cannot make ") + folder), __FILE__, __LINE__);
+            return false;
+        }
+        if (!open(folder))
+            return false;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
-        return folder;
+        return true;
     }
 
-    QString value(const QString &label) const { return find<QLabel>(label)->text(); }
+    // The text of the main window's label `label`; a label that is not
+    // there, or not alone, fails the test, naming it, and reads as empty.
+    QString value(const QString &label) const {
+        const QLabel *found = testing::uniqueChild<QLabel>(window.get(), label);
+        return found ? found->text() : QString();
+    }
     void expectNoResult() {
         for (const QString &name : valueLabels)
             QVERIFY2(value(name).isEmpty(), qPrintable(name));
-        QVERIFY(!find("Image1")->isVisible());
-        QVERIFY(!find("Command3")->isVisible());
-        for (const QString &name : dimensionLines)
-            QVERIFY2(!find(name)->isVisible(), qPrintable(name));
+        QVERIFY(!form1.image1->isVisible());
+        QVERIFY(!form1.command3->isVisible());
+        for (const QString &name : dimensionLines) {
+            FIND_CONTROL(QWidget, line, window.get(), name);
+            QVERIFY2(!line->isVisible(), qPrintable(name));
+        }
     }
     static QByteArray fileBytes(const QString &path) { return quindra::testfiles::fileBytes(path); }
     static bool writeFile(const QString &path, const QByteArray &bytes) {
@@ -136,27 +137,83 @@ private:
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
 
-    ScriptedDialogs dialogs;
-    QDateTime now = fixedNow;
-    std::unique_ptr<testfiles::Sandbox> home;
-    std::unique_ptr<MainWindow> window;
-
-private Q_SLOTS:
-    void init() {
-        home = std::make_unique<testfiles::Sandbox>();
-        dialogs = ScriptedDialogs();
-        now = fixedNow;
-    }
-    void cleanup() {
-        window.reset();
-        home.reset();
-        useLanguage(Language::italian);
+    // Qt takes the root folder for a home it has not got; as root the
+    // program could write there, and as anyone it would try.
+    static QString noSave() {
+        return QStringLiteral(" - La Cartella di Lavoro non è disponibile: i File non possono essere salvati");
     }
 
-    // "Lingua / Language": every text of the open window changes at once, the
-    // result and the inputs stay, the choice is kept in its own file, and
-    // Italiano brings back the Italian word for word.
-    void languageChangesTheWindowAtOnce_data() {
+    // The user's own log, not a design file.
+    static QByteArray usersLog() {
+        return QByteArray("the user's own log, not a design file: its first hundred bytes must stay as they are "
+                          "and so must the rest\n");
+    }
+
+    // The locales a start is checked in, with the day as they write it.
+    static void startLocales() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("English (United States)")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("12/19/2025");
+        QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("19/12/2025");
+    }
+    // The first worked example's design at 10.5 GHz, 8 slots, calculated in
+    // a window whose working folder is Lavori; false after a failure.
+    [[nodiscard]] bool openWithTheExampleCalculated(QString &folder) {
+        folder = home->path(QStringLiteral("Lavori"));
+        if (!QDir().mkpath(folder)) {
+            QTest::qFail(qPrintable(QStringLiteral("cannot make ") + folder), __FILE__, __LINE__);
+            return false;
+        }
+        if (!open(folder))
+            return false;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10.5"));
+        choose(form1.combo2, 3);
+        calculateWithCommand1();
+        return true;
+    }
+
+    // A first save that worked: its path in `saved`; false after a failure.
+    [[nodiscard]] bool saveOnce(QString &folder, QString &saved) {
+        if (!openOnLavoriWithAResult(folder))
+            return false;
+        dialogs.answers = {QStringLiteral("primo")};
+        toolbarItem(5)->trigger();
+        saved = window->lastSavedFile();
+        if (!QFile::exists(saved)) {
+            QTest::qFail(qPrintable(QStringLiteral("no first save ") + saved), __FILE__, __LINE__);
+            return false;
+        }
+        return true;
+    }
+
+    // WR90 at 15 GHz, above its TE20 cut-off, calculated in Italian: the
+    // window's band warning; nullptr after a failure.
+    QLabel *calculateAboveTheBand() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        if (!open())
+            return nullptr;
+        choose(form1.combo1, 8);
+        choose(form1.combo2, 7);
+        form1.text1->setText(QStringLiteral("15")); // above WR90's TE20 cut-off
+        calculateWithCommand1();
+        return testing::uniqueChild<QLabel>(window.get(), QStringLiteral("Label57"));
+    }
+
+    // The about window opened in Italian on the test's day; nullptr after a
+    // failure.
+    QWidget *openAbout() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        if (!open())
+            return nullptr;
+        form1.info->trigger();
+        return testing::uniqueChild(window.get(), QStringLiteral("Form5"));
+    }
+
+    // The languages of "Lingua / Language" other than Italian: the item, its
+    // code, and texts of the window in it.
+    static void otherLanguages() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("calculate");
@@ -176,47 +233,110 @@ private Q_SLOTS:
                                  << "Frequenz"
                                  << "Warnung: ";
     }
+
+    // WR90 at 15 GHz calculated, its band warning on screen; false after a
+    // failure.
+    [[nodiscard]] bool openWithABandWarning() {
+        if (!open())
+            return false;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("15"));
+        calculateWithCommand1();
+        return true;
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture.init();
+        now = fixedNow;
+    }
+    void cleanup() { fixture.cleanup(); }
+
+    // "Lingua / Language": every text of the open window changes at once.
+    void languageChangesTheWindowAtOnce_data() { otherLanguages(); }
     void languageChangesTheWindowAtOnce() {
         QFETCH(QString, item);
-        QFETCH(QString, code);
         QFETCH(QString, calculate);
         QFETCH(QString, tools);
         QFETCH(QString, frequency);
         QFETCH(QString, warning);
-        open();
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("15"));
-        calculateWithCommand1();
+        if (!openWithABandWarning())
+            return;
+        FIND_CONTROL(QLabel, label57, window.get(), QStringLiteral("Label57"));
+        FIND_CONTROL(QLabel, label1, window.get(), QStringLiteral("Label1"));
+        FIND_CONTROL(QMenu, strumenti, window->menuBar(), QStringLiteral("Strumenti"));
+        FIND_CONTROL(QAction, chosen, window->menuBar(), item);
+        QVERIFY(label57->toolTip().startsWith(QStringLiteral("Attenzione: ")));
+        QVERIFY(strumenti->actions().last()->menu());
+        QCOMPARE(strumenti->actions().last()->menu()->objectName(), QStringLiteral("Lingua"));
+
+        chosen->trigger();
+        // Qt tells the windows of a new language by an event of its own.
+        QTRY_COMPARE(form1.command1->text(), calculate);
+        QCOMPARE(strumenti->title(), tools);
+        QCOMPARE(label1->text(), frequency);
+        QVERIFY(label57->toolTip().startsWith(warning));
+        QVERIFY(!label57->toolTip().contains(QStringLiteral("monomodo")));
+        QVERIFY(!window->windowTitle().contains(QStringLiteral("Software di")));
+    }
+
+    // The result and the inputs stay; the waveguide rows keep their
+    // figures, without the Italian words; nothing is said.
+    void aLanguageChangeKeepsTheResultAndTheInputs_data() { otherLanguages(); }
+    void aLanguageChangeKeepsTheResultAndTheInputs() {
+        QFETCH(QString, item);
+        QFETCH(QString, calculate);
+        if (!openWithABandWarning())
+            return;
+        FIND_CONTROL(QAction, chosen, window->menuBar(), item);
         const QString lambda0 = value(QStringLiteral("Label16"));
         const qsizetype messagesBefore = dialogs.messages.size(); // the run's notices
-        QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(QStringLiteral("Attenzione: ")));
-        QCOMPARE(window->findChild<QMenu *>(QStringLiteral("Strumenti"))->actions().last()->menu()->objectName(),
-                 QStringLiteral("Lingua"));
-
-        window->findChild<QAction *>(item)->trigger();
-        // Qt tells the windows of a new language by an event of its own.
-        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), calculate);
-        QCOMPARE(window->findChild<QMenu *>(QStringLiteral("Strumenti"))->title(), tools);
-        QCOMPARE(find<QLabel>(QStringLiteral("Label1"))->text(), frequency);
-        QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(warning));
-        QVERIFY(!find<QLabel>(QStringLiteral("Label57"))->toolTip().contains(QStringLiteral("monomodo")));
-        QVERIFY(!window->windowTitle().contains(QStringLiteral("Software di")));
+        chosen->trigger();
+        QTRY_COMPARE(form1.command1->text(), calculate);
         QCOMPARE(value(QStringLiteral("Label16")), lambda0);
-        QCOMPARE(box("Text1")->text(), QStringLiteral("15"));
-        // The waveguide rows: the same figures, without the Italian words.
-        QCOMPARE(selector("Combo1")->itemText(8), QStringLiteral("WR90  8.2 - 12.4 GHz  22.86 x 10.16 mm"));
-        QCOMPARE(selector("Combo1")->currentText(), selector("Combo1")->itemText(8));
-        QVERIFY(window->findChild<QAction *>(item)->isChecked());
-        QCOMPARE(fileBytes(languageSettingPath()), code.toLatin1() + '\n');
+        QCOMPARE(form1.text1->text(), QStringLiteral("15"));
+        QCOMPARE(form1.combo1->itemText(8), QStringLiteral("WR90  8.2 - 12.4 GHz  22.86 x 10.16 mm"));
+        QCOMPARE(form1.combo1->currentText(), form1.combo1->itemText(8));
+        QCOMPARE(dialogs.messages.size(), messagesBefore);
+    }
 
-        window->findChild<QAction *>(QStringLiteral("LinguaItaliano"))->trigger();
-        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Esegui Calcolo "));
-        QCOMPARE(window->findChild<QMenu *>(QStringLiteral("Strumenti"))->title(), QStringLiteral("&Strumenti"));
+    // The choice is checked in the menu and kept in its own file.
+    void theLanguageChosenIsKeptInItsOwnFile_data() { otherLanguages(); }
+    void theLanguageChosenIsKeptInItsOwnFile() {
+        QFETCH(QString, item);
+        QFETCH(QString, code);
+        QFETCH(QString, calculate);
+        if (!openWithABandWarning())
+            return;
+        FIND_CONTROL(QAction, chosen, window->menuBar(), item);
+        chosen->trigger();
+        QTRY_COMPARE(form1.command1->text(), calculate);
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(fileBytes(languageSettingPath()), code.toLatin1() + '\n');
+    }
+
+    // Italiano brings back the Italian word for word, and is kept.
+    void italianoBringsBackTheItalianWordForWord_data() { otherLanguages(); }
+    void italianoBringsBackTheItalianWordForWord() {
+        QFETCH(QString, item);
+        QFETCH(QString, calculate);
+        if (!openWithABandWarning())
+            return;
+        FIND_CONTROL(QLabel, label57, window.get(), QStringLiteral("Label57"));
+        FIND_CONTROL(QMenu, strumenti, window->menuBar(), QStringLiteral("Strumenti"));
+        FIND_CONTROL(QAction, chosen, window->menuBar(), item);
+        FIND_CONTROL(QAction, italiano, window->menuBar(), QStringLiteral("LinguaItaliano"));
+        const qsizetype messagesBefore = dialogs.messages.size();
+        chosen->trigger();
+        QTRY_COMPARE(form1.command1->text(), calculate);
+        italiano->trigger();
+        QTRY_COMPARE(form1.command1->text(), QStringLiteral("Esegui Calcolo "));
+        QCOMPARE(strumenti->title(), QStringLiteral("&Strumenti"));
         QVERIFY(window->windowTitle().startsWith(
             QStringLiteral("QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  ")));
-        QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(QStringLiteral("Attenzione: a 15 GHz")));
+        QVERIFY(label57->toolTip().startsWith(QStringLiteral("Attenzione: a 15 GHz")));
         QCOMPARE(fileBytes(languageSettingPath()), QByteArray("it\n"));
-        QCOMPARE(selector("Combo1")->itemText(8), QStringLiteral("WR90  da 8.2 - 12.4 Ghz  22.86mm  10.16mm"));
+        QCOMPARE(form1.combo1->itemText(8), QStringLiteral("WR90  da 8.2 - 12.4 Ghz  22.86mm  10.16mm"));
         QCOMPARE(dialogs.messages.size(), messagesBefore);
     }
 
@@ -269,17 +389,19 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, caption);
         const Language language = *languageFromCode(code);
-        open();
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("15")); // above the single-mode band: the warning shows
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("15")); // above the single-mode band: the warning shows
         calculateWithCommand1();
         if (form == QStringLiteral("Form5"))
-            menuItem("Info")->trigger();
-        QWidget *shown = form == QStringLiteral("Form1") ? window.get() : find(form);
-        QVERIFY(shown);
+            form1.info->trigger();
+        QWidget *shown = form == QStringLiteral("Form1") ? window.get() : testing::uniqueChild(window.get(), form);
+        RETURN_IF_MISSING(shown);
+        FIND_CONTROL(QLabel, label13, window.get(), QStringLiteral("Label13"));
         // The clock shows once its timer has first ticked (the test's clock
         // stands still): not between the two readings.
-        QTRY_VERIFY(!window->findChild<QLabel *>(QStringLiteral("Label13"))->text().isEmpty());
+        QTRY_VERIFY(!label13->text().isEmpty());
         const QStringList italian = testing::shownTexts(shown);
 
         testing::switchLanguage(language);
@@ -294,40 +416,45 @@ private Q_SLOTS:
     // Before any choice the waveguide list shows its first row's text, in
     // the language of the moment; a text typed over it stays as typed.
     void theGuideListBeforeAChoiceFollowsTheLanguage() {
-        open();
-        QCOMPARE(selector("Combo1")->currentText(), QStringLiteral("WR650  da 1.12 - 1.7  Ghz  165.1mm  82.55 mm"));
+        if (!open())
+            return;
+        QCOMPARE(form1.combo1->currentText(), QStringLiteral("WR650  da 1.12 - 1.7  Ghz  165.1mm  82.55 mm"));
         testing::switchLanguage(Language::english);
-        QCOMPARE(selector("Combo1")->currentText(), QStringLiteral("WR650  1.12 - 1.7 GHz  165.1 x 82.55 mm"));
-        QCOMPARE(selector("Combo1")->position(), -1);
+        QCOMPARE(form1.combo1->currentText(), QStringLiteral("WR650  1.12 - 1.7 GHz  165.1 x 82.55 mm"));
+        QCOMPARE(form1.combo1->position(), -1);
         testing::switchLanguage(Language::italian);
-        QCOMPARE(selector("Combo1")->currentText(), QStringLiteral("WR650  da 1.12 - 1.7  Ghz  165.1mm  82.55 mm"));
-        selector("Combo1")->setEditText(QStringLiteral("WR9"));
+        QCOMPARE(form1.combo1->currentText(), QStringLiteral("WR650  da 1.12 - 1.7  Ghz  165.1mm  82.55 mm"));
+        form1.combo1->setEditText(QStringLiteral("WR9"));
         testing::switchLanguage(Language::german);
-        QCOMPARE(selector("Combo1")->currentText(), QStringLiteral("WR9"));
+        QCOMPARE(form1.combo1->currentText(), QStringLiteral("WR9"));
     }
 
-    void startUp_data() {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("date");
-        QTest::newRow("English (United States)")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("12/19/2025");
-        QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("19/12/2025");
-    }
+    void startUp_data() { startLocales(); }
     void startUp() {
         QFETCH(QLocale, locale);
         QFETCH(QString, date);
         QLocale::setDefault(locale);
-        open();
+        if (!open())
+            return;
         QCOMPARE(window->windowTitle(), "QUINDRA - Software di Zorvak  su formule di Melquin - Ver.  " + version() + " - " + date);
         QCOMPARE(value("Label45"),
                  QStringLiteral("Versione del Software non definitiva e in fase di perfezionamento  -  Vers.") + version());
-        QVERIFY(!find("Command1")->isVisible());
-        QVERIFY(!find("Command3")->isVisible());
-        QVERIFY(!find("ProgressBar1")->isVisible());
+        QVERIFY(!form1.command1->isVisible());
+        QVERIFY(!form1.command3->isVisible());
+        QVERIFY(!form1.progressBar1->isVisible());
         expectNoResult();
-        QVERIFY(find("Line5")->isVisible());
-        // The toolbar: items 1, 2, 4, 6, 8 separators; only "open" enabled.
-        const QList<QAction *> items = find<QToolBar>("Toolbar1")->actions();
+        FIND_CONTROL(QWidget, line5, window.get(), QStringLiteral("Line5"));
+        QVERIFY(line5->isVisible());
+    }
+
+    // The toolbar: items 1, 2, 4, 6, 8 separators; only "open" enabled.
+    void theToolbarAtTheStartOffersOnlyOpen_data() { startLocales(); }
+    void theToolbarAtTheStartOffersOnlyOpen() {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        if (!open())
+            return;
+        const QList<QAction *> items = form1.toolbar1->actions();
         QCOMPARE(items.size(), 9);
         for (int i : {1, 2, 4, 6, 8})
             QVERIFY(items[i - 1]->isSeparator());
@@ -342,55 +469,92 @@ private Q_SLOTS:
         QVERIFY(!items[4]->isEnabled());
         QVERIFY(!items[6]->isEnabled());
         QVERIFY(!items[8]->isEnabled());
-        // The selectors.
-        QCOMPARE(selector("Combo1")->count(), 11);
-        QCOMPARE(selector("Combo1")->position(), -1);
-        QCOMPARE(selector("Combo1")->currentText(), QString::fromUtf8(waveguideInitialText));
-        QCOMPARE(selector("Combo2")->count(), 12);
-        QCOMPARE(selector("Combo2")->position(), 0);
-        QCOMPARE(selector("Combo2")->currentText(), QStringLiteral("2"));
-        QCOMPARE(selector("Combo1")->itemText(10), QStringLiteral("WR42  da 18 - 26.5 Ghz  10.668mm  4.318mm"));
-        QCOMPARE(selector("Combo2")->itemText(11), QStringLiteral("24"));
-        QVERIFY(box("Text1")->text().isEmpty() && box("Text2")->text().isEmpty() && box("Text3")->text().isEmpty());
-        // A first start creates the configuration and has no working folder.
+    }
+
+    void theSelectorsAndTheBoxesAtTheStart_data() { startLocales(); }
+    void theSelectorsAndTheBoxesAtTheStart() {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        if (!open())
+            return;
+        QCOMPARE(form1.combo1->count(), 11);
+        QCOMPARE(form1.combo1->position(), -1);
+        QCOMPARE(form1.combo1->currentText(), QString::fromUtf8(waveguideInitialText));
+        QCOMPARE(form1.combo2->count(), 12);
+        QCOMPARE(form1.combo2->position(), 0);
+        QCOMPARE(form1.combo2->currentText(), QStringLiteral("2"));
+        QCOMPARE(form1.combo1->itemText(10), QStringLiteral("WR42  da 18 - 26.5 Ghz  10.668mm  4.318mm"));
+        QCOMPARE(form1.combo2->itemText(11), QStringLiteral("24"));
+        QVERIFY(form1.text1->text().isEmpty() && form1.text2->text().isEmpty() && form1.text3->text().isEmpty());
+    }
+
+    // A first start creates the configuration and has no working folder.
+    void aFirstStartCreatesTheConfigurationWithoutAWorkingFolder_data() { startLocales(); }
+    void aFirstStartCreatesTheConfigurationWithoutAWorkingFolder() {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        if (!open())
+            return;
         QVERIFY(QFile::exists(configFilePath()));
         QCOMPARE(window->workingFolder(), QString());
         QVERIFY(dialogs.messages.isEmpty());
     }
 
     void workingFolderIsReadAtStartUp() {
-        open(QStringLiteral("/home/ham/Lavori"));
+        if (!open(QStringLiteral("/home/ham/Lavori")))
+            return;
         QCOMPARE(window->workingFolder(), QStringLiteral("/home/ham/Lavori"));
         // A later choice of folder does not reach the running window.
         QVERIFY(writeConfigRecord({QStringLiteral("/"), QStringLiteral("/elsewhere")}).ok());
         QCOMPARE(window->workingFolder(), QStringLiteral("/home/ham/Lavori"));
     }
 
-    void returnRunsTheCalculationWhereItIsOffered() {
-        open();
-        // Not offered yet: Return does nothing.
-        QTest::keyClick(box("Text1"), Qt::Key_Return);
+    // Not offered yet: Return does nothing.
+    void returnDoesNothingBeforeTheCalculationIsOffered() {
+        if (!open())
+            return;
+        QTest::keyClick(form1.text1, Qt::Key_Return);
         QVERIFY(value("Label16").isEmpty());
-        choose(selector("Combo1"), 8);
-        choose(selector("Combo2"), 7); // 16 slots: every offset is found
-        box("Text1")->setText(QStringLiteral("10"));
+    }
+
+    // Return runs the calculation where it is offered: in a box, in the slot
+    // count's box, and on the focused button, which it presses.
+    void returnRunsTheCalculationWhereItIsOffered_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("lambda0");
+        QTest::newRow("in Text3") << "Text3"
+                                  << "10"
+                                  << "30";
+        QTest::newRow("in the slot count's box") << "Combo2"
+                                                 << "8.5"
+                                                 << "35.294";
+        QTest::newRow("on the focused Command1") << "Command1"
+                                                 << "12"
+                                                 << "25";
+    }
+    void returnRunsTheCalculationWhereItIsOffered() {
+        QFETCH(QString, where);
+        QFETCH(QString, frequency);
+        QFETCH(QString, lambda0);
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        choose(form1.combo2, 7); // 16 slots: every offset is found
+        form1.text1->setText(frequency);
         QVERIFY(offered());
-        QTest::keyClick(box("Text3"), Qt::Key_Return);
-        QCOMPARE(value("Label16"), QStringLiteral("30"));
-        // An edit offers it again; Return in the slot count's box runs it too.
-        box("Text1")->setText(QStringLiteral("8.5"));
-        QTest::keyClick(selector("Combo2")->lineEdit(), Qt::Key_Return);
-        QCOMPARE(value("Label16"), QStringLiteral("35.294"));
-        // Return on the focused button presses it.
-        box("Text1")->setText(QStringLiteral("12"));
-        QTest::keyClick(find<QPushButton>("Command1"), Qt::Key_Return);
-        QCOMPARE(value("Label16"), QStringLiteral("25"));
+        QWidget *target = where == "Text3"    ? static_cast<QWidget *>(form1.text3)
+                          : where == "Combo2" ? static_cast<QWidget *>(form1.combo2->lineEdit())
+                                              : static_cast<QWidget *>(form1.command1);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(value("Label16"), lambda0);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
     }
 
-    void menusOpenWithAltAndCommandsHaveTheirShortcuts() {
-        open();
-        // Every menu and item has a letter of its own among its neighbours.
+    // Every menu and item has a letter of its own among its neighbours.
+    void everyMenuAndItemHasALetterOfItsOwn() {
+        if (!open())
+            return;
         const auto letters = [](const QList<QAction *> &actions) {
             QStringList found;
             for (const QAction *a : actions) {
@@ -409,10 +573,15 @@ private Q_SLOTS:
             QCOMPARE(QSet<QString>(found.begin(), found.end()).size(), found.size());
         }
         QCOMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
-        QCOMPARE(menuItem("ApriFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(menuItem("SalvaImpostazioni")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(menuItem("Fine")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(menuItem("Info")->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void theCommandsHaveTheirShortcuts() {
+        if (!open())
+            return;
+        QCOMPARE(form1.apriFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(form1.salvaImpostazioni->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(form1.fine->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(form1.info->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(toolbarItem(7)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         // The toolbar's print is the menu-less print command: its state is its own.
         QVERIFY(!toolbarItem(7)->isEnabled());
@@ -421,17 +590,17 @@ private Q_SLOTS:
     // Every control a user can reach with Tab, in every window, is announced
     // by name or by the caption it is linked to.
     void everyFocusableControlIsAnnounced() {
-        open();
-        choose(selector("Combo1"), 8);
-        choose(selector("Combo2"), 7);
-        box("Text1")->setText(QStringLiteral("10"));
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        choose(form1.combo2, 7);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
-        for (const char *item : {"ApriFile", "VFile", "Cartella", "Info", "DimaForatura"})
-            menuItem(item)->trigger();
+        for (QAction *item : {form1.apriFile, form1.vFile, form1.cartella, form1.info, form1.dimaForatura})
+            item->trigger();
         QList<QWidget *> windows = {window.get()};
         for (const char *name : {"Form2", "Form3", "Form4", "Form5", "DimaDiForatura"}) {
-            QWidget *other = find(QString::fromLatin1(name));
-            QVERIFY(other);
+            FIND_CONTROL(QWidget, other, window.get(), QString::fromLatin1(name));
             windows << other;
         }
         int checked = 0;
@@ -454,19 +623,52 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(checked > 40, qPrintable(QString::number(checked)));
-        // A result's caption is read with its symbol and unit; the symbols
-        // drawn beside it are passed over.
-        const auto accessible = [&](const char *name) { return QAccessible::queryAccessibleInterface(find(name)); };
-        QCOMPARE(accessible("Label8")->text(QAccessible::Name), QStringLiteral("Lunghezza d'onda nel vuoto λ0"));
-        QCOMPARE(accessible("Label10")->text(QAccessible::Name),
-                 QStringLiteral("Ampiezza del lobo nel piano verticale Δθ"));
-        QCOMPARE(accessible("Label11")->text(QAccessible::Name), QStringLiteral("Guadagno dell'antenna (dB)"));
+    }
+
+    // A result's caption is read with its symbol and unit.
+    void aResultsCaptionIsReadWithItsSymbolAndUnit_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Label8") << "Label8" << QStringLiteral("Lunghezza d'onda nel vuoto λ0");
+        QTest::newRow("Label10") << "Label10" << QStringLiteral("Ampiezza del lobo nel piano verticale Δθ");
+        QTest::newRow("Label11") << "Label11" << QStringLiteral("Guadagno dell'antenna (dB)");
+    }
+    void aResultsCaptionIsReadWithItsSymbolAndUnit() {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        choose(form1.combo2, 7);
+        form1.text1->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        FIND_CONTROL(QLabel, label, window.get(), caption);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    // The symbols drawn beside a result's caption are passed over; the
+    // result is not.
+    void theSymbolsBesideTheCaptionsArePassedOver() {
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        choose(form1.combo2, 7);
+        form1.text1->setText(QStringLiteral("10"));
+        calculateWithCommand1();
         for (const char *symbol : {"Label36", "Label37", "Label32", "Label33", "Label39", "Label38", "Label40",
                                    "Label41", "Label42", "Label12"}) {
-            QVERIFY2(accessible(symbol)->state().invisible, symbol);
-            QVERIFY2(accessible(symbol)->text(QAccessible::Name).isEmpty(), symbol);
+            FIND_CONTROL(QLabel, label, window.get(), QString::fromLatin1(symbol));
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+            QVERIFY2(accessible, symbol);
+            QVERIFY2(accessible->state().invisible, symbol);
+            QVERIFY2(accessible->text(QAccessible::Name).isEmpty(), symbol);
         }
-        QVERIFY(!accessible("Label16")->state().invisible);
+        FIND_CONTROL(QLabel, label16, window.get(), QStringLiteral("Label16"));
+        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(label16);
+        QVERIFY(result);
+        QVERIFY(!result->state().invisible);
     }
 
     // Under a dark palette every label on a colour of its own keeps its
@@ -474,12 +676,15 @@ private Q_SLOTS:
     void labelsReadUnderADarkPalette() {
         const QPalette before = QApplication::palette();
         QApplication::setPalette(testfiles::darkPalette());
-        open();
-        choose(selector("Combo1"), 8);
-        choose(selector("Combo2"), 7);
-        box("Text1")->setText(QStringLiteral("10"));
+        // The palette comes back however the test ends.
+        auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        choose(form1.combo2, 7);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
-        menuItem("ApriFile")->trigger();
+        form1.apriFile->trigger();
         const auto luminance = [](QRgb c) {
             const auto channel = [](int v) {
                 const double s = v / 255.0;
@@ -493,7 +698,8 @@ private Q_SLOTS:
         };
         int checked = 0;
         QList<QLabel *> labels = window->findChildren<QLabel *>();
-        labels << find("Form2")->findChildren<QLabel *>();
+        FIND_CONTROL(QWidget, manager, window.get(), QStringLiteral("Form2"));
+        labels << manager->findChildren<QLabel *>();
         for (QLabel *label : labels) {
             // Where the window fixes both colours ("Con una fessura", yellow on
             // the window's grey; the status line, yellow on red) they stay as they are.
@@ -522,6 +728,7 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 \"%2\": %3:1").arg(label->objectName(), label->text()).arg(best)));
             ++checked;
         }
+        restore.dismiss();
         QApplication::setPalette(before);
         QVERIFY2(checked > 30, qPrintable(QString::number(checked)));
     }
@@ -573,7 +780,8 @@ private Q_SLOTS:
             QVERIFY(writeFile(path, QByteArray::fromHex("ffff")));
         else
             QVERIFY(testfiles::makeNotAFile(path, what));
-        open();
+        if (!open())
+            return;
         QCOMPARE(window->workingFolder(), QString());
         // The program starts, says once what is wrong and where designs go, and carries on.
         QTRY_COMPARE(dialogs.messages.size(), 1);
@@ -584,35 +792,55 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || fileBytes(path) == "\xff\xff");
     }
 
-    void withoutAHomeFolderNothingIsWrittenAndTheUserIsTold() {
-        // Qt takes the root folder for a home it has not got; as root the
-        // program could write there, and as anyone it would try.
+    // The program starts, and says that no file can be saved.
+    void withoutAHomeFolderTheUserIsToldAtTheStart() {
         testfiles::NoHome noHome;
         if (noHome.rootConfigWasThere())
             QSKIP("/.config exists already: what the program made there could not be told apart");
-        const QString noSave =
-            QStringLiteral(" - La Cartella di Lavoro non è disponibile: i File non possono essere salvati");
-        open();
+        if (!open())
+            return;
         QTRY_COMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0], noHomeFolderReason() + noSave);
-        // A language chosen is spoken; the user hears that it is not kept.
-        window->findChild<QAction *>(QStringLiteral("LinguaEnglish"))->trigger();
-        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Calculate"));
+        QCOMPARE(dialogs.messages[0], noHomeFolderReason() + noSave());
+        QVERIFY(!noHome.somethingMade());
+    }
+
+    // A language chosen is spoken; the user hears that it is not kept.
+    void withoutAHomeFolderALanguageChosenIsSpokenButNotKept() {
+        testfiles::NoHome noHome;
+        if (noHome.rootConfigWasThere())
+            QSKIP("/.config exists already: what the program made there could not be told apart");
+        if (!open())
+            return;
+        FIND_CONTROL(QAction, english, window->menuBar(), QStringLiteral("LinguaEnglish"));
+        FIND_CONTROL(QAction, italiano, window->menuBar(), QStringLiteral("LinguaItaliano"));
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        english->trigger();
+        QTRY_COMPARE(form1.command1->text(), QStringLiteral("Calculate"));
         QCOMPARE(dialogs.messages.size(), 2);
         QCOMPARE(dialogs.messages[1], noHomeFolderReason());
         QVERIFY2(dialogs.messages[1].contains(QStringLiteral("HOME")), qPrintable(dialogs.messages[1]));
-        window->findChild<QAction *>(QStringLiteral("LinguaItaliano"))->trigger();
-        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Esegui Calcolo "));
+        italiano->trigger();
+        QTRY_COMPARE(form1.command1->text(), QStringLiteral("Esegui Calcolo "));
         QCOMPARE(dialogs.messages.size(), 3);
-        // A save says at once that there is nowhere to put the file, and asks no name.
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
+        QVERIFY(!noHome.somethingMade());
+    }
+
+    // A save says at once that there is nowhere to put the file, and asks no name.
+    void withoutAHomeFolderNothingIsSaved() {
+        testfiles::NoHome noHome;
+        if (noHome.rootConfigWasThere())
+            QSKIP("/.config exists already: what the program made there could not be told apart");
+        if (!open())
+            return;
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
         const qsizetype before = dialogs.messages.size();
         dialogs.answers = {QStringLiteral("senzacasa")};
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         QCOMPARE(dialogs.messages.size(), before + 1);
-        QCOMPARE(dialogs.messages.last(), noHomeFolderReason() + noSave);
+        QCOMPARE(dialogs.messages.last(), noHomeFolderReason() + noSave());
         QCOMPARE(dialogs.answers.size(), 1);
         QCOMPARE(window->lastSavedFile(), QString());
         QVERIFY(!noHome.somethingMade());
@@ -622,7 +850,8 @@ private Q_SLOTS:
     void aRelativeWorkingFolderIsNotUsed() {
         // "." would be wherever the program was started.
         QVERIFY(writeConfigRecord({QStringLiteral("/"), QStringLiteral(".")}).ok());
-        open();
+        if (!open())
+            return;
         QCOMPARE(window->workingFolder(), QString());
         QTRY_COMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].startsWith(
@@ -630,27 +859,27 @@ private Q_SLOTS:
                  qPrintable(dialogs.messages[0]));
         QVERIFY(dialogs.messages[0].endsWith(QStringLiteral("i File verranno salvati nella cartella ") + home->home()));
         // The save goes to the home folder.
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
         dialogs.answers = {QStringLiteral("relativo")};
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         QCOMPARE(window->lastSavedFile(), QDir::homePath() + QDir::separator() + QStringLiteral("relativo.dat"));
         QVERIFY(QFile::exists(window->lastSavedFile()));
     }
 
-    void aSaveNeitherLeavesItsFolderNorWritesOverAnotherFileUnasked() {
-        const QString folder = openOnLavoriWithAResult();
+    // A link out of the folder: refused, naming the link and where it leads.
+    void aSaveDoesNotFollowALinkOutOfItsFolder() {
+        QString folder;
+        if (!openOnLavoriWithAResult(folder))
+            return;
         const QString outside = home->path(QStringLiteral("outside"));
         QVERIFY(QDir().mkpath(outside));
-        const QByteArray log("the user's own log, not a design file: its first hundred bytes must stay as they are "
-                             "and so must the rest\n");
+        const QByteArray log = usersLog();
         QVERIFY(writeFile(outside + QStringLiteral("/log.txt"), log));
         QVERIFY(QFile::link(QStringLiteral("../outside/log.txt"), folder + QStringLiteral("/rapporto.dat")));
-        QVERIFY(writeFile(folder + QStringLiteral("/appunti.dat"), log));
-        // A link out of the folder: refused, naming the link and where it leads.
         dialogs.answers = {QStringLiteral("rapporto")};
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(folder + QStringLiteral("/rapporto.dat")) &&
                      dialogs.messages[0].contains(outside + QStringLiteral("/log.txt")),
@@ -658,33 +887,55 @@ private Q_SLOTS:
         QVERIFY(dialogs.questions.isEmpty());
         QCOMPARE(fileBytes(outside + QStringLiteral("/log.txt")), log);
         QCOMPARE(window->lastSavedFile(), QString());
-        // A file that holds no design: asked; No leaves it, Yes writes the design over it.
-        dialogs.messages.clear();
+    }
+
+    // A file that holds no design: asked; No leaves it, Yes writes the design over it.
+    void aSaveOverAFileThatHoldsNoDesignAsksFirst() {
+        QString folder;
+        if (!openOnLavoriWithAResult(folder))
+            return;
+        const QByteArray log = usersLog();
+        QVERIFY(writeFile(folder + QStringLiteral("/appunti.dat"), log));
         dialogs.answers = {QStringLiteral("appunti"), QStringLiteral("appunti")};
         dialogs.confirmations = {false, true};
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY2(dialogs.questions[0].contains(folder + QStringLiteral("/appunti.dat")),
                  qPrintable(dialogs.questions[0]));
         QCOMPARE(fileBytes(folder + QStringLiteral("/appunti.dat")), log);
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         QCOMPARE(dialogs.questions.size(), 2);
         QCOMPARE(fileBytes(folder + QStringLiteral("/appunti.dat")).left(3), QByteArray("\x01\x00"
                                                                                         "8",
                                                                                         3));
-        // Now a design file: written over without a question, as every save is.
+    }
+
+    // A design file: written over without a question, as every save is.
+    void aSaveOverADesignFileAsksNothing() {
+        QString folder;
+        if (!openOnLavoriWithAResult(folder))
+            return;
         dialogs.answers = {QStringLiteral("appunti")};
-        box("Text1")->setText(QStringLiteral("11"));
+        form1.salvaImpostazioni->trigger();
+        QVERIFY(QFile::exists(folder + QStringLiteral("/appunti.dat")));
+        dialogs.answers = {QStringLiteral("appunti")};
+        form1.text1->setText(QStringLiteral("11"));
         calculateWithCommand1();
-        menuItem("SalvaImpostazioni")->trigger();
-        QCOMPARE(dialogs.questions.size(), 2);
+        form1.salvaImpostazioni->trigger();
+        QVERIFY(dialogs.questions.isEmpty());
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(fileBytes(folder + QStringLiteral("/appunti.dat"))
                     .contains("\x02\x00"
                               "11"));
-        // A name that starts with "." would be a hidden file that Apri File never lists.
+    }
+
+    // A name that starts with "." would be a hidden file that Apri File never lists.
+    void aSaveRefusesANameThatStartsWithADot() {
+        QString folder;
+        if (!openOnLavoriWithAResult(folder))
+            return;
         dialogs.answers = {QStringLiteral(".nascosto")};
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(QStringLiteral("cominciare con \".\"")), qPrintable(dialogs.messages[0]));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/.nascosto.dat")));
@@ -716,66 +967,86 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(bool, command1);
         QFETCH(bool, toolbar9);
-        open();
+        if (!open())
+            return;
         int frequency = 10;
         for (const QString &step : steps) {
             if (step == QStringLiteral("frequency"))
-                box("Text1")->setText(QString::number(frequency++));
+                form1.text1->setText(QString::number(frequency++));
             else if (step == QStringLiteral("width"))
-                box("Text2")->setText(QStringLiteral("22.86"));
+                form1.text2->setText(QStringLiteral("22.86"));
             else if (step == QStringLiteral("height"))
-                box("Text3")->setText(QStringLiteral("10.16"));
+                form1.text3->setText(QStringLiteral("10.16"));
             else if (step.startsWith(QStringLiteral("row ")))
-                choose(selector("Combo1"), step.mid(4).toInt());
+                choose(form1.combo1, step.mid(4).toInt());
             else if (step.startsWith(QStringLiteral("slot ")))
-                choose(selector("Combo2"), step.mid(5).toInt());
+                choose(form1.combo2, step.mid(5).toInt());
             else if (step == QStringLiteral("type slots"))
-                QTest::keyClicks(selector("Combo2")->lineEdit(), QStringLiteral("6"));
+                QTest::keyClicks(form1.combo2->lineEdit(), QStringLiteral("6"));
             else if (step == QStringLiteral("Command1"))
                 calculateWithCommand1();
             else if (step == QStringLiteral("toolbar 9"))
                 toolbarItem(9)->trigger();
         }
-        QCOMPARE(find("Command1")->isVisible(), command1);
+        QCOMPARE(form1.command1->isVisible(), command1);
         QCOMPARE(toolbarItem(9)->isEnabled(), toolbar9);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
     }
 
     void catalogueChoiceWritesWidthThenHeightNestedAndFocusesTheFrequency() {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        open();
+        if (!open())
+            return;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        box("Text2")->setText(QStringLiteral("1"));
-        box("Text3")->setText(QStringLiteral("2"));
-        box("Text2")->setFocus();
+        form1.text2->setText(QStringLiteral("1"));
+        form1.text3->setText(QStringLiteral("2"));
+        form1.text2->setFocus();
         QStringList order;
-        connect(box("Text2"), &QLineEdit::textChanged, this,
-                [&](const QString &t) { order << "Text2 " + t + " while Text3 " + box("Text3")->text(); });
-        connect(box("Text3"), &QLineEdit::textChanged, this, [&](const QString &t) { order << "Text3 " + t; });
-        choose(selector("Combo1"), 8);
+        connect(form1.text2, &QLineEdit::textChanged, this,
+                [&](const QString &t) { order << "Text2 " + t + " while Text3 " + form1.text3->text(); });
+        connect(form1.text3, &QLineEdit::textChanged, this, [&](const QString &t) { order << "Text3 " + t; });
+        choose(form1.combo1, 8);
         QCOMPARE(order, (QStringList{"Text2 22,86 while Text3 2", "Text3 10,16"}));
-        QCOMPARE(QApplication::focusWidget(), box("Text1"));
-        // Row 6 gives the height its text names; the same row again changes nothing.
-        choose(selector("Combo1"), 6);
-        QCOMPARE(box("Text2")->text(), QStringLiteral("40,38"));
-        QCOMPARE(box("Text3")->text(), QStringLiteral("19,28"));
-        order.clear();
-        choose(selector("Combo1"), 6);
+        QCOMPARE(QApplication::focusWidget(), form1.text1);
+    }
+
+    // Row 6 gives the height its text names.
+    void aCatalogueRowGivesTheSizesItsTextNames() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        choose(form1.combo1, 6);
+        QCOMPARE(form1.text2->text(), QStringLiteral("40,38"));
+        QCOMPARE(form1.text3->text(), QStringLiteral("19,28"));
+    }
+
+    // The same row chosen again changes nothing.
+    void theSameCatalogueRowAgainChangesNothing() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        if (!open())
+            return;
+        choose(form1.combo1, 6);
+        QStringList order;
+        connect(form1.text2, &QLineEdit::textChanged, this, [&](const QString &t) { order << "Text2 " + t; });
+        connect(form1.text3, &QLineEdit::textChanged, this, [&](const QString &t) { order << "Text3 " + t; });
+        choose(form1.combo1, 6);
         QVERIFY(order.isEmpty());
     }
 
     void typingIntoASelectorChoosesNothing() {
-        open();
-        Selector *combo1 = selector("Combo1");
-        box("Text2")->setText(QStringLiteral("5"));
+        if (!open())
+            return;
+        Selector *combo1 = form1.combo1;
+        form1.text2->setText(QStringLiteral("5"));
         QSignalSpy chosen(combo1, &Selector::selected);
         combo1->setFocus();
         QTest::keyClicks(combo1->lineEdit(), QStringLiteral("WR90"));
         QCOMPARE(combo1->position(), -1);
         QCOMPARE(combo1->count(), 11);
         // Typing the exact text of an entry and leaving the box is no choice either.
-        Selector *combo2 = selector("Combo2");
+        Selector *combo2 = form1.combo2;
         QSignalSpy slotChosen(combo2, &Selector::selected);
         combo2->lineEdit()->clear();
         QTest::keyClicks(combo2->lineEdit(), QStringLiteral("16"));
@@ -785,14 +1056,15 @@ private Q_SLOTS:
         QCOMPARE(combo2->count(), 12);
         QCOMPARE(chosen.count(), 0);
         QCOMPARE(slotChosen.count(), 0);
-        QCOMPARE(box("Text2")->text(), QStringLiteral("5"));
+        QCOMPARE(form1.text2->text(), QStringLiteral("5"));
         // The typed count is what a calculation reads.
         QCOMPARE(window->currentInput().slots, std::string("16"));
     }
 
     void choosingFromThePopupRunsTheHandlerEvenForTheSameEntry() {
-        open();
-        Selector *combo1 = selector("Combo1");
+        if (!open())
+            return;
+        Selector *combo1 = form1.combo1;
         QSignalSpy chosen(combo1, &Selector::selected);
         for (int round = 0; round < 2; ++round) {
             combo1->showPopup();
@@ -803,22 +1075,23 @@ private Q_SLOTS:
             QTRY_COMPARE(chosen.count(), round + 1);
         }
         QCOMPARE(chosen.at(1).at(0).toInt(), 9);
-        QCOMPARE(box("Text2")->text(), QStringLiteral("19.05"));
-        QCOMPARE(box("Text3")->text(), QStringLiteral("9.525"));
+        QCOMPARE(form1.text2->text(), QStringLiteral("19.05"));
+        QCOMPARE(form1.text3->text(), QStringLiteral("9.525"));
     }
 
     void programSelectionRunsTheHandlerOnce() {
-        open();
-        box("Text1")->setText(QStringLiteral("10"));
-        QSignalSpy chosen(selector("Combo1"), &Selector::selected);
-        selector("Combo1")->selectPosition(8);
+        if (!open())
+            return;
+        form1.text1->setText(QStringLiteral("10"));
+        QSignalSpy chosen(form1.combo1, &Selector::selected);
+        form1.combo1->selectPosition(8);
         QCOMPARE(chosen.count(), 1);
-        QCOMPARE(box("Text2")->text(), QStringLiteral("22.86"));
+        QCOMPARE(form1.text2->text(), QStringLiteral("22.86"));
         QVERIFY(offered());
-        selector("Combo1")->selectPosition(-1);
+        form1.combo1->selectPosition(-1);
         QCOMPARE(chosen.count(), 2);
-        QCOMPARE(selector("Combo1")->currentText(), QString());
-        QCOMPARE(box("Text2")->text(), QStringLiteral("22.86"));
+        QCOMPARE(form1.combo1->currentText(), QString());
+        QCOMPARE(form1.text2->text(), QStringLiteral("22.86"));
     }
 
     void firstWorkedExample_data() {
@@ -837,23 +1110,26 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QFETCH(QStringList, values);
         QLocale::setDefault(locale);
-        open();
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
-        choose(selector("Combo2"), 7);
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
+        choose(form1.combo2, 7);
         QVERIFY(offered());
         QList<int> progress;
-        connect(find<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged, this, [&](int v) { progress << v; });
+        connect(form1.progressBar1, &QProgressBar::valueChanged, this, [&](int v) { progress << v; });
         calculateWithCommand1();
         for (int i = 0; i < valueLabels.size(); ++i)
             QCOMPARE(value(valueLabels[i]), values[i]);
         QCOMPARE(progress, (QList<int>{1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0}));
-        QVERIFY(find("Image1")->isVisible());
-        QVERIFY(find("Command3")->isVisible());
-        for (const QString &name : dimensionLines)
-            QVERIFY(find(name)->isVisible());
-        QVERIFY(!find("ProgressBar1")->isVisible());
-        QVERIFY(!find("Command1")->isVisible());
+        QVERIFY(form1.image1->isVisible());
+        QVERIFY(form1.command3->isVisible());
+        for (const QString &name : dimensionLines) {
+            FIND_CONTROL(QWidget, line, window.get(), name);
+            QVERIFY2(line->isVisible(), qPrintable(name));
+        }
+        QVERIFY(!form1.progressBar1->isVisible());
+        QVERIFY(!form1.command1->isVisible());
         QVERIFY(toolbarItem(5)->isEnabled());
         QVERIFY(toolbarItem(7)->isEnabled());
         QVERIFY(toolbarItem(9)->isEnabled());
@@ -861,9 +1137,10 @@ private Q_SLOTS:
     }
 
     void thirdWorkedExampleShowsBothNoticesAndCompletes() {
-        open();
-        choose(selector("Combo1"), 0);
-        box("Text1")->setText(QStringLiteral("1.7"));
+        if (!open())
+            return;
+        choose(form1.combo1, 0);
+        form1.text1->setText(QStringLiteral("1.7"));
         QStringList labelsAtNotice;
         dialogs.onMessage = [&](const QString &) {
             labelsAtNotice << value("Label20") + "|" + value("Label21") + "|" + value("Label26");
@@ -876,19 +1153,21 @@ private Q_SLOTS:
         QVERIFY(value("Label21").isEmpty());
         QVERIFY(value("Label22").isEmpty());
         QCOMPARE(value("Label47"), QStringLiteral("130.493125"));
-        QVERIFY(find("Image1")->isVisible());
-        QVERIFY(find("Command3")->isVisible());
-        QVERIFY(find("Line12")->isVisible());
+        QVERIFY(form1.image1->isVisible());
+        QVERIFY(form1.command3->isVisible());
+        FIND_CONTROL(QWidget, line12, window.get(), QStringLiteral("Line12"));
+        QVERIFY(line12->isVisible());
         QVERIFY(!toolbarItem(9)->isEnabled());
     }
 
     void validationFailureAfterACompletedRun() {
-        open();
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
         QCOMPARE(value("Label56"), QStringLiteral("1.5902"));
-        box("Text1")->clear();
+        form1.text1->clear();
         struct Seen {
             int progress;
             bool barVisible;
@@ -896,8 +1175,7 @@ private Q_SLOTS:
         };
         QList<Seen> seen;
         dialogs.onMessage = [&](const QString &) {
-            seen.append(
-                {find<QProgressBar>("ProgressBar1")->value(), find("ProgressBar1")->isVisible(), value("Label16")});
+            seen.append({form1.progressBar1->value(), form1.progressBar1->isVisible(), value("Label16")});
         };
         toolbarItem(9)->trigger();
         QCOMPARE(dialogs.messages, QStringList{"Dati Errati o Mancanti per il campo Frequenza"});
@@ -906,24 +1184,37 @@ private Q_SLOTS:
         QVERIFY(seen[0].barVisible);
         QVERIFY(seen[0].label16.isEmpty());
         expectNoResult();
-        QVERIFY(!find("ProgressBar1")->isVisible());
-        QCOMPARE(find<QProgressBar>("ProgressBar1")->value(), 0);
-        // Save and print stay enabled but do nothing without a result.
+        QVERIFY(!form1.progressBar1->isVisible());
+        QCOMPARE(form1.progressBar1->value(), 0);
+    }
+
+    // After a run stopped by a message, save and print stay enabled but do
+    // nothing without a result.
+    void withoutAResultSaveAndPrintDoNothing() {
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        form1.text1->clear();
+        toolbarItem(9)->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(toolbarItem(5)->isEnabled() && toolbarItem(7)->isEnabled());
         dialogs.messages.clear();
         toolbarItem(5)->trigger();
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         toolbarItem(7)->trigger();
-        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(form1.command3, Qt::LeftButton);
         QVERIFY(dialogs.prompts.isEmpty());
         QVERIFY(dialogs.messages.isEmpty());
     }
 
     void cutOffIsRefusedWithTheGuidesCutOffFrequency() {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        open();
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("5"));
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("5"));
         calculateWithCommand1();
         QCOMPARE(dialogs.messages,
                  QStringList{"Dati Errati per il campo Frequenza - La Frequenza deve superare la frequenza di "
@@ -949,13 +1240,14 @@ private Q_SLOTS:
         QFETCH(QString, frequency);
         QFETCH(int, slots);
         QLocale::setDefault(locale);
-        open();
-        choose(selector("Combo1"), row);
-        box("Text1")->setText(frequency);
-        choose(selector("Combo2"), slots);
+        if (!open())
+            return;
+        choose(form1.combo1, row);
+        form1.text1->setText(frequency);
+        choose(form1.combo2, slots);
         calculateWithCommand1();
         for (const QString &name : valueLabels) {
-            auto *label = find<QLabel>(name);
+            FIND_CONTROL(QLabel, label, window.get(), name);
             const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
             QVERIFY2(needed <= label->contentsRect().width(), qPrintable(QStringLiteral("%1 \"%2\" needs %3 px of %4")
                                                                              .arg(name, label->text())
@@ -965,7 +1257,8 @@ private Q_SLOTS:
     }
 
     void everyCaptionFitsItsLabel() {
-        open();
+        if (!open())
+            return;
         for (QLabel *label : window->centralWidget()->findChildren<QLabel *>()) {
             if (label->text().isEmpty() || !label->pixmap().isNull())
                 continue;
@@ -993,31 +1286,31 @@ private Q_SLOTS:
                      qPrintable(button->objectName()));
     }
 
-    void saveWritesTheHundredBytesIntoTheWorkingFolder() {
-        const QString folder = home->path(QStringLiteral("Lavori"));
-        QVERIFY(QDir().mkpath(folder));
-        open(folder);
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10.5"));
-        choose(selector("Combo2"), 3);
-        calculateWithCommand1();
-
-        // Cancel (or OK on an empty field) writes nothing.
+    // Cancel (or OK on an empty field) writes nothing.
+    void cancelOnTheFileNameWritesNothing() {
+        QString folder;
+        if (!openWithTheExampleCalculated(folder))
+            return;
         dialogs.answers = {QString()};
         toolbarItem(5)->trigger();
         QCOMPARE(dialogs.prompts, QStringList{"Inserire Nome del File da Salvare :"});
         QVERIFY(QDir(folder).isEmpty());
         QCOMPARE(window->lastSavedFile(), QString());
+    }
 
+    void saveWritesTheHundredBytesIntoTheWorkingFolder() {
+        QString folder;
+        if (!openWithTheExampleCalculated(folder))
+            return;
         dialogs.answers = {QStringLiteral("disegno1")};
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         const QString path = folder + QDir::separator() + QStringLiteral("disegno1.dat");
         QCOMPARE(window->lastSavedFile(), path);
         QCOMPARE(fileBytes(path), quindra::testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, "example.dat"));
         QVERIFY(dialogs.messages.isEmpty());
         // Results and inputs stay as they were.
         QCOMPARE(value("Label16"), QStringLiteral("28.571"));
-        QCOMPARE(box("Text1")->text(), QStringLiteral("10.5"));
+        QCOMPARE(form1.text1->text(), QStringLiteral("10.5"));
     }
 
     void saveRefusesNamesThatLeaveTheWorkingFolder_data() {
@@ -1035,9 +1328,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const QString folder = home->path(QStringLiteral("Lavori/sub"));
         QVERIFY(QDir().mkpath(folder));
-        open(folder);
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
+        if (!open(folder))
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
         dialogs.answers = {name};
         toolbarItem(5)->trigger();
@@ -1049,14 +1343,11 @@ private Q_SLOTS:
         QCOMPARE(window->lastSavedFile(), QString());
     }
 
-    void aFailedSaveIsReportedAndChangesNothing() {
-        const QString folder = openOnLavoriWithAResult();
-        dialogs.answers = {QStringLiteral("primo")};
-        toolbarItem(5)->trigger();
-        const QString saved = window->lastSavedFile();
-        QVERIFY(QFile::exists(saved));
-
-        // A read-only design file of the same name is not replaced.
+    // A read-only design file of the same name is not replaced.
+    void aReadOnlyDesignFileIsNotReplaced() {
+        QString folder, saved;
+        if (!saveOnce(folder, saved))
+            return;
         const QString readOnly = folder + QDir::separator() + QStringLiteral("bloccato.dat");
         QVERIFY(writeDesignFile(readOnly, designRecord(0, QStringLiteral("1.7"), QStringLiteral("165.1"),
                                                        QStringLiteral("82.55"), 0))
@@ -1069,12 +1360,17 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages[0].contains(QDir::toNativeSeparators(readOnly)));
         QCOMPARE(fileBytes(readOnly), old);
         QCOMPARE(window->lastSavedFile(), saved);
+    }
 
-        // Texts over 90 bytes: the width's blanks do not stop the calculation,
-        // but the record cannot hold them.
-        box("Text2")->setText(QStringLiteral("22.86") + QString(85, QLatin1Char(' ')));
+    // Texts over 90 bytes: the width's blanks do not stop the calculation,
+    // but the record cannot hold them.
+    void textsOverNinetyBytesAreNotSaved() {
+        QString folder, saved;
+        if (!saveOnce(folder, saved))
+            return;
+        form1.text2->setText(QStringLiteral("22.86") + QString(85, QLatin1Char(' ')));
         calculateWithCommand1();
-        QVERIFY(find("Image1")->isVisible());
+        QVERIFY(form1.image1->isVisible());
         dialogs.messages.clear();
         dialogs.answers = {QStringLiteral("lungo")};
         toolbarItem(5)->trigger();
@@ -1086,9 +1382,11 @@ private Q_SLOTS:
     }
 
     void aNameTooLongForTheFileSystemSaysSoInABoxOfUsableSize() {
-        const QString folder = openOnLavoriWithAResult();
+        QString folder;
+        if (!openOnLavoriWithAResult(folder))
+            return;
         dialogs.answers = {QString(300, QLatin1Char('n'))};
-        menuItem("SalvaImpostazioni")->trigger();
+        form1.salvaImpostazioni->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         const QString message = dialogs.messages[0];
         QVERIFY2(message.contains(QStringLiteral("è troppo lungo per il file system (304 caratteri)")),
@@ -1103,9 +1401,10 @@ private Q_SLOTS:
 
     void aMissingWorkingFolderIsReportedWithItsPath() {
         const QString folder = home->path(QStringLiteral("sparita"));
-        open(folder);
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
+        if (!open(folder))
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
         dialogs.answers = {QStringLiteral("disegno")};
         toolbarItem(5)->trigger();
@@ -1115,9 +1414,10 @@ private Q_SLOTS:
     }
 
     void withoutAWorkingFolderDesignsGoToTheHomeFolder() {
-        open();
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
         dialogs.answers = {QStringLiteral("casa")};
         toolbarItem(5)->trigger();
@@ -1141,48 +1441,63 @@ private Q_SLOTS:
         QFETCH(QString, clock);
         QFETCH(QString, later);
         QLocale::setDefault(locale);
-        open();
-        QTRY_COMPARE(value("Label13"), clock);
-        QCOMPARE(find<QTimer>("Timer1")->interval(), 200);
+        if (!open())
+            return;
+        FIND_CONTROL(QLabel, label, window.get(), QStringLiteral("Label13"));
+        FIND_CONTROL(QTimer, timer1, window.get(), QStringLiteral("Timer1"));
+        QTRY_COMPARE(label->text(), clock);
+        QCOMPARE(timer1->interval(), 200);
         now = now.addSecs(1);
-        QTRY_COMPARE(value("Label13"), later);
-        auto *label = find<QLabel>("Label13");
+        QTRY_COMPARE(label->text(), later);
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
     }
 
-    void printWithoutADefaultPrinterOffersThePrintDialog() {
-        // The test runs with CUPS_SERVER naming a socket that does not exist: no default printer.
-        open();
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
+    // The test runs with CUPS_SERVER naming a socket that does not exist: no
+    // default printer. Cancel on the dialog prints nothing and says nothing.
+    void cancelOnThePrintDialogPrintsNothing() {
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
-        // Cancel on the dialog prints nothing and says nothing.
-        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(form1.command3, Qt::LeftButton);
         QVERIFY(dialogs.messages.isEmpty());
-        // A PDF file chosen in it gets the window's page; Ctrl+P does the same.
-        for (const QString &name : {QStringLiteral("stampa.pdf"), QStringLiteral("ctrl-p.pdf")}) {
-            dialogs.printerOutput = home->path(name);
-            if (name == QStringLiteral("stampa.pdf"))
-                toolbarItem(7)->trigger();
-            else
-                QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
-            const QByteArray pdf = fileBytes(dialogs.printerOutput);
-            QVERIFY2(pdf.startsWith("%PDF"), qPrintable(name));
-            QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
-        }
+        QVERIFY(form1.image1->isVisible());
+        QCOMPARE(value("Label16"), QStringLiteral("30"));
+    }
+
+    // Without a default printer the print dialog is offered: a PDF file
+    // chosen in it gets the window's page, from the toolbar and from Ctrl+P.
+    void printWithoutADefaultPrinterOffersThePrintDialog_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fromTheToolbar");
+        QTest::newRow("the toolbar's print") << "stampa.pdf" << true;
+        QTest::newRow("Ctrl+P") << "ctrl-p.pdf" << false;
+    }
+    void printWithoutADefaultPrinterOffersThePrintDialog() {
+        QFETCH(QString, name);
+        QFETCH(bool, fromTheToolbar);
+        if (!open())
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
+        calculateWithCommand1();
+        dialogs.printerOutput = home->path(name);
+        if (fromTheToolbar)
+            toolbarItem(7)->trigger();
+        else
+            QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+        const QByteArray pdf = fileBytes(dialogs.printerOutput);
+        QVERIFY2(pdf.startsWith("%PDF"), qPrintable(name));
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
         QVERIFY(dialogs.messages.isEmpty());
-        QVERIFY(find("Image1")->isVisible());
+        QVERIFY(form1.image1->isVisible());
         QCOMPARE(value("Label16"), QStringLiteral("30"));
     }
 
     void theBandWarningShowsInTheMainWindow() {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        open();
-        choose(selector("Combo1"), 8);
-        choose(selector("Combo2"), 7);
-        box("Text1")->setText(QStringLiteral("15")); // above WR90's TE20 cut-off
-        calculateWithCommand1();
-        auto *warning = find<QLabel>("Label57");
+        QLabel *warning = calculateAboveTheBand();
+        RETURN_IF_MISSING(warning);
         QVERIFY(warning->isVisible());
         const QString whole = QStringLiteral("Attenzione: a 15 GHz la guida non è più monomodo: sopra 13,123 GHz si "
                                              "propaga anche il modo TE20, e il progetto non vale più");
@@ -1195,23 +1510,43 @@ private Q_SLOTS:
         QVERIFY(QFontMetrics(warning->font())
                     .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, warning->text())
                     .height() <= room.height());
-        // It covers no control of the window, also once "Esegui Calcolo " is offered again.
-        box("Text1")->setText(QStringLiteral("15.0"));
-        QVERIFY(find("Command1")->isVisible());
+    }
+
+    // It covers no control of the window, also once "Esegui Calcolo " is offered again.
+    void theBandWarningCoversNoControl() {
+        QLabel *warning = calculateAboveTheBand();
+        RETURN_IF_MISSING(warning);
+        form1.text1->setText(QStringLiteral("15.0"));
+        QVERIFY(form1.command1->isVisible());
         for (QWidget *other : window->centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (other != warning && other->isVisible() && other->objectName() != QStringLiteral("Frame1"))
                 QVERIFY2(!other->geometry().intersects(warning->geometry()), qPrintable(other->objectName()));
-        // The next run clears it, or replaces it.
-        box("Text1")->setText(QStringLiteral("10"));
+    }
+
+    // The next run clears it, or replaces it.
+    void theNextRunClearsTheBandWarning() {
+        QLabel *warning = calculateAboveTheBand();
+        RETURN_IF_MISSING(warning);
+        form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
         QVERIFY(!warning->isVisible());
         QVERIFY(warning->toolTip().isEmpty());
-        box("Text1")->setText(QStringLiteral("8,2"));
+    }
+    void theNextRunReplacesTheBandWarning() {
+        QLabel *warning = calculateAboveTheBand();
+        RETURN_IF_MISSING(warning);
+        form1.text1->setText(QStringLiteral("8,2"));
         calculateWithCommand1();
         QVERIFY(warning->isVisible());
         QVERIFY2(warning->toolTip().contains(QStringLiteral("vicino al taglio")), qPrintable(warning->toolTip()));
-        // A run stopped by a message clears it too.
-        box("Text1")->setText(QStringLiteral("x"));
+    }
+
+    // A run stopped by a message clears it too.
+    void aRunStoppedByAMessageClearsTheBandWarning() {
+        QLabel *warning = calculateAboveTheBand();
+        RETURN_IF_MISSING(warning);
+        QVERIFY(warning->isVisible());
+        form1.text1->setText(QStringLiteral("x"));
         calculateWithCommand1();
         QVERIFY(!warning->isVisible());
     }
@@ -1242,15 +1577,16 @@ private Q_SLOTS:
         QFETCH(bool, told);
         const QString folder = home->path(QStringLiteral("Lavori"));
         QVERIFY(QDir().mkpath(folder));
-        open(folder);
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("10"));
-        QTest::keyClicks(selector("Combo2")->lineEdit(), QString(), Qt::NoModifier);
-        selector("Combo2")->lineEdit()->selectAll();
-        QTest::keyClicks(selector("Combo2")->lineEdit(), typed);
-        QCOMPARE(selector("Combo2")->position(), -1);
-        QTest::keyClick(selector("Combo2")->lineEdit(), Qt::Key_Return); // calculates
-        QVERIFY(find("Image1")->isVisible());
+        if (!open(folder))
+            return;
+        choose(form1.combo1, 8);
+        form1.text1->setText(QStringLiteral("10"));
+        QTest::keyClicks(form1.combo2->lineEdit(), QString(), Qt::NoModifier);
+        form1.combo2->lineEdit()->selectAll();
+        QTest::keyClicks(form1.combo2->lineEdit(), typed);
+        QCOMPARE(form1.combo2->position(), -1);
+        QTest::keyClick(form1.combo2->lineEdit(), Qt::Key_Return); // calculates
+        QVERIFY(form1.image1->isVisible());
         const QString path = folder + QDir::separator() + QStringLiteral("fessure.dat");
         bool writtenWhenTold = false;
         dialogs.onMessage = [&](const QString &) { writtenWhenTold = QFile::exists(path); };
@@ -1280,20 +1616,32 @@ private Q_SLOTS:
         QCOMPARE(bytes.mid(21, field5.size()), field5);
     }
 
-    void theKeyboardEndsAndClosesFromAnyWindow() {
-        open();
-        // The about window closes with Return and with Escape.
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-            menuItem("Info")->trigger();
-            QPointer<QWidget> about = window->findChild<QWidget *>("Form5");
-            about->activateWindow();
-            QTRY_VERIFY(about->isActiveWindow());
-            QTest::keyClick(about, key);
-            QTRY_VERIFY(about.isNull());
-        }
-        // Ctrl+Q ends the program from another of its windows.
-        menuItem("VFile")->trigger();
-        QPointer<QWidget> viewer = window->findChild<QWidget *>("Form4");
+    // The about window closes with Return and with Escape.
+    void theAboutWindowClosesWithTheKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void theAboutWindowClosesWithTheKey() {
+        QFETCH(int, key);
+        if (!open())
+            return;
+        form1.info->trigger();
+        FIND_CONTROL(QWidget, form5, window.get(), QStringLiteral("Form5"));
+        QPointer<QWidget> about = form5;
+        about->activateWindow();
+        QTRY_VERIFY(about->isActiveWindow());
+        QTest::keyClick(about, Qt::Key(key));
+        QTRY_VERIFY(about.isNull());
+    }
+
+    // Ctrl+Q ends the program from another of its windows.
+    void ctrlQEndsTheProgramFromAnotherWindow() {
+        if (!open())
+            return;
+        form1.vFile->trigger();
+        FIND_CONTROL(QWidget, form4, window.get(), QStringLiteral("Form4"));
+        QPointer<QWidget> viewer = form4;
         viewer->activateWindow();
         QTRY_VERIFY(viewer->isActiveWindow());
         QTest::keyClick(viewer, Qt::Key_Q, Qt::ControlModifier);
@@ -1307,23 +1655,27 @@ private Q_SLOTS:
         QVERIFY(writeDesignFile(
                     path, designRecord(8, QStringLiteral("10"), QStringLiteral("22.86"), QStringLiteral("10.16"), 7))
                     .ok());
-        open();
+        if (!open())
+            return;
         window->openDesignFile(path);
         QVERIFY(dialogs.messages.isEmpty());
-        QCOMPARE(selector("Combo1")->position(), 8);
-        QCOMPARE(box("Text1")->text(), QStringLiteral("10"));
-        QCOMPARE(selector("Combo2")->currentText(), QStringLiteral("16"));
+        QCOMPARE(form1.combo1->position(), 8);
+        QCOMPARE(form1.text1->text(), QStringLiteral("10"));
+        QCOMPARE(form1.combo2->currentText(), QStringLiteral("16"));
         QCOMPARE(value("Label45"), QStringLiteral("I Dati Attulamente Impostati Provengono dal File : ") + path);
         QVERIFY(offered());
-        // One that cannot be read: the manager's message, and the window as it was.
-        window.reset();
-        open();
+    }
+
+    // One that cannot be read: the manager's message, and the window as it was.
+    void aDesignFileNamedAtTheStartThatCannotBeReadChangesNothing() {
+        if (!open())
+            return;
         window->openDesignFile(home->path(QStringLiteral("manca.dat")));
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(home->path(QStringLiteral("manca.dat"))),
                  qPrintable(dialogs.messages[0]));
-        QVERIFY(box("Text1")->text().isEmpty());
-        QCOMPARE(selector("Combo1")->position(), -1);
+        QVERIFY(form1.text1->text().isEmpty());
+        QCOMPARE(form1.combo1->position(), -1);
         QVERIFY(value("Label45").endsWith(QStringLiteral("Vers.") + version()));
         QVERIFY(!offered());
     }
@@ -1339,109 +1691,157 @@ private Q_SLOTS:
     void aTypedGuideAndReturnChooseItsRow() {
         QFETCH(QString, typed);
         QFETCH(int, row);
-        open();
-        QLineEdit *edit = selector("Combo1")->lineEdit();
+        if (!open())
+            return;
+        QLineEdit *edit = form1.combo1->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, typed);
-        QCOMPARE(selector("Combo1")->position(), -1); // typing alone chooses nothing
+        QCOMPARE(form1.combo1->position(), -1); // typing alone chooses nothing
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(selector("Combo1")->position(), row);
+        QCOMPARE(form1.combo1->position(), row);
         if (row >= 0) {
-            QCOMPARE(box("Text2")->text(), QString::fromStdString(waveguidePreset(row, '.')->width));
-            QCOMPARE(QApplication::focusWidget(), box("Text1"));
+            QCOMPARE(form1.text2->text(), QString::fromStdString(waveguidePreset(row, '.')->width));
+            QCOMPARE(QApplication::focusWidget(), form1.text1);
         } else {
-            QVERIFY(box("Text2")->text().isEmpty());
+            QVERIFY(form1.text2->text().isEmpty());
         }
     }
 
     void aboutWindowShowsTheVersionWithTheDayItOpens() {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        open();
-        menuItem("Info")->trigger();
-        QWidget *about = window->findChild<QWidget *>("Form5");
-        QVERIFY(about);
+        QWidget *about = openAbout();
+        RETURN_IF_MISSING(about);
+        FIND_CONTROL(QLabel, label6, about, QStringLiteral("Label6"));
+        FIND_CONTROL(QLabel, label2, about, QStringLiteral("Label2"));
+        FIND_CONTROL(QLabel, label5, about, QStringLiteral("Label5"));
         QCOMPARE(about->windowTitle(), QStringLiteral("Informazioni su Prodotto"));
-        QCOMPARE(about->findChild<QLabel *>("Label6")->text(), QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 19/12/2025"));
-        QCOMPARE(about->findChild<QLabel *>("Label2")->text(), QStringLiteral("Per sitemi Windows  a 32 bit"));
-        QVERIFY(!about->findChild<QLabel *>("Label5")->text().isEmpty());
-        // Chosen again while open: brought to the front, not rewritten.
+        QCOMPARE(label6->text(), QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 19/12/2025"));
+        QCOMPARE(label2->text(), QStringLiteral("Per sitemi Windows  a 32 bit"));
+        QVERIFY(!label5->text().isEmpty());
+    }
+
+    // Chosen again while open: brought to the front, not rewritten.
+    void theAboutWindowChosenAgainIsNotRewritten() {
+        QWidget *about = openAbout();
+        RETURN_IF_MISSING(about);
+        FIND_CONTROL(QLabel, label6, about, QStringLiteral("Label6"));
         now = now.addDays(1);
-        menuItem("Info")->trigger();
+        form1.info->trigger();
         QCOMPARE(window->findChildren<QWidget *>("Form5").size(), 1);
-        QCOMPARE(about->findChild<QLabel *>("Label6")->text(), QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 19/12/2025"));
-        // "OK" closes and destroys it; the next opening shows that day's date.
-        QPointer<QWidget> closed = about;
-        QTest::mouseClick(about->findChild<QPushButton *>("Command2"), Qt::LeftButton);
-        QTRY_VERIFY(closed.isNull());
-        menuItem("Info")->trigger();
-        QCOMPARE(window->findChild<QWidget *>("Form5")->findChild<QLabel *>("Label6")->text(),
-                 QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 20/12/2025"));
+        QCOMPARE(label6->text(), QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 19/12/2025"));
+    }
+
+    // "OK" closes and destroys it; the next opening shows that day's date.
+    void okClosesTheAboutWindowAndTheNextOpeningShowsThatDay() {
+        {
+            QWidget *about = openAbout();
+            RETURN_IF_MISSING(about);
+            FIND_CONTROL(QPushButton, ok, about, QStringLiteral("Command2"));
+            now = now.addDays(1);
+            QPointer<QWidget> closed = about;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QTRY_VERIFY(closed.isNull());
+        }
+        form1.info->trigger();
+        FIND_CONTROL(QWidget, about, window.get(), QStringLiteral("Form5"));
+        FIND_CONTROL(QLabel, label6, about, QStringLiteral("Label6"));
+        QCOMPARE(label6->text(), QStringLiteral("Versione  : ") + version() + QStringLiteral(" - Del 20/12/2025"));
         QVERIFY(window->isVisible());
     }
 
     void fineEndsTheProgramWithAllItsWindows() {
-        open();
-        menuItem("Info")->trigger();
-        QPointer<QWidget> about = window->findChild<QWidget *>("Form5");
-        QVERIFY(about && about->isVisible());
-        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+        if (!open())
+            return;
+        FIND_CONTROL(QPushButton, fine, window.get(), QStringLiteral("Command2"));
+        form1.info->trigger();
+        FIND_CONTROL(QWidget, form5, window.get(), QStringLiteral("Form5"));
+        QPointer<QWidget> about = form5;
+        QVERIFY(about->isVisible());
+        QTest::mouseClick(fine, Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QTRY_VERIFY(about.isNull() || !about->isVisible());
     }
 
+    void controlsCarryTheirNamesTextsAndPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place"); // in pixels of the client area
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label23") << "Label23" << QRect(0, 48, 641, 25)
+                                 << "QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare";
+        QTest::newRow("Text1") << "Text1" << QRect(104, 176, 41, 19) << QString();
+        QTest::newRow("Combo1") << "Combo1" << QRect(8, 144, 305, 21) << QString::fromUtf8(waveguideInitialText);
+        QTest::newRow("Command1") << "Command1" << QRect(40, 304, 105, 33) << "Esegui Calcolo ";
+        QTest::newRow("Label16") << "Label16" << QRect(408, 88, 49, 17) << QString();
+        QTest::newRow("Label24") << "Label24" << QRect(200, 304, 201, 17) << "Diametro fessura in -  mm    ";
+        QTest::newRow("Image1") << "Image1" << QRect(504, 80, 141, 459) << QString();
+        QTest::newRow("Label45") << "Label45" << QRect(0, 520, 497, 17)
+                                 << "Versione del Software non definitiva e in fase di perfezionamento  -  Vers." +
+                                        version();
+    }
     void controlsCarryTheirNamesTextsAndPlaces() {
-        open();
-        struct Expect {
-            const char *name;
-            QRect place; // in pixels of the client area
-            QString text;
-        };
-        const Expect expected[] = {
-            {"Label23", QRect(0, 48, 641, 25),
-             "QUINDRA // Antenna a fessure calcolo e dimensionamento per Guida rettangolare"},
-            {"Text1", QRect(104, 176, 41, 19), QString()},
-            {"Combo1", QRect(8, 144, 305, 21), QString::fromUtf8(waveguideInitialText)},
-            {"Command1", QRect(40, 304, 105, 33), "Esegui Calcolo "},
-            {"Label16", QRect(408, 88, 49, 17), QString()},
-            {"Label24", QRect(200, 304, 201, 17), "Diametro fessura in -  mm    "},
-            {"Image1", QRect(504, 80, 141, 459), QString()},
-            {"Label45", QRect(0, 520, 497, 17),
-             "Versione del Software non definitiva e in fase di perfezionamento  -  Vers." + version()},
-        };
-        for (const Expect &e : expected) {
-            QWidget *w = find(QString::fromLatin1(e.name));
-            QVERIFY2(w, e.name);
-            QCOMPARE(w->geometry(), e.place);
-            if (auto *label = qobject_cast<QLabel *>(w))
-                QCOMPARE(label->text(), e.text);
-            if (auto *button = qobject_cast<QPushButton *>(w))
-                QCOMPARE(button->text(), e.text);
-            if (auto *combo = qobject_cast<QComboBox *>(w))
-                QCOMPARE(combo->currentText(), e.text);
-        }
-        // Lines stand between their two ends: Line3 from (7800, 4320) to (7800, 2160) twips.
-        const QRect line3 = find("Line3")->geometry();
-        QVERIFY(line3.contains(QPoint(520, 288)) && line3.contains(QPoint(520, 144)));
-        QVERIFY(line3.width() < 8);
-        QCOMPARE(find("Text1")->toolTip(), QStringLiteral("Inserire la Frequenza in \"GHz\" "));
-        QCOMPARE(find("Label31")->toolTip(),
-                 QStringLiteral("mm (Dato puramente teorico per adattare impedenza a 50 om)"));
-        QCOMPARE(find("Frame1")->toolTip(), QStringLiteral("Area Pulsanti di Comando"));
-        // The toolbar follows the window's width; other controls keep their places.
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        if (!open())
+            return;
+        FIND_CONTROL(QWidget, w, window.get(), name);
+        QCOMPARE(w->geometry(), place);
+        if (auto *label = qobject_cast<QLabel *>(w))
+            QCOMPARE(label->text(), text);
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            QCOMPARE(button->text(), text);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            QCOMPARE(combo->currentText(), text);
+    }
+
+    // Lines stand between their two ends: Line3 from (7800, 4320) to (7800, 2160) twips.
+    void linesStandBetweenTheirEnds() {
+        if (!open())
+            return;
+        FIND_CONTROL(QWidget, line3, window.get(), QStringLiteral("Line3"));
+        const QRect place = line3->geometry();
+        QVERIFY(place.contains(QPoint(520, 288)) && place.contains(QPoint(520, 144)));
+        QVERIFY(place.width() < 8);
+    }
+
+    void controlsCarryTheirTooltips() {
+        if (!open())
+            return;
+        FIND_CONTROL(QWidget, label31, window.get(), QStringLiteral("Label31"));
+        FIND_CONTROL(QWidget, frame1, window.get(), QStringLiteral("Frame1"));
+        QCOMPARE(form1.text1->toolTip(), QStringLiteral("Inserire la Frequenza in \"GHz\" "));
+        QCOMPARE(label31->toolTip(), QStringLiteral("mm (Dato puramente teorico per adattare impedenza a 50 om)"));
+        QCOMPARE(frame1->toolTip(), QStringLiteral("Area Pulsanti di Comando"));
+    }
+
+    // The toolbar follows the window's width; other controls keep their places.
+    void theToolbarFollowsTheWindowsWidth() {
+        if (!open())
+            return;
+        FIND_CONTROL(QWidget, label16, window.get(), QStringLiteral("Label16"));
         window->resize(window->width() + 100, window->height() + 50);
-        QTRY_COMPARE(find("Toolbar1")->width(), window->centralWidget()->width());
-        QCOMPARE(find("Label16")->geometry(), QRect(408, 88, 49, 17));
-        // Screen readers.
-        QCOMPARE(find("Text1")->accessibleName(), QStringLiteral("Frequenza"));
-        QCOMPARE(find("Combo2")->accessibleName(), QStringLiteral("N° Fessure"));
-        QCOMPARE(find("Combo1")->accessibleName(), QStringLiteral("Seleziona Tipo Guida Rettangolare"));
-        QCOMPARE(find("Label47")->accessibleName(), QString());
-        QCOMPARE(find("Label47")->accessibleDescription(),
+        QTRY_COMPARE(form1.toolbar1->width(), window->centralWidget()->width());
+        QCOMPARE(label16->geometry(), QRect(408, 88, 49, 17));
+    }
+
+    void controlsCarryTheirNamesForScreenReaders() {
+        if (!open())
+            return;
+        FIND_CONTROL(QWidget, label47, window.get(), QStringLiteral("Label47"));
+        QCOMPARE(form1.text1->accessibleName(), QStringLiteral("Frequenza"));
+        QCOMPARE(form1.combo2->accessibleName(), QStringLiteral("N° Fessure"));
+        QCOMPARE(form1.combo1->accessibleName(), QStringLiteral("Seleziona Tipo Guida Rettangolare"));
+        QCOMPARE(label47->accessibleName(), QString());
+        QCOMPARE(label47->accessibleDescription(),
                  QStringLiteral("Distanza asse lanciatore/asse prima vite taratura in  mm"));
-        // The menus, as they show (the "&" of a mnemonic only underlines its letter).
-        QCOMPARE(shown(menuItem("ApriFile")), QStringLiteral("Apri File"));
-        QCOMPARE(shown(menuItem("Cartella")), QStringLiteral("Cartella di Lavoro"));
-        QCOMPARE(shown(menuItem("Info")), QStringLiteral("Informazioni su Prodotto"));
+    }
+
+    // The menus, as they show (the "&" of a mnemonic only underlines its letter).
+    void theMenusShowTheirTexts() {
+        if (!open())
+            return;
+        QCOMPARE(shown(form1.apriFile), QStringLiteral("Apri File"));
+        QCOMPARE(shown(form1.cartella), QStringLiteral("Cartella di Lavoro"));
+        QCOMPARE(shown(form1.info), QStringLiteral("Informazioni su Prodotto"));
         QStringList titles;
         for (QAction *menu : window->menuBar()->actions())
             titles << shown(menu);

@@ -6,7 +6,9 @@
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/languagecheck.h"
 #include "tests/ui/common/runs.h"
+#include "tests/ui/common/linkedplots.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "tests/ui/common/windowfixture.h"
 #include "ui/folders/folderpanel.h"
 #include "ui/main/mainwindow.h"
 #include "ui/plots/plotswindow.h"
@@ -106,51 +108,31 @@ class MnemonicsTest : public QObject {
     Q_OBJECT
 
 private:
-    void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    template <typename T = QWidget> T *form(const char *name) const {
-        T *w = window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qWarning("no window %s", name);
-        return w;
-    }
+    testing::WindowFixture fixture;
+    ScriptedDialogs &dialogs = fixture.dialogs;
+    std::unique_ptr<MainWindow> &window = fixture.window;
+    testing::MainWindowControls &form1 = fixture.form1;
+
     // A click on the first file of the manager's list: the mode's command shows.
     void clickFirstFile() {
-        auto *manager = form<FileManagerWindow>("Form2");
-        QVERIFY(manager && manager->panel().fileCount() > 0);
-        auto *list = manager->findChild<QListView *>(QStringLiteral("File1"));
-        QVERIFY(list);
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        QVERIFY(manager->panel().fileCount() > 0);
+        FIND_CONTROL(QListView, list, manager, QStringLiteral("File1"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
         QVERIFY(!manager->panel().pathBoxText().isEmpty());
     }
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<testfiles::Sandbox> home;
-    std::unique_ptr<MainWindow> window;
-
 private Q_SLOTS:
     void init() {
-        home = std::make_unique<testfiles::Sandbox>();
-        dialogs = ScriptedDialogs();
-        const QString folder = home->path(QStringLiteral("Lavori"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeConfigRecord({QStringLiteral("/"), folder}).ok());
-        QFile design(folder + QStringLiteral("/disegno1.dat"));
-        QVERIFY(design.open(QIODevice::WriteOnly));
-        const QByteArray bytes = testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, "example.dat");
-        QCOMPARE(design.write(bytes), bytes.size());
-        design.close();
-        window = std::make_unique<MainWindow>(dialogs, systemClock());
-        window->setPlotsWindowMaker([](UserDialogs &d, const QString &folder, QWidget *parent) -> DesignWindow * {
-            return new PlotsWindow(d, folder, parent);
-        });
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        fixture.init();
+        if (!fixture.storeWorkingFolder(QStringLiteral("Lavori")) ||
+            !fixture.putFile(fixture.home->path(QStringLiteral("Lavori/disegno1.dat")),
+                             testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, "example.dat")))
+            return;
+        if (!fixture.openMainWindow(systemClock(), testing::linkedPlotsWindow))
+            return;
     }
-    void cleanup() {
-        testing::switchLanguage(Language::italian);
-        window.reset();
-        home.reset();
-    }
+    void cleanup() { fixture.cleanup(); }
 
     // Every window in each language, with its menus: the main window (after a
     // run, with its result), the drilling template, the diagrams, the file
@@ -166,34 +148,41 @@ private Q_SLOTS:
         QFETCH(QString, code);
         testfiles::calculateIn(*window, 8, "10", 7); // WR90, 10 GHz, 16 slots
         QVERIFY(dialogs.messages.isEmpty());
-        menu("DimaForatura");
-        menu("Diagrammi");
-        menu("ApriFile");
+        form1.dimaForatura->trigger();
+        form1.diagrammi->trigger();
+        form1.apriFile->trigger();
         clickFirstFile();
-        menu("VFile");
-        menu("Cartella");
-        menu("Info");
+        form1.vFile->trigger();
+        form1.cartella->trigger();
+        form1.info->trigger();
         // The open windows hear of the language as the user's choice tells them.
         testing::switchLanguage(*languageFromCode(code));
 
         QStringList found;
         // The windows whose texts have letters: a count of none there would
         // mean that nothing was read.
+        // Each window found by its name: one missing fails, naming it.
         const auto check = [&](const QString &where, const QWidget *shown, bool hasLetters) {
-            QVERIFY2(shown && shown->isVisible(), qPrintable(where));
+            if (!shown)
+                return;
+            QVERIFY2(shown->isVisible(), qPrintable(where));
             const Findings findings = windowLetters(where, shown);
             QVERIFY2(!hasLetters || findings.lettered > 0, qPrintable(where));
             found << findings.clashes;
         };
         check(QStringLiteral("Form1"), window.get(), true);
+        const auto form = [this](const char *name) {
+            return testing::uniqueChild(window.get(), QString::fromLatin1(name));
+        };
         check(QStringLiteral("DimaDiForatura"), form("DimaDiForatura"), true);
-        check(QStringLiteral("Diagrammi"), form<PlotsWindow>("Diagrammi"), true);
+        check(QStringLiteral("Diagrammi"), testing::uniqueChild<PlotsWindow>(window.get(), QStringLiteral("Diagrammi")),
+              true);
         check(QStringLiteral("Form2 Apri"), form("Form2"), false);
         check(QStringLiteral("Form4"), form("Form4"), false);
         check(QStringLiteral("Form3"), form("Form3"), false);
         check(QStringLiteral("Form5"), form("Form5"), false);
         // The manager in its other mode.
-        menu("EliminaFile");
+        form1.eliminaFile->trigger();
         clickFirstFile();
         check(QStringLiteral("Form2 Elimina"), form("Form2"), false);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));

@@ -2,6 +2,7 @@
 // that failed and the loader's reason. This test lies in a folder of its own
 // beside a file of that name that holds text.
 #include "tests/common/sandbox.h"
+#include "tests/ui/common/controls.h"
 #include "tests/ui/common/runs.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
@@ -25,9 +26,10 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         MainWindow window(dialogs, systemClock());
         window.show();
+        FIND_CONTROL(QAction, diagrammi, window.menuBar(), QStringLiteral("Diagrammi"));
         testfiles::calculateIn(window, 8, "10", 7);
         for (int opening = 0; opening < 2; ++opening) {
-            window.menuBar()->findChild<QAction *>(QStringLiteral("Diagrammi"))->trigger();
+            diagrammi->trigger();
             QCOMPARE(dialogs.messages.size(), opening + 1);
             const QString message = dialogs.messages.last();
             QVERIFY2(message.startsWith(QStringLiteral("Il modulo dei diagrammi ") + module +

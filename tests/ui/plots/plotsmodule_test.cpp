@@ -5,6 +5,7 @@
 #include "tests/ui/common/languagecheck.h"
 #include "tests/ui/common/runs.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "tests/ui/common/windowfixture.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAction>
@@ -28,16 +29,18 @@ class PlotsModuleTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testfiles::Sandbox> home; // a home and a configuration of the test's own
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+    testing::WindowFixture fixture; // the main window, given no maker of the diagrams
+    ScriptedDialogs &dialogs = fixture.dialogs;
+    std::unique_ptr<MainWindow> &window = fixture.window;
 
-    QWidget *plots() const { return window->findChild<QWidget *>(QStringLiteral("Diagrammi")); }
-    void openPlots() { window->menuBar()->findChild<QAction *>(QStringLiteral("Diagrammi"))->trigger(); }
+    // The module's window, if it is open: its own copy of the window's
+    // class, found by its name, not its type.
+    QWidget *openedPlots() const { return window->findChild<QWidget *>(QStringLiteral("Diagrammi")); }
+    void openPlots() { fixture.form1.diagrammi->trigger(); }
     // What the four charts say: their titles, axes and legends.
-    QStringList chartTexts() const {
+    static QStringList chartTexts(const QWidget *plots) {
         QStringList texts;
-        for (QChartView *view : plots()->findChildren<QChartView *>()) {
+        for (QChartView *view : plots->findChildren<QChartView *>()) {
             QChart *chart = view->chart();
             texts << chart->title();
             for (QAbstractAxis *axis : chart->axes())
@@ -51,26 +54,23 @@ private:
 
 private Q_SLOTS:
     void init() {
-        home = std::make_unique<testfiles::Sandbox>();
-        dialogs = ScriptedDialogs();
-        window = std::make_unique<MainWindow>(dialogs, systemClock());
-        window->show();
+        fixture.init();
+        if (!fixture.openMainWindow())
+            return;
     }
-    void cleanup() {
-        testing::switchLanguage(Language::italian);
-        window.reset();
-        home.reset();
-    }
+    void cleanup() { fixture.cleanup(); }
 
     void theMainWindowLoadsTheModuleBesideIt() {
         testfiles::calculateIn(*window, 8, "10", 7); // WR90, 10 GHz, 16 slots
         openPlots();
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         // Its own copy of the window's class: found by its name, not its type.
-        QVERIFY(plots());
-        QVERIFY(plots()->isVisible());
-        QCOMPARE(plots()->findChildren<QGraphicsView *>().size(), 4); // the four charts
-        const QString notes = plots()->findChild<QLabel *>(QStringLiteral("Label5"))->text();
+        QVERIFY(openedPlots());
+        FIND_CONTROL(QWidget, plots, window.get(), QStringLiteral("Diagrammi"));
+        QVERIFY(plots->isVisible());
+        QCOMPARE(plots->findChildren<QGraphicsView *>().size(), 4); // the four charts
+        FIND_CONTROL(QLabel, label5, plots, QStringLiteral("Label5"));
+        const QString notes = label5->text();
         QVERIFY2(notes.contains(QStringLiteral("4.782")), qPrintable(notes));
     }
 
@@ -95,15 +95,18 @@ private Q_SLOTS:
             testing::switchLanguage(language);
         testfiles::calculateIn(*window, 8, "10", 7);
         openPlots();
-        QVERIFY(plots());
-        const QStringList italianCharts = chartTexts();
+        QVERIFY(openedPlots());
+        FIND_CONTROL(QWidget, plots, window.get(), QStringLiteral("Diagrammi"));
+        FIND_CONTROL(QPushButton, command1, plots, QStringLiteral("Command1"));
+        FIND_CONTROL(QLabel, banner, plots, QStringLiteral("staleBanner"));
+        const QStringList italianCharts = chartTexts(plots);
         if (!beforeOpening)
             testing::switchLanguage(language);
-        QCOMPARE(plots()->windowTitle(), caption);
-        const QString faults = testing::languageFaults(plots(), language);
+        QCOMPARE(plots->windowTitle(), caption);
+        const QString faults = testing::languageFaults(plots, language);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
         const QSet<QString> sources = testing::translatedSources(language);
-        const QStringList charts = chartTexts();
+        const QStringList charts = chartTexts(plots);
         QVERIFY(!charts.isEmpty());
         QStringList left = testing::sourcesIn(charts.join(QLatin1Char('\n')), sources);
         for (const QString &text : charts)
@@ -113,14 +116,13 @@ private Q_SLOTS:
         if (!beforeOpening)
             QVERIFY(charts != italianCharts);
         // The name offered for a diagram's file.
-        QTest::mouseClick(plots()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(command1, Qt::LeftButton);
         QCOMPARE(dialogs.suggestedFiles.size(), 1);
         const QString stem = QFileInfo(dialogs.suggestedFiles[0]).completeBaseName();
         QVERIFY2(!sources.contains(stem), qPrintable(stem));
         // The stale banner too.
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("10.5"));
-        auto *banner = plots()->findChild<QLabel *>(QStringLiteral("staleBanner"));
-        QVERIFY(banner && banner->isVisible());
+        fixture.form1.text1->setText(QStringLiteral("10.5"));
+        QVERIFY(banner->isVisible());
         QVERIFY2(!sources.contains(banner->text()), qPrintable(banner->text()));
     }
 
@@ -129,17 +131,22 @@ private Q_SLOTS:
     void aChangedInputMakesTheDiagramsStale() {
         testfiles::calculateIn(*window, 8, "10", 7);
         openPlots();
-        auto *banner = plots()->findChild<QLabel *>(QStringLiteral("staleBanner"));
-        QVERIFY(banner);
-        const auto enabledOutputs = [this] {
+        FIND_CONTROL(QWidget, plots, window.get(), QStringLiteral("Diagrammi"));
+        FIND_CONTROL(QLabel, banner, plots, QStringLiteral("staleBanner"));
+        QList<QPushButton *> outputs;
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command6"}) {
+            FIND_CONTROL(QPushButton, output, plots, QString::fromLatin1(name));
+            outputs << output;
+        }
+        const auto enabledOutputs = [&outputs] {
             int enabled = 0;
-            for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command6"})
-                enabled += plots()->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled() ? 1 : 0;
+            for (const QPushButton *output : outputs)
+                enabled += output->isEnabled() ? 1 : 0;
             return enabled;
         };
         QVERIFY(!banner->isVisible());
         QCOMPARE(enabledOutputs(), 5);
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("10.5"));
+        fixture.form1.text1->setText(QStringLiteral("10.5"));
         QVERIFY(banner->isVisible());
         QCOMPARE(banner->text(), QStringLiteral("I dati sono cambiati dopo l'ultimo calcolo: premere Esegui Calcolo "));
         QCOMPARE(enabledOutputs(), 0);
@@ -150,7 +157,7 @@ private Q_SLOTS:
 
     void saysWhyThereAreNoDiagramsBeforeARun() {
         openPlots();
-        QVERIFY(!plots());
+        QVERIFY(!openedPlots());
         QCOMPARE(dialogs.messages,
                  QStringList{"I Diagrammi si disegnano dopo un calcolo riuscito: premere Esegui Calcolo "});
     }

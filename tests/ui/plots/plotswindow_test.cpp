@@ -4,7 +4,9 @@
 #include "tests/ui/common/languagecheck.h"
 #include "tests/ui/common/darkpalette.h"
 #include "tests/ui/common/runs.h"
+#include "tests/ui/common/linkedplots.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "tests/ui/common/windowfixture.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/modules.h"
 #include "ui/main/selector.h"
@@ -47,14 +49,64 @@ class PlotsWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    PlotsWindow *plots() const { return window->findChild<PlotsWindow *>(QStringLiteral("Diagrammi")); }
-    template <typename T = QWidget> T *control(const char *name) const {
-        return plots()->findChild<T *>(QString::fromLatin1(name));
+    testing::WindowFixture fixture;
+    ScriptedDialogs &dialogs = fixture.dialogs;
+    std::unique_ptr<testfiles::Sandbox> &home = fixture.home;
+    std::unique_ptr<MainWindow> &window = fixture.window;
+    testing::MainWindowControls &form1 = fixture.form1;
+
+    // The diagrams window's controls that the tests reach, each named as
+    // its objectName.
+    struct PlotsControls {
+        PlotsWindow *window = nullptr;
+        QChartView *charts[4] = {};
+        QLabel *label5 = nullptr;
+        QLabel *staleBanner = nullptr;
+        QPushButton *command1 = nullptr, *command2 = nullptr, *command3 = nullptr, *command4 = nullptr,
+                    *command6 = nullptr, *command7 = nullptr, *command8 = nullptr;
+        QComboBox *combo1 = nullptr, *combo2 = nullptr, *combo3 = nullptr;
+        QLineEdit *text1 = nullptr, *text2 = nullptr;
+        QProgressBar *progressBar1 = nullptr;
+    };
+    PlotsControls p; // found by openPlots
+
+    // The window opened with "Diagrammi", and its controls found; false
+    // after a failure that names the first one missing.
+    [[nodiscard]] bool openPlots() {
+        form1.diagrammi->trigger();
+        p = PlotsControls();
+        p.window = testing::uniqueChild<PlotsWindow>(window.get(), QStringLiteral("Diagrammi"));
+        if (!p.window)
+            return false;
+        bool all = true;
+        const auto in = [&](auto *&control, const QString &name) {
+            using T = std::remove_pointer_t<std::remove_reference_t<decltype(control)>>;
+            control = testing::uniqueChild<T>(p.window, name);
+            all = all && control;
+        };
+        for (int i = 0; i < 4; ++i)
+            in(p.charts[i], QStringLiteral("Chart%1").arg(i + 1));
+        in(p.label5, QStringLiteral("Label5"));
+        in(p.staleBanner, QStringLiteral("staleBanner"));
+        in(p.command1, QStringLiteral("Command1"));
+        in(p.command2, QStringLiteral("Command2"));
+        in(p.command3, QStringLiteral("Command3"));
+        in(p.command4, QStringLiteral("Command4"));
+        in(p.command6, QStringLiteral("Command6"));
+        in(p.command7, QStringLiteral("Command7"));
+        in(p.command8, QStringLiteral("Command8"));
+        in(p.combo1, QStringLiteral("Combo1"));
+        in(p.combo2, QStringLiteral("Combo2"));
+        in(p.combo3, QStringLiteral("Combo3"));
+        in(p.text1, QStringLiteral("Text1"));
+        in(p.text2, QStringLiteral("Text2"));
+        in(p.progressBar1, QStringLiteral("ProgressBar1"));
+        return all;
     }
-    QChart *chart(int number) const {
-        return control<QChartView>(qPrintable(QStringLiteral("Chart%1").arg(number)))->chart();
-    }
+    // The diagrams window, if it is open.
+    PlotsWindow *openedPlots() const { return window->findChild<PlotsWindow *>(QStringLiteral("Diagrammi")); }
+    // The chart of the diagram `number`, 1 to 4, once openPlots has found them.
+    QChart *chart(int number) const { return p.charts[number - 1]->chart(); }
     // The points of the chart's series named starting with `name`.
     QList<QPointF> points(int number, const QString &name) const {
         for (QAbstractSeries *s : chart(number)->series())
@@ -66,8 +118,7 @@ private:
     void calculate(int guide, const char *frequency, int slots) {
         testfiles::calculateIn(*window, guide, frequency, slots);
     }
-    void setBox(const char *name, const QString &text) {
-        auto *box = control<QLineEdit>(name);
+    static void setBox(QLineEdit *box, const QString &text) {
         box->setText(text);
         Q_EMIT box->editingFinished();
     }
@@ -136,7 +187,7 @@ private:
     // The notes as the user reads them: rich text, its table's cells apart.
     QString notes() const {
         QTextDocument document;
-        document.setHtml(control<QLabel>("Label5")->text());
+        document.setHtml(p.label5->text());
         return document.toPlainText();
     }
 
@@ -153,35 +204,71 @@ private:
         return plotData(design, faces, tolerance);
     }
 
-    std::unique_ptr<testfiles::Sandbox> home;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+    static bool openEmsInstalled() {
+        return QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                 {QStringLiteral("-c"), QStringLiteral("import openEMS")}) == 0;
+    }
+
+    // The solver's run whose design is on screen, and its notes: a
+    // finished run loaded from the fixture's folder; false after a failure.
+    [[nodiscard]] bool loadTheRecordedRun() {
+        calculate(8, "10", 1); // WR90, 10 GHz, 4 slots: the design of the fixture's run
+        if (!openPlots())
+            return false;
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
+        QTest::mouseClick(p.command7, Qt::LeftButton);
+        return true;
+    }
+
+    // The module the program loads on first use, as built beside it, given
+    // to the main window as its maker; false after a failure.
+    [[nodiscard]] bool useTheProgramsModule() {
+        QLibrary module(QStringLiteral(QUINDRA_PLOTS_MODULE));
+        if (!module.load()) {
+            QTest::qFail(qPrintable(module.errorString()), __FILE__, __LINE__);
+            return false;
+        }
+        static FollowerMaker fromModule = nullptr;
+        fromModule = reinterpret_cast<FollowerMaker>(module.resolve("quindraMakePlotsWindow"));
+        if (!fromModule) {
+            QTest::qFail("the module has no quindraMakePlotsWindow", __FILE__, __LINE__);
+            return false;
+        }
+        window->setPlotsWindowMaker(fromModule);
+        return true;
+    }
 
 private Q_SLOTS:
     void init() {
-        home = std::make_unique<testfiles::Sandbox>();
-        dialogs = ScriptedDialogs();
-        window = std::make_unique<MainWindow>(dialogs, systemClock());
+        fixture.init();
         // The window as linked here, not the program's module of it.
-        window->setPlotsWindowMaker([](UserDialogs &d, const QString &folder, QWidget *parent) -> DesignWindow * {
-            return new PlotsWindow(d, folder, parent);
-        });
-        window->show();
+        if (!fixture.openMainWindow(systemClock(), testing::linkedPlotsWindow))
+            return;
     }
     void cleanup() {
-        testing::switchLanguage(Language::italian);
-        window.reset();
-        home.reset();
+        p = PlotsControls();
+        fixture.cleanup();
     }
 
-    void opensOnlyWithAResultAndFollowsEveryRun() {
-        menu("Diagrammi");
-        QVERIFY(!plots());
+    // Before a run: no window.
+    void opensNoWindowBeforeARun() {
+        form1.diagrammi->trigger();
+        QVERIFY(!openedPlots());
+    }
+
+    void opensAfterARun() {
         calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
-        menu("Diagrammi");
-        QVERIFY(plots());
-        QCOMPARE(plots()->windowTitle(), QStringLiteral("Diagrammi"));
-        // The pattern every half degree, both planes; the match at 600 frequencies.
+        if (!openPlots())
+            return;
+        QVERIFY(openedPlots());
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Diagrammi"));
+    }
+
+    // The pattern every half degree, both planes; the match at 600 frequencies.
+    void drawsTheModelsOfTheDesign() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
         QCOMPARE(points(1, QStringLiteral("Piano trasversale")).size(), 721);
         QCOMPARE(points(3, QStringLiteral("ROS")).size(), 600);
@@ -191,18 +278,33 @@ private Q_SLOTS:
         }
         QVERIFY2(notes().contains(QStringLiteral("-3 dB in 4")), qPrintable(notes()));
         QVERIFY(notes().contains(QStringLiteral("il ROS resta sotto")));
+    }
 
-        // A refused run clears every diagram; the next complete one draws them again.
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
+    // A refused run clears every diagram.
+    void aRefusedRunClearsEveryDiagram() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
+        form1.text1->setText(QStringLiteral("x"));
         window->run(Command::calculate);
         for (int i = 1; i <= 4; ++i)
             QVERIFY(chart(i)->series().isEmpty());
         QVERIFY(notes().startsWith(QStringLiteral("Nessun calcolo completo")));
-        QVERIFY(!control<QPushButton>("Command1")->isEnabled());
+        QVERIFY(!p.command1->isEnabled());
+    }
+
+    // The next complete run after a refused one draws them again.
+    void theNextCompleteRunDrawsThemAgain() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
+        form1.text1->setText(QStringLiteral("x"));
+        window->run(Command::calculate);
+        QVERIFY(!p.command1->isEnabled());
         calculate(10, "24", 3); // WR42, 24 GHz, 8 slots
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
         QVERIFY(chart(1)->title().contains(QStringLiteral("WR42 - 24 GHz - 8 fessure")));
-        QVERIFY(control<QPushButton>("Command1")->isEnabled());
+        QVERIFY(p.command1->isEnabled());
     }
 
     // Every text the four diagrams draw: titles, axis captions, legend names.
@@ -239,24 +341,25 @@ private Q_SLOTS:
         QFETCH(QString, design);
         const Language language = *languageFromCode(code);
         calculate(8, "10", 1); // WR90, 10 GHz, 4 slots: the design of the fixture's solver run
-        menu("Diagrammi");
+        if (!openPlots())
+            return;
         dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
-        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QTest::mouseClick(p.command7, Qt::LeftButton);
         QVERIFY(notes().contains(QStringLiteral("Simulazione openEMS")));
-        const QStringList italian = testing::shownTexts(plots());
+        const QStringList italian = testing::shownTexts(p.window);
         const QString italianCharts = chartTexts();
 
         testing::switchLanguage(language);
-        QCOMPARE(plots()->windowTitle(), caption);
+        QCOMPARE(p.window->windowTitle(), caption);
         const QSet<QString> sources = testing::translatedSources(language);
-        const QString faults = testing::languageFaults(plots(), language);
+        const QString faults = testing::languageFaults(p.window, language);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
         QVERIFY2(chartTexts().contains(design), qPrintable(chartTexts()));
         const QStringList drawn = testing::sourcesIn(chartTexts(), sources);
         QVERIFY2(drawn.isEmpty(), qPrintable(drawn.join(QLatin1Char('\n'))));
 
         testing::switchLanguage(Language::italian);
-        QCOMPARE(testing::shownTexts(plots()), italian);
+        QCOMPARE(testing::shownTexts(p.window), italian);
         QCOMPARE(chartTexts(), italianCharts);
     }
 
@@ -273,10 +376,11 @@ private Q_SLOTS:
         QFETCH(QString, code);
         testing::switchLanguage(*languageFromCode(code));
         calculate(8, "10", 7); // WR90, 10 GHz, 16 slots, as the recorded run
-        menu("Diagrammi");
-        QVERIFY(QTest::qWaitForWindowExposed(plots()));
+        if (!openPlots())
+            return;
+        QVERIFY(QTest::qWaitForWindowExposed(p.window));
         dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-16-normal")};
-        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QTest::mouseClick(p.command7, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         QVERIFY2(chartTexts().contains(simulated()), qPrintable(chartTexts()));
         // Once the charts have laid themselves out again around their legends.
@@ -289,8 +393,9 @@ private Q_SLOTS:
     // diagrams what height there is.
     void opensWithinTheScreen() {
         calculate(8, "10", 7);
-        menu("Diagrammi");
-        PlotsWindow *w = plots();
+        if (!openPlots())
+            return;
+        PlotsWindow *w = p.window;
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QSize room = w->screen()->availableGeometry().size();
         const QSize frame = w->frameGeometry().size();
@@ -312,12 +417,13 @@ private Q_SLOTS:
     // of the models its own in both pattern diagrams.
     void eachRoleKeepsItsColour() {
         calculate(8, "10", 1); // WR90, 10 GHz, 4 slots: the design of the recorded run
-        menu("Diagrammi");
+        if (!openPlots())
+            return;
         QList<QMap<QString, QColor>> before;
         for (int i = 1; i <= 4; ++i)
             before << colours(i);
         dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
-        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QTest::mouseClick(p.command7, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         QSet<QRgb> solver;
         for (int i = 1; i <= 4; ++i) {
@@ -354,17 +460,23 @@ private Q_SLOTS:
         QVERIFY(plane(1, QStringLiteral("Piano dell'asse")) != plane(1, QStringLiteral("Piano trasversale")));
     }
 
-    void theFacesAndTheTolerancesRedrawWhatTheyChange() {
+    // One face radiates nothing behind the wall; both faces do.
+    void bothFacesRadiateBehindTheWall() {
         calculate(8, "10", 7);
-        menu("Diagrammi");
-        // One face radiates nothing behind the wall; both faces do.
+        if (!openPlots())
+            return;
         const auto behind = [&] { return points(1, QStringLiteral("Piano trasversale")).last().y(); };
         QCOMPARE(behind(), patternFloor);
-        control<QComboBox>("Combo1")->setCurrentIndex(1);
+        p.combo1->setCurrentIndex(1);
         QVERIFY(behind() > -1);
         QVERIFY(chart(1)->title().contains(QStringLiteral("sulle due facce")));
+    }
 
-        // A larger error spreads the VSWR over a wider range.
+    // A larger error spreads the VSWR over a wider range.
+    void aLargerDrillingErrorSpreadsTheVswrWider() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
         const auto widest = [&] {
             for (QAbstractAxis *axis : chart(4)->axes(Qt::Horizontal))
                 if (auto *values = qobject_cast<QValueAxis *>(axis))
@@ -372,14 +484,22 @@ private Q_SLOTS:
             return 0.0;
         };
         const double at02 = widest();
-        setBox("Text1", QStringLiteral("0,6"));
+        setBox(p.text1, QStringLiteral("0,6"));
         QVERIFY2(widest() > at02, qPrintable(QString::number(widest())));
-        // A number that makes no run says so and draws nothing.
-        setBox("Text2", QStringLiteral("0"));
+    }
+
+    // A number of trials that makes no run says so and draws nothing; a
+    // good one draws again.
+    void aNumberOfTrialsThatMakesNoRunDrawsNothing() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
+        setBox(p.text1, QStringLiteral("0,6"));
+        setBox(p.text2, QStringLiteral("0"));
         QVERIFY2(notes().startsWith(QStringLiteral("Dati Errati per il campo Numero di prove")), qPrintable(notes()));
         QVERIFY(chart(4)->series().isEmpty());
-        QVERIFY(!control<QPushButton>("Command3")->isEnabled());
-        setBox("Text2", QStringLiteral("100"));
+        QVERIFY(!p.command3->isEnabled());
+        setBox(p.text2, QStringLiteral("100"));
         QVERIFY(!chart(4)->series().isEmpty());
     }
 
@@ -408,50 +528,62 @@ private Q_SLOTS:
         QFETCH(QString, spread);
         QFETCH(QString, refusal);
         calculate(8, "10", 7);
-        menu("Diagrammi");
-        setBox("Text1", spread);
+        if (!openPlots())
+            return;
+        setBox(p.text1, spread);
         if (refusal.isEmpty()) {
             QVERIFY2(!notes().startsWith(QStringLiteral("Dati Errati")), qPrintable(notes()));
             QVERIFY(!chart(4)->series().isEmpty());
-            QVERIFY(control<QPushButton>("Command3")->isEnabled());
+            QVERIFY(p.command3->isEnabled());
         } else {
             QVERIFY2(notes().startsWith(refusal), qPrintable(notes()));
             QVERIFY(chart(4)->series().isEmpty());
-            QVERIFY(!control<QPushButton>("Command3")->isEnabled());
+            QVERIFY(!p.command3->isEnabled());
         }
     }
 
-    void savesEachDiagram() {
+    void savesTheDiagramShownAsPng() {
         calculate(8, "10", 7);
-        menu("Diagrammi");
+        if (!openPlots())
+            return;
         const QString png = home->path(QStringLiteral("lobo.png"));
         dialogs.files = {png};
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(p.command1, Qt::LeftButton);
         QVERIFY(dialogs.suggestedFiles.last().endsWith(QStringLiteral("lobo.png")));
         QImage image;
         QVERIFY(image.loadFromData(bytes(png), "PNG"));
-        QCOMPARE(image.size(), control<QChartView>("Chart1")->size() * 2);
+        QCOMPARE(image.size(), p.charts[0]->size() * 2);
         // The drawing is there: the pattern's line, not a blank page.
         int inked = 0;
         for (int y = 0; y < image.height(); y += 2)
             for (int x = 0; x < image.width(); x += 2)
                 inked += qGray(image.pixel(x, y)) < 200;
         QVERIFY2(inked > image.width() * image.height() / 400, qPrintable(QString::number(inked)));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
 
-        control<QComboBox>("Combo2")->setCurrentIndex(2); // the match
+    void savesTheDiagramChosenAsSvg() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
+        p.combo2->setCurrentIndex(2); // the match
         const QString svg = home->path(QStringLiteral("adattamento"));
         dialogs.files = {svg};
-        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(p.command2, Qt::LeftButton);
         const QByteArray drawing = bytes(svg + QStringLiteral(".svg"));
         QVERIFY(drawing.contains("<svg"));
         QVERIFY(drawing.contains("Adattamento nella banda"));
-
         QVERIFY(dialogs.messages.isEmpty());
+    }
 
-        // A file that cannot be written is a message with its path, once.
+    // A file that cannot be written is a message with its path, once.
+    void aDiagramsFileThatCannotBeWrittenIsAMessage() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
         const QString nowhere = home->path(QStringLiteral("manca/lobo.png"));
         dialogs.files = {nowhere};
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(p.command1, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(QStringLiteral("manca")), qPrintable(dialogs.messages[0]));
     }
@@ -474,32 +606,33 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(bool, pictures);
         calculate(8, "10", 7);
-        menu("Diagrammi");
-        auto *list = control<QComboBox>("Combo2");
+        if (!openPlots())
+            return;
+        auto *list = p.combo2;
         QCOMPARE(list->count(), 5);
         QCOMPARE(list->itemText(4), QStringLiteral("Tutti i diagrammi"));
         list->setCurrentIndex(chosen);
-        QCOMPARE(control<QPushButton>("Command1")->isEnabled(), pictures);
-        QCOMPARE(control<QPushButton>("Command2")->isEnabled(), pictures);
-        QVERIFY(control<QPushButton>("Command3")->isEnabled());
-        QVERIFY(control<QPushButton>("Command4")->isEnabled());
+        QCOMPARE(p.command1->isEnabled(), pictures);
+        QCOMPARE(p.command2->isEnabled(), pictures);
+        QVERIFY(p.command3->isEnabled());
+        QVERIFY(p.command4->isEnabled());
         const auto pagesOf = [](const QByteArray &document) {
             return document.startsWith("%PDF") ? document.count("/Type /Page\n") + document.count("/Type /Page ") : -1;
         };
         const QString pdf = home->path(QStringLiteral("salvato.pdf"));
         dialogs.files = {pdf};
-        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(p.command3, Qt::LeftButton);
         QVERIFY2(dialogs.suggestedFiles.last().endsWith(QLatin1Char('/') + name),
                  qPrintable(dialogs.suggestedFiles.last()));
         QCOMPARE(pagesOf(bytes(pdf)), pages);
         dialogs.printerOutput = home->path(QStringLiteral("stampato.pdf"));
-        QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
+        QTest::mouseClick(p.command4, Qt::LeftButton);
         QCOMPARE(pagesOf(bytes(dialogs.printerOutput)), pages);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         // Back to one diagram, the pictures are there again.
         list->setCurrentIndex(1);
-        QVERIFY(control<QPushButton>("Command1")->isEnabled());
-        QVERIFY(control<QPushButton>("Command2")->isEnabled());
+        QVERIFY(p.command1->isEnabled());
+        QVERIFY(p.command2->isEnabled());
     }
 
     // The PNG of a diagram is the whole diagram: its ink, the plot, the axes
@@ -514,13 +647,14 @@ private Q_SLOTS:
         QFETCH(int, plot);
         QFETCH(QString, stem);
         calculate(8, "10", 7);
-        menu("Diagrammi");
-        control<QComboBox>("Combo2")->setCurrentIndex(plot);
+        if (!openPlots())
+            return;
+        p.combo2->setCurrentIndex(plot);
         const QString png = home->path(stem + QStringLiteral(".png"));
         const QString svg = home->path(stem + QStringLiteral(".svg"));
         dialogs.files = {png, svg};
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(p.command1, Qt::LeftButton);
+        QTest::mouseClick(p.command2, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         QImage image;
         QVERIFY(image.loadFromData(bytes(png), "PNG"));
@@ -573,9 +707,10 @@ private Q_SLOTS:
 
     void aDarkPaletteDrawsTheDiagramsDark() {
         calculate(8, "10", 7);
-        menu("Diagrammi");
+        if (!openPlots())
+            return;
         QCOMPARE(chart(1)->theme(), QChart::ChartThemeLight);
-        plots()->setPalette(testfiles::darkPalette());
+        p.window->setPalette(testfiles::darkPalette());
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(chart(i)->theme(), QChart::ChartThemeDark);
         // Drawn anew, with every series still there.
@@ -606,7 +741,8 @@ private Q_SLOTS:
         });
         modelRuns.clear();
         calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
-        menu("Diagrammi");
+        if (!openPlots())
+            return;
         QCOMPARE(modelRuns.size(), 1);
         QCOMPARE(modelRuns[0].faces, SlotFaces::one);
         QCOMPARE(modelRuns[0].trials, 2000);
@@ -623,28 +759,28 @@ private Q_SLOTS:
             QCOMPARE(chartTexts(), italianCharts);
             QCOMPARE(notes(), italianNotes);
         } else if (change == "palette") {
-            plots()->setPalette(testfiles::darkPalette());
+            p.window->setPalette(testfiles::darkPalette());
             for (int i = 1; i <= 4; ++i)
                 QCOMPARE(chart(i)->theme(), QChart::ChartThemeDark);
             QCOMPARE(chartTexts(), italianCharts);
         } else if (change == "stale") {
-            window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("10.5"));
-            QVERIFY(control<QLabel>("staleBanner")->isVisible());
-            QVERIFY(!control<QPushButton>("Command3")->isEnabled());
+            form1.text1->setText(QStringLiteral("10.5"));
+            QVERIFY(p.staleBanner->isVisible());
+            QVERIFY(!p.command3->isEnabled());
             QCOMPARE(chartTexts(), italianCharts);
         } else if (change == "same design") {
             calculate(8, "10", 7);
             QCOMPARE(chartTexts(), italianCharts);
             QCOMPARE(notes(), italianNotes);
         } else if (change == "faces") {
-            control<QComboBox>("Combo1")->setCurrentIndex(1);
+            p.combo1->setCurrentIndex(1);
             QVERIFY(chart(1)->title().contains(QStringLiteral("sulle due facce")));
         } else if (change == "spread") {
-            setBox("Text1", QStringLiteral("0.6"));
+            setBox(p.text1, QStringLiteral("0.6"));
             QVERIFY2(chart(4)->title().contains(QRegularExpression(QStringLiteral("±0[.,]6 mm"))),
                      qPrintable(chart(4)->title()));
         } else if (change == "trials") {
-            setBox("Text2", QStringLiteral("100"));
+            setBox(p.text2, QStringLiteral("100"));
             QVERIFY2(chart(4)->title().contains(QStringLiteral("100 prove")), qPrintable(chart(4)->title()));
         } else {
             calculate(10, "24", 3); // WR42, 24 GHz, 8 slots
@@ -663,11 +799,9 @@ private Q_SLOTS:
         QVERIFY(!chart(4)->series().isEmpty());
     }
 
-    void aFinishedSimulationIsDrawnBesideTheModelsAndFollowsItsDesign() {
-        calculate(8, "10", 1); // WR90, 10 GHz, 4 slots: the design of the fixture's run
-        menu("Diagrammi");
-        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
-        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+    void aFinishedSimulationIsDrawnBesideTheModels() {
+        if (!loadTheRecordedRun())
+            return;
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).size(), 181);
         QVERIFY(!points(3, QStringLiteral("ROS, simulazione openEMS")).isEmpty());
@@ -677,15 +811,25 @@ private Q_SLOTS:
                                 "Guadagno, dB\\s+12.63\\s+7.243\\s+5.39\\s", "P irr./acc.\\s+1.03\\s"})
             QVERIFY2(notes().contains(QRegularExpression(QString::fromUtf8(row))), qPrintable(notes()));
         QVERIFY(!notes().contains(QStringLiteral("Risultato sospetto")));
-        // Another design: the run is not its; the same again: it is.
+    }
+
+    // Another design: the run is not its; the same again: it is.
+    void theSimulationIsDrawnOnlyBesideItsDesign() {
+        if (!loadTheRecordedRun())
+            return;
         calculate(8, "10", 3);
         QVERIFY(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).isEmpty());
         calculate(8, "10", 1);
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).size(), 181);
-        // A run of another frequency is refused, with its folder.
+    }
+
+    // A run of another frequency is refused, with its folder.
+    void aSimulationOfAnotherFrequencyIsRefused() {
         calculate(8, "11", 1);
+        if (!openPlots())
+            return;
         dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-coarse")};
-        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QTest::mouseClick(p.command7, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].contains(QStringLiteral("wr90-4-coarse")));
         QVERIFY(points(1, QStringLiteral("Piano dell'asse, simulazione openEMS")).isEmpty());
@@ -698,20 +842,23 @@ private Q_SLOTS:
     // directivity shows the beam never formed.
     void aModelThatLostItsShortIsSuspect() {
         calculate(2, "3.13", 3); // WR340, 3.13 GHz, 8 slots
-        menu("Diagrammi");
+        if (!openPlots())
+            return;
         dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr340-3.13-8-short-lost")};
-        QTest::mouseClick(control<QPushButton>("Command7"), Qt::LeftButton);
+        QTest::mouseClick(p.command7, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         QVERIFY2(notes().contains(QStringLiteral("Risultato sospetto: la direttività, 10.84 dBi, è sotto i 11.83 dBi")),
                  qPrintable(notes()));
     }
 
-    void aFinishedRunIsKeptUnlessTheUserReplacesIt() {
-        if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                              {QStringLiteral("-c"), QStringLiteral("import openEMS")}) != 0)
+    // A folder that holds a finished run: asked, answered No, nothing ran
+    // and the results are as they were.
+    void aFinishedRunIsKeptWhenTheUserSaysNo() {
+        if (!openEmsInstalled())
             QSKIP("openEMS is not installed");
         calculate(8, "10", 1); // WR90, 10 GHz, 4 slots, as the fixture's run
-        menu("Diagrammi");
+        if (!openPlots())
+            return;
         const QString folder = home->path(QStringLiteral("finita"));
         QVERIFY(QDir().mkpath(folder));
         for (const char *name : {"model.json", "results.json", "run.json"})
@@ -720,46 +867,53 @@ private Q_SLOTS:
         const QByteArray before = bytes(folder + QStringLiteral("/results.json"));
         dialogs.folders = {folder};
         dialogs.confirmations = {false};
-        QTest::mouseClick(control<QPushButton>("Command6"), Qt::LeftButton);
-        // Asked, answered No: nothing ran and the results are as they were.
+        QTest::mouseClick(p.command6, Qt::LeftButton);
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY2(dialogs.questions[0].contains(QStringLiteral("finita")), qPrintable(dialogs.questions[0]));
         QVERIFY(dialogs.messages.isEmpty());
-        QVERIFY(!control<QProgressBar>("ProgressBar1")->isVisible());
+        QVERIFY(!p.progressBar1->isVisible());
         QCOMPARE(bytes(folder + QStringLiteral("/results.json")), before);
         // The folder suggested was made for the dialog and went again once
         // the user chose another.
         QVERIFY(dialogs.suggestedFiles.last().contains(QStringLiteral("simulazione openEMS")));
         QVERIFY(!QFileInfo::exists(dialogs.suggestedFiles.last()));
-        // A folder of the user's own files is refused, naming them.
+    }
+
+    // A folder of the user's own files is refused, naming them.
+    void aFolderOfTheUsersOwnFilesIsRefusedForARun() {
+        if (!openEmsInstalled())
+            QSKIP("openEMS is not installed");
+        calculate(8, "10", 1);
+        if (!openPlots())
+            return;
         const QString mine = home->path(QStringLiteral("miei"));
         QVERIFY(QDir().mkpath(mine));
         QFile notes(mine + QStringLiteral("/appunti.txt"));
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.close();
         dialogs.folders = {mine};
-        QTest::mouseClick(control<QPushButton>("Command6"), Qt::LeftButton);
+        QTest::mouseClick(p.command6, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(QStringLiteral("appunti.txt")), qPrintable(dialogs.messages[0]));
         QCOMPARE(QDir(mine).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("appunti.txt")});
     }
 
     void aSimulationStoppedLeavesNoResult() {
-        if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                              {QStringLiteral("-c"), QStringLiteral("import openEMS")}) != 0)
+        if (!openEmsInstalled())
             QSKIP("openEMS is not installed");
         calculate(8, "10", 0); // 2 slots
-        menu("Diagrammi");
+        if (!openPlots())
+            return;
         const QString folder = home->path(QStringLiteral("simulazione"));
         dialogs.folders = {folder};
         // The whole antenna: fed by its coaxial launcher.
-        control<QComboBox>("Combo3")->setCurrentIndex(1);
-        auto *bar = control<QProgressBar>("ProgressBar1");
+        p.combo3->setCurrentIndex(1);
+        auto *bar = p.progressBar1;
         QVERIFY(!bar->isVisible());
         dialogs.choices = {0}; // the coarse mesh
-        QTest::mouseClick(control<QPushButton>("Command6"), Qt::LeftButton);
+        QTest::mouseClick(p.command6, Qt::LeftButton);
         QVERIFY(bar->isVisible());
-        QVERIFY(!control<QPushButton>("Command6")->isEnabled());
+        QVERIFY(!p.command6->isEnabled());
         QVERIFY(bytes(folder + QStringLiteral("/model.json")).contains("\"feed\":\"probe\""));
         // The three meshes were offered first, each with the driver's own
         // count of its cells, growing with the mesh, and its time.
@@ -783,53 +937,67 @@ private Q_SLOTS:
                      QStringLiteral("/simulazione openEMS/WR90 - 10 GHz - 2 fessure su una faccia - sonda coassiale")),
                  qPrintable(dialogs.suggestedFiles.last()));
         // Stopped once the engine has said how far it got.
-        QTest::mouseClick(control<QPushButton>("Command8"), Qt::LeftButton);
+        QTest::mouseClick(p.command8, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].startsWith(QStringLiteral("Simulazione interrotta")));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/results.json")));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/sim")));
-        QVERIFY(control<QPushButton>("Command6")->isEnabled());
+        QVERIFY(p.command6->isEnabled());
     }
 
-    void theProgramsModuleMakesTheWindowAndFollowsTheDesign() {
-        // The module the program loads on first use, as built beside it.
-        QLibrary module(QStringLiteral(QUINDRA_PLOTS_MODULE));
-        QVERIFY2(module.load(), qPrintable(module.errorString()));
-        static FollowerMaker fromModule = nullptr;
-        fromModule = reinterpret_cast<FollowerMaker>(module.resolve("quindraMakePlotsWindow"));
-        QVERIFY(fromModule);
-        window->setPlotsWindowMaker(fromModule);
+    void theProgramsModuleMakesTheWindow() {
+        if (!useTheProgramsModule())
+            return;
         calculate(8, "10", 7);
-        menu("Diagrammi");
+        form1.diagrammi->trigger();
         // Its own copy of the window's class: found by its name, not its type.
-        auto *made = window->findChild<QWidget *>(QStringLiteral("Diagrammi"));
-        QVERIFY(made);
+        QVERIFY(window->findChild<QWidget *>(QStringLiteral("Diagrammi")));
+        FIND_CONTROL(QWidget, made, window.get(), QStringLiteral("Diagrammi"));
+        FIND_CONTROL(QLabel, label5, made, QStringLiteral("Label5"));
         QVERIFY(made->isVisible());
         QCOMPARE(made->findChildren<QChartView *>().size(), 4);
-        const auto notesOf = [made] { return made->findChild<QLabel *>(QStringLiteral("Label5"))->text(); };
-        QVERIFY2(notesOf().contains(QStringLiteral("4,782")) || notesOf().contains(QStringLiteral("4.782")),
-                 qPrintable(notesOf()));
-        calculate(8, "10", 1); // 4 slots: the window follows
-        QVERIFY2(notesOf().contains(QStringLiteral("19,129")) || notesOf().contains(QStringLiteral("19.129")),
-                 qPrintable(notesOf()));
+        QVERIFY2(label5->text().contains(QStringLiteral("4,782")) || label5->text().contains(QStringLiteral("4.782")),
+                 qPrintable(label5->text()));
         made->close();
     }
 
-    void theKeyboardReachesEveryControlAndEscapeCloses() {
+    // The module's window follows the next run: 4 slots.
+    void theModulesWindowFollowsTheDesign() {
+        if (!useTheProgramsModule())
+            return;
         calculate(8, "10", 7);
-        menu("Diagrammi");
-        PlotsWindow *w = plots();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        // Every input has its caption, whose letter reaches it.
+        form1.diagrammi->trigger();
+        FIND_CONTROL(QWidget, made, window.get(), QStringLiteral("Diagrammi"));
+        FIND_CONTROL(QLabel, label5, made, QStringLiteral("Label5"));
+        calculate(8, "10", 1);
+        QVERIFY2(label5->text().contains(QStringLiteral("19,129")) || label5->text().contains(QStringLiteral("19.129")),
+                 qPrintable(label5->text()));
+        made->close();
+    }
+
+    // Every input has its caption, whose letter reaches it; every diagram
+    // has a name for screen readers.
+    void everyInputHasItsCaptionAndEveryDiagramItsName() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
         QSet<QWidget *> captioned;
-        for (QLabel *label : w->findChildren<QLabel *>())
+        for (QLabel *label : p.window->findChildren<QLabel *>())
             if (label->buddy())
                 captioned.insert(label->buddy());
         for (const char *name : {"Combo1", "Text1", "Text2", "Combo2", "Combo3"})
-            QVERIFY2(captioned.contains(w->findChild<QWidget *>(QString::fromLatin1(name))), name);
+            QVERIFY2(captioned.contains(p.window->findChild<QWidget *>(QString::fromLatin1(name))), name);
         for (int i = 1; i <= 4; ++i)
-            QVERIFY(!control<QChartView>(qPrintable(QStringLiteral("Chart%1").arg(i)))->accessibleName().isEmpty());
+            QVERIFY(!p.charts[i - 1]->accessibleName().isEmpty());
+    }
+
+    void escapeClosesTheWindow() {
+        calculate(8, "10", 7);
+        if (!openPlots())
+            return;
+        PlotsWindow *w = p.window;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         QPointer<PlotsWindow> guard(w);
         w->activateWindow();
         QTest::keyClick(w, Qt::Key_Escape);

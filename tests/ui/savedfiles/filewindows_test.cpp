@@ -6,6 +6,7 @@
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/languagecheck.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "tests/ui/common/windowfixture.h"
 #include "ui/folders/folderlist.h"
 #include "ui/folders/folderpanel.h"
 #include "ui/main/mainwindow.h"
@@ -40,28 +41,30 @@ class FileWindowsTest : public QObject {
     Q_OBJECT
 
 private:
+    testing::WindowFixture fixture;
+    ScriptedDialogs &dialogs = fixture.dialogs;
+    std::unique_ptr<testfiles::Sandbox> &root = fixture.home;
+    std::unique_ptr<MainWindow> &window = fixture.window;
+    testing::MainWindowControls &form1 = fixture.form1;
+
     QString lavori(const QString &name = QString()) const {
         const QString folder = QDir::toNativeSeparators(root->path(QStringLiteral("Lavori")));
         return name.isEmpty() ? folder : folder + QDir::separator() + name;
     }
-    void put(const QString &name, const QByteArray &bytes) {
-        QFile f(lavori(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
+    [[nodiscard]] bool put(const QString &name, const QByteArray &bytes) {
+        return testing::WindowFixture::putFile(lavori(name), bytes);
     }
-    static QByteArray fixture(const char *name) {
+    static QByteArray fixtureFile(const char *name) {
         return quindra::testfiles::fixtureBytes(QUINDRA_FILE_FIXTURES, name);
     }
-    void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    FileManagerWindow *manager() const { return window->findChild<FileManagerWindow *>(QStringLiteral("Form2")); }
-    QWidget *managerControl(const char *name) const {
-        return manager()->findChild<QWidget *>(QString::fromLatin1(name));
-    }
-    // A click on the file's entry in File1.
+    // The manager window, if it is open.
+    FileManagerWindow *openedManager() const { return window->findChild<FileManagerWindow *>(QStringLiteral("Form2")); }
+    // A click on the file's entry in File1 of the manager.
     void clickFile(const QString &name) {
-        auto *list = static_cast<QListView *>(managerControl("File1"));
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QListView, list, manager, QStringLiteral("File1"));
         for (int row = 0; row < list->model()->rowCount(); ++row) {
-            if (manager()->panel().fileName(row) != name)
+            if (manager->panel().fileName(row) != name)
                 continue;
             const QModelIndex index = list->model()->index(row, 0);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
@@ -69,106 +72,145 @@ private:
         }
         QFAIL(qPrintable("no file " + name));
     }
-    QStringList listedFiles(FolderPanel &panel) const {
+    // A click on the manager's command `name`.
+    void pressManagerCommand(const char *name) {
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QPushButton, command, manager, QString::fromLatin1(name));
+        QTest::mouseClick(command, Qt::LeftButton);
+    }
+    static QStringList listedFiles(FolderPanel &panel) {
         QStringList names;
         for (int row = 0; row < panel.fileCount(); ++row)
             names << panel.fileName(row);
         return names;
     }
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<testfiles::Sandbox> root;
-    std::unique_ptr<MainWindow> window;
-
 private Q_SLOTS:
     void init() {
-        root = std::make_unique<testfiles::Sandbox>();
-        dialogs = ScriptedDialogs();
-        QVERIFY(QDir(root->home()).mkpath(QStringLiteral("Lavori")));
-        QVERIFY(writeConfigRecord({QStringLiteral("/"), lavori()}).ok());
-        put(QStringLiteral("disegno1.dat"), fixture("example.dat"));
-        put(QStringLiteral("tipizzato.dat"), fixture("typed-slots.dat"));
-        put(QStringLiteral("corto.dat"), fixture("short.dat"));
-        put(QStringLiteral("note.txt"), "not a design");
-        window = std::make_unique<MainWindow>(dialogs, systemClock());
-        window->show();
+        fixture.init();
+        if (!fixture.storeWorkingFolder(QStringLiteral("Lavori")))
+            return;
+        const std::pair<const char *, QByteArray> files[] = {{"disegno1.dat", fixtureFile("example.dat")},
+                                                             {"tipizzato.dat", fixtureFile("typed-slots.dat")},
+                                                             {"corto.dat", fixtureFile("short.dat")},
+                                                             {"note.txt", "not a design"}};
+        for (const auto &[name, bytes] : files)
+            if (!put(QString::fromLatin1(name), bytes))
+                return;
+        if (!fixture.openMainWindow())
+            return;
     }
-    void cleanup() {
-        testing::switchLanguage(Language::italian);
-        window.reset();
-        root.reset();
+    void cleanup() { fixture.cleanup(); }
+
+    void apriFileListsTheWorkingFolderWithBothCommandsHidden() {
+        form1.apriFile->trigger();
+        QVERIFY(openedManager());
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QWidget, command1, manager, QStringLiteral("Command1"));
+        FIND_CONTROL(QWidget, command2, manager, QStringLiteral("Command2"));
+        QCOMPARE(manager->windowTitle(), QStringLiteral("Gestione  FILE Salvati"));
+        QCOMPARE(manager->panel().chosenFolder(), lavori());
+        QCOMPARE(listedFiles(manager->panel()),
+                 (QStringList{"corto.dat", "disegno1.dat", "note.txt", "tipizzato.dat"}));
+        QVERIFY(!command1->isVisible() && !command2->isVisible());
     }
 
-    void theModesShowOnlyTheirOwnCommand() {
-        menu("ApriFile");
-        QVERIFY(manager());
-        QCOMPARE(manager()->windowTitle(), QStringLiteral("Gestione  FILE Salvati"));
-        QCOMPARE(manager()->panel().chosenFolder(), lavori());
-        QCOMPARE(listedFiles(manager()->panel()),
-                 (QStringList{"corto.dat", "disegno1.dat", "note.txt", "tipizzato.dat"}));
-        QVERIFY(!managerControl("Command1")->isVisible() && !managerControl("Command2")->isVisible());
+    void aFileClickedShowsTheLoadCommandOnly() {
+        form1.apriFile->trigger();
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QWidget, command1, manager, QStringLiteral("Command1"));
+        FIND_CONTROL(QWidget, command2, manager, QStringLiteral("Command2"));
         clickFile(QStringLiteral("note.txt"));
-        QCOMPARE(manager()->panel().pathBoxText(), lavori(QStringLiteral("note.txt")));
-        QVERIFY(managerControl("Command1")->isVisible());
-        QVERIFY(!managerControl("Command2")->isVisible());
-        // "Elimina File" while open: the same window, now in the other mode.
-        FileManagerWindow *first = manager();
-        menu("EliminaFile");
-        QCOMPARE(manager(), first);
-        QVERIFY(!managerControl("Command1")->isVisible());
-        QVERIFY(!managerControl("Command2")->isVisible());
+        QCOMPARE(manager->panel().pathBoxText(), lavori(QStringLiteral("note.txt")));
+        QVERIFY(command1->isVisible());
+        QVERIFY(!command2->isVisible());
+    }
+
+    // "Elimina File" while open: the same window, now in the other mode.
+    void eliminaFileTurnsTheOpenManagerToDeleting() {
+        form1.apriFile->trigger();
+        FIND_CONTROL(FileManagerWindow, first, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QWidget, command1, first, QStringLiteral("Command1"));
+        FIND_CONTROL(QWidget, command2, first, QStringLiteral("Command2"));
+        clickFile(QStringLiteral("note.txt"));
+        form1.eliminaFile->trigger();
+        QCOMPARE(openedManager(), first);
+        QVERIFY(!command1->isVisible());
+        QVERIFY(!command2->isVisible());
         clickFile(QStringLiteral("disegno1.dat"));
-        QVERIFY(managerControl("Command2")->isVisible());
-        QVERIFY(!managerControl("Command1")->isVisible());
-        // Closed with "Fine" and opened again: created anew, both commands hidden.
-        QPointer<FileManagerWindow> closing = manager();
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command3")), Qt::LeftButton);
-        QTRY_VERIFY(closing.isNull());
-        window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions().at(2)->trigger();
-        QVERIFY(manager());
-        QVERIFY(!managerControl("Command1")->isVisible() && !managerControl("Command2")->isVisible());
-        QCOMPARE(manager()->panel().chosenFolder(), lavori());
+        QVERIFY(command2->isVisible());
+        QVERIFY(!command1->isVisible());
+    }
+
+    // Closed with "Fine" and opened again: created anew, both commands hidden.
+    void closedWithFineTheManagerOpensAnew() {
+        form1.apriFile->trigger();
+        {
+            FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+            FIND_CONTROL(QPushButton, command3, manager, QStringLiteral("Command3"));
+            clickFile(QStringLiteral("note.txt"));
+            QPointer<FileManagerWindow> closing = manager;
+            QTest::mouseClick(command3, Qt::LeftButton);
+            QTRY_VERIFY(closing.isNull());
+        }
+        form1.toolbar1->actions().at(2)->trigger();
+        QVERIFY(openedManager());
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QWidget, command1, manager, QStringLiteral("Command1"));
+        FIND_CONTROL(QWidget, command2, manager, QStringLiteral("Command2"));
+        QVERIFY(!command1->isVisible() && !command2->isVisible());
+        QCOMPARE(manager->panel().chosenFolder(), lavori());
     }
 
     void loadingTheExampleFillsTheMainWindow() {
-        menu("ApriFile");
+        form1.apriFile->trigger();
         clickFile(QStringLiteral("disegno1.dat"));
-        QPointer<FileManagerWindow> open = manager();
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QPushButton, load, manager, QStringLiteral("Command1"));
+        QPointer<FileManagerWindow> open = manager;
+        QTest::mouseClick(load, Qt::LeftButton);
         QVERIFY(dialogs.messages.isEmpty());
-        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo1"))->position(), 8);
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("10.5"));
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("22.86"));
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("10.16"));
-        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo2"))->position(), 3);
-        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("8"));
-        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label45"))->text(),
+        QCOMPARE(form1.combo1->position(), 8);
+        QCOMPARE(form1.text1->text(), QStringLiteral("10.5"));
+        QCOMPARE(form1.text2->text(), QStringLiteral("22.86"));
+        QCOMPARE(form1.text3->text(), QStringLiteral("10.16"));
+        QCOMPARE(form1.combo2->position(), 3);
+        QCOMPARE(form1.combo2->currentText(), QStringLiteral("8"));
+        QCOMPARE(form1.label45->text(),
                  "I Dati Attulamente Impostati Provengono dal File : " + lavori(QStringLiteral("disegno1.dat")));
         QTRY_VERIFY(open.isNull());
         // The loaded inputs offer the calculation.
-        QVERIFY(window->findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
+        QVERIFY(form1.command1->isVisible());
         QCOMPARE(window->currentInput().slots, std::string("8"));
-        // The status line names the file in the language chosen, and again
-        // in Italian word for word.
+    }
+
+    // The status line names the file loaded in the language chosen, and
+    // again in Italian word for word.
+    void theStatusLineNamesTheLoadedFileInTheLanguageChosen() {
+        form1.apriFile->trigger();
+        clickFile(QStringLiteral("disegno1.dat"));
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QPushButton, load, manager, QStringLiteral("Command1"));
+        QTest::mouseClick(load, Qt::LeftButton);
         testing::switchLanguage(Language::german);
-        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label45"))->text(),
+        QCOMPARE(form1.label45->text(),
                  "Die eingestellten Daten stammen aus der Datei: " + lavori(QStringLiteral("disegno1.dat")));
         testing::switchLanguage(Language::italian);
-        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label45"))->text(),
+        QCOMPARE(form1.label45->text(),
                  "I Dati Attulamente Impostati Provengono dal File : " + lavori(QStringLiteral("disegno1.dat")));
     }
 
     void loadingAFileWithoutListPositions() {
-        window->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("99"));
-        menu("ApriFile");
+        form1.text2->setText(QStringLiteral("99"));
+        form1.apriFile->trigger();
         clickFile(QStringLiteral("tipizzato.dat"));
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
-        auto *combo1 = window->findChild<Selector *>(QStringLiteral("Combo1"));
+        pressManagerCommand("Command1");
+        auto *combo1 = form1.combo1;
         QCOMPARE(combo1->position(), -1);
         QCOMPARE(combo1->currentText(), QString());
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QString());
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("10.16"));
-        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo2"))->currentText(), QString());
+        QCOMPARE(form1.text2->text(), QString());
+        QCOMPARE(form1.text3->text(), QStringLiteral("10.16"));
+        QCOMPARE(form1.combo2->currentText(), QString());
     }
 
     void aBadFileChangesNothingAndKeepsTheManagerOpen_data() {
@@ -181,47 +223,62 @@ private Q_SLOTS:
     void aBadFileChangesNothingAndKeepsTheManagerOpen() {
         QFETCH(QString, name);
         QFETCH(QString, message);
-        menu("ApriFile");
+        form1.apriFile->trigger();
         clickFile(name);
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        pressManagerCommand("Command1");
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(message), qPrintable(dialogs.messages[0]));
-        QVERIFY(manager() && manager()->isVisible());
-        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo1"))->position(), -1);
-        QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text().isEmpty());
-        QVERIFY(window->findChild<QLabel *>(QStringLiteral("Label45"))->text().startsWith(QStringLiteral("Versione")));
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        QVERIFY(manager->isVisible());
+        QCOMPARE(form1.combo1->position(), -1);
+        QVERIFY(form1.text1->text().isEmpty());
+        QVERIFY(form1.label45->text().startsWith(QStringLiteral("Versione")));
     }
 
     void aStoredPositionOutsideItsListIsRefused() {
         QByteArray record = encodeDesignRecord({QStringLiteral("11"), QStringLiteral("10"), QStringLiteral("22.86"),
                                                 QStringLiteral("10.16"), QStringLiteral("3")})
                                 .value();
-        put(QStringLiteral("fuori.dat"), record);
-        menu("ApriFile");
+        QVERIFY(put(QStringLiteral("fuori.dat"), record));
+        form1.apriFile->trigger();
         clickFile(QStringLiteral("fuori.dat"));
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        pressManagerCommand("Command1");
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].contains(QStringLiteral("\"11\"")));
-        QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text().isEmpty());
+        QVERIFY(form1.text1->text().isEmpty());
     }
 
-    void deleteRemovesTheFileButNotAReadOnlyOne() {
-        menu("EliminaFile");
+    void deleteRemovesTheFileAndKeepsTheManagerOpen() {
+        form1.eliminaFile->trigger();
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QPushButton, remove, manager, QStringLiteral("Command2"));
         clickFile(QStringLiteral("note.txt"));
-        QPushButton *remove = qobject_cast<QPushButton *>(managerControl("Command2"));
         QTest::mouseClick(remove, Qt::LeftButton);
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(!QFile::exists(lavori(QStringLiteral("note.txt"))));
-        QVERIFY(!listedFiles(manager()->panel()).contains(QStringLiteral("note.txt")));
-        QVERIFY(manager()->isVisible() && remove->isVisible());
-        QCOMPARE(manager()->panel().pathBoxText(), lavori(QStringLiteral("note.txt")));
-        // Again: the file is gone.
+        QVERIFY(!listedFiles(manager->panel()).contains(QStringLiteral("note.txt")));
+        QVERIFY(manager->isVisible() && remove->isVisible());
+        QCOMPARE(manager->panel().pathBoxText(), lavori(QStringLiteral("note.txt")));
+    }
+
+    // Deleted again: the file is gone.
+    void aFileDeletedAlreadyIsNamedAsGone() {
+        form1.eliminaFile->trigger();
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QPushButton, remove, manager, QStringLiteral("Command2"));
+        clickFile(QStringLiteral("note.txt"));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QVERIFY(dialogs.messages.isEmpty());
         QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(dialogs.messages, QStringList{"Il file " + lavori(QStringLiteral("note.txt")) + " non esiste"});
-        // A read-only file stays.
+    }
+
+    void aReadOnlyFileIsNotDeleted() {
+        form1.eliminaFile->trigger();
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QPushButton, remove, manager, QStringLiteral("Command2"));
         QVERIFY(QFile::setPermissions(lavori(QStringLiteral("disegno1.dat")), QFileDevice::ReadOwner));
         clickFile(QStringLiteral("disegno1.dat"));
-        dialogs.messages.clear();
         QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].contains(QStringLiteral("sola lettura")));
@@ -229,16 +286,18 @@ private Q_SLOTS:
     }
 
     void aFileReachedWithTheKeyboardCountsAsClicked() {
-        menu("ApriFile");
-        auto *list = static_cast<QListView *>(managerControl("File1"));
+        form1.apriFile->trigger();
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        FIND_CONTROL(QListView, list, manager, QStringLiteral("File1"));
+        FIND_CONTROL(QPushButton, load, manager, QStringLiteral("Command1"));
         list->setFocus();
         list->setCurrentIndex(list->model()->index(0, 0));
         QTest::keyClick(list, Qt::Key_Down); // from corto.dat to disegno1.dat
-        QCOMPARE(manager()->panel().pathBoxText(), lavori(QStringLiteral("disegno1.dat")));
-        QVERIFY(managerControl("Command1")->isVisible());
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        QCOMPARE(manager->panel().pathBoxText(), lavori(QStringLiteral("disegno1.dat")));
+        QVERIFY(load->isVisible());
+        QTest::mouseClick(load, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
-        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo1"))->position(), 8);
+        QCOMPARE(form1.combo1->position(), 8);
     }
 
     void namesThatAreNotUtf8AreShownButNeverActedOn() {
@@ -251,23 +310,24 @@ private Q_SLOTS:
             const int fd = ::open((folder + "/" + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
             QVERIFY(fd >= 0);
             QVERIFY(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
-            QCOMPARE(f.write(fixture("example.dat")), 100);
+            QCOMPARE(f.write(fixtureFile("example.dat")), 100);
         }
         const QString shown = QStringLiteral("a\uFFFD.dat");
-        menu("ApriFile");
-        QCOMPARE(listedFiles(manager()->panel()).count(shown), 2);
+        form1.apriFile->trigger();
+        FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
+        QCOMPARE(listedFiles(manager->panel()).count(shown), 2);
         clickFile(shown);
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
+        pressManagerCommand("Command1");
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(QStringLiteral("UTF-8")), qPrintable(dialogs.messages[0]));
-        QCOMPARE(window->findChild<Selector *>(QStringLiteral("Combo1"))->position(), -1);
-        menu("EliminaFile");
+        QCOMPARE(form1.combo1->position(), -1);
+        form1.eliminaFile->trigger();
         clickFile(shown);
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command2")), Qt::LeftButton);
+        pressManagerCommand("Command2");
         QCOMPARE(dialogs.messages.size(), 2);
         for (const char *name : {"a\xe8.dat", "a\xe9.dat"})
             QVERIFY(::access((folder + "/" + name).constData(), F_OK) == 0);
-        QCOMPARE(listedFiles(manager()->panel()).count(shown), 2);
+        QCOMPARE(listedFiles(manager->panel()).count(shown), 2);
     }
 
     void aTypedPathThatIsNoDesignFileIsRefusedAtOnce_data() {
@@ -289,11 +349,14 @@ private Q_SLOTS:
         QVERIFY(testfiles::makeNotAFile(path, kind));
         for (const char *mode : {"ApriFile", "EliminaFile"}) {
             dialogs.messages.clear();
-            menu(mode);
-            clickFile(QStringLiteral("note.txt")); // shows the mode's command
-            manager()->panel().setPathBoxText(path);
+            FIND_CONTROL(QAction, item, window->menuBar(), QString::fromLatin1(mode));
+            item->trigger();
+            FIND_CONTROL(FileManagerWindow, manager, window.get(), QStringLiteral("Form2"));
             const char *command = QByteArray(mode) == "ApriFile" ? "Command1" : "Command2";
-            QTest::mouseClick(qobject_cast<QPushButton *>(managerControl(command)), Qt::LeftButton);
+            FIND_CONTROL(QPushButton, button, manager, QString::fromLatin1(command));
+            clickFile(QStringLiteral("note.txt")); // shows the mode's command
+            manager->panel().setPathBoxText(path);
+            QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(dialogs.messages.size(), 1);
             QVERIFY2(dialogs.messages[0].contains(reason), qPrintable(dialogs.messages[0]));
             QVERIFY(QFileInfo(path).isSymLink() || QFileInfo::exists(path) || kind == QStringLiteral("pipe"));
@@ -301,41 +364,50 @@ private Q_SLOTS:
     }
 
     void theViewerListsTheStoredFolder() {
-        menu("VFile");
-        auto *viewer = window->findChild<FileViewerWindow *>(QStringLiteral("Form4"));
-        QVERIFY(viewer);
+        form1.vFile->trigger();
+        QVERIFY(window->findChild<FileViewerWindow *>(QStringLiteral("Form4")));
+        FIND_CONTROL(FileViewerWindow, viewer, window.get(), QStringLiteral("Form4"));
+        FIND_CONTROL(FolderList, dir1, viewer, QStringLiteral("Dir1"));
+        FIND_CONTROL(QLineEdit, text2, viewer, QStringLiteral("Text2"));
+        FIND_CONTROL(QWidget, label3, viewer, QStringLiteral("Label3"));
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Gestione Visualizzazione FILE Salvati"));
-        const auto viewerControl = [&](const char *name) {
-            return viewer->findChild<QWidget *>(QString::fromLatin1(name));
-        };
-        auto *dir1 = static_cast<FolderList *>(viewerControl("Dir1"));
-        auto *text2 = static_cast<QLineEdit *>(viewerControl("Text2"));
         QCOMPARE(dir1->path(), lavori());
         QCOMPARE(text2->text(), lavori());
-        QVERIFY(viewerControl("Label3")->isVisible());
+        QVERIFY(label3->isVisible());
         QVERIFY(!viewer->panel().part(FolderPanel::Part::pathBox));
         QVERIFY(!viewer->findChild<QLineEdit *>(QStringLiteral("Text1")));
         QCOMPARE(listedFiles(viewer->panel()).size(), 4);
-        // A click on a file changes nothing.
-        auto *list = static_cast<QListView *>(viewerControl("File1"));
+    }
+
+    void aClickOnAFileInTheViewerChangesNothing() {
+        form1.vFile->trigger();
+        FIND_CONTROL(FileViewerWindow, viewer, window.get(), QStringLiteral("Form4"));
+        FIND_CONTROL(FolderList, dir1, viewer, QStringLiteral("Dir1"));
+        FIND_CONTROL(QLineEdit, text2, viewer, QStringLiteral("Text2"));
+        FIND_CONTROL(QListView, list, viewer, QStringLiteral("File1"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
         QCOMPARE(dir1->path(), lavori());
         QCOMPARE(text2->text(), lavori());
-        // Chosen again while open: brought to the front, not reloaded.
+    }
+
+    // Chosen again while open: brought to the front, not reloaded.
+    void theViewerChosenAgainIsNotReloaded() {
+        form1.vFile->trigger();
+        FIND_CONTROL(FileViewerWindow, viewer, window.get(), QStringLiteral("Form4"));
+        FIND_CONTROL(FolderList, dir1, viewer, QStringLiteral("Dir1"));
         QVERIFY(dir1->setPath(root->home()));
-        menu("VFile");
+        form1.vFile->trigger();
         QCOMPARE(window->findChildren<FileViewerWindow *>().size(), 1);
         QCOMPARE(dir1->path(), QDir::toNativeSeparators(root->home()));
         QVERIFY(dialogs.messages.isEmpty());
     }
 
     void everyTextOfTheFolderWindowsFits() {
-        menu("ApriFile");
-        menu("VFile");
-        menu("Cartella");
+        form1.apriFile->trigger();
+        form1.vFile->trigger();
+        form1.cartella->trigger();
         for (const char *name : {"Form2", "Form3", "Form4"}) {
-            QWidget *form = window->findChild<QWidget *>(QString::fromLatin1(name));
-            QVERIFY2(form, name);
+            FIND_CONTROL(QWidget, form, window.get(), QString::fromLatin1(name));
             for (QLabel *label : form->findChildren<QLabel *>()) {
                 const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
                 QVERIFY2(needed <= label->contentsRect().width(),
@@ -399,9 +471,9 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, caption);
         const Language language = *languageFromCode(code);
-        menu(command.toLatin1().constData());
-        QWidget *shown = window->findChild<QWidget *>(form);
-        QVERIFY(shown);
+        FIND_CONTROL(QAction, item, window->menuBar(), command);
+        item->trigger();
+        FIND_CONTROL(QWidget, shown, window.get(), form);
         if (form == QStringLiteral("Form2"))
             clickFile(QStringLiteral("disegno1.dat")); // the mode's command shows
         const QStringList italian = testing::shownTexts(shown);
@@ -444,13 +516,13 @@ private Q_SLOTS:
         QFETCH(QString, form);
         QFETCH(QString, kind);
         QFETCH(QString, focused);
-        menu(command.toLatin1().constData());
-        QPointer<QWidget> shown = window->findChild<QWidget *>(form);
-        QVERIFY(shown);
+        FIND_CONTROL(QAction, item, window->menuBar(), command);
+        item->trigger();
+        FIND_CONTROL(QWidget, opened, window.get(), form);
+        QPointer<QWidget> shown = opened;
         QCOMPARE(QString::fromLatin1(shown->metaObject()->className()), kind);
         QVERIFY(QTest::qWaitForWindowActive(shown));
-        auto *control = shown->findChild<QWidget *>(focused);
-        QVERIFY(control);
+        FIND_CONTROL(QWidget, control, opened, focused);
         control->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), control);
         QTest::keyClick(control, Qt::Key_Escape);
@@ -461,21 +533,21 @@ private Q_SLOTS:
 
     void aDesignSavedAndLoadedBack() {
         // The whole road: calculate, save, load back.
-        auto *combo1 = window->findChild<Selector *>(QStringLiteral("Combo1"));
+        auto *combo1 = form1.combo1;
         combo1->setCurrentIndex(10);
         Q_EMIT combo1->activated(10);
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("24,0"));
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        form1.text1->setText(QStringLiteral("24,0"));
+        QTest::mouseClick(form1.command1, Qt::LeftButton);
         dialogs.answers = {QStringLiteral("banda K")};
-        window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions().at(4)->trigger();
+        form1.toolbar1->actions().at(4)->trigger();
         QVERIFY(dialogs.messages.isEmpty());
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
-        menu("ApriFile");
+        form1.text1->setText(QStringLiteral("1"));
+        form1.apriFile->trigger();
         clickFile(QStringLiteral("banda K.dat"));
-        QTest::mouseClick(qobject_cast<QPushButton *>(managerControl("Command1")), Qt::LeftButton);
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("24,0"));
+        pressManagerCommand("Command1");
+        QCOMPARE(form1.text1->text(), QStringLiteral("24,0"));
         QCOMPARE(combo1->position(), 10);
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("10.668"));
+        QCOMPARE(form1.text2->text(), QStringLiteral("10.668"));
     }
 };
 

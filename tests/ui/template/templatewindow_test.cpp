@@ -3,6 +3,7 @@
 #include "tests/common/sandbox.h"
 #include "tests/ui/common/runs.h"
 #include "tests/ui/common/scripteddialogs.h"
+#include "tests/ui/common/windowfixture.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
 #include "ui/template/templatewindow.h"
@@ -32,18 +33,22 @@ class TemplateWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    void menu(const char *name) { window->menuBar()->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
-    TemplateWindow *drawingWindow() const {
+    testing::WindowFixture fixture;
+    ScriptedDialogs &dialogs = fixture.dialogs;
+    std::unique_ptr<testfiles::Sandbox> &home = fixture.home;
+    std::unique_ptr<MainWindow> &window = fixture.window;
+    testing::MainWindowControls &form1 = fixture.form1;
+
+    void openTemplate() { form1.dimaForatura->trigger(); }
+    // The template window, if it is open.
+    TemplateWindow *openedTemplate() const {
         return window->findChild<TemplateWindow *>(QStringLiteral("DimaDiForatura"));
-    }
-    template <typename T = QWidget> T *control(const char *name) const {
-        return drawingWindow()->findChild<T *>(QString::fromLatin1(name));
     }
     void calculate(int guide, const char *frequency, int slots) {
         testfiles::calculateIn(*window, guide, frequency, slots);
     }
-    QString cell(int row, int column) const {
-        const QTableWidgetItem *item = control<QTableWidget>("Grid1")->item(row, column);
+    static QString cell(const QTableWidget *grid, int row, int column) {
+        const QTableWidgetItem *item = grid->item(row, column);
         return item ? item->text() : QString();
     }
     static QByteArray bytes(const QString &path) {
@@ -51,48 +56,16 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static int pages(const QByteArray &pdf) { return pdf.count("/Type /Page\n") + pdf.count("/Type /Page "); }
-
-    std::unique_ptr<testfiles::Sandbox> home;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-
-private Q_SLOTS:
-    void init() {
-        home = std::make_unique<testfiles::Sandbox>();
-        dialogs = ScriptedDialogs();
-        window = std::make_unique<MainWindow>(dialogs, systemClock());
-        window->show();
-    }
-    void cleanup() {
-        testing::switchLanguage(Language::italian);
-        window.reset();
-        home.reset();
+    // How many of the window's three outputs (PDF, SVG, print) are enabled.
+    static int outputsEnabled(const QList<QPushButton *> &outputs) {
+        int enabled = 0;
+        for (const QPushButton *output : outputs)
+            enabled += output->isEnabled() ? 1 : 0;
+        return enabled;
     }
 
-    void theItemFollowsFileDatiSalvatiAndWaitsForAResult() {
-        QStringList items;
-        for (QAction *a : window->menuBar()->findChild<QMenu *>(QStringLiteral("Visualizza"))->actions())
-            items << QString(a->text()).remove(QLatin1Char('&'));
-        // "Diagrammi" is appended after it.
-        QCOMPARE(items, (QStringList{"File Dati Salvati", "Dima di Foratura", "Diagrammi"}));
-        // Before any run: no window, and a message that says why.
-        menu("DimaForatura");
-        QVERIFY(!drawingWindow());
-        QCOMPARE(dialogs.messages,
-                 QStringList{"La Dima di Foratura si disegna dopo un calcolo riuscito: premere Esegui Calcolo "});
-        // A run stopped by a message leaves nothing to draw either.
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
-        window->run(Command::calculate);
-        dialogs.messages.clear();
-        menu("DimaForatura");
-        QVERIFY(!drawingWindow());
-        QCOMPARE(dialogs.messages.size(), 1);
-    }
-
-    // While the inputs differ from the design drawn, the window says so over
-    // its heading and lets nothing leave it; the inputs put back, or the
-    // next run, bring the saves back.
-    void aChangedInputMakesTheDrawingStale_data() {
+    // The changes of input that make a drawing stale.
+    static void staleChanges() {
         QTest::addColumn<QString>("change");
         QTest::newRow("frequency typed") << "frequency";
         QTest::newRow("width typed") << "width";
@@ -100,111 +73,238 @@ private Q_SLOTS:
         QTest::newRow("other waveguide") << "guide";
         QTest::newRow("design file loaded") << "file";
     }
+    // The change `change` made to the main window's inputs.
+    void changeInput(const QString &change) {
+        if (change == "frequency") {
+            form1.text1->setText(QStringLiteral("10.5"));
+        } else if (change == "width") {
+            form1.text2->setText(QStringLiteral("23"));
+        } else if (change == "slots") {
+            form1.combo2->setCurrentIndex(3);
+            Q_EMIT form1.combo2->activated(3);
+        } else if (change == "guide") {
+            form1.combo1->setCurrentIndex(9);
+            Q_EMIT form1.combo1->activated(9);
+        } else {
+            const QString file = home->path(QStringLiteral("wr42-24-8.dat"));
+            QVERIFY(writeDesignFile(
+                file, designRecord(10, QStringLiteral("24"), QStringLiteral("10.668"), QStringLiteral("4.318"), 3)));
+            window->openDesignFile(file);
+        }
+    }
+
+    // The design above TE20, whose notes carry the band check's warning: the
+    // template window and its PDF, SVG and print commands; false after a
+    // failure.
+    struct Outputs {
+        QPushButton *pdf = nullptr, *svg = nullptr, *print = nullptr;
+    };
+    [[nodiscard]] bool openAboveTheBand(Outputs &outputs) {
+        calculate(8, "15", 7); // above TE20: the band check speaks
+        openTemplate();
+        TemplateWindow *form = testing::uniqueChild<TemplateWindow>(window.get(), QStringLiteral("DimaDiForatura"));
+        if (!form)
+            return false;
+        outputs.pdf = testing::uniqueChild<QPushButton>(form, QStringLiteral("Command1"));
+        outputs.svg = testing::uniqueChild<QPushButton>(form, QStringLiteral("Command2"));
+        outputs.print = testing::uniqueChild<QPushButton>(form, QStringLiteral("Command3"));
+        return outputs.pdf && outputs.svg && outputs.print;
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture.init();
+        if (!fixture.openMainWindow())
+            return;
+    }
+    void cleanup() { fixture.cleanup(); }
+
+    void theItemFollowsFileDatiSalvati() {
+        FIND_CONTROL(QMenu, visualizza, window->menuBar(), QStringLiteral("Visualizza"));
+        QStringList items;
+        for (QAction *a : visualizza->actions())
+            items << QString(a->text()).remove(QLatin1Char('&'));
+        // "Diagrammi" is appended after it.
+        QCOMPARE(items, (QStringList{"File Dati Salvati", "Dima di Foratura", "Diagrammi"}));
+    }
+
+    // Before any run: no window, and a message that says why.
+    void beforeAnyRunTheItemSaysWhyThereIsNoTemplate() {
+        openTemplate();
+        QVERIFY(!openedTemplate());
+        QCOMPARE(dialogs.messages,
+                 QStringList{"La Dima di Foratura si disegna dopo un calcolo riuscito: premere Esegui Calcolo "});
+    }
+
+    // A run stopped by a message leaves nothing to draw either.
+    void aRunStoppedByAMessageLeavesNoTemplate() {
+        form1.text1->setText(QStringLiteral("x"));
+        window->run(Command::calculate);
+        dialogs.messages.clear();
+        openTemplate();
+        QVERIFY(!openedTemplate());
+        QCOMPARE(dialogs.messages.size(), 1);
+    }
+
+    // While the inputs differ from the design drawn, the window says so over
+    // its heading and lets nothing leave it.
+    void aChangedInputMakesTheDrawingStale_data() { staleChanges(); }
     void aChangedInputMakesTheDrawingStale() {
         QFETCH(QString, change);
         calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
-        menu("DimaForatura");
-        auto *banner = control<QLabel>("staleBanner");
-        QVERIFY(banner);
-        const auto outputsEnabled = [this] {
-            int enabled = 0;
-            for (const char *command : {"Command1", "Command2", "Command3"})
-                enabled += control<QPushButton>(command)->isEnabled() ? 1 : 0;
-            return enabled;
-        };
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
+        FIND_CONTROL(QLabel, label1, drawing, QStringLiteral("Label1"));
+        QList<QPushButton *> outputs;
+        for (const char *command : {"Command1", "Command2", "Command3"}) {
+            FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
+            outputs << output;
+        }
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(), 3);
+        QCOMPARE(outputsEnabled(outputs), 3);
         const DesignInput before = window->currentInput();
 
-        auto *frequency = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
-        if (change == "frequency") {
-            frequency->setText(QStringLiteral("10.5"));
-        } else if (change == "width") {
-            window->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("23"));
-        } else if (change == "slots") {
-            auto *slots = window->findChild<Selector *>(QStringLiteral("Combo2"));
-            slots->setCurrentIndex(3);
-            Q_EMIT slots->activated(3);
-        } else if (change == "guide") {
-            auto *guides = window->findChild<Selector *>(QStringLiteral("Combo1"));
-            guides->setCurrentIndex(9);
-            Q_EMIT guides->activated(9);
-        } else {
-            const QString file = home->path(QStringLiteral("wr42-24-8.dat"));
-            QVERIFY(writeDesignFile(file, designRecord(10, QStringLiteral("24"), QStringLiteral("10.668"),
-                                                       QStringLiteral("4.318"), 3)));
-            window->openDesignFile(file);
-        }
+        changeInput(change);
         QVERIFY(window->currentInput() != before);
         QVERIFY(banner->isVisible());
         QCOMPARE(banner->text(), QStringLiteral("I dati sono cambiati dopo l'ultimo calcolo: premere Esegui Calcolo "));
-        QVERIFY(banner->geometry().intersects(control<QLabel>("Label1")->geometry()));
-        QCOMPARE(outputsEnabled(), 0);
+        QVERIFY(banner->geometry().intersects(label1->geometry()));
+        QCOMPARE(outputsEnabled(outputs), 0);
         // The drawing of the earlier design stays, under the banner.
-        QVERIFY(drawingWindow()->drawing());
-        // Nothing is asked nor written while it is stale, whatever the route.
+        QVERIFY(drawing->drawing());
+    }
+
+    // Nothing is asked nor written while the drawing is stale, whatever the
+    // route.
+    void aStaleDrawingIsNeitherSavedNorPrinted_data() { staleChanges(); }
+    void aStaleDrawingIsNeitherSavedNorPrinted() {
+        QFETCH(QString, change);
+        calculate(8, "10", 7);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        changeInput(change);
         dialogs.files = {home->path(QStringLiteral("stale.pdf"))};
         dialogs.printerOutput = home->path(QStringLiteral("stale-print.pdf"));
-        QVERIFY(QMetaObject::invokeMethod(drawingWindow(), "savePdfClicked"));
-        QVERIFY(QMetaObject::invokeMethod(drawingWindow(), "printClicked"));
+        QVERIFY(QMetaObject::invokeMethod(drawing, "savePdfClicked"));
+        QVERIFY(QMetaObject::invokeMethod(drawing, "printClicked"));
         QVERIFY(dialogs.suggestedFiles.isEmpty());
         QVERIFY(!QFile::exists(dialogs.files.value(0)));
         QVERIFY(!QFile::exists(dialogs.printerOutput));
-        dialogs.files.clear();
-        dialogs.printerOutput.clear();
+    }
 
-        // The next run brings them back, for the new design.
+    // The next run brings the saves back, for the new design.
+    void theNextRunBringsTheSavesBack_data() { staleChanges(); }
+    void theNextRunBringsTheSavesBack() {
+        QFETCH(QString, change);
+        calculate(8, "10", 7);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
+        QList<QPushButton *> outputs;
+        for (const char *command : {"Command1", "Command2", "Command3"}) {
+            FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
+            outputs << output;
+        }
+        changeInput(change);
+        QVERIFY(banner->isVisible());
         window->run(Command::calculate);
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(), 3);
-        // Typing the frequency it was run for again is no change.
-        const QString now = frequency->text();
-        frequency->setText(now + QStringLiteral("1"));
+        QCOMPARE(outputsEnabled(outputs), 3);
+    }
+
+    // After the next run, typing the frequency it was run for again is no
+    // change.
+    void theFrequencyTypedBackIsNoChange_data() { staleChanges(); }
+    void theFrequencyTypedBackIsNoChange() {
+        QFETCH(QString, change);
+        calculate(8, "10", 7);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
+        QList<QPushButton *> outputs;
+        for (const char *command : {"Command1", "Command2", "Command3"}) {
+            FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
+            outputs << output;
+        }
+        changeInput(change);
+        window->run(Command::calculate);
+        const QString now = form1.text1->text();
+        form1.text1->setText(now + QStringLiteral("1"));
         QVERIFY(banner->isVisible());
-        frequency->setText(now);
+        form1.text1->setText(now);
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(), 3);
+        QCOMPARE(outputsEnabled(outputs), 3);
     }
 
     // Opened while the inputs already differ from the design on screen.
     void opensStaleWhenTheInputsAlreadyDiffer() {
         calculate(8, "10", 7);
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("11"));
-        menu("DimaForatura");
-        QVERIFY(control<QLabel>("staleBanner")->isVisible());
-        QVERIFY(!control<QPushButton>("Command1")->isEnabled());
+        form1.text1->setText(QStringLiteral("11"));
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
+        FIND_CONTROL(QPushButton, command1, drawing, QStringLiteral("Command1"));
+        QVERIFY(banner->isVisible());
+        QVERIFY(!command1->isEnabled());
     }
 
-    void showsTheSlotTableAndFollowsTheNextRun() {
+    void showsTheSlotTable() {
         calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
-        menu("DimaForatura");
-        QVERIFY(drawingWindow());
-        QCOMPARE(drawingWindow()->windowTitle(), QStringLiteral("Dima di Foratura"));
-        QCOMPARE(control<QTableWidget>("Grid1")->rowCount(), 1 + 16 + 1 + 3);
-        QCOMPARE(cell(1, 0), QStringLiteral("Fessura 1"));
-        QCOMPARE(cell(1, 1), QStringLiteral("29.81625 mm\n1.1739 in"));
-        QCOMPARE(cell(1, 2), QStringLiteral("22.54125 mm\n37.09125 mm"));
-        QCOMPARE(cell(16, 1), QStringLiteral("327.97875 mm\n12.9125 in"));
-        QCOMPARE(cell(1, 3), QStringLiteral("destra\n1.969 mm"));
-        QCOMPARE(cell(2, 3), QStringLiteral("sinistra\n1.969 mm"));
-        QCOMPARE(cell(18, 1), QStringLiteral("29.81625 mm\n1.1739 in"));
-        QVERIFY(control<QLabel>("Label6")->text().contains(
-            QStringLiteral("Il pezzo di guida più corto che le contiene è di 416.3 mm")));
-        // Both faces: the back face's sheet, the other offset, the count of each face.
-        control<QComboBox>("Combo1")->setCurrentIndex(1);
-        QCOMPARE(drawingWindow()->drawing()->sheets.size(), 3u);
-        QCOMPARE(cell(1, 3), QStringLiteral("destra\n1.514 mm"));
-        QVERIFY(control<QLabel>("Label6")->text().contains(QStringLiteral("16 fessure per faccia, 32 in tutto")));
-        // A new run redraws it; chosen again, the same window comes to the front.
+        openTemplate();
+        QVERIFY(openedTemplate());
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QTableWidget, grid, drawing, QStringLiteral("Grid1"));
+        FIND_CONTROL(QLabel, label6, drawing, QStringLiteral("Label6"));
+        QCOMPARE(drawing->windowTitle(), QStringLiteral("Dima di Foratura"));
+        QCOMPARE(grid->rowCount(), 1 + 16 + 1 + 3);
+        QCOMPARE(cell(grid, 1, 0), QStringLiteral("Fessura 1"));
+        QCOMPARE(cell(grid, 1, 1), QStringLiteral("29.81625 mm\n1.1739 in"));
+        QCOMPARE(cell(grid, 1, 2), QStringLiteral("22.54125 mm\n37.09125 mm"));
+        QCOMPARE(cell(grid, 16, 1), QStringLiteral("327.97875 mm\n12.9125 in"));
+        QCOMPARE(cell(grid, 1, 3), QStringLiteral("destra\n1.969 mm"));
+        QCOMPARE(cell(grid, 2, 3), QStringLiteral("sinistra\n1.969 mm"));
+        QCOMPARE(cell(grid, 18, 1), QStringLiteral("29.81625 mm\n1.1739 in"));
+        QVERIFY(label6->text().contains(QStringLiteral("Il pezzo di guida più corto che le contiene è di 416.3 mm")));
+    }
+
+    // Both faces: the back face's sheet, the other offset, the count of each face.
+    void bothFacesAddTheBackSheetAndTheirOffset() {
+        calculate(8, "10", 7);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QTableWidget, grid, drawing, QStringLiteral("Grid1"));
+        FIND_CONTROL(QLabel, label6, drawing, QStringLiteral("Label6"));
+        FIND_CONTROL(QComboBox, combo1, drawing, QStringLiteral("Combo1"));
+        combo1->setCurrentIndex(1);
+        QVERIFY(drawing->drawing());
+        QCOMPARE(drawing->drawing()->sheets.size(), 3u);
+        QCOMPARE(cell(grid, 1, 3), QStringLiteral("destra\n1.514 mm"));
+        QVERIFY(label6->text().contains(QStringLiteral("16 fessure per faccia, 32 in tutto")));
+    }
+
+    // A new run redraws it; chosen again, the same window comes to the front.
+    void aNewRunRedrawsTheOneWindow() {
+        calculate(8, "10", 7);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QTableWidget, grid, drawing, QStringLiteral("Grid1"));
         calculate(8, "10", 3); // 8 slots
-        QCOMPARE(control<QTableWidget>("Grid1")->rowCount(), 1 + 8 + 1 + 3);
-        menu("DimaForatura");
+        QCOMPARE(grid->rowCount(), 1 + 8 + 1 + 3);
+        openTemplate();
         QCOMPARE(window->findChildren<TemplateWindow *>().size(), 1);
-        // A run stopped by a message: nothing drawn, nothing to save.
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString());
+    }
+
+    // A run stopped by a message: nothing drawn, nothing to save.
+    void aRunStoppedByAMessageClearsTheOpenTemplate() {
+        calculate(8, "10", 7);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QPushButton, command1, drawing, QStringLiteral("Command1"));
+        form1.text1->setText(QString());
         window->run(Command::calculate);
-        QVERIFY(!drawingWindow()->drawing());
-        QVERIFY(!control<QPushButton>("Command1")->isEnabled());
+        QVERIFY(!drawing->drawing());
+        QVERIFY(!command1->isEnabled());
     }
 
     // The ends are the slot's outer ends; the crosses a builder punches are
@@ -233,72 +333,102 @@ private Q_SLOTS:
         QFETCH(QString, ends);
         QFETCH(QString, centres);
         calculate(guide, frequency.toLatin1().constData(), slots);
-        menu("DimaForatura");
-        auto *grid = control<QTableWidget>("Grid1");
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QTableWidget, grid, drawing, QStringLiteral("Grid1"));
         QCOMPARE(grid->columnCount(), 5);
         QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Estremi\nesterni"));
         QCOMPARE(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Lato, distanza\ndall'asse"));
         QCOMPARE(grid->horizontalHeaderItem(4)->text(), QStringLiteral("Centri\n(croci)"));
-        QCOMPARE(cell(row, 0), QStringLiteral("Fessura %1").arg(row));
-        QCOMPARE(cell(row, 2), ends);
-        QCOMPARE(cell(row, 4), centres);
+        QCOMPARE(cell(grid, row, 0), QStringLiteral("Fessura %1").arg(row));
+        QCOMPARE(cell(grid, row, 2), ends);
+        QCOMPARE(cell(grid, row, 4), centres);
     }
 
-    void theTableShowsAllItsColumnsAndGrowsWithTheWindow() {
+    // Every column within the table's view, at the window's smallest size.
+    void theTableShowsAllItsColumns() {
         calculate(8, "10", 11); // WR90, 10 GHz, 24 slots
-        menu("DimaForatura");
-        auto *grid = control<QTableWidget>("Grid1");
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QTableWidget, grid, drawing, QStringLiteral("Grid1"));
         QTRY_VERIFY(grid->isVisible());
-        // Every column within the table's view, at the window's smallest size.
         QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(),
                  qPrintable(
                      QStringLiteral("%1 > %2").arg(grid->horizontalHeader()->length()).arg(grid->viewport()->width())));
         QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    }
+
+    void theTableAndTheDrawingShareWhatTheWindowGrows() {
+        calculate(8, "10", 11);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QTableWidget, grid, form, QStringLiteral("Grid1"));
+        FIND_CONTROL(QWidget, picture, form, QStringLiteral("Picture1"));
+        FIND_CONTROL(QWidget, command5, form, QStringLiteral("Command5"));
+        FIND_CONTROL(QWidget, command6, form, QStringLiteral("Command6"));
+        QTRY_VERIFY(grid->isVisible());
         const QSize table = grid->size();
-        auto *picture = control("Picture1");
         const QSize drawing = picture->size();
-        const QRect zoom = control("Command5")->geometry();
-        drawingWindow()->resize(drawingWindow()->size() + QSize(200, 150));
+        const QRect zoom = command5->geometry();
+        form->resize(form->size() + QSize(200, 150));
         // Each gets half the width and all the height.
         QCOMPARE(grid->size(), table + QSize(100, 150));
         QCOMPARE(picture->size(), drawing + QSize(100, 150));
-        QCOMPARE(control("Command5")->geometry(), zoom.translated(0, 150));
-        QCOMPARE(control("Command6")->geometry().right(), picture->geometry().right());
+        QCOMPARE(command5->geometry(), zoom.translated(0, 150));
+        QCOMPARE(command6->geometry().right(), picture->geometry().right());
         // Nothing overlaps: the zoom buttons stay below the drawing, the table right of both.
-        QVERIFY(control("Command5")->geometry().top() >= picture->geometry().bottom());
-        QVERIFY(grid->geometry().left() > control("Command6")->geometry().right());
+        QVERIFY(command5->geometry().top() >= picture->geometry().bottom());
+        QVERIFY(grid->geometry().left() > command6->geometry().right());
     }
 
-    void theKeyboardReachesEverything() {
+    // The focus starts on the first control; Escape closes the window, and
+    // opened again, the focus is back on the first control.
+    void theFocusStartsOnTheFirstControlEachTimeTheWindowOpens() {
         calculate(8, "10", 7);
-        menu("DimaForatura");
-        TemplateWindow *form = drawingWindow();
+        openTemplate();
+        {
+            FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
+            FIND_CONTROL(QWidget, combo1, form, QStringLiteral("Combo1"));
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QTRY_COMPARE(QApplication::focusWidget(), combo1);
+            QTest::keyClick(form, Qt::Key_Escape);
+            QTRY_VERIFY(!openedTemplate());
+        }
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QWidget, combo1, form, QStringLiteral("Combo1"));
         QVERIFY(QTest::qWaitForWindowActive(form));
-        // The focus starts on the first control, each time the window opens.
-        QTRY_COMPARE(QApplication::focusWidget(), control("Combo1"));
-        // Tab leaves the table instead of running through its cells.
-        auto *grid = control<QTableWidget>("Grid1");
+        QTRY_COMPARE(QApplication::focusWidget(), combo1);
+    }
+
+    // Tab leaves the table instead of running through its cells.
+    void tabLeavesTheTable() {
+        calculate(8, "10", 7);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QTableWidget, grid, form, QStringLiteral("Grid1"));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != grid);
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Backtab);
         QVERIFY(QApplication::focusWidget() != grid);
-        // Every command has a mnemonic, none the same.
+    }
+
+    void everyCommandHasAMnemonicOfItsOwn() {
+        calculate(8, "10", 7);
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
         QSet<QChar> letters;
         for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
-            const QString text = control<QPushButton>(name)->text();
+            FIND_CONTROL(QPushButton, command, form, QString::fromLatin1(name));
+            const QString text = command->text();
             const qsizetype amp = text.indexOf(QLatin1Char('&'));
             QVERIFY2(amp >= 0 && amp + 1 < text.size(), name);
             QVERIFY2(!letters.contains(text[amp + 1].toLower()), name);
             letters.insert(text[amp + 1].toLower());
         }
-        // Escape closes it; opened again, the focus is back on the first control.
-        QTest::keyClick(form, Qt::Key_Escape);
-        QTRY_VERIFY(!drawingWindow());
-        menu("DimaForatura");
-        QVERIFY(QTest::qWaitForWindowActive(drawingWindow()));
-        QTRY_COMPARE(QApplication::focusWidget(), control("Combo1"));
     }
 
     void saysWhyThereIsNoTemplate_data() {
@@ -323,12 +453,17 @@ private Q_SLOTS:
         QFETCH(QString, length);
         QFETCH(QString, reason);
         calculate(guide, frequency.toLatin1().constData(), slots);
-        menu("DimaForatura");
-        control<QLineEdit>("Text1")->setText(length);
-        QVERIFY(!drawingWindow()->drawing());
-        QVERIFY2(control<QLabel>("Label6")->text().contains(reason), qPrintable(control<QLabel>("Label6")->text()));
-        for (const char *command : {"Command1", "Command2", "Command3"})
-            QVERIFY(!control<QPushButton>(command)->isEnabled());
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QLineEdit, text1, drawing, QStringLiteral("Text1"));
+        FIND_CONTROL(QLabel, label6, drawing, QStringLiteral("Label6"));
+        text1->setText(length);
+        QVERIFY(!drawing->drawing());
+        QVERIFY2(label6->text().contains(reason), qPrintable(label6->text()));
+        for (const char *command : {"Command1", "Command2", "Command3"}) {
+            FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
+            QVERIFY2(!output->isEnabled(), command);
+        }
     }
 
     // In English and in German the window, its table and notes, and the
@@ -352,20 +487,23 @@ private Q_SLOTS:
         QFETCH(QString, pageWords);
         const Language language = *languageFromCode(code);
         calculate(8, "15", 7); // above TE20: the band check's warning is in the notes and on the pages
-        menu("DimaForatura");
-        const QStringList italian = testing::shownTexts(drawingWindow());
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QPushButton, command1, form, QStringLiteral("Command1"));
+        FIND_CONTROL(QPushButton, command2, form, QStringLiteral("Command2"));
+        const QStringList italian = testing::shownTexts(form);
 
         testing::switchLanguage(language);
-        QCOMPARE(drawingWindow()->windowTitle(), caption);
+        QCOMPARE(form->windowTitle(), caption);
         const QSet<QString> sources = testing::translatedSources(language);
-        const QString faults = testing::languageFaults(drawingWindow(), language);
+        const QString faults = testing::languageFaults(form, language);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
         const QString pdf = home->path(QStringLiteral("dima.pdf"));
         const QString svg = home->path(QStringLiteral("dima.svg"));
         dialogs.files = {pdf, svg};
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(command1, Qt::LeftButton);
+        QTest::mouseClick(command2, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
         // The pages as a reader of the PDF gets their words, lines joined.
         QProcess reader;
@@ -383,36 +521,63 @@ private Q_SLOTS:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 
         testing::switchLanguage(Language::italian);
-        QCOMPARE(testing::shownTexts(drawingWindow()), italian);
+        QCOMPARE(testing::shownTexts(form), italian);
     }
 
-    void savesAndPrintsTheSamePages() {
-        calculate(8, "15", 7); // above TE20: the band check speaks
-        menu("DimaForatura");
-        QVERIFY(control<QLabel>("Label6")->text().contains(QStringLiteral("non è più monomodo")));
+    void savesThePagesAsPdfAndTheDrawingAsSvg() {
+        Outputs outputs;
+        if (!openAboveTheBand(outputs))
+            return;
+        FIND_CONTROL(QLabel, label6, openedTemplate(), QStringLiteral("Label6"));
+        QVERIFY(label6->text().contains(QStringLiteral("non è più monomodo")));
         const QString pdf = home->path(QStringLiteral("dima.pdf"));
         const QString svg = home->path(QStringLiteral("dima")); // the extension is added
         dialogs.files = {pdf, svg};
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(outputs.pdf, Qt::LeftButton);
+        QTest::mouseClick(outputs.svg, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
         QCOMPARE(dialogs.suggestedFiles.first(), home->path(QStringLiteral("dima.pdf")));
         const QByteArray saved = bytes(pdf);
         QVERIFY(saved.startsWith("%PDF"));
         QCOMPARE(pages(saved), 3);
         QVERIFY(bytes(svg + QStringLiteral(".svg")).contains("mm\" height=\""));
-        // The print dialog, then the same pages.
+    }
+
+    // The print dialog, then the same pages as the PDF saved.
+    void printsThePagesItSaves() {
+        Outputs outputs;
+        if (!openAboveTheBand(outputs))
+            return;
+        const QString pdf = home->path(QStringLiteral("dima.pdf"));
+        dialogs.files = {pdf};
+        QTest::mouseClick(outputs.pdf, Qt::LeftButton);
+        const QByteArray saved = bytes(pdf);
+        QCOMPARE(pages(saved), 3);
         dialogs.printerOutput = home->path(QStringLiteral("stampa.pdf"));
-        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(outputs.print, Qt::LeftButton);
         QVERIFY(dialogs.messages.isEmpty());
         QCOMPARE(pages(bytes(dialogs.printerOutput)), pages(saved));
-        // Cancel prints nothing; a folder that is not there is a message, nothing written.
-        dialogs.printerOutput.clear();
-        QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+    }
+
+    // Cancel on the print dialog prints nothing and says nothing.
+    void cancelOnThePrintDialogPrintsNothing() {
+        Outputs outputs;
+        if (!openAboveTheBand(outputs))
+            return;
+        QTest::mouseClick(outputs.print, Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+    }
+
+    // A folder that is not there is a message that names it, and nothing is written.
+    void aPdfForAFolderThatIsNotThereIsAMessage() {
+        Outputs outputs;
+        if (!openAboveTheBand(outputs))
+            return;
         dialogs.files = {home->path(QStringLiteral("manca/dima.pdf"))};
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(outputs.pdf, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(home->path(QStringLiteral("manca"))), qPrintable(dialogs.messages[0]));
+        QVERIFY(!QFile::exists(home->path(QStringLiteral("manca/dima.pdf"))));
     }
 };
 

@@ -344,21 +344,20 @@ private Q_SLOTS:
     // template's notes in the new words without running the calculation
     // again, in the main window or in the window that follows it.
     void aLanguageChangeCalculatesNothingAgain() {
-        open();
-        choose(selector("Combo1"), 8);
-        box("Text1")->setText(QStringLiteral("15"));
-        calculateWithCommand1();
-        window->findChild<QAction *>(QStringLiteral("DimaForatura"))->trigger();
-        auto *drilling = window->findChild<QWidget *>(QStringLiteral("DimaDiForatura"));
-        QVERIFY(drilling);
-        auto *notes = drilling->findChild<QLabel *>(QStringLiteral("Label6"));
-        QVERIFY(notes);
-        QVERIFY(notes->text().contains(QStringLiteral("Avviso: a 15 GHz")));
+        if (!openWithABandWarning())
+            return;
+        FIND_CONTROL(QAction, drillingItem, window->menuBar(), QStringLiteral("DimaForatura"));
+        FIND_CONTROL(QAction, english, window->menuBar(), QStringLiteral("LinguaEnglish"));
+        FIND_CONTROL(QLabel, label57, window.get(), QStringLiteral("Label57"));
+        drillingItem->trigger();
+        FIND_CONTROL(QWidget, drilling, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QLabel, notes, drilling, QStringLiteral("Label6"));
+        QVERIFY2(notes->text().contains(QStringLiteral("Avviso: a 15 GHz")), qPrintable(notes->text()));
         const long long runs = designRunCount();
 
-        window->findChild<QAction *>(QStringLiteral("LinguaEnglish"))->trigger();
-        QTRY_COMPARE(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Calculate"));
-        QVERIFY(find<QLabel>(QStringLiteral("Label57"))->toolTip().startsWith(QStringLiteral("Warning: at 15 GHz")));
+        english->trigger();
+        QTRY_COMPARE(form1.command1->text(), QStringLiteral("Calculate"));
+        QVERIFY(label57->toolTip().startsWith(QStringLiteral("Warning: at 15 GHz")));
         QVERIFY2(!notes->text().contains(QStringLiteral("Avviso")), qPrintable(notes->text()));
         QVERIFY2(notes->text().contains(QStringLiteral("at 15 GHz")), qPrintable(notes->text()));
         QCOMPARE(designRunCount(), runs);

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <complex>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace quindra {
 
@@ -61,18 +64,79 @@ double axialDirectivity(const std::function<double(double u)> &field, double pea
     return halfSpaces * peak * peak / power;
 }
 
+namespace {
+
+// The excitations of the slots of one side of the centre line, summed with
+// their phases along the guide towards u = sin theta, theta from the face's
+// normal towards the top end.
+std::complex<double> groupSum(const std::vector<double> &places, const std::vector<double> &excitations, double k0,
+                              double u) {
+    std::complex<double> sum = 0;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        sum += excitations[i] * std::polar(1.0, -k0 * places[i] * u);
+    return sum;
+}
+
+} // namespace
+
 double arrayDirectivity(const SlotArray &array) {
-    const PatternField field(array);
-    const auto at = [&](double u) { return field(PatternPlane::axis, std::asin(std::clamp(u, -1.0, 1.0)) * 180 / pi); };
-    const double peakAngle = field.inPhase() ? 0 : axisFigures(array).peakAngle;
-    double span = 0;
-    for (const ArraySlot &slot : array.slots)
-        span = std::max(span, slot.fromShort);
     const double k0 = freeSpaceWavenumber(array.frequency);
-    // The phase k0 z u of the farthest slot and the slot's own k0 l u / 2
-    // swing over u from -1 to 1: one lobe for every pi.
+    const double halfLength = k0 * array.slotLength / 2;
+    // The slots by side: right of the centre line (0) and left (1).
+    std::array<std::vector<double>, 2> places, excitations;
+    double span = 0;
+    for (const ArraySlot &slot : array.slots) {
+        const std::size_t side = slot.offset >= 0 ? 0 : 1;
+        places[side].push_back(slot.fromShort);
+        excitations[side].push_back(slotExcitation(array, array.frequency, slot));
+        span = std::max(span, slot.fromShort);
+    }
+    const auto element = [&](double u) {
+        const double c = std::sqrt(std::max(0.0, 1 - u * u));
+        return c < 1e-12 ? 0.0 : std::abs(std::cos(halfLength * u) - std::cos(halfLength)) / c;
+    };
+    // Along the guide: M_pq = int F(u)² A_p(u) conj(A_q(u)) du, by
+    // Gauss-Legendre panels fitted to the lobes, one for every pi of the
+    // phase the farthest slot and the slot's own length swing through.
     const double lobes = (k0 * span + k0 * array.slotLength) / pi + static_cast<double>(array.slots.size());
-    return axialDirectivity(at, field(PatternPlane::axis, peakAngle), array.faces, lobes);
+    const int panels = std::max(64, static_cast<int>(std::ceil(8 * lobes)));
+    const double width = 2.0 / panels;
+    std::array<std::array<std::complex<double>, 2>, 2> along{};
+    for (int p = 0; p < panels; ++p) {
+        const double middle = -1 + (p + 0.5) * width;
+        for (std::size_t i = 0; i < gaussNodes.size(); ++i)
+            for (const double side : {-1.0, 1.0}) {
+                const double u = middle + side * gaussNodes[i] * width / 2;
+                const double weight = gaussWeights[i] * width / 2 * element(u) * element(u);
+                const std::array<std::complex<double>, 2> a{groupSum(places[0], excitations[0], k0, u),
+                                                            groupSum(places[1], excitations[1], k0, u)};
+                for (std::size_t x = 0; x < 2; ++x)
+                    for (std::size_t y = 0; y < 2; ++y)
+                        along[x][y] += weight * a[x] * std::conj(a[y]);
+            }
+    }
+    // Across it: N_pq = int g_p(phi) conj(g_q(phi)) dphi, every degree (the
+    // field is periodic: the sum is the integral to far below a thousandth).
+    const TransverseField across(array);
+    const PatternField field(array);
+    const double peakAngle = field.inPhase() ? 0 : axisFigures(array).peakAngle;
+    const double u0 = std::sin(peakAngle * pi / 180);
+    const std::array<std::complex<double>, 2> a0{groupSum(places[0], excitations[0], k0, u0),
+                                                 groupSum(places[1], excitations[1], k0, u0)};
+    std::array<std::array<std::complex<double>, 2>, 2> round{};
+    double peak = 0;
+    for (int degree = -180; degree < 180; ++degree) {
+        const std::array<std::complex<double>, 2> g = across.groups(degree);
+        for (std::size_t x = 0; x < 2; ++x)
+            for (std::size_t y = 0; y < 2; ++y)
+                round[x][y] += g[x] * std::conj(g[y]) * (pi / 180);
+        peak = std::max(peak, std::norm(a0[0] * g[0] + a0[1] * g[1]));
+    }
+    std::complex<double> power = 0;
+    for (std::size_t x = 0; x < 2; ++x)
+        for (std::size_t y = 0; y < 2; ++y)
+            power += along[x][y] * round[x][y];
+    return 4 * pi * element(u0) * element(u0) * peak / power.real();
 }
 
 double te10WallAttenuation(double f, double a, double b, double sigma) {
@@ -85,23 +149,33 @@ double te10WallAttenuation(double f, double a, double b, double sigma) {
 }
 
 double wallEfficiency(const SlotArray &array, WallMetal metal) {
-    double length = 0, conductance = 0;
-    for (const ArraySlot &slot : array.slots) {
-        length = std::max(length, slot.fromShort);
-        conductance += slotConductance(array, array.frequency, slot.offset);
+    // From the short up to the last slot: the slots between the short and z
+    // take G(z) of the conductance, and the power that flows past z is
+    // G(z) V² / 2; so the two waves carry V² (1 + G(z)²) / 4 together.
+    std::vector<std::pair<double, double>> slots; // place from the short (m), conductance
+    for (const ArraySlot &slot : array.slots)
+        slots.emplace_back(slot.fromShort / 1000, slotConductance(array, array.frequency, slot.offset));
+    std::sort(slots.begin(), slots.end());
+    double taken = 0, place = 0, weighted = 0;
+    for (const auto &[at, g] : slots) {
+        weighted += (at - place) * (1 + taken * taken);
+        taken += g;
+        place = at;
     }
     const double alpha = te10WallAttenuation(array.frequency, array.width, array.height, conductivity(metal));
-    return 1 / (1 + alpha * (length / 1000) / conductance);
+    return 1 / (1 + alpha * weighted / taken);
 }
 
-GainFigures gainFigures(const SlotArray &array, WallMetal metal) {
-    GainFigures g;
+ArrayGain arrayGain(const SlotArray &array) {
+    ArrayGain g;
     const double directivity = arrayDirectivity(array);
     g.directivityDbi = decibels(directivity);
-    g.wallEfficiency = wallEfficiency(array, metal);
     const double reflection = matchAt(array, array.frequency).reflection;
     g.mismatchFactor = 1 - reflection * reflection;
-    g.realisedGainDbi = decibels(directivity * g.wallEfficiency * g.mismatchFactor);
+    for (std::size_t i = 0; i < wallMetals.size(); ++i) {
+        g.wallEfficiency[i] = wallEfficiency(array, wallMetals[i]);
+        g.realisedGainDbi[i] = decibels(directivity * g.wallEfficiency[i] * g.mismatchFactor);
+    }
     return g;
 }
 

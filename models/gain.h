@@ -3,30 +3,34 @@
 // power, and the gain that is left.
 //
 // - Directivity (Balanis, "Antenna Theory", 3rd ed., eq. 2-16:
-//   D = 4 pi U_max / P_rad). The model's slot is a magnetic current along
-//   the guide in an infinite conducting plane (models/radiation): its field
-//   depends only on the angle to the guide axis, the same all round the
-//   axis in its half-space. With u = sin theta (theta the axis plane's angle
-//   from the face's normal) the radiated power is pi times the integral of
-//   |E|² over u from -1 to 1 for one face, twice that for both (each face
-//   into its own half-space), so
-//       D = 4 |E|²_max / int |E(u)|² du     (one face)
-//       D = 2 |E|²_max / int |E(u)|² du     (both faces).
-//   The integral is taken by Gauss-Legendre panels fine enough for the
-//   array's lobes. Its assumption is the infinite wall: the real guide's
-//   narrow cross-section sends part of the power behind the face and
-//   narrows the transverse beam, which the model does not see.
+//   D = 4 pi U_max / P_rad) of the model's pattern (models/radiation): with
+//   u = cos of the angle to the guide axis and phi the angle round it, the
+//   slots right (p = 0) and left (p = 1) of the centre line radiate
+//       E(u, phi) = F(u) sum_p A_p(u) g_p(phi),
+//   F the slot's own pattern along the guide, A_p the group's excitations
+//   with their phases along it, g_p its field across the guide through the
+//   cross-section. So
+//       P_rad = sum_pq int F² A_p conj(A_q) du · int g_p conj(g_q) dphi,
+//   the first by Gauss-Legendre panels fitted to the array's lobes, the
+//   second every degree round the guide; U_max at the beam's peak.
+//   axialDirectivity is the same for a field along the guide alone over an
+//   infinite wall (uniform round the axis in a half-space: 4 |E|²_max over
+//   int |E|² du for one face, 2 for both), the textbook's checks.
 // - The walls (Pozar, "Microwave Engineering", 4th ed., eq. 3.96): the TE10
 //   attenuation of a guide of inner a × b with walls of conductivity sigma,
 //       alpha_c = R_s (2 b pi² + a³ k²) / (a³ b beta k eta)   Np/m,
 //   R_s = sqrt(omega mu0 / (2 sigma)), the surface resistance.
 // - The standing wave of a resonant array: between the short and the input
-//   the guide carries a forward and a backward wave of nearly one amplitude,
-//   the slots at its maxima. Their wall losses add, 2 alpha (P+ + P-) per
-//   metre, each wave a quarter of the power a slot of conductance g takes at
-//   the maximum, so the walls take alpha L / sum g of what the slots
-//   radiate over the length L from the short to the last slot. The wall
-//   efficiency is 1 / (1 + alpha L / sum g).
+//   the guide carries a forward and a backward wave, the slots at the
+//   voltage maxima V (the same at every slot). Past a place z flows the
+//   power the slots between it and the short take, G(z) V² / 2, G(z) their
+//   conductances' sum; so the two waves together carry
+//   P+ + P- = V² (1 + G(z)²) / 4, and the walls take 2 alpha (P+ + P-) per
+//   metre. Over the length from the short to the last slot that is
+//       P_walls / P_slots = alpha int (1 + G(z)²) dz / sum g,
+//   4 alpha L / 3 for a matched array of evenly spaced slots, and the wall
+//   efficiency is 1 / (1 + P_walls / P_slots). Checked against the same
+//   array on a lossy line (tests/models/gain_test).
 //
 // Units: frequency in GHz, lengths in mm (the attenuation per metre),
 // conductivity in S/m, gains in dBi.
@@ -34,6 +38,7 @@
 
 #include "models/slotarray.h"
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -64,14 +69,17 @@ double te10WallAttenuation(double f, double a, double b, double sigma);
 // standing wave's wall loss over the array, for walls of `metal`.
 double wallEfficiency(const SlotArray &array, WallMetal metal);
 
+// The walls' metals, in the order the figures give them.
+inline constexpr std::array<WallMetal, 3> wallMetals = {WallMetal::copper, WallMetal::brass, WallMetal::aluminium};
+
 // What the models give of the array's gain at its design frequency.
-struct GainFigures {
-    double directivityDbi = 0;   // the model's pattern over the sphere
-    double wallEfficiency = 0;   // 0 .. 1
-    double mismatchFactor = 0;   // 1 - |Gamma|² at the slots' input, the model's match
-    double realisedGainDbi = 0;  // directivity × wall efficiency × mismatch
+struct ArrayGain {
+    double directivityDbi = 0;                  // the model's pattern over the sphere
+    double mismatchFactor = 0;                  // 1 - |Gamma|² at the slots' input, the model's match
+    std::array<double, 3> wallEfficiency{};     // 0 .. 1, by wallMetals
+    std::array<double, 3> realisedGainDbi{};    // directivity × wall efficiency × mismatch, by wallMetals
 };
-GainFigures gainFigures(const SlotArray &array, WallMetal metal);
+ArrayGain arrayGain(const SlotArray &array);
 
 // 10 log10 of a ratio of powers.
 double decibels(double ratio);

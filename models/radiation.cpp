@@ -117,30 +117,52 @@ double arrayFactor(const std::vector<double> &positions, const std::vector<doubl
 }
 
 PatternField::PatternField(const SlotArray &array)
-    : k0_(freeSpaceWavenumber(array.frequency)), halfLength_(k0_ * array.slotLength / 2),
-      bothFaces_(array.faces == SlotFaces::both) {
+    : k0_(freeSpaceWavenumber(array.frequency)), halfLength_(k0_ * array.slotLength / 2), array_(array) {
     for (const ArraySlot &slot : array.slots)
         radiators_.push_back({slot.fromShort, slot.offset, slotExcitation(array, array.frequency, slot)});
 }
 
 double PatternField::operator()(PatternPlane plane, double angle) const {
+    if (plane == PatternPlane::transverse) {
+        if (!transverse_)
+            transverse_ = std::make_shared<const TransverseField>(array_);
+        return (*transverse_)(angle);
+    }
     const double s = std::sin(angle * degree), c = std::cos(angle * degree);
     std::complex<double> sum = 0;
-    if (plane == PatternPlane::axis) {
-        // Along the guide: +angle looks towards the top end, where z = 0.
-        for (const Radiator &r : radiators_)
-            sum += r.excitation * std::polar(1.0, -k0_ * r.fromShort * s);
-        if (std::abs(c) < 1e-12)
-            return 0;
-        return std::abs(sum) * std::abs((std::cos(halfLength_ * s) - std::cos(halfLength_)) / c);
-    }
-    // Across the guide: the slots' offsets are their places; behind the front
-    // face only the back face's slots, drilled through the same places.
-    if (std::abs(angle) > 90 && !bothFaces_)
-        return 0;
+    // Along the guide: +angle looks towards the top end, where z = 0.
     for (const Radiator &r : radiators_)
-        sum += r.excitation * std::polar(1.0, k0_ * r.offset * s);
-    return std::abs(sum);
+        sum += r.excitation * std::polar(1.0, -k0_ * r.fromShort * s);
+    if (std::abs(c) < 1e-12)
+        return 0;
+    return std::abs(sum) * std::abs((std::cos(halfLength_ * s) - std::cos(halfLength_)) / c);
+}
+
+TransverseField::TransverseField(const SlotArray &array) : bothFaces_(array.faces == SlotFaces::both) {
+    double offset = 0;
+    for (const ArraySlot &slot : array.slots) {
+        offset = std::max(offset, std::abs(slot.offset));
+        excitation_[slot.offset >= 0 ? 0 : 1] += slotExcitation(array, array.frequency, slot);
+    }
+    const double h = array.height / 2;
+    std::vector<PlanePoint> places{{offset, h}, {-offset, h}};
+    if (bothFaces_)
+        places.insert(places.end(), {{offset, -h}, {-offset, -h}});
+    field_ = std::make_unique<BoundaryField>(guideOutline(array.width, array.height),
+                                             freeSpaceWavenumber(array.frequency), places,
+                                             guideInterior(array.width, array.height));
+}
+
+std::array<std::complex<double>, 2> TransverseField::groups(double angle) const {
+    const std::vector<std::complex<double>> f = field_->at(angle);
+    if (bothFaces_)
+        return {f[0] + f[2], f[1] + f[3]};
+    return {f[0], f[1]};
+}
+
+double TransverseField::operator()(double angle) const {
+    const auto g = groups(angle);
+    return std::abs(excitation_[0] * g[0] + excitation_[1] * g[1]);
 }
 
 bool PatternField::inPhase() const {
@@ -254,7 +276,12 @@ RadiationPattern radiationPattern(const SlotArray &array, PatternPlane plane, do
         peak = std::max(peak, amplitudes[i]);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const double level = peak > 0 && amplitudes[i] > 0 ? 20 * std::log10(amplitudes[i] / peak) : patternFloor;
+        double level = peak > 0 && amplitudes[i] > 0 ? 20 * std::log10(amplitudes[i] / peak) : patternFloor;
+        // Across the guide the field is the cross-section's numerical
+        // solution: its levels to the millionth of a dB the figures keep,
+        // never -0.
+        if (plane == PatternPlane::transverse)
+            level = std::round(level * 1e6) / 1e6 + 0.0;
         pattern.points.push_back({first + static_cast<double>(i) * step, std::max(level, patternFloor)});
     }
     return pattern;

@@ -10,19 +10,29 @@
 //   beam.
 // - One slot is the dual of a thin dipole as long as the slot (Booker): in
 //   the plane of the guide axis its field goes as
-//   [cos(k0 l / 2 sin theta) - cos(k0 l / 2)] / cos theta; across the axis it
-//   is the same in every direction of its half-space. The wall is taken as an
-//   infinite plane: nothing behind a face (one face radiates into a
-//   half-space; with slots on both faces, each face into its own).
+//   [cos(k0 l / 2 sin theta) - cos(k0 l / 2)] / cos theta.
+// - Across the axis each slot radiates through the guide's own
+//   cross-section (models/crosssection: a magnetic line current on the
+//   outline of the guide, a × b for sheets): towards the sides and behind
+//   the guide too, a back-face slot at the same places with the same
+//   magnetic current (the TE10 currents of the two broad walls run opposite
+//   ways, and so do their outward normals). The pattern across the guide is
+//   taken at broadside along it, the pattern along it over the front face's
+//   normal: the two multiply (the beam of a long array stays near
+//   broadside, where the cross-section's wavenumber is k0).
 //
 // Angles in degrees: in the axis plane from the face's normal towards the
 // closed top end (+) or the launcher (-), -90 .. 90; in the transverse plane
 // from the front face's normal, -180 .. 180, + to the right.
 #pragma once
 
+#include "models/crosssection.h"
 #include "models/slotarray.h"
 
+#include <array>
+#include <complex>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,8 +66,31 @@ struct RadiationPattern {
 // The lowest level a pattern shows, dB: the nulls and the shadow of the wall.
 inline constexpr double patternFloor = -60;
 
+// The field of an array's slots across the guide: the slots in two groups
+// by the side of their offset (the odd ones right of the centre line, the
+// even ones left), each group's excitations summed at broadside along the
+// guide, each radiating through the cross-section.
+class TransverseField {
+public:
+    explicit TransverseField(const SlotArray &array);
+    // The far field towards `angle` degrees of the group right of the
+    // centre line (0) and left of it (1), for unit excitation, with the
+    // phase of the guide's centre: the front face's slots of the group
+    // and, with both faces, the back face's at the same places.
+    std::array<std::complex<double>, 2> groups(double angle) const;
+    // The field strength of the whole array towards `angle`, not normalised.
+    double operator()(double angle) const;
+
+private:
+    std::unique_ptr<BoundaryField> field_;
+    bool bothFaces_;
+    std::array<double, 2> excitation_{}; // each group's, summed at broadside
+};
+
 // The field strength of an array in a plane at an angle, not normalised;
 // the slots' excitations worked out once, for the many angles of a pattern.
+// The cross-section is solved the first time the transverse plane is asked
+// (a field is used from one thread).
 class PatternField {
 public:
     explicit PatternField(const SlotArray &array);
@@ -77,7 +110,8 @@ private:
     std::vector<Radiator> radiators_;
     double k0_;         // rad/mm
     double halfLength_; // k0 l / 2, rad
-    bool bothFaces_;
+    SlotArray array_;
+    mutable std::shared_ptr<const TransverseField> transverse_;
 };
 
 // The same for one angle.

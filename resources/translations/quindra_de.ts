@@ -498,6 +498,10 @@
         <source>Dati Errati per il campo Errore di foratura: serve un numero da 0 a meno di %1 mm, metà della spaziatura delle fessure</source>
         <translation>Falsche Daten im Feld Bohrfehler: nötig ist eine Zahl von 0 bis unter %1 mm, dem halben Schlitzabstand</translation>
     </message>
+    <message>
+        <source>Direttività del diagramma del modello, su tutta la sfera e attraverso la sezione della guida: %1 dBi; guadagno realizzato con pareti di rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno della finestra principale, %5 dB, è la formula del programma: una fila di sorgenti isotrope.</source>
+        <translation>Richtwirkung des Modelldiagramms, über die ganze Kugel und durch den Querschnitt des Hohlleiters: %1 dBi; realisierter Gewinn mit Wänden aus Kupfer %2 dBi, Messing %3 dBi, Aluminium %4 dBi. Der Gewinn des Hauptfensters, %5 dB, ist die Formel des Programms: eine Reihe isotroper Strahler.</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>

@@ -498,6 +498,10 @@
         <source>Dati Errati per il campo Errore di foratura: serve un numero da 0 a meno di %1 mm, metà della spaziatura delle fessure</source>
         <translation>Wrong data in the field Drilling error: it takes a number from 0 to under %1 mm, half the slot spacing</translation>
     </message>
+    <message>
+        <source>Direttività del diagramma del modello, su tutta la sfera e attraverso la sezione della guida: %1 dBi; guadagno realizzato con pareti di rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno della finestra principale, %5 dB, è la formula del programma: una fila di sorgenti isotrope.</source>
+        <translation>Directivity of the model&apos;s pattern, over the whole sphere and through the guide&apos;s cross-section: %1 dBi; realised gain with copper walls %2 dBi, brass %3 dBi, aluminium %4 dBi. The main window&apos;s gain, %5 dB, is the program&apos;s formula: a line of isotropic sources.</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>

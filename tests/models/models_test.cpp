@@ -84,15 +84,25 @@ TEST(Pattern, IsSymmetricAndNormalisedInBothPlanes) {
                 ASSERT_TRUE(std::isfinite(level));
                 ASSERT_GE(level, patternFloor);
                 top = std::max(top, level);
-                EXPECT_NEAR(level, p.points[p.points.size() - 1 - i].level, 1e-9) << p.points[i].angle;
+                // Across the guide the cross-section is solved numerically
+                // and its levels kept to the millionth: symmetric to that.
+                EXPECT_NEAR(level, p.points[p.points.size() - 1 - i].level,
+                            plane == PatternPlane::axis ? 1e-9 : 1.01e-6)
+                    << p.points[i].angle;
             }
             EXPECT_NEAR(top, 0, 1e-9);
         }
-        // Behind the face: nothing with one face, the back face's own beam
-        // with both.
+        // Behind the guide: with one face only what bends round the
+        // cross-section, some 14 dB below the front; with both, the back
+        // face's own beam, as strong as the front's.
         const double behind = patternAmplitude(array, PatternPlane::transverse, 180);
         const double front = patternAmplitude(array, PatternPlane::transverse, 0);
-        EXPECT_EQ(behind, faces == SlotFaces::one ? 0 : front);
+        if (faces == SlotFaces::one) {
+            EXPECT_GT(20 * std::log10(behind / front), -20);
+            EXPECT_LT(20 * std::log10(behind / front), -10);
+        } else {
+            EXPECT_NEAR(behind / front, 1, 1e-9);
+        }
     }
 }
 

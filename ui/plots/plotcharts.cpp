@@ -480,6 +480,7 @@ std::optional<PlotData> plotData(const Design &design, SlotFaces faces, const To
     d.designFrequency = a.frequency;
     d.nearCutOff = singleModeBandStart * te10CutOff(a.width);
     d.tolerance = toleranceRun(a, tolerance);
+    d.gain = arrayGain(a);
     return d;
 }
 

@@ -4,6 +4,7 @@
 // from the models' values to a chart; the window only shows them.
 #pragma once
 
+#include "models/gain.h"
 #include "models/match.h"
 #include "models/radiation.h"
 #include "models/simulation.h"
@@ -29,6 +30,7 @@ struct PlotData {
     std::optional<MatchBand> guideBand; // the catalogue row's own band, when the design has a row
     double nearCutOff = 0;              // GHz: below it the band check warns of the cut-off
     ToleranceRun tolerance;
+    ArrayGain gain;                     // the model's directivity and what each metal's walls leave of it
 };
 
 // Why the models take no `design` with slots on `faces` and a tolerance run

@@ -460,13 +460,14 @@ private Q_SLOTS:
         QVERIFY(plane(1, QStringLiteral("Piano dell'asse")) != plane(1, QStringLiteral("Piano trasversale")));
     }
 
-    // One face radiates nothing behind the wall; both faces do.
+    // One face sends behind the guide only what bends round its
+    // cross-section; both faces radiate there as much as in front.
     void bothFacesRadiateBehindTheWall() {
         calculate(8, "10", 7);
         if (!openPlots())
             return;
         const auto behind = [&] { return points(1, QStringLiteral("Piano trasversale")).last().y(); };
-        QCOMPARE(behind(), patternFloor);
+        QVERIFY2(behind() < -10 && behind() > -20, qPrintable(QString::number(behind())));
         p.combo1->setCurrentIndex(1);
         QVERIFY(behind() > -1);
         QVERIFY(chart(1)->title().contains(QStringLiteral("sulle due facce")));

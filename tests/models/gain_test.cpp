@@ -1,0 +1,140 @@
+// The gain the models give, held against textbook values, an independent
+// reckoning of the walls' loss, and the field solver's directivity.
+#include "calc/design.h"
+#include "calc/guide.h"
+#include "models/gain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace quindra {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+TEST(Directivity, TextbookValues) {
+    // A half-wave slot in an infinite wall, one side: twice a half-wave
+    // dipole's 4 / Cin(2 pi) = 1.641 (Balanis, "Antenna Theory", sec. 4.6),
+    // 3.282, 5.16 dBi.
+    const auto halfWave = [](double u) {
+        const double c = std::sqrt(1 - u * u);
+        return c < 1e-12 ? 0.0 : std::cos(pi / 2 * u) / c;
+    };
+    EXPECT_NEAR(axialDirectivity(halfWave, 1, SlotFaces::one, 1), 3.2818, 1e-3);
+    // Sixteen isotropic sources half a wavelength apart, in phase, all
+    // round the axis: D = N exactly (Balanis, "Antenna Theory", ch. 6, the
+    // broadside array's directivity for d = lambda / 2).
+    const auto line = [](double u) {
+        std::complex<double> sum = 0;
+        for (int n = 0; n < 16; ++n)
+            sum += std::polar(1.0, pi * n * u);
+        return std::abs(sum);
+    };
+    EXPECT_NEAR(axialDirectivity(line, 16, SlotFaces::both, 16), 16, 1e-6);
+}
+
+// The TE10 wall loss reckoned from the fields themselves: the power lost in
+// the walls, (R_s / 2) times |H tangential|² round the perimeter, over twice
+// the power carried (Pozar, sec. 3.3, eqs. 3.88 - 3.95, done numerically).
+double attenuationFromTheFields(double fGHz, double amm, double bmm, double sigma) {
+    const double a = amm / 1000, b = bmm / 1000, omega = 2 * pi * fGHz * 1e9;
+    const double mu = 4e-7 * pi, k = omega / 299792458, beta = std::sqrt(k * k - pi * pi / (a * a));
+    const double rs = std::sqrt(omega * mu / (2 * sigma));
+    const auto hx = [&](double x) { return beta / (omega * mu) * std::sin(pi * x / a); };
+    const auto hz = [&](double x) { return pi / (omega * mu * a) * std::cos(pi * x / a); };
+    const int steps = 20000;
+    double carried = 0, lost = 0;
+    for (int i = 0; i < steps; ++i) {
+        const double x = (i + 0.5) * a / steps;
+        carried += 0.5 * std::sin(pi * x / a) * hx(x) * b * a / steps; // (1/2) E_y H_x over the cross-section
+        lost += rs / 2 * 2 * (hx(x) * hx(x) + hz(x) * hz(x)) * a / steps; // both broad walls
+    }
+    lost += rs / 2 * 2 * hz(0) * hz(0) * b; // both narrow walls
+    return lost / (2 * carried);
+}
+
+TEST(Walls, TheTe10AttenuationOfTheGuide) {
+    // WR90 copper at 10 GHz: 0.108 dB/m (tabulated near 0.11 dB/m).
+    EXPECT_NEAR(8.686 * te10WallAttenuation(10, 22.86, 10.16, conductivity(WallMetal::copper)), 0.108, 0.002);
+    struct Case {
+        double f, a, b;
+        WallMetal metal;
+    };
+    for (const Case &c : {Case{10, 22.86, 10.16, WallMetal::copper}, Case{24, 10.668, 4.318, WallMetal::brass},
+                          Case{2.4, 86.36, 43.18, WallMetal::aluminium}}) {
+        const double sigma = conductivity(c.metal);
+        EXPECT_NEAR(te10WallAttenuation(c.f, c.a, c.b, sigma) / attenuationFromTheFields(c.f, c.a, c.b, sigma), 1,
+                    1e-4)
+            << c.f;
+    }
+}
+
+// The share the slots radiate, reckoned on a lossy line: from the short,
+// voltage and current carried along exp(gamma z), each slot a shunt
+// conductance g at its place; what the slots take over what goes in.
+double efficiencyOnALossyLine(const SlotArray &array, WallMetal metal) {
+    const double alpha = te10WallAttenuation(array.frequency, array.width, array.height, conductivity(metal)) / 1000;
+    const std::complex<double> gamma{alpha, guideWavenumber(array.frequency, array.width)}; // per mm
+    std::vector<std::pair<double, double>> slots;
+    for (const ArraySlot &s : array.slots)
+        slots.emplace_back(s.fromShort, slotConductance(array, array.frequency, s.offset));
+    std::sort(slots.begin(), slots.end());
+    std::complex<double> v = 0, i = 1;
+    double z = 0, radiated = 0;
+    for (const auto &[place, g] : slots) {
+        const std::complex<double> c = std::cosh(gamma * (place - z)), s = std::sinh(gamma * (place - z));
+        const std::complex<double> nv = c * v + s * i, ni = s * v + c * i;
+        v = nv;
+        i = ni + g * v;
+        radiated += g * std::norm(v) / 2;
+        z = place;
+    }
+    return radiated / (std::real(v * std::conj(i)) / 2);
+}
+
+TEST(Walls, TheStandingWavesLossOverTheArray) {
+    for (const DesignInput &in : {DesignInput{8, "10", "22.86", "10.16", "16"}, DesignInput{10, "24", "10.668", "4.318", "8"},
+                                  DesignInput{4, "2.4", "86.36", "43.18", "24"}}) {
+        SCOPED_TRACE(in.frequency);
+        const SlotArray array = *slotArray(calculateDesign(in), SlotFaces::one).array;
+        for (const WallMetal metal : wallMetals) {
+            const double line = efficiencyOnALossyLine(array, metal), model = wallEfficiency(array, metal);
+            // The loss itself, 0.1 - 0.6 %, to a fiftieth of it.
+            EXPECT_NEAR((1 - model) / (1 - line), 1, 0.02) << wallMetalKey(metal);
+        }
+    }
+}
+
+// openEMS's directivity of the same designs, port-fed, normal mesh, thin walls.
+struct SolverDirectivity {
+    DesignInput in;
+    double dBi;
+};
+
+TEST(Directivity, TheModelsBesideTheFieldSolvers) {
+    const SolverDirectivity runs[] = {
+        {{8, "10", "22.86", "10.16", "16"}, 18.25},
+        {{8, "10", "22.86", "10.16", "4"}, 12.47},
+        {{10, "24", "10.668", "4.318", "8"}, 15.31},
+        {{10, "21", "10.668", "4.318", "8"}, 15.27},
+    };
+    for (const SolverDirectivity &run : runs) {
+        SCOPED_TRACE(run.in.frequency + " GHz, " + run.in.slots + " slots");
+        const Design design = calculateDesign(run.in);
+        const ArrayGain g = arrayGain(*slotArray(design, SlotFaces::one).array);
+        EXPECT_NEAR(g.directivityDbi, run.dBi, 0.5);
+        // The program's own figure lies 5 dB below: a line of isotropic sources.
+        EXPECT_GT(g.directivityDbi - design.result->gain, 4.5);
+        for (std::size_t i = 0; i < wallMetals.size(); ++i)
+            EXPECT_LT(g.realisedGainDbi[i], g.directivityDbi);
+    }
+}
+
+} // namespace
+} // namespace quindra

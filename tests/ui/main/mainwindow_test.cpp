@@ -99,9 +99,9 @@ private:
     }
 
     void calculateWithCommand1() { QTest::mouseClick(form1.command1, Qt::LeftButton); }
-    // A window whose working folder is Lavori in the sandbox, with the first
-    // worked example's guide at 10 GHz calculated; false after a failure.
-    [[nodiscard]] bool openOnLavoriWithAResult(QString &folder) {
+    // A window whose working folder is Lavori in the sandbox, the guide of
+    // the first worked example chosen; false after a failure.
+    [[nodiscard]] bool openOnLavori(QString &folder) {
         folder = home->path(QStringLiteral("Lavori"));
         if (!QDir().mkpath(folder)) {
             QTest::qFail(qPrintable(QStringLiteral("cannot make ") + folder), __FILE__, __LINE__);
@@ -110,6 +110,12 @@ private:
         if (!open(folder))
             return false;
         choose(form1.combo1, 8);
+        return true;
+    }
+    // The same with the guide at 10 GHz calculated.
+    [[nodiscard]] bool openOnLavoriWithAResult(QString &folder) {
+        if (!openOnLavori(folder))
+            return false;
         form1.text1->setText(QStringLiteral("10"));
         calculateWithCommand1();
         return true;
@@ -160,14 +166,8 @@ private:
     // The first worked example's design at 10.5 GHz, 8 slots, calculated in
     // a window whose working folder is Lavori; false after a failure.
     [[nodiscard]] bool openWithTheExampleCalculated(QString &folder) {
-        folder = home->path(QStringLiteral("Lavori"));
-        if (!QDir().mkpath(folder)) {
-            QTest::qFail(qPrintable(QStringLiteral("cannot make ") + folder), __FILE__, __LINE__);
+        if (!openOnLavori(folder))
             return false;
-        }
-        if (!open(folder))
-            return false;
-        choose(form1.combo1, 8);
         form1.text1->setText(QStringLiteral("10.5"));
         choose(form1.combo2, 3);
         calculateWithCommand1();

@@ -59,7 +59,15 @@ void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostr
         out << said(QUINDRA_PHRASE("Simulazione",
                                    "S11 se la simulazione si fermasse il 5% dei passi prima, scarto in dB"))
             << '\t' << rounded(*s.s11StopSpread, 2) << '\n';
-    out << said(QUINDRA_PHRASE("Simulazione", "Direttività in dBi")) << '\t' << rounded(r.directivityDbi, 2) << '\n'
+    out << said(QUINDRA_PHRASE("Simulazione", "Direttività in dBi")) << '\t' << rounded(r.directivityDbi, 2) << '\n';
+    if (r.modelDirectivityDbi)
+        out << said(QUINDRA_PHRASE("Simulazione", "Direttività del modello in dBi")) << '\t'
+            << rounded(*r.modelDirectivityDbi, 2) << '\t'
+            << phrase("Simulazione", "(differenza %1 dB dalla direttività)")
+                   .arg(rounded(r.directivityDbi - *r.modelDirectivityDbi, 2))
+                   .str()
+            << '\n';
+    out
         << said(QUINDRA_PHRASE("Simulazione", "Guadagno realizzato in dBi")) << '\t' << rounded(r.realisedGainDbi, 2)
         << '\n'
         << said(QUINDRA_PHRASE("Simulazione", "Guadagno del programma in dB")) << '\t' << n(r.programGain) << '\t'
@@ -104,7 +112,9 @@ void writeJson(const std::string &input, const QString &folder, const Simulation
         << ",\"reachedStop\":" << (s.reachedStop ? "true" : "false")
         << ",\"frontToBack\":" << (r.frontToBack ? n(*r.frontToBack) : "null")
         << ",\"s11StopSpread\":" << (s.s11StopSpread ? n(*s.s11StopSpread) : "null")
-        << ",\"leastDirectivityDbi\":" << n(r.leastDirectivityDbi) << ",\"warnings\":[";
+        << ",\"leastDirectivityDbi\":" << n(r.leastDirectivityDbi)
+        << ",\"modelDirectivityDbi\":" << (r.modelDirectivityDbi ? n(*r.modelDirectivityDbi) : "null")
+        << ",\"warnings\":[";
     for (std::size_t i = 0; i < s.warnings.size(); ++i)
         out << (i ? "," : "") << jsonString(s.warnings[i]);
     out << "],\"suspicions\":[";

@@ -1,6 +1,7 @@
 #include "models/simulation.h"
 
 #include "calc/numbers.h"
+#include "models/gain.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,7 +49,11 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     if (design.result) {
         report.programWidth = design.result->beamWidth;
         report.programGain = design.result->gain;
-        report.leastDirectivityDbi = report.programGain + (r.bothFaces ? 0 : halfSpaceGain) - directivityMargin;
+        if (const SlotArrayOutcome array = slotArray(design, r.bothFaces ? SlotFaces::both : SlotFaces::one);
+            array.array) {
+            report.modelDirectivityDbi = decibels(arrayDirectivity(*array.array));
+            report.leastDirectivityDbi = *report.modelDirectivityDbi - directivityMargin;
+        }
     }
     // The transverse plane runs from the front face's normal (0°) round to
     // the back face's (180°).
@@ -61,7 +66,7 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
         report.suspicions.push_back({.kind = Kind::powerBalance, .value = shown(report.powerBalance)});
     if (std::abs(report.pattern.peakAngle) > farthestBeam)
         report.suspicions.push_back({.kind = Kind::beamOffBroadside, .value = shown(report.pattern.peakAngle)});
-    if (design.result && report.directivityDbi < report.leastDirectivityDbi)
+    if (report.modelDirectivityDbi && report.directivityDbi < report.leastDirectivityDbi)
         report.suspicions.push_back(
             {.kind = Kind::noBeam, .value = shown(report.directivityDbi), .limit = shown(report.leastDirectivityDbi)});
     if (!r.bothFaces && report.frontToBack && *report.frontToBack < leastFrontToBack)

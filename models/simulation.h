@@ -72,6 +72,7 @@ struct SimulationReport {
     double powerBalance = 0;           // radiated over accepted
     std::optional<double> frontToBack; // dB, the transverse plane's front (0°) over its back (180°)
     double leastDirectivityDbi = 0;    // dBi the beam the design promises cannot fall below
+    std::optional<double> modelDirectivityDbi; // the model's of the same slots and faces
     double programWidth = 0;           // degrees, "Ampiezza del lobo nel piano verticale"
     double programGain = 0;            // dB
     std::vector<Suspicion> suspicions; // why the result is "risultato sospetto"; empty when none
@@ -85,17 +86,18 @@ inline constexpr double lowestPowerBalance = 0.95;
 inline constexpr double highestPowerBalance = 1.05;
 inline constexpr double farthestBeam = 10; // degrees from broadside
 inline constexpr double stopEnergy = -40;  // dB
-// The least directivity of the beam a design promises. The program's gain,
-// 10 log10(N lambdaG / lambda0) = 10 log10(2 L / lambda0), is the
-// directivity of a broadside line of isotropic sources L long (Balanis,
-// "Antenna Theory", 3rd ed., eq. 6-54: D0 = 2 L / lambda); slots in a
-// conducting face radiate into its half-space only, which doubles it
-// (+3 dB) for slots on one face, and the slot's own pattern adds more. A run
-// that falls 1 dB short of that has not formed the beam: a wall or the short
-// missing from the model (WR340 3.13 GHz 8 slots without its short: 10.84
-// dBi against 12.84), or a feed that never reached the slots.
-inline constexpr double halfSpaceGain = 3;     // dB, slots on one face
-inline constexpr double directivityMargin = 1; // dB
+// The least directivity of the beam a design promises: the model's
+// directivity of the same slots (models/gain: the pattern over the sphere,
+// through the guide's cross-section), less a margin. The model meets the
+// solver's sound runs within 0.5 dB (WR90 4 and 16 slots, WR42 8 slots at
+// 21 and 24 GHz, port and probe fed; WR340 3.13 GHz 8 slots, a coarse
+// mesh, 0.9 dB above it); a run that falls 1.5 dB short of it has not
+// formed the beam: a wall or the short missing from the model (WR340
+// 3.13 GHz 8 slots without its short: 10.84 dBi against the model's
+// 14.77), or a feed that never reached the slots. The program's own gain,
+// 10 log10(N lambdaG / lambda0), a line of isotropic sources, lies some
+// 5 dB below either.
+inline constexpr double directivityMargin = 1.5; // dB
 // A face's slots radiate forwards: behind the back wall of a one-face array
 // the field is far weaker (15 - 18 dB in the solver's runs). Less than this
 // means the back wall let the field through.

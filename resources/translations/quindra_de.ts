@@ -1803,6 +1803,10 @@ außen</translation>
         <source>S11 se la simulazione si fermasse il 5% dei passi prima, scarto in dB</source>
         <translation>S11, hätte der Lauf 5 % seiner Schritte früher angehalten, Abweichung in dB</translation>
     </message>
+    <message>
+        <source>Direttività del modello in dBi</source>
+        <translation>Richtwirkung des Modells in dBi</translation>
+    </message>
 </context>
 <context>
     <name>Tabella</name>

@@ -1803,6 +1803,10 @@ ends</translation>
         <source>S11 se la simulazione si fermasse il 5% dei passi prima, scarto in dB</source>
         <translation>S11 had the run stopped 5% of its steps earlier, difference in dB</translation>
     </message>
+    <message>
+        <source>Direttività del modello in dBi</source>
+        <translation>Directivity of the model in dBi</translation>
+    </message>
 </context>
 <context>
     <name>Tabella</name>

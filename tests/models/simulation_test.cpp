@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The program says 13.263 dB for this design, a line of
         // isotropic sources; one face's half-space makes it 16.26,
         // and a beam 1 dB short of that did not form.
-        HonestyCase{"beamNeverFormed", run(14.9, 1.02, 0, true), {"la direttività, 14.9 dBi, è sotto i 15.26"}},
-        HonestyCase{"justAboveTheBound", run(15.3, 1.02, 0, true), {}},
+        HonestyCase{"beamNeverFormed", run(16.7, 1.02, 0, true), {"la direttività, 16.7 dBi, è sotto i 16.82"}},
+        HonestyCase{"justAboveTheBound", run(16.9, 1.02, 0, true), {}},
         HonestyCase{
             "backWallLost", withBack(run(18.3, 1.02, 0, true), -0.5), {"dietro la guida il campo è solo 0.5 dB sotto"}},
         HonestyCase{"backWallThere", withBack(run(18.3, 1.02, 0, true), -17), {}},
@@ -103,6 +103,10 @@ TEST(SimulationReport, TheFiguresBesideTheProgramsAtTheDesignFrequency) {
     const SimulationReport report = simulationReport(r, SetWR90());
     EXPECT_DOUBLE_EQ(report.s11AtDesign, -20);
     EXPECT_NEAR(report.directivityDbi, 18.3, 1e-9);
+    // Beside it the model's of the same slots, and the bound 1.5 dB below.
+    ASSERT_TRUE(report.modelDirectivityDbi);
+    EXPECT_NEAR(*report.modelDirectivityDbi, 18.32, 0.01);
+    EXPECT_NEAR(report.leastDirectivityDbi, *report.modelDirectivityDbi - 1.5, 1e-12);
     // Realised: the directivity less the mismatch (what the feed accepts of
     // what it sends), the walls lossless; never above the directivity, however
     // much the far-field box counts.

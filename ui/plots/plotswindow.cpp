@@ -213,7 +213,10 @@ QString simulationNotes(const PlotData &d, const SimulationResults &run, const D
                 n(r.pattern.halfPowerWidth - r.programWidth, 2));
     html += row(QT_TRANSLATE_NOOP("Diagrammi", "Guadagno, dB"), n(r.realisedGainDbi, 2), n(r.programGain, 3),
                 n(r.realisedGainDbi - r.programGain, 2));
-    html += row(QT_TRANSLATE_NOOP("Diagrammi", "Direttività, dBi"), n(r.directivityDbi, 2));
+    // The program's directivity is its model's: the pattern over the sphere.
+    html += row(QT_TRANSLATE_NOOP("Diagrammi", "Direttività, dBi"), n(r.directivityDbi, 2),
+                r.modelDirectivityDbi ? n(*r.modelDirectivityDbi, 2) : QString(),
+                r.modelDirectivityDbi ? n(r.directivityDbi - *r.modelDirectivityDbi, 2) : QString());
     const std::optional<double> &theorySide = d.axis.figures.sideLobeLevel;
     if (r.pattern.sideLobeLevel)
         html += row(QT_TRANSLATE_NOOP("Diagrammi", "Lobo lat., dB"), n(*r.pattern.sideLobeLevel, 2),

@@ -848,7 +848,7 @@ private Q_SLOTS:
         dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr340-3.13-8-short-lost")};
         QTest::mouseClick(p.command7, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
-        QVERIFY2(notes().contains(QStringLiteral("Risultato sospetto: la direttività, 10.84 dBi, è sotto i 11.83 dBi")),
+        QVERIFY2(notes().contains(QStringLiteral("Risultato sospetto: la direttività, 10.84 dBi, è sotto i 13.27 dBi")),
                  qPrintable(notes()));
     }
 

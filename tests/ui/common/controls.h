@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <source_location>
-
 namespace quindra::testing {
 
 // Whether `object` lies in a window of its own below `parent` (a child
@@ -41,14 +39,16 @@ inline QString windowName(const QObject *parent) {
 // The one T named `name` among the children of `parent` in its own window.
 // When there is none, or more than one, the test fails at the caller's line
 // with a message that names the control and the window, and the answer is
-// nullptr: the caller returns (FIND_CONTROL does).
+// nullptr: the caller returns (FIND_CONTROL does). The caller's place comes
+// by the compilers' __builtin_FILE and __builtin_LINE (std::source_location
+// is not in every compiler the build takes).
 template <typename T = QWidget>
-T *uniqueChild(const QObject *parent, const QString &name,
-               const std::source_location where = std::source_location::current()) {
+T *uniqueChild(const QObject *parent, const QString &name, const char *file = __builtin_FILE(),
+               int line = __builtin_LINE()) {
     const QString type = QString::fromLatin1(T::staticMetaObject.className());
     if (!parent) {
         QTest::qFail(qPrintable(QStringLiteral("no window to find the %1 \"%2\" in").arg(type, name)),
-                     where.file_name(), static_cast<int>(where.line()));
+                     file, line);
         return nullptr;
     }
     QList<T *> found;
@@ -61,7 +61,7 @@ T *uniqueChild(const QObject *parent, const QString &name,
                                             : QStringLiteral("%1 controls %2 \"%3\" in %4, not one")
                                                   .arg(found.size())
                                                   .arg(type, name, windowName(parent));
-    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
+    QTest::qFail(qPrintable(message), file, line);
     return nullptr;
 }
 

@@ -166,30 +166,40 @@ BoundaryField::BoundaryField(const std::vector<PlanePoint> &corners, double k, c
             for (std::size_t b = 0; b < n; ++b)
                 factor_[a * n + b] += left * rows_[r * n + b];
         }
-    pivots_ = factorise(factor_, n);
-    atSources_.assign(sources_.size() * n, 0);
-    for (std::size_t s = 0; s < sources_.size(); ++s)
+    const std::vector<std::size_t> pivots = factorise(factor_, n);
+    // The field at a source is a fixed sum over the right-hand side:
+    // 2 (u_inc(s) + K_s . u), u = F^-1 A^H b with F = A^H A, so
+    // K_s . u = w_s . b with w_s = conj(A) y and F^T y = K_s, that is
+    // y = conj(x) for F x = conj(K_s) (F is Hermitian).
+    weights_.assign(sources_.size() * (n + m), 0);
+    for (std::size_t s = 0; s < sources_.size(); ++s) {
+        std::vector<Complex> x(n);
         for (std::size_t c = 0; c < n; ++c)
-            atSources_[s * n + c] = kernel(sources_[s], pieces_[c]);
+            x[c] = std::conj(kernel(sources_[s], pieces_[c]));
+        solve(factor_, pivots, x);
+        for (std::size_t r = 0; r < n + m; ++r) {
+            Complex w = 0;
+            for (std::size_t a = 0; a < n; ++a)
+                w += std::conj(x[a]) * std::conj(rows_[r * n + a]);
+            weights_[s * (n + m) + r] = w;
+        }
+    }
+    rows_.clear();
+    factor_.clear();
 }
 
 std::vector<Complex> BoundaryField::at(double angle) const {
-    const std::size_t n = pieces_.size(), m = inside_.size();
+    const std::size_t n = middles_.size(), m = inside_.size();
     std::vector<Complex> b(n + m);
     for (std::size_t i = 0; i < n; ++i)
         b[i] = incident(k_, angle, middles_[i]);
     for (std::size_t i = 0; i < m; ++i)
         b[n + i] = -incident(k_, angle, inside_[i]);
-    std::vector<Complex> u(n, 0);
-    for (std::size_t r = 0; r < n + m; ++r)
-        for (std::size_t a = 0; a < n; ++a)
-            u[a] += std::conj(rows_[r * n + a]) * b[r];
-    solve(factor_, pivots_, u);
     std::vector<Complex> fields;
     for (std::size_t s = 0; s < sources_.size(); ++s) {
         Complex scattered = 0;
-        for (std::size_t c = 0; c < n; ++c)
-            scattered += u[c] * atSources_[s * n + c];
+        for (std::size_t r = 0; r < n + m; ++r)
+            scattered += weights_[s * (n + m) + r] * b[r];
         fields.push_back(2.0 * (incident(k_, angle, sources_[s]) + scattered));
     }
     return fields;

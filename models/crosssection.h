@@ -75,12 +75,12 @@ private:
     std::vector<PlanePoint> sources_;
     std::vector<PlanePoint> inside_;
     double k_;
-    // The least-squares system: the normal matrix, factorised, and the rows
-    // of the equation (for the right-hand sides).
-    std::vector<std::complex<double>> rows_;   // (pieces + inside) × pieces
-    std::vector<std::complex<double>> factor_; // pieces × pieces, LU of rows^H rows
-    std::vector<std::size_t> pivots_;
-    std::vector<std::complex<double>> atSources_; // sources × pieces: the kernel at each source
+    // While the solver is made: the rows of the least-squares system and its
+    // normal matrix. Then, for each source, the weights that give the
+    // scattered field there from the right-hand side of any incident wave.
+    std::vector<std::complex<double>> rows_;    // (pieces + inside) × pieces
+    std::vector<std::complex<double>> factor_;  // pieces × pieces, LU of rows^H rows
+    std::vector<std::complex<double>> weights_; // sources × (pieces + inside)
 };
 
 // The guide's outer cross-section, `width` × `height` mm, centred on the

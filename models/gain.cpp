@@ -66,16 +66,54 @@ double axialDirectivity(const std::function<double(double u)> &field, double pea
 
 namespace {
 
-// The excitations of the slots of one side of the centre line, summed with
-// their phases along the guide towards u = sin theta, theta from the face's
-// normal towards the top end.
-std::complex<double> groupSum(const std::vector<double> &places, const std::vector<double> &excitations, double k0,
-                              double u) {
-    std::complex<double> sum = 0;
-    for (std::size_t i = 0; i < places.size(); ++i)
-        sum += excitations[i] * std::polar(1.0, -k0 * places[i] * u);
-    return sum;
+// sum_{m = 0}^{M - 1} exp(j x m): exp(j (M - 1) x / 2) sin(M x / 2) / sin(x / 2).
+std::complex<double> geometricSum(double count, double x) {
+    const double half = std::sin(x / 2);
+    const double ratio =
+        std::abs(half) < 1e-12 ? count * std::cos(count * x / 2) / std::cos(x / 2) : std::sin(count * x / 2) / half;
+    return ratio * std::polar(1.0, (count - 1) * x / 2);
 }
+
+// The slots of one side of the centre line: their places along the guide
+// and their excitations, summed with their phases towards u = sin theta
+// (theta from the face's normal towards the top end).
+struct SlotGroup {
+    std::vector<double> places; // mm from the short
+    std::vector<double> excitations;
+    std::vector<double> offsets; // mm
+    // Evenly spaced at one offset, as every design's slots are: then each
+    // excitation is c sin(beta z), two geometric series in the slot's place,
+    // and the sum is closed whatever the count.
+    bool even = false;
+    double coupling = 0; // c, the offset's
+    double beta = 0;     // rad/mm
+
+    void settle(const SlotArray &array) {
+        even = places.size() > 1;
+        const double step = even ? places[1] - places[0] : 0;
+        for (std::size_t i = 1; even && i < places.size(); ++i)
+            even = std::abs(places[i] - places[i - 1] - step) <= 1e-9 * std::abs(step) && offsets[i] == offsets[0];
+        if (even) {
+            coupling = slotOffsetCoupling(offsets[0], array.width, pi);
+            beta = guideWavenumber(array.frequency, array.width);
+        }
+    }
+
+    std::complex<double> at(double k0, double u) const {
+        if (even) {
+            // c / 2j [S(beta - k0 u) - S(-beta - k0 u)], S(a) = sum exp(j a z).
+            const double count = static_cast<double>(places.size()), step = places[1] - places[0];
+            const auto series = [&](double a) {
+                return std::polar(1.0, a * places[0]) * geometricSum(count, a * step);
+            };
+            return coupling / std::complex<double>(0, 2) * (series(beta - k0 * u) - series(-beta - k0 * u));
+        }
+        std::complex<double> sum = 0;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            sum += excitations[i] * std::polar(1.0, -k0 * places[i] * u);
+        return sum;
+    }
+};
 
 } // namespace
 
@@ -83,14 +121,17 @@ double arrayDirectivity(const SlotArray &array) {
     const double k0 = freeSpaceWavenumber(array.frequency);
     const double halfLength = k0 * array.slotLength / 2;
     // The slots by side: right of the centre line (0) and left (1).
-    std::array<std::vector<double>, 2> places, excitations;
+    std::array<SlotGroup, 2> groups;
     double span = 0;
     for (const ArraySlot &slot : array.slots) {
-        const std::size_t side = slot.offset >= 0 ? 0 : 1;
-        places[side].push_back(slot.fromShort);
-        excitations[side].push_back(slotExcitation(array, array.frequency, slot));
+        SlotGroup &group = groups[slot.offset >= 0 ? 0 : 1];
+        group.places.push_back(slot.fromShort);
+        group.excitations.push_back(slotExcitation(array, array.frequency, slot));
+        group.offsets.push_back(slot.offset);
         span = std::max(span, slot.fromShort);
     }
+    for (SlotGroup &group : groups)
+        group.settle(array);
     const auto element = [&](double u) {
         const double c = std::sqrt(std::max(0.0, 1 - u * u));
         return c < 1e-12 ? 0.0 : std::abs(std::cos(halfLength * u) - std::cos(halfLength)) / c;
@@ -108,8 +149,7 @@ double arrayDirectivity(const SlotArray &array) {
             for (const double side : {-1.0, 1.0}) {
                 const double u = middle + side * gaussNodes[i] * width / 2;
                 const double weight = gaussWeights[i] * width / 2 * element(u) * element(u);
-                const std::array<std::complex<double>, 2> a{groupSum(places[0], excitations[0], k0, u),
-                                                            groupSum(places[1], excitations[1], k0, u)};
+                const std::array<std::complex<double>, 2> a{groups[0].at(k0, u), groups[1].at(k0, u)};
                 for (std::size_t x = 0; x < 2; ++x)
                     for (std::size_t y = 0; y < 2; ++y)
                         along[x][y] += weight * a[x] * std::conj(a[y]);
@@ -121,8 +161,7 @@ double arrayDirectivity(const SlotArray &array) {
     const PatternField field(array);
     const double peakAngle = field.inPhase() ? 0 : axisFigures(array).peakAngle;
     const double u0 = std::sin(peakAngle * pi / 180);
-    const std::array<std::complex<double>, 2> a0{groupSum(places[0], excitations[0], k0, u0),
-                                                 groupSum(places[1], excitations[1], k0, u0)};
+    const std::array<std::complex<double>, 2> a0{groups[0].at(k0, u0), groups[1].at(k0, u0)};
     std::array<std::array<std::complex<double>, 2>, 2> round{};
     double peak = 0;
     for (int degree = -180; degree < 180; ++degree) {

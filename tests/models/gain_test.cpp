@@ -111,6 +111,18 @@ TEST(Walls, TheStandingWavesLossOverTheArray) {
     }
 }
 
+TEST(Directivity, TheClosedSumOfEvenSlotsIsTheSlotBySlotSum) {
+    // A design's slots are evenly spaced at one offset: their sum is closed.
+    // Moving one slot by a nanometre takes the slot-by-slot sum instead.
+    for (const char *slots : {"2", "16", "101"}) {
+        SCOPED_TRACE(slots);
+        const SlotArray even = *slotArray(calculateDesign({8, "10", "22.86", "10.16", slots}), SlotFaces::one).array;
+        SlotArray moved = even;
+        moved.slots.back().fromShort += 1e-6;
+        EXPECT_NEAR(decibels(arrayDirectivity(even)), decibels(arrayDirectivity(moved)), 1e-6);
+    }
+}
+
 // openEMS's directivity of the same designs, port-fed, normal mesh, thin walls.
 struct SolverDirectivity {
     DesignInput in;

@@ -1,5 +1,7 @@
 #include "models/crosssection.h"
 
+#include "models/quadrature.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,12 +16,6 @@ namespace {
 using Complex = std::complex<double>;
 constexpr double pi = std::numbers::pi;
 constexpr Complex j{0, 1};
-
-// Gauss-Legendre, 8 points on -1 .. 1 (Abramowitz and Stegun, table 25.4).
-constexpr std::array<double, 4> gaussNodes = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
-                                              0.9602898564975363};
-constexpr std::array<double, 4> gaussWeights = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
-                                                0.1012285362903763};
 
 Complex hankel2(int n, double z) {
     const double order = std::abs(n);
@@ -98,14 +94,12 @@ Complex BoundaryField::kernel(const PlanePoint &x, const Piece &piece) const {
             parts.push_back({middle, p.to, p.length / 2});
             continue;
         }
-        for (std::size_t i = 0; i < gaussNodes.size(); ++i)
-            for (const double side : {-1.0, 1.0}) {
-                const double t = side * gaussNodes[i] / 2;
-                const PlanePoint y{middle.x + t * (p.to.x - p.from.x), middle.y + t * (p.to.y - p.from.y)};
-                const double r = distance(x, y);
-                const double towards = (y.x - x.x) * piece.normal.x + (y.y - x.y) * piece.normal.y;
-                sum += gaussWeights[i] * p.length / 2 * (j * k_ / 4.0) * hankel2(1, k_ * r) * towards / r;
-            }
+        gaussPoints(-0.5, 0.5, [&](double t, double w) {
+            const PlanePoint y{middle.x + t * (p.to.x - p.from.x), middle.y + t * (p.to.y - p.from.y)};
+            const double r = distance(x, y);
+            const double towards = (y.x - x.x) * piece.normal.x + (y.y - x.y) * piece.normal.y;
+            sum += w * p.length * (j * k_ / 4.0) * hankel2(1, k_ * r) * towards / r;
+        });
     }
     return sum;
 }

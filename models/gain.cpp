@@ -1,6 +1,7 @@
 #include "models/gain.h"
 
 #include "models/match.h"
+#include "models/quadrature.h"
 #include "models/radiation.h"
 
 #include <algorithm>
@@ -19,12 +20,6 @@ constexpr double pi = std::numbers::pi;
 constexpr double lightSpeed = 299792458;  // m/s
 constexpr double mu0 = 4e-7 * pi;         // H/m
 constexpr double eta0 = 376.730313668;    // ohm, the impedance of free space
-
-// Gauss-Legendre, 8 points on -1 .. 1 (Abramowitz and Stegun, table 25.4).
-constexpr std::array<double, 4> gaussNodes = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
-                                              0.9602898564975363};
-constexpr std::array<double, 4> gaussWeights = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
-                                                0.1012285362903763};
 
 } // namespace
 
@@ -49,17 +44,11 @@ std::string_view wallMetalKey(WallMetal metal) {
 double decibels(double ratio) { return 10 * std::log10(ratio); }
 
 double axialDirectivity(const std::function<double(double u)> &field, double peak, SlotFaces faces, double lobes) {
-    const int panels = std::max(64, static_cast<int>(std::ceil(8 * lobes)));
-    const double width = 2.0 / panels;
     double power = 0;
-    for (int p = 0; p < panels; ++p) {
-        const double middle = -1 + (p + 0.5) * width;
-        for (std::size_t i = 0; i < gaussNodes.size(); ++i)
-            for (const double side : {-1.0, 1.0}) {
-                const double e = field(middle + side * gaussNodes[i] * width / 2);
-                power += gaussWeights[i] * e * e * width / 2;
-            }
-    }
+    gaussPanels(-1, 1, std::max(64, static_cast<int>(std::ceil(8 * lobes))), [&](double u, double w) {
+        const double e = field(u);
+        power += w * e * e;
+    });
     const double halfSpaces = faces == SlotFaces::one ? 4 : 2;
     return halfSpaces * peak * peak / power;
 }
@@ -140,21 +129,14 @@ double arrayDirectivity(const SlotArray &array) {
     // Gauss-Legendre panels fitted to the lobes, one for every pi of the
     // phase the farthest slot and the slot's own length swing through.
     const double lobes = (k0 * span + k0 * array.slotLength) / pi + static_cast<double>(array.slots.size());
-    const int panels = std::max(64, static_cast<int>(std::ceil(8 * lobes)));
-    const double width = 2.0 / panels;
     std::array<std::array<std::complex<double>, 2>, 2> along{};
-    for (int p = 0; p < panels; ++p) {
-        const double middle = -1 + (p + 0.5) * width;
-        for (std::size_t i = 0; i < gaussNodes.size(); ++i)
-            for (const double side : {-1.0, 1.0}) {
-                const double u = middle + side * gaussNodes[i] * width / 2;
-                const double weight = gaussWeights[i] * width / 2 * element(u) * element(u);
-                const std::array<std::complex<double>, 2> a{groups[0].at(k0, u), groups[1].at(k0, u)};
-                for (std::size_t x = 0; x < 2; ++x)
-                    for (std::size_t y = 0; y < 2; ++y)
-                        along[x][y] += weight * a[x] * std::conj(a[y]);
-            }
-    }
+    gaussPanels(-1, 1, std::max(64, static_cast<int>(std::ceil(8 * lobes))), [&](double u, double w) {
+        const double weight = w * element(u) * element(u);
+        const std::array<std::complex<double>, 2> a{groups[0].at(k0, u), groups[1].at(k0, u)};
+        for (std::size_t x = 0; x < 2; ++x)
+            for (std::size_t y = 0; y < 2; ++y)
+                along[x][y] += weight * a[x] * std::conj(a[y]);
+    });
     // Across it: N_pq = int g_p(phi) conj(g_q(phi)) dphi, every degree (the
     // field is periodic: the sum is the integral to far below a thousandth).
     const TransverseField across(array);

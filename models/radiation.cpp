@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <mutex>
+#include <utility>
 #include <numbers>
 
 namespace quindra {
@@ -138,19 +140,49 @@ double PatternField::operator()(PatternPlane plane, double angle) const {
     return std::abs(sum) * std::abs((std::cos(halfLength_ * s) - std::cos(halfLength_)) / c);
 }
 
+namespace {
+
+// The cross-sections solved so far, by guide, wavenumber and the slots'
+// places: a design's pattern, its gain and a solver's report of it share
+// one solution. The last few are kept.
+std::shared_ptr<const BoundaryField> crossSection(double width, double height, double k, double offset,
+                                                  bool bothFaces) {
+    struct Key {
+        double width, height, k, offset;
+        bool bothFaces;
+        bool operator==(const Key &) const = default;
+    };
+    static std::mutex lock;
+    static std::vector<std::pair<Key, std::shared_ptr<const BoundaryField>>> kept;
+    const Key key{width, height, k, offset, bothFaces};
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        for (const auto &[k2, field] : kept)
+            if (k2 == key)
+                return field;
+    }
+    const double h = height / 2;
+    std::vector<PlanePoint> places{{offset, h}, {-offset, h}};
+    if (bothFaces)
+        places.insert(places.end(), {{offset, -h}, {-offset, -h}});
+    auto field = std::make_shared<const BoundaryField>(guideOutline(width, height), k, places,
+                                                       guideInterior(width, height));
+    const std::lock_guard<std::mutex> hold(lock);
+    if (kept.size() >= 8)
+        kept.erase(kept.begin());
+    kept.emplace_back(key, field);
+    return field;
+}
+
+} // namespace
+
 TransverseField::TransverseField(const SlotArray &array) : bothFaces_(array.faces == SlotFaces::both) {
     double offset = 0;
     for (const ArraySlot &slot : array.slots) {
         offset = std::max(offset, std::abs(slot.offset));
         excitation_[slot.offset >= 0 ? 0 : 1] += slotExcitation(array, array.frequency, slot);
     }
-    const double h = array.height / 2;
-    std::vector<PlanePoint> places{{offset, h}, {-offset, h}};
-    if (bothFaces_)
-        places.insert(places.end(), {{offset, -h}, {-offset, -h}});
-    field_ = std::make_unique<BoundaryField>(guideOutline(array.width, array.height),
-                                             freeSpaceWavenumber(array.frequency), places,
-                                             guideInterior(array.width, array.height));
+    field_ = crossSection(array.width, array.height, freeSpaceWavenumber(array.frequency), offset, bothFaces_);
 }
 
 std::array<std::complex<double>, 2> TransverseField::groups(double angle) const {

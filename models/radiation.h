@@ -82,7 +82,7 @@ public:
     double operator()(double angle) const;
 
 private:
-    std::unique_ptr<BoundaryField> field_;
+    std::shared_ptr<const BoundaryField> field_; // shared with every field of the same guide and places
     bool bothFaces_;
     std::array<double, 2> excitation_{}; // each group's, summed at broadside
 };

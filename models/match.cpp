@@ -44,6 +44,11 @@ double slotQuality(const SlotArray &array) {
 MatchPoint matchAt(const SlotArray &array, double f) { return matchAt(array, array.slots, f); }
 
 MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
+    const double reflection = std::abs(arrayReflection(array, slots, f));
+    return pointOf(f, std::isfinite(reflection) ? reflection : 1);
+}
+
+Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
     const double beta = guideWavenumber(f, array.width);
     const double q = slotQuality(array);
     const double detuning = f / array.frequency - array.frequency / f;
@@ -60,8 +65,7 @@ MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, 
         const double g = atFrequency * coupling * coupling;
         gamma = addShunt(gamma, Complex(g, g * q * detuning));
     }
-    const double reflection = std::abs(gamma);
-    return pointOf(f, std::isfinite(reflection) ? reflection : 1);
+    return gamma;
 }
 
 MatchBand matchRange(const SlotArray &array) {

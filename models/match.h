@@ -24,6 +24,7 @@
 
 #include "models/slotarray.h"
 
+#include <complex>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,11 @@ double slotQuality(const SlotArray &array);
 // in place of the array's own when given (the tolerance run's displaced ones).
 MatchPoint matchAt(const SlotArray &array, double f);
 MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, double f);
+
+// The reflection Gamma of the slots and the short, seen from the guide just
+// below the last slot, in its plane (the plane where matchAt reads |Gamma|),
+// with the TE10 wave's own phase: a load for the launcher below.
+std::complex<double> arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f);
 
 // The range the curve covers by default: from 1.05 times the TE10 cut-off to
 // the cut-off of the next mode (TE20 or TE01), GHz.

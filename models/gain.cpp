@@ -1,4 +1,5 @@
 #include "models/gain.h"
+#include "models/waves.h"
 
 #include "models/match.h"
 #include "models/quadrature.h"
@@ -17,7 +18,6 @@ namespace quindra {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double lightSpeed = 299792458;  // m/s
 constexpr double mu0 = 4e-7 * pi;         // H/m
 constexpr double eta0 = 376.730313668;    // ohm, the impedance of free space
 
@@ -84,7 +84,7 @@ struct SlotGroup {
             even = std::abs(places[i] - places[i - 1] - step) <= 1e-9 * std::abs(step) && offsets[i] == offsets[0];
         if (even) {
             coupling = slotOffsetCoupling(offsets[0], array.width, pi);
-            beta = guideWavenumber(array.frequency, array.width);
+            beta = guideWavenumberAt(array.frequency, array.width);
         }
     }
 
@@ -107,7 +107,7 @@ struct SlotGroup {
 } // namespace
 
 double arrayDirectivity(const SlotArray &array) {
-    const double k0 = freeSpaceWavenumber(array.frequency);
+    const double k0 = wavenumberAt(array.frequency);
     const double halfLength = k0 * array.slotLength / 2;
     // The slots by side: right of the centre line (0) and left (1).
     std::array<SlotGroup, 2> groups;
@@ -163,7 +163,7 @@ double arrayDirectivity(const SlotArray &array) {
 double te10WallAttenuation(double f, double a, double b, double sigma) {
     const double omega = 2 * pi * f * 1e9;
     const double am = a / 1000, bm = b / 1000;
-    const double k = omega / lightSpeed;
+    const double k = omega / (lightSpeed * 1e6); // lightSpeed in m/s
     const double beta = std::sqrt(k * k - (pi / am) * (pi / am));
     const double surfaceResistance = std::sqrt(omega * mu0 / (2 * sigma));
     return surfaceResistance * (2 * bm * pi * pi + am * am * am * k * k) / (am * am * am * bm * beta * k * eta0);

@@ -1,11 +1,16 @@
 #include "models/match.h"
+#include "models/waves.h"
 
 #include "calc/cutoff.h"
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <numbers>
+#include <utility>
 
 namespace quindra {
 
@@ -19,11 +24,19 @@ constexpr double freeSpaceLineImpedance = 120;     // ohm, in Zc = 120 (ln(l / r
 // Gamma after a shunt admittance y is added where the line already shows
 // Gamma: (2 Gamma - y (1 + Gamma)) / (2 + y (1 + Gamma)), the admittance
 // form y_line = (1 - Gamma) / (1 + Gamma) without its pole at Gamma = -1.
+// n / d for the finite, moderate numbers of these models, as the textbook
+// writes it (the library's division also guards infinities and overflow,
+// at many times the cost).
+Complex divided(Complex n, Complex d) {
+    const double norm = std::norm(d);
+    return {(n.real() * d.real() + n.imag() * d.imag()) / norm, (n.imag() * d.real() - n.real() * d.imag()) / norm};
+}
+
 Complex addShunt(Complex gamma, Complex y) {
     const Complex denominator = 2.0 + y * (1.0 + gamma);
-    if (std::abs(denominator) < 1e-300)
+    if (std::norm(denominator) < 1e-300)
         return -1;
-    return (2.0 * gamma - y * (1.0 + gamma)) / denominator;
+    return divided(2.0 * gamma - y * (1.0 + gamma), denominator);
 }
 
 MatchPoint pointOf(double f, double reflection) {
@@ -33,13 +46,194 @@ MatchPoint pointOf(double f, double reflection) {
     return {f, r, returnLoss, vswr};
 }
 
-} // namespace
-
-double slotQuality(const SlotArray &array) {
+double dipoleQuality(const SlotArray &array) {
     const double rho = array.slotWidth / 4;
     const double zc = freeSpaceLineImpedance * (std::log(array.slotLength / rho) - 1);
     return std::numbers::pi * zc / (4 * dipoleRadiationResistance);
 }
+
+ArraySlotResonance solvedResonance(const SlotArray &array) {
+    const SlotShape slot = modelledSlot(array);
+    if (const auto r = slotResonance(array.width, array.height, array.frequency, slot))
+        return {r->frequency, r->fullConductance, r->quality, true};
+    const double full = stevensonConductanceAtFullCoupling(wavelengthAt(array.frequency),
+                                                           guideWavelengthAt(array.frequency, array.width), array.width,
+                                                           array.height, stevensonCoefficient, std::numbers::pi);
+    return {array.frequency, full, dipoleQuality(array), false};
+}
+
+} // namespace
+
+ArraySlotResonance arraySlotResonance(const SlotArray &array) {
+    struct Key {
+        double width, height, frequency;
+        SlotShape slot;
+        bool operator==(const Key &o) const {
+            return width == o.width && height == o.height && frequency == o.frequency &&
+                   slot.length == o.slot.length && slot.width == o.slot.width && slot.offset == o.slot.offset;
+        }
+    };
+    static std::mutex lock;
+    static std::vector<std::pair<Key, ArraySlotResonance>> kept;
+    const Key key{array.width, array.height, array.frequency, modelledSlot(array)};
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        for (const auto &[k, resonance] : kept)
+            if (k == key)
+                return resonance;
+    }
+    const ArraySlotResonance resonance = solvedResonance(array);
+    const std::lock_guard<std::mutex> hold(lock);
+    if (kept.size() >= 16)
+        kept.erase(kept.begin());
+    kept.emplace_back(key, resonance);
+    return resonance;
+}
+
+double slotQuality(const SlotArray &array) { return arraySlotResonance(array).quality; }
+
+namespace {
+
+constexpr int farthestNeighbour = 16; // places along the guide
+constexpr double gridStep = 0.01;     // of the design frequency
+
+// The coupling a slot sees from its neighbours, by how many places away
+// they are: on its own face (outside and inside: `sameFace[d]`, d = 1 ..),
+// and with both faces on the other one (inside: `otherFace[d]`, d = 0 ..;
+// at its own place less the TE10 part that the line carries already).
+struct NeighbourCoupling {
+    std::vector<Complex> sameFace;
+    std::vector<Complex> otherFace;
+};
+
+double squared(double v) { return v * v; }
+
+// TE10's coupling of a slot at full offset, Kc / sin²(pi x / a), 1 / mm.
+double fullCoupling(const SlotArray &array, const SlotShape &slot, double f) {
+    const double pi = std::numbers::pi, a = array.width;
+    const double beta = guideWavenumberAt(f, a), L = slot.length / 2, p = pi / (2 * L);
+    const double cz = 2 * p * std::cos(beta * L) / (p * p - beta * beta);
+    const double t = pi * slot.width / (2 * a);
+    const double sinc = std::sin(t) / t;
+    return squared(pi * sinc * cz) / (beta * a * a * a * array.height);
+}
+
+// The slots' coupling at the places of `array` as designed (evenly spaced,
+// offsets alternating), worked out at the grid's frequencies as they are
+// asked for, the outside terms with exp(j k r) taken out.
+class CouplingTable {
+public:
+    explicit CouplingTable(const SlotArray &array) : array_(array), slot_(modelledSlot(array)) {
+        const int count = static_cast<int>(array.slots.size());
+        neighbours_ = std::min(count - 1, farthestNeighbour);
+        for (int d = 0; d <= neighbours_; ++d) {
+            const ArraySlot &first = array.slots[0], &other = array.slots[static_cast<std::size_t>(d)];
+            along_.push_back(other.fromShort - first.fromShort);
+            across_.push_back(std::abs(other.offset - first.offset));
+            distance_.push_back(std::hypot(along_.back(), across_.back()));
+        }
+    }
+
+    NeighbourCoupling at(double f) const {
+        const double x = (f / array_.frequency - 1) / gridStep;
+        const int below = static_cast<int>(std::floor(x));
+        const double share = x - below;
+        const auto low = node(below), high = node(below + 1);
+        NeighbourCoupling c;
+        const double k = wavenumberAt(f);
+        for (std::size_t d = 0; d < low->sameFace.size(); ++d)
+            c.sameFace.push_back(((1 - share) * low->sameFace[d] + share * high->sameFace[d]) *
+                                 std::polar(1.0, -k * distance_[d]));
+        for (std::size_t d = 0; d < low->otherFace.size(); ++d)
+            c.otherFace.push_back((1 - share) * low->otherFace[d] + share * high->otherFace[d]);
+        return c;
+    }
+
+    bool holds(const SlotArray &array) const {
+        return array.width == array_.width && array.height == array_.height && array.frequency == array_.frequency &&
+               array.slotLength == array_.slotLength && array.slotWidth == array_.slotWidth &&
+               array.faces == array_.faces && array.ends == array_.ends && array.slots.size() == array_.slots.size() &&
+               std::equal(array.slots.begin(), array.slots.end(), array_.slots.begin(),
+                          [](const ArraySlot &p, const ArraySlot &q) {
+                              return p.fromShort == q.fromShort && p.offset == q.offset;
+                          });
+    }
+
+private:
+    std::shared_ptr<const NeighbourCoupling> node(int index) const {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            if (const auto found = nodes_.find(index); found != nodes_.end())
+                return found->second;
+        }
+        auto made = std::make_shared<const NeighbourCoupling>(solve(array_.frequency * (1 + gridStep * index)));
+        const std::lock_guard<std::mutex> hold(lock_);
+        return nodes_.emplace(index, made).first->second;
+    }
+
+    NeighbourCoupling solve(double f) const {
+        NeighbourCoupling c;
+        const double a = array_.width, b = array_.height;
+        // Below the cut-off there is no wave to couple: the grid's node
+        // under the lowest frequency asked for may lie there.
+        if (!(f > modeCutOff(1, 0, a, b) * 1.0001))
+            f = modeCutOff(1, 0, a, b) * 1.0001;
+        const double k = wavenumberAt(f);
+        const double x1 = a / 2 + array_.slots[0].offset;
+        c.sameFace.push_back(0);
+        for (int d = 1; d <= neighbours_; ++d) {
+            const double along = along_[static_cast<std::size_t>(d)];
+            const double x2 = a / 2 + array_.slots[static_cast<std::size_t>(d)].offset;
+            Complex y = exteriorMutual(f, slot_, along, across_[static_cast<std::size_t>(d)]) *
+                        std::polar(1.0, k * std::hypot(along, across_[static_cast<std::size_t>(d)]));
+            if (std::abs(along) >= slot_.length)
+                y += interiorMutual(a, b, f, slot_, along, x1, x2, false) *
+                     std::polar(1.0, k * std::hypot(along, across_[static_cast<std::size_t>(d)]));
+            c.sameFace.push_back(y);
+        }
+        if (array_.faces == SlotFaces::both)
+            for (int d = 0; d <= neighbours_; ++d) {
+                const double along = along_[static_cast<std::size_t>(d)];
+                const double x2 = a / 2 + array_.slots[static_cast<std::size_t>(d)].offset;
+                Complex y = 0;
+                if (d == 0)
+                    y = interiorMutual(a, b, f, slot_, 0, x1, x2, true) -
+                        fullCoupling(array_, slot_, f) *
+                            squared(std::sin(std::numbers::pi * array_.slots[0].offset / a));
+                else if (std::abs(along) >= slot_.length)
+                    y = interiorMutual(a, b, f, slot_, along, x1, x2, true);
+                c.otherFace.push_back(y);
+            }
+        return c;
+    }
+
+    SlotArray array_;
+    SlotShape slot_;
+    int neighbours_ = 0;
+    std::vector<double> along_, across_, distance_;
+    mutable std::mutex lock_;
+    mutable std::map<int, std::shared_ptr<const NeighbourCoupling>> nodes_;
+};
+
+// The tables of the last few arrays.
+std::shared_ptr<const CouplingTable> couplingTable(const SlotArray &array) {
+    static std::mutex lock;
+    static std::vector<std::shared_ptr<const CouplingTable>> kept;
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        for (const auto &table : kept)
+            if (table->holds(array))
+                return table;
+    }
+    auto table = std::make_shared<const CouplingTable>(array);
+    const std::lock_guard<std::mutex> hold(lock);
+    if (kept.size() >= 8)
+        kept.erase(kept.begin());
+    kept.push_back(table);
+    return table;
+}
+
+} // namespace
 
 MatchPoint matchAt(const SlotArray &array, double f) { return matchAt(array, array.slots, f); }
 
@@ -49,33 +243,60 @@ MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, 
 }
 
 Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
-    const double beta = guideWavenumber(f, array.width);
-    const double q = slotQuality(array);
-    const double detuning = f / array.frequency - array.frequency / f;
-    const double atFrequency = slotConductanceAtFrequency(array, f);
+    const double beta = guideWavenumberAt(f, array.width);
+    const ArraySlotResonance resonance = arraySlotResonance(array);
+    const double fr = resonance.frequency;
+    // Each slot alone: 1 / y = (1 + j Q (f / fr - fr / f)) / (g s²); its
+    // neighbours add g sum Y_nm / (2 Kc) to the bracket.
+    const Complex alone(1, resonance.quality * (f / fr - fr / f));
+    const int count = static_cast<int>(slots.size());
+    const bool coupled = array.coupling == SlotCoupling::mutual && array.slots.size() > 1 &&
+                         array.slots.size() == slots.size();
+    NeighbourCoupling neighbours;
+    double scale = 0;
+    if (coupled) {
+        neighbours = couplingTable(array)->at(f);
+        scale = resonance.fullConductance / (2 * fullCoupling(array, modelledSlot(array), f));
+    }
+    const double perPlace = slotsPerPlace(array);
     const double a = array.width;
     // The short at the top end, then down the guide slot by slot: Gamma
     // turns by exp(-2 j beta d) over d.
-    Complex gamma = -1;
-    double at = 0;
-    for (const ArraySlot &slot : slots) {
-        gamma *= std::polar(1.0, -2 * beta * (slot.fromShort - at));
+    Complex gamma = -1, turn = 1;
+    double at = 0, lastStep = -1;
+    for (int n = 0; n < count; ++n) {
+        const ArraySlot &slot = slots[static_cast<std::size_t>(n)];
+        // Evenly spaced slots turn Gamma by one angle: worked out once.
+        if (const double step = slot.fromShort - at; step != lastStep) {
+            lastStep = step;
+            turn = std::polar(1.0, -2 * beta * step);
+        }
+        gamma *= turn;
         at = slot.fromShort;
+        Complex bracket = alone;
+        if (coupled) {
+            Complex sum = neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[0];
+            for (std::size_t d = 1; d < neighbours.sameFace.size(); ++d) {
+                const int sides = (n - static_cast<int>(d) >= 0) + (n + static_cast<int>(d) < count);
+                sum += static_cast<double>(sides) *
+                       (neighbours.sameFace[d] + (neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[d]));
+            }
+            bracket += scale * sum;
+        }
         const double coupling = slotOffsetCoupling(slot.offset, a, std::numbers::pi);
-        const double g = atFrequency * coupling * coupling;
-        gamma = addShunt(gamma, Complex(g, g * q * detuning));
+        gamma = addShunt(gamma, divided(perPlace * resonance.fullConductance * coupling * coupling, bracket));
     }
     return gamma;
 }
 
 MatchBand matchRange(const SlotArray &array) {
-    const double nextMode = std::min(te20CutOff(array.width), te01CutOff(array.height));
-    return {1.05 * te10CutOff(array.width), nextMode};
+    const double nextMode = std::min(modeCutOff(2, 0, array.width, array.height), modeCutOff(0, 1, array.width, array.height));
+    return {1.05 * modeCutOff(1, 0, array.width, array.height), nextMode};
 }
 
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit) {
     const double f0 = array.frequency;
-    const double cutOff = te10CutOff(array.width);
+    const double cutOff = modeCutOff(1, 0, array.width, array.height);
     // At or below the cut-off the guide carries nothing: no band there.
     const auto within = [&](double f) { return f > cutOff && matchAt(array, f).vswr <= limit; };
     if (!(f0 > cutOff) || !within(f0))

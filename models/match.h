@@ -2,21 +2,39 @@
 // admittances on the guide, the short at the closed top end, everything
 // carried down to the plane of the last slot, where the launcher feeds.
 //
-// - Each slot is a shunt admittance y = g (1 + j Q (f / fr - fr / f)),
-//   normalised to the guide: g is Stevenson's conductance at its offset and
-//   at the frequency (slotConductance), fr the design frequency (the slot is
-//   cut 0.485 lambda0 long, its resonant length), and the slot resonates as a
-//   parallel circuit. Stegen's measurements of broad-wall slots show y / g at
-//   resonance depending on the slot's length against its resonant length
-//   alone; the Q taken for it is the thin dipole's that is the slot's dual
-//   (Booker): Q = pi Zc / (4 Rr) with Zc = 120 (ln(l / rho) - 1) ohm, Rr =
-//   73.1 ohm, and rho = w / 4 the radius of a wire as thick as a strip w wide.
+// - Each slot is a shunt admittance that resonates as the slot does
+//   (models/slotresonance, a one-term moment-method solution of a thin
+//   rectangular slot in a thin wall):
+//     y = g_r / (1 + j Q (f / fr - fr / f)),
+//   a circle on the admittance chart, normalised to the guide. fr is where
+//   the slot as cut resonates (its round ends taken as the rectangle of the
+//   same area; square ends as the field solver's mesh has them), g_r its
+//   conductance there, Q its quality from the slope of its susceptance.
+//   All the array's slots share length, width and the size of their
+//   offset: one solution serves them all, each slot's conductance scaled
+//   by sin²(pi x / a) for its own offset x (Stevenson's law).
+// - With both faces each place along the guide has a slot on either face,
+//   side by side on one shunt plane: twice the admittance (no coupling
+//   between them). The design's offsets for both faces come from its
+//   factor 3.5, so their conductances add up to 2 x 2.09 / 3.5 = 1.19, not
+//   1: the physics, beside the design's assumption.
+// - The slots couple to each other beyond the TE10 wave: outside through
+//   the space over their face, inside through the guide's other modes (the
+//   moment method's mutual reactions, models/slotresonance). Each slot's
+//   active admittance (Elliott, "An improved design procedure for small
+//   arrays of shunt slots", IEEE Trans. AP-31 (1983) 48) is
+//     y_n = 2 Kc s_n² / ((Ye + Yi - Kc) + sum over m of Y_nm V_m / V_n),
+//   s_n = sin(pi x_n / a), with the slots' voltages V_m / V_n = 1, as the
+//   design drives them: in phase, of one size. A full solution of the
+//   slots' voltages with the guide gives the same VSWR to a thousandth
+//   for 4 to 16 slots. Neighbours up to 16 places away are counted; the
+//   reactions are worked out every 1 % of the design frequency and taken
+//   between those as straight lines (the outside ones with their phase
+//   exp(-j k r) taken out).
 // - Between slots, and from the short to slot 1, the guide carries the wave
 //   with beta = 2 pi / lambdaG at each frequency, no loss.
-// - The model is ideal: no coupling between slots, a thin wall. At the design
-//   frequency the slots are a half guide wavelength apart and the short
-//   three quarters beyond slot 1, so the conductances add up to the design's
-//   N / N: the match holds by construction.
+// - A thin wall; the displaced slots of a tolerance trial keep the
+//   coupling of their places as designed.
 //
 // Frequencies in GHz; the reflection |Gamma| at the input plane, the return
 // loss -20 log10 |Gamma| in dB, the VSWR (1 + |Gamma|) / (1 - |Gamma|).
@@ -53,7 +71,21 @@ struct MatchCurve {
     std::optional<MatchBand> vswr15; // VSWR <= 1.5
 };
 
-// The Q of the array's slots.
+// The array's slots as they resonate, one solution for all of them (kept
+// for the last few arrays asked for). `solved` is false where the slot
+// model finds no resonance in the guide's band: then the slots are taken
+// as resonant at the design frequency, with Stevenson's conductance there
+// and the Q of the thin dipole that is the slot's dual (Booker): pi Zc /
+// (4 x 73.1 ohm), Zc = 120 (ln(l / rho) - 1) ohm, rho = w / 4.
+struct ArraySlotResonance {
+    double frequency;       // GHz
+    double fullConductance; // normalised, over sin²(pi x / a)
+    double quality;
+    bool solved;
+};
+ArraySlotResonance arraySlotResonance(const SlotArray &array);
+
+// The Q of the array's slots: arraySlotResonance's.
 double slotQuality(const SlotArray &array);
 
 // The match of `array` at frequency `f` (above the TE10 cut-off); `slots`

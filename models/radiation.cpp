@@ -1,4 +1,5 @@
 #include "models/radiation.h"
+#include "models/waves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +120,7 @@ double arrayFactor(const std::vector<double> &positions, const std::vector<doubl
 }
 
 PatternField::PatternField(const SlotArray &array)
-    : k0_(freeSpaceWavenumber(array.frequency)), halfLength_(k0_ * array.slotLength / 2), array_(array) {
+    : k0_(wavenumberAt(array.frequency)), halfLength_(k0_ * array.slotLength / 2), array_(array) {
     for (const ArraySlot &slot : array.slots)
         radiators_.push_back({slot.fromShort, slot.offset, slotExcitation(array, array.frequency, slot)});
 }
@@ -182,7 +183,7 @@ TransverseField::TransverseField(const SlotArray &array) : bothFaces_(array.face
         offset = std::max(offset, std::abs(slot.offset));
         excitation_[slot.offset >= 0 ? 0 : 1] += slotExcitation(array, array.frequency, slot);
     }
-    field_ = crossSection(array.width, array.height, freeSpaceWavenumber(array.frequency), offset, bothFaces_);
+    field_ = crossSection(array.width, array.height, wavenumberAt(array.frequency), offset, bothFaces_);
 }
 
 std::array<std::complex<double>, 2> TransverseField::groups(double angle) const {
@@ -251,8 +252,8 @@ PatternFigures axisFigures(const SlotArray &array) {
     const PatternField field(array);
     const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
     const double f0 = array.frequency;
-    const double length = static_cast<double>(array.slots.size()) * guideWavelength(f0, array.width) / 2;
-    const double width = std::min(90.0, 51 * freeSpaceWavelength(f0) / length);
+    const double length = static_cast<double>(array.slots.size()) * guideWavelengthAt(f0, array.width) / 2;
+    const double width = std::min(90.0, 51 * wavelengthAt(f0) / length);
     if (4 * width >= 90)
         return patternFigures(f);
     PatternFigures figures;

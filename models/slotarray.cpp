@@ -1,4 +1,5 @@
 #include "models/slotarray.h"
+#include "models/waves.h"
 
 #include <cmath>
 #include <numbers>
@@ -39,6 +40,15 @@ SlotArrayOutcome slotArray(const Design &design, SlotFaces faces) {
     return {array, std::nullopt};
 }
 
+int slotsPerPlace(const SlotArray &array) { return array.faces == SlotFaces::both ? 2 : 1; }
+
+SlotShape modelledSlot(const SlotArray &array) {
+    const double offset = array.slots.empty() ? 0 : std::abs(array.slots.front().offset);
+    const double length =
+        array.ends == SlotEnds::round ? roundEndedSlotLength(array.slotLength, array.slotWidth) : array.slotLength;
+    return {length, array.slotWidth, offset};
+}
+
 double slotConductanceAtFrequency(const SlotArray &array, double f) {
     return stevensonConductanceAtFullCoupling(freeSpaceWavelength(f), guideWavelength(f, array.width), array.width,
                                               array.height, array.conductanceFactor, pi);
@@ -50,7 +60,7 @@ double slotConductance(const SlotArray &array, double f, double x) {
 
 double slotExcitation(const SlotArray &array, double f, const ArraySlot &slot) {
     return slotOffsetCoupling(slot.offset, array.width, pi) *
-           std::sin(guideWavenumber(f, array.width) * slot.fromShort);
+           std::sin(guideWavenumberAt(f, array.width) * slot.fromShort);
 }
 
 } // namespace quindra

@@ -13,6 +13,7 @@
 #include "calc/design.h"
 #include "calc/guide.h"
 #include "calc/slots.h"
+#include "models/slotresonance.h"
 
 #include <optional>
 #include <vector>
@@ -24,6 +25,15 @@ struct ArraySlot {
     double offset;    // mm from the centre line, signed: + to the right on the front face
 };
 
+// How the slots' ends are cut: round (drilled, milled: the design's) or
+// square (as a field solver's mesh takes them).
+enum class SlotEnds { round, square };
+
+// Whether the models couple the slots to each other beyond the TE10 wave
+// that feeds them: outside through the space over each face, inside
+// through the guide's other modes (mutual), or take each slot as if alone.
+enum class SlotCoupling { mutual, alone };
+
 struct SlotArray {
     double frequency = 0;         // GHz, the design's: the slots resonate there
     double width = 0;             // a, mm
@@ -32,7 +42,9 @@ struct SlotArray {
     double slotLength = 0;        // mm, slotHeight, round ends included
     double slotWidth = 0;         // mm, slotDiameter
     SlotFaces faces = SlotFaces::one;
-    std::vector<ArraySlot> slots; // from the top
+    SlotEnds ends = SlotEnds::round;
+    SlotCoupling coupling = SlotCoupling::mutual;
+    std::vector<ArraySlot> slots; // from the top; with both faces each place has a slot on either face
 };
 
 // Why a design's slots make no array: the run stopped (`input`), the slot
@@ -52,6 +64,13 @@ struct SlotArrayOutcome {
     std::optional<SlotArrayRefusal> refusal;
 };
 SlotArrayOutcome slotArray(const Design &design, SlotFaces faces);
+
+// The slots at one place along the guide: one, or two with both faces.
+int slotsPerPlace(const SlotArray &array);
+
+// The thin rectangle the slot models take for the array's slots
+// (models/slotresonance): their length, width and offset, mm.
+SlotShape modelledSlot(const SlotArray &array);
 
 // Stevenson's normalised conductance (calc/guide) of a slot of the array `x`
 // mm off the centre line, at frequency `f` GHz, with the array's k and the

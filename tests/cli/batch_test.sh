@@ -57,13 +57,16 @@ for row, line, csvrow in zip(batch, lines, table):
     if (row['result'] is None) != (csvrow['message'] != ''):
         print('FAIL: batch line %d: refused in one form only' % row['line']); failed += 1
 # The band of VSWR 2 is computed once, for the rows and for --match alike:
-# the same wherever --match's range holds it whole, above the next mode's
-# cut-off too (WR90's TE20 at 13.12 GHz), where the guide's warning says so.
+# the same wherever --match's range holds it whole, and none in both where
+# the design is not matched to 2 at its frequency (near and above the next
+# mode's cut-off, WR90's TE20 at 13.12 GHz, where the guide's warning says
+# so and the slots couple through that mode).
 designs = [('WR90', 10, 8), ('WR90', 12.4, 16), ('WR90', 13.5, 8), ('WR90', 14, 8), ('WR90', 13.2, 16),
            ('WR42', 24, 8), ('WR650', 1.2, 4)]
 stdin = ''.join('--guide %s %s %s\n' % d for d in designs)
 rows = [json.loads(line) for line in
         subprocess.run([calc, '--batch', '--json'], input=stdin.encode(), capture_output=True).stdout.splitlines()]
+banded = 0
 cutoffs = {'WR90': 150 / 22.86, 'WR42': 150 / 10.668, 'WR650': 150 / 165.1}
 for (guide, f, n), row in zip(designs, rows):
     low = max(0.8 * f, 1.0001 * cutoffs[guide])
@@ -72,9 +75,12 @@ for (guide, f, n), row in zip(designs, rows):
     band = json.loads(out)['bands']['vswr2']
     width = row['figures']['vswr2Bandwidth']
     compared += 1
-    if band is None or width is None or abs(width - (band['high'] - band['low'])) > 1e-9 * f:
+    banded += band is not None
+    if (band is None) != (width is None) or (band is not None and abs(width - (band['high'] - band['low'])) > 1e-9 * f):
         print('FAIL: %s at %s GHz, %s slots: the row\'s vswr2Bandwidth is %r, --match\'s band %r'
               % (guide, f, n, width, band)); failed += 1
+if banded < 3:
+    print('FAIL: only %d of the designs have a band of VSWR 2' % banded); failed += 1
 if len(rows) != len(designs):
     print('FAIL: %d rows for %d designs' % (len(rows), len(designs))); failed += 1
 print('batch and sweep: %d rows compared with single runs, %d failed' % (compared, failed))

@@ -53,6 +53,10 @@ struct MatchCurve {
     std::optional<MatchBand> vswr15; // VSWR <= 1.5
 };
 
+// The point of a reflection |Gamma| at `f` GHz: clamped to 0 .. 1, its return
+// loss and VSWR capped at maxReturnLoss and maxVswr.
+MatchPoint matchPoint(double f, double reflection);
+
 // The Q of the array's slots.
 double slotQuality(const SlotArray &array);
 

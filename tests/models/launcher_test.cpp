@@ -298,7 +298,7 @@ TEST(Launcher, StaysNearTheSolversProbeFedRuns) {
     // and 5.0 dB of the three runs at the design frequency, and held here
     // within 6 dB, which a model whose line, short or probe is wrong misses
     // (a short read a quarter wave off reflects all, 0 dB; the probe's
-    // resistance halved gives -17 dB). The best match is a sharp dip among
+    // resistance halved gives -17 to -19 dB). The best match is a sharp dip among
     // several, where the slots' own resonance decides which is deepest: the
     // model's lies 7 to 19 % from the solver's, and only its depth is held
     // here, a match as good as the solver finds somewhere in the band

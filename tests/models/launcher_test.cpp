@@ -234,22 +234,51 @@ TEST(Launcher, AScrewStandingInIsACapacitanceThatGrowsWithItsDepth) {
     EXPECT_GT(std::abs(model - flush), 0.05);
 }
 
+TEST(Launcher, IsTheDesignsLauncherWhereTheTemplatePutsIt) {
+    // The probe launcherToBottomEdge above the closed bottom end, as long and
+    // as thick as the design says; the screws flush; no launcher for the
+    // port feed.
+    const Design design = calculateDesign({8, "10", "22.86", "10.16", "16"});
+    const DesignResult &r = *design.result;
+    const std::optional<LauncherGeometry> g = launcherGeometry(design);
+    ASSERT_TRUE(g);
+    EXPECT_DOUBLE_EQ(g->width, 22.86);
+    EXPECT_DOUBLE_EQ(g->height, 10.16);
+    EXPECT_NEAR(g->guideLength - g->probeFromShort, r.launcherToBottomEdge, 1e-9);
+    EXPECT_DOUBLE_EQ(g->probeLength, r.launcherLength);
+    EXPECT_DOUBLE_EQ(g->probeDiameter, r.launcherDiameter);
+    ASSERT_EQ(g->screws.size(), 2u);
+    for (const LauncherScrew &s : g->screws) {
+        EXPECT_EQ(s.depth, 0);
+        EXPECT_LT(s.fromShort, g->probeFromShort);
+    }
+    const FieldModelOutcome port = fieldModel(design, FieldModelOptions{});
+    ASSERT_TRUE(port.model);
+    EXPECT_FALSE(launcherGeometry(*port.model));
+}
+
 TEST(Launcher, TheCurveHoldsItsPointsAndItsBandsAroundTheDesignFrequency) {
-    const DesignInput input{8, "10", "22.86", "10.16", "4"};
+    // The WR42 design's probe, a quarter wave long and 3 lambdaG / 4 above
+    // the short, shows about 2 R10 = 78 ohm to the connector at 24 GHz
+    // with the slots matched there: a VSWR about 1.6, inside 2, outside 1.5.
+    const DesignInput input{10, "24", "10.668", "4.318", "8"};
     const SlotArray array = arrayOf(input);
     const LauncherGeometry g = *launcherGeometry(calculateDesign(input));
-    const MatchCurve curve = connectorMatchCurve(array, g, 8.2, 12.4, 0.01);
-    ASSERT_EQ(curve.points.size(), 421u);
-    EXPECT_NEAR(curve.points[180].frequency, 10, 1e-12);
-    EXPECT_DOUBLE_EQ(curve.points[180].reflection, connectorMatchAt(array, g, 10).reflection);
-    // At 10 GHz the connector sees about 98 ohm: VSWR about 2, above 1.5.
+    const MatchCurve curve = connectorMatchCurve(array, g, 18, 26.5, 0.05);
+    ASSERT_EQ(curve.points.size(), 171u);
+    EXPECT_NEAR(curve.points[120].frequency, 24, 1e-12);
+    EXPECT_DOUBLE_EQ(curve.points[120].reflection, connectorMatchAt(array, g, 24).reflection);
+    EXPECT_NEAR(curve.points[120].vswr, 78.0 / 50, 0.1);
     EXPECT_FALSE(curve.vswr15);
-    if (curve.vswr2) {
-        EXPECT_LE(curve.vswr2->low, 10);
-        EXPECT_GE(curve.vswr2->high, 10);
-        EXPECT_LE(connectorMatchAt(array, g, curve.vswr2->low).vswr, 2 + 1e-6);
-        EXPECT_GT(connectorMatchAt(array, g, curve.vswr2->low - 0.01).vswr, 2);
+    ASSERT_TRUE(curve.vswr2);
+    EXPECT_LT(curve.vswr2->low, 24);
+    EXPECT_GT(curve.vswr2->high, 24);
+    for (const double edge : {curve.vswr2->low, curve.vswr2->high}) {
+        SCOPED_TRACE(edge);
+        EXPECT_NEAR(connectorMatchAt(array, g, edge).vswr, 2, 1e-3);
     }
+    EXPECT_GT(connectorMatchAt(array, g, curve.vswr2->low - 0.01).vswr, 2);
+    EXPECT_GT(connectorMatchAt(array, g, curve.vswr2->high + 0.01).vswr, 2);
 }
 
 // The field solver's runs of three designs with the probe feed, flush

@@ -7,6 +7,7 @@
 #include "cli/exitstatus.h"
 #include "cli/json.h"
 #include "models/gain.h"
+#include "models/launcher.h"
 #include "models/match.h"
 #include "models/radiation.h"
 #include "models/tolerance.h"
@@ -73,8 +74,13 @@ int pattern(const Request &request, const SlotArray &array, const std::string &i
     return exitCompleted;
 }
 
-int match(const Request &request, const SlotArray &array, const std::string &input, std::ostream &out,
-          std::ostream &err) {
+void writePoint(std::ostream &out, const MatchPoint &p) {
+    out << "{\"frequency\":" << j(p.frequency) << ",\"reflection\":" << j(p.reflection)
+        << ",\"returnLoss\":" << j(p.returnLoss) << ",\"vswr\":" << j(p.vswr) << '}';
+}
+
+int match(const Request &request, const Design &design, const SlotArray &array, const std::string &input,
+          std::ostream &out, std::ostream &err) {
     const ModelOptions o = modelOptions(request);
     // Nothing travels in the guide at or below its cut-off.
     if (const double cutOff = te10CutOff(array.width); !(o.from > cutOff)) {
@@ -86,7 +92,19 @@ int match(const Request &request, const SlotArray &array, const std::string &inp
             << '\n';
         return exitRefused;
     }
-    const MatchCurve curve = matchCurve(array, o.from, o.to, o.every);
+    // At the connector: the launcher the template places, its screws flush.
+    std::optional<LauncherGeometry> launcher;
+    if (request.at && *request.at == "connector") {
+        const FieldModelOutcome model =
+            fieldModel(design, FieldModelOptions{.faces = array.faces, .feed = FieldFeed::probe});
+        if (!model.model) {
+            err << fieldModelRefusalText(*model.refusal, '.') << '\n';
+            return exitRefused;
+        }
+        launcher = launcherGeometry(*model.model);
+    }
+    const MatchCurve curve = launcher ? connectorMatchCurve(array, *launcher, o.from, o.to, o.every)
+                                      : matchCurve(array, o.from, o.to, o.every);
     if (!request.json) {
         out << "frequency,reflection,returnLoss,vswr\n";
         for (const MatchPoint &p : curve.points)
@@ -94,6 +112,15 @@ int match(const Request &request, const SlotArray &array, const std::string &inp
         return exitCompleted;
     }
     head(out, input, array.faces);
+    if (launcher) {
+        const ConnectorMatch m = connectorMatch(array, *launcher, o.from, o.to);
+        out << ",\"at\":\"connector\",\"launcher\":{\"probeFromShort\":" << j(launcher->probeFromShort)
+            << ",\"probeLength\":" << j(launcher->probeLength) << ",\"probeDiameter\":" << j(launcher->probeDiameter)
+            << ",\"guideLength\":" << j(launcher->guideLength) << "},\"atDesign\":";
+        writePoint(out, m.atDesign);
+        out << ",\"best\":";
+        writePoint(out, m.best);
+    }
     out << ",\"slotQ\":" << j(slotQuality(array)) << ",\"bands\":{\"vswr2\":" << band(curve.vswr2)
         << ",\"vswr15\":" << band(curve.vswr15)
         << "},\"columns\":[\"frequency\",\"reflection\",\"returnLoss\",\"vswr\"],\"points\":[";
@@ -166,7 +193,7 @@ int runModel(const Request &request, const Design &design, const std::string &in
     if (request.mode == Mode::pattern)
         return pattern(request, *array.array, input, out);
     if (request.mode == Mode::match)
-        return match(request, *array.array, input, out, err);
+        return match(request, design, *array.array, input, out, err);
     return tolerance(request, *array.array, input, out, err);
 }
 

@@ -31,7 +31,7 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)\n"
     "  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
     "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN\n"
-    "  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN\n"
+    "  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]\n"
     "               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN\n"
@@ -127,6 +127,8 @@ constexpr const char *helpParagraphs[] = {
                           "                    --sweep; --pattern and --match write CSV too)\n"
                           "  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)\n"
                           "  --match FROM TO STEP  the match from FROM to TO GHz\n"
+                          "  --at slots|connector  where --match reads it: below the last slot (the\n"
+                          "                    default) or at the launcher's 50 ohm connector\n"
                           "  --tolerance MM    the bench tolerances, under half the slot spacing\n"
                           "                    (--trials N, --seed S)\n"
                           "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
@@ -209,6 +211,7 @@ constexpr Option options[] = {
     {"--feed", &Request::feed, needsValue},
     {"--screw-depth", &Request::screwDepth, needsValue},
     {"--lang", &Request::lang, needsValue},
+    {"--at", &Request::at, needsValue},
     {"--sweep", &Request::sweep, needsRange},
     {"--match", &Request::match, needsRange},
 };
@@ -360,6 +363,8 @@ constexpr Rule rules[] = {
                            "--batch or --sweep")},
     {"--plane --step", Asks::oneOf, "--pattern", QUINDRA_PHRASE("Uso", "--plane and --step go with --pattern")},
     {"--plane", Asks::valueOf, "axis transverse", QUINDRA_PHRASE("Uso", "--plane takes axis or transverse")},
+    {"--at", Asks::oneOf, "--match", QUINDRA_PHRASE("Uso", "--at goes with --match")},
+    {"--at", Asks::valueOf, "slots connector", QUINDRA_PHRASE("Uso", "--at takes slots or connector")},
     {"--trials --seed", Asks::oneOf, "--tolerance", QUINDRA_PHRASE("Uso", "--trials and --seed go with --tolerance")},
     {"--mesh --no-run --feed --replace", Asks::oneOf, "--simulate",
      QUINDRA_PHRASE("Uso", "--mesh, --feed, --no-run and --replace go with --simulate")},

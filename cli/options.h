@@ -58,6 +58,7 @@ struct Request {
     std::optional<std::string> plane;                // --plane axis|transverse
     std::optional<std::string> step;                 // --step DEG
     std::optional<std::array<std::string, 3>> match; // --match FROM TO STEP
+    std::optional<std::string> at;                   // --at slots|connector: where --match reads the match
     std::optional<std::string> tolerance;            // --tolerance MM
     std::optional<std::string> trials;               // --trials N
     std::optional<std::string> seed;                 // --seed S

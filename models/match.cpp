@@ -39,12 +39,16 @@ Complex addShunt(Complex gamma, Complex y) {
     return divided(2.0 * gamma - y * (1.0 + gamma), denominator);
 }
 
-MatchPoint pointOf(double f, double reflection) {
+} // namespace
+
+MatchPoint matchPoint(double f, double reflection) {
     const double r = std::clamp(reflection, 0.0, 1.0);
     const double returnLoss = r > 0 ? std::min(-20 * std::log10(r), maxReturnLoss) : maxReturnLoss;
     const double vswr = r < 1 ? std::min((1 + r) / (1 - r), maxVswr) : maxVswr;
     return {f, r, returnLoss, vswr};
 }
+
+namespace {
 
 double dipoleQuality(const SlotArray &array) {
     const double rho = array.slotWidth / 4;
@@ -239,7 +243,7 @@ MatchPoint matchAt(const SlotArray &array, double f) { return matchAt(array, arr
 
 MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
     const double reflection = std::abs(arrayReflection(array, slots, f));
-    return pointOf(f, std::isfinite(reflection) ? reflection : 1);
+    return matchPoint(f, std::isfinite(reflection) ? reflection : 1);
 }
 
 Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {

@@ -71,6 +71,10 @@ struct MatchCurve {
     std::optional<MatchBand> vswr15; // VSWR <= 1.5
 };
 
+// The point of a reflection |Gamma| at `f` GHz: clamped to 0 .. 1, its return
+// loss and VSWR capped at maxReturnLoss and maxVswr.
+MatchPoint matchPoint(double f, double reflection);
+
 // The array's slots as they resonate, one solution for all of them (kept
 // for the last few arrays asked for). `solved` is false where the slot
 // model finds no resonance in the guide's band: then the slots are taken

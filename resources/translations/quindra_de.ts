@@ -2081,6 +2081,14 @@ Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
         <translation>--plane nimmt axis oder transverse</translation>
     </message>
     <message>
+        <source>--at goes with --match</source>
+        <translation>--at gehört zu --match</translation>
+    </message>
+    <message>
+        <source>--at takes slots or connector</source>
+        <translation>--at nimmt slots oder connector</translation>
+    </message>
+    <message>
         <source>--trials and --seed go with --tolerance</source>
         <translation>--trials und --seed gehören zu --tolerance</translation>
     </message>
@@ -2145,7 +2153,7 @@ Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
   quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
   quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
   quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
                [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
@@ -2166,7 +2174,7 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   quindra-calc --batch [--csv | --json] [--threads N]   (Entwürfe von der Standardeingabe, einer je Zeile)
   quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
   quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--json] ENTWURF
-  quindra-calc --match VON BIS SCHRITT [--faces one|both] [--json] ENTWURF
+  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--json] ENTWURF
   quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] ENTWURF
   quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
                [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
@@ -2251,6 +2259,8 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
@@ -2288,6 +2298,8 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
   --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
                     GRAD)
   --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
+  --at slots|connector  wo --match sie liest: unter dem letzten Schlitz
+                    (vorgegeben) oder am 50-Ohm-Stecker des Einkoppelstifts
   --tolerance MM    die Toleranzen der Werkbank, unter dem halben
                     Schlitzabstand (--trials N, --seed S)
   --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,

@@ -2077,6 +2077,14 @@ written, 1 the inputs were refused or the file could not be read or written
         <translation>--plane takes axis or transverse</translation>
     </message>
     <message>
+        <source>--at goes with --match</source>
+        <translation>--at goes with --match</translation>
+    </message>
+    <message>
+        <source>--at takes slots or connector</source>
+        <translation>--at takes slots or connector</translation>
+    </message>
+    <message>
         <source>--trials and --seed go with --tolerance</source>
         <translation>--trials and --seed go with --tolerance</translation>
     </message>
@@ -2141,7 +2149,7 @@ written, 1 the inputs were refused or the file could not be read or written
   quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
   quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
   quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
                [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
@@ -2162,7 +2170,7 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
   quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
   quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
                [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
@@ -2245,6 +2253,8 @@ free is refused before it runs, with its size.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
@@ -2280,6 +2290,8 @@ free is refused before it runs, with its size.</translation>
                     --sweep; --pattern and --match write CSV too)
   --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
   --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)

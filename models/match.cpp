@@ -94,6 +94,47 @@ ArraySlotResonance arraySlotResonance(const SlotArray &array) {
     return resonance;
 }
 
+SlotSensitivity arraySlotSensitivity(const SlotArray &array) {
+    struct Key {
+        double width, height, frequency;
+        SlotShape slot;
+        bool operator==(const Key &o) const {
+            return width == o.width && height == o.height && frequency == o.frequency &&
+                   slot.length == o.slot.length && slot.width == o.slot.width && slot.offset == o.slot.offset;
+        }
+    };
+    static std::mutex lock;
+    static std::vector<std::pair<Key, SlotSensitivity>> kept;
+    const SlotShape slot = modelledSlot(array);
+    const Key key{array.width, array.height, array.frequency, slot};
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        for (const auto &[k, sensitivity] : kept)
+            if (k == key)
+                return sensitivity;
+    }
+    // The slope of fr between slots cut 0.5 % shorter and longer, narrower
+    // and wider, nearer the centre line and farther (where the model finds
+    // no resonance for one of them, no slope).
+    const auto slope = [&](auto change, double by) {
+        SlotShape less = slot, more = slot;
+        change(less, -by);
+        change(more, by);
+        const auto low = slotResonance(array.width, array.height, array.frequency, less);
+        const auto high = slotResonance(array.width, array.height, array.frequency, more);
+        return low && high ? (high->frequency - low->frequency) / (2 * by) : 0.0;
+    };
+    const SlotSensitivity sensitivity{
+        slope([](SlotShape &s, double d) { s.length += d; }, 0.005 * slot.length),
+        slope([](SlotShape &s, double d) { s.width += d; }, 0.005 * slot.width),
+        slot.offset > 0 ? slope([](SlotShape &s, double d) { s.offset += d; }, 0.005 * slot.offset) : 0.0};
+    const std::lock_guard<std::mutex> hold(lock);
+    if (kept.size() >= 16)
+        kept.erase(kept.begin());
+    kept.emplace_back(key, sensitivity);
+    return sensitivity;
+}
+
 double slotQuality(const SlotArray &array) { return arraySlotResonance(array).quality; }
 
 namespace {
@@ -249,10 +290,20 @@ MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, 
 Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
     const double beta = guideWavenumberAt(f, array.width);
     const ArraySlotResonance resonance = arraySlotResonance(array);
-    const double fr = resonance.frequency;
     // Each slot alone: 1 / y = (1 + j Q (f / fr - fr / f)) / (g s²); its
-    // neighbours add g sum Y_nm / (2 Kc) to the bracket.
-    const Complex alone(1, resonance.quality * (f / fr - fr / f));
+    // neighbours add g sum Y_nm / (2 Kc) to the bracket. A slot cut
+    // otherwise than the array's resonates elsewhere.
+    const bool asCut = slots.size() == array.slots.size() &&
+                       std::equal(slots.begin(), slots.end(), array.slots.begin(), [](const ArraySlot &p, const ArraySlot &q) {
+                           return p.offset == q.offset && p.lengthError == 0 && p.widthError == 0;
+                       });
+    const SlotSensitivity moves = asCut ? SlotSensitivity{} : arraySlotSensitivity(array);
+    const double nominalOffset = array.slots.empty() ? 0 : std::abs(array.slots.front().offset);
+    const auto alone = [&](const ArraySlot &slot) {
+        const double fr = resonance.frequency + moves.perLength * slot.lengthError +
+                          moves.perWidth * slot.widthError + moves.perOffset * (std::abs(slot.offset) - nominalOffset);
+        return Complex(1, resonance.quality * (f / fr - fr / f));
+    };
     const int count = static_cast<int>(slots.size());
     const bool coupled = array.coupling == SlotCoupling::mutual && array.slots.size() > 1 &&
                          array.slots.size() == slots.size();
@@ -277,7 +328,7 @@ Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &sl
         }
         gamma *= turn;
         at = slot.fromShort;
-        Complex bracket = alone;
+        Complex bracket = alone(slot);
         if (coupled) {
             Complex sum = neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[0];
             for (std::size_t d = 1; d < neighbours.sameFace.size(); ++d) {

@@ -89,6 +89,19 @@ struct ArraySlotResonance {
 };
 ArraySlotResonance arraySlotResonance(const SlotArray &array);
 
+// How the slots' resonance moves with their cut, GHz per mm: of length, of
+// width and of the size of the offset, from the moment method's
+// resonances of slots cut 0.5 % either way (kept for the last few arrays).
+// A slot of the array cut otherwise (ArraySlot's errors, an offset moved)
+// resonates at fr + these times its differences: the match and the
+// tolerance runs take it so, its conductance at resonance as the array's.
+struct SlotSensitivity {
+    double perLength;
+    double perWidth;
+    double perOffset;
+};
+SlotSensitivity arraySlotSensitivity(const SlotArray &array);
+
 // The Q of the array's slots: arraySlotResonance's.
 double slotQuality(const SlotArray &array);
 

@@ -21,8 +21,10 @@
 namespace quindra {
 
 struct ArraySlot {
-    double fromShort; // mm, the slot's axis below the closed top end
-    double offset;    // mm from the centre line, signed: + to the right on the front face
+    double fromShort;        // mm, the slot's axis below the closed top end
+    double offset;           // mm from the centre line, signed: + to the right on the front face
+    double lengthError = 0;  // mm the slot is cut longer than the array's slotLength (a bench's error)
+    double widthError = 0;   // mm the slot is cut wider than the array's slotWidth
 };
 
 // How the slots' ends are cut: round (drilled, milled: the design's) or

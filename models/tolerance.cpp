@@ -94,7 +94,7 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
             const double side = slot.offset < 0 ? -1 : 1;
             slot.offset += side * options.spread * random.signedUnit();
         }
-        run.vswr[t] = matchAt(displaced, array.frequency).vswr;
+        run.vswr[t] = matchAt(array, displaced.slots, array.frequency).vswr;
         const PatternField field(displaced);
         const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
         run.beamDirection[t] = beamDirection(field, width);

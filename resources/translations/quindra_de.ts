@@ -111,10 +111,6 @@
         <translation>Anpassung im Band</translation>
     </message>
     <message>
-        <source>&lt;br&gt;modello ideale: fessure senza accoppiamento reciproco, parete sottile</source>
-        <translation>&lt;br&gt;ideales Modell: keine Verkopplung der Schlitze, dünne Wand</translation>
-    </message>
-    <message>
         <source>Frequenza in GHz</source>
         <translation>Frequenz in GHz</translation>
     </message>
@@ -285,10 +281,6 @@
     <message>
         <source>Sonda coassiale: tutta l&apos;antenna</source>
         <translation>Einkoppelstift: die ganze Antenne</translation>
-    </message>
-    <message>
-        <source>Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile.</source>
-        <translation>Theoretisches, ideales Modell: keine Verkopplung der Schlitze, dünne Wand.</translation>
     </message>
     <message>
         <source>Lobo nel piano verticale: -3 dB in %1° (la finestra principale: %2°)</source>
@@ -501,6 +493,42 @@
     <message>
         <source>Direttività del diagramma del modello, su tutta la sfera e attraverso la sezione della guida: %1 dBi; guadagno realizzato con pareti di rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno della finestra principale, %5 dB, è la formula del programma: una fila di sorgenti isotrope.</source>
         <translation>Richtwirkung des Modelldiagramms, über die ganze Kugel und durch den Querschnitt des Hohlleiters: %1 dBi; realisierter Gewinn mit Wänden aus Kupfer %2 dBi, Messing %3 dBi, Aluminium %4 dBi. Der Gewinn des Hauptfensters, %5 dB, ist die Formel des Programms: eine Reihe isotroper Strahler.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;fessure risonanti (metodo dei momenti), accoppiate tra loro; parete sottile</source>
+        <translation>&lt;br&gt;resonante Schlitze (Momentenmethode), untereinander gekoppelt; dünne Wand</translation>
+    </message>
+    <message>
+        <source>ROS al connettore coassiale</source>
+        <translation>SWR am Koaxialstecker</translation>
+    </message>
+    <message>
+        <source>Modello teorico: ogni fessura risuona come la risolve il metodo dei momenti (una fessura sottile in una parete sottile), accoppiata alle vicine fuori e dentro la guida.</source>
+        <translation>Theoretisches Modell: jeder Schlitz schwingt, wie ihn die Momentenmethode löst (ein dünner Schlitz in einer dünnen Wand), mit seinen Nachbarn außen und innen im Hohlleiter gekoppelt.</translation>
+    </message>
+    <message>
+        <source>Le fessure, lunghe %1 mm, risuonano a %2 GHz (%3% dalla frequenza di progetto), con Q %4</source>
+        <translation>Die Schlitze, %1 mm lang, schwingen bei %2 GHz (%3% von der Entwurfsfrequenz), mit der Güte %4</translation>
+    </message>
+    <message>
+        <source>; a %1 GHz risuona una fessura lunga %2 mm</source>
+        <translation>; bei %1 GHz schwingt ein Schlitz von %2 mm Länge</translation>
+    </message>
+    <message>
+        <source>Il modello della fessura non trova la sua risonanza nella banda della guida: le fessure sono prese risonanti alla frequenza di progetto.</source>
+        <translation>Das Schlitzmodell findet im Band des Hohlleiters keine Resonanz: die Schlitze werden als bei der Entwurfsfrequenz resonant angenommen.</translation>
+    </message>
+    <message>
+        <source>Conduttanze delle fessure sommate alla loro risonanza: %1 (il progetto le vuole pari a 1).</source>
+        <translation>Die Leitwerte der Schlitze in ihrer Resonanz ergeben zusammen %1 (der Entwurf will 1).</translation>
+    </message>
+    <message>
+        <source>Sulle due facce le fessure sono il doppio: il fattore 3.5 del progetto ne fa %1 volte le conduttanze di una faccia sola.</source>
+        <translation>Auf beiden Seiten sind es doppelt so viele Schlitze: der Faktor 3.5 des Entwurfs macht ihre Leitwerte %1-mal so groß wie die einer Seite.</translation>
+    </message>
+    <message>
+        <source>Al connettore coassiale (la sonda del progetto, %1 mm nella guida, in %2 mm di guida chiusa): ROS %3 a %4 GHz; il migliore entro il 5%, %5 a %6 GHz.</source>
+        <translation>Am Koaxialstecker (die Sonde des Entwurfs, %1 mm im Hohlleiter, in %2 mm geschlossenem Hohlleiter): SWR %3 bei %4 GHz; das beste innerhalb 5%, %5 bei %6 GHz.</translation>
     </message>
 </context>
 <context>

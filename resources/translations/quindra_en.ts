@@ -111,10 +111,6 @@
         <translation>Match across the band</translation>
     </message>
     <message>
-        <source>&lt;br&gt;modello ideale: fessure senza accoppiamento reciproco, parete sottile</source>
-        <translation>&lt;br&gt;ideal model: no mutual coupling between slots, thin wall</translation>
-    </message>
-    <message>
         <source>Frequenza in GHz</source>
         <translation>Frequency in GHz</translation>
     </message>
@@ -285,10 +281,6 @@
     <message>
         <source>Sonda coassiale: tutta l&apos;antenna</source>
         <translation>Coaxial probe: the whole antenna</translation>
-    </message>
-    <message>
-        <source>Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile.</source>
-        <translation>Theoretical, ideal model: no mutual coupling between slots, thin wall.</translation>
     </message>
     <message>
         <source>Lobo nel piano verticale: -3 dB in %1° (la finestra principale: %2°)</source>
@@ -501,6 +493,42 @@
     <message>
         <source>Direttività del diagramma del modello, su tutta la sfera e attraverso la sezione della guida: %1 dBi; guadagno realizzato con pareti di rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno della finestra principale, %5 dB, è la formula del programma: una fila di sorgenti isotrope.</source>
         <translation>Directivity of the model&apos;s pattern, over the whole sphere and through the guide&apos;s cross-section: %1 dBi; realised gain with copper walls %2 dBi, brass %3 dBi, aluminium %4 dBi. The main window&apos;s gain, %5 dB, is the program&apos;s formula: a line of isotropic sources.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;fessure risonanti (metodo dei momenti), accoppiate tra loro; parete sottile</source>
+        <translation>&lt;br&gt;resonant slots (method of moments), coupled to each other; thin wall</translation>
+    </message>
+    <message>
+        <source>ROS al connettore coassiale</source>
+        <translation>VSWR at the coaxial connector</translation>
+    </message>
+    <message>
+        <source>Modello teorico: ogni fessura risuona come la risolve il metodo dei momenti (una fessura sottile in una parete sottile), accoppiata alle vicine fuori e dentro la guida.</source>
+        <translation>Theoretical model: every slot resonates as the method of moments solves it (a thin slot in a thin wall), coupled to its neighbours outside and inside the guide.</translation>
+    </message>
+    <message>
+        <source>Le fessure, lunghe %1 mm, risuonano a %2 GHz (%3% dalla frequenza di progetto), con Q %4</source>
+        <translation>The slots, %1 mm long, resonate at %2 GHz (%3% from the design frequency), with a Q of %4</translation>
+    </message>
+    <message>
+        <source>; a %1 GHz risuona una fessura lunga %2 mm</source>
+        <translation>; a slot %2 mm long resonates at %1 GHz</translation>
+    </message>
+    <message>
+        <source>Il modello della fessura non trova la sua risonanza nella banda della guida: le fessure sono prese risonanti alla frequenza di progetto.</source>
+        <translation>The slot model finds no resonance in the guide&apos;s band: the slots are taken as resonant at the design frequency.</translation>
+    </message>
+    <message>
+        <source>Conduttanze delle fessure sommate alla loro risonanza: %1 (il progetto le vuole pari a 1).</source>
+        <translation>The slots&apos; conductances at their resonance add up to %1 (the design wants 1).</translation>
+    </message>
+    <message>
+        <source>Sulle due facce le fessure sono il doppio: il fattore 3.5 del progetto ne fa %1 volte le conduttanze di una faccia sola.</source>
+        <translation>On both faces there are twice the slots: the design&apos;s factor 3.5 makes their conductances %1 times those of one face.</translation>
+    </message>
+    <message>
+        <source>Al connettore coassiale (la sonda del progetto, %1 mm nella guida, in %2 mm di guida chiusa): ROS %3 a %4 GHz; il migliore entro il 5%, %5 a %6 GHz.</source>
+        <translation>At the coaxial connector (the design&apos;s probe, %1 mm into the guide, in %2 mm of closed guide): VSWR %3 at %4 GHz; the best within 5%, %5 at %6 GHz.</translation>
     </message>
 </context>
 <context>

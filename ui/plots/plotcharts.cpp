@@ -22,6 +22,9 @@
 #include <QPolarChart>
 #include <QValueAxis>
 
+#include <cmath>
+#include <numbers>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -42,6 +45,7 @@ constexpr int histogramBins = 12;
 // frequencies.
 constexpr double patternStep = 0.5;
 constexpr int matchPoints = 600;
+constexpr int connectorPoints = 241; // each point sums the probe's modes: a fifth of the slots' points
 
 // The colours of the diagrams' roles, set on every series: a role has the
 // same colour in every diagram and every run, whatever else is drawn beside
@@ -57,6 +61,7 @@ struct Inks {
     QColor guideBand;       // the catalogue row's band
     QColor cutOff;          // the start of the single-mode range
     QColor halfPower;       // the -3 dB line
+    QColor connector;       // the match at the coaxial connector
 };
 
 const Inks &inks(bool dark) {
@@ -69,7 +74,8 @@ const Inks &inks(bool dark) {
                             .design = QColor(214, 39, 40),
                             .guideBand = QColor(0, 0, 139),
                             .cutOff = QColor(139, 0, 139),
-                            .halfPower = QColor(128, 128, 128)};
+                            .halfPower = QColor(128, 128, 128),
+                            .connector = QColor(140, 86, 75)};
     static const Inks onDark{.axisPlane = QColor(100, 170, 240),
                              .transversePlane = QColor(60, 200, 180),
                              .returnLoss = QColor(190, 150, 230),
@@ -79,7 +85,8 @@ const Inks &inks(bool dark) {
                              .design = QColor(255, 90, 90),
                              .guideBand = QColor(130, 150, 255),
                              .cutOff = QColor(220, 120, 220),
-                             .halfPower = QColor(170, 170, 170)};
+                             .halfPower = QColor(170, 170, 170),
+                             .connector = QColor(210, 150, 130)};
     return dark ? onDark : light;
 }
 
@@ -353,8 +360,8 @@ void shadeBand(QChart *chart, const std::optional<MatchBand> &band, double limit
 void matchChart(QChart *chart, const PlotScene &s, const Inks &ink) {
     const PlotData &d = s.data;
     chart->setTitle(title(s, said(QT_TRANSLATE_NOOP("Diagrammi", "Adattamento nella banda"))) +
-                    said(QT_TRANSLATE_NOOP(
-                        "Diagrammi", "<br>modello ideale: fessure senza accoppiamento reciproco, parete sottile")));
+                    said(QT_TRANSLATE_NOOP("Diagrammi", "<br>fessure risonanti (metodo dei momenti), accoppiate tra "
+                                                        "loro; parete sottile")));
     const char sep = s.decimalSeparator;
     QValueAxis *x = valueAxis(said(QT_TRANSLATE_NOOP("Diagrammi", "Frequenza in GHz")), d.range.low, d.range.high, 5);
     x->setLabelFormat(QStringLiteral("%.2f"));
@@ -375,6 +382,15 @@ void matchChart(QChart *chart, const PlotScene &s, const Inks &ink) {
         returnLoss.append({p.frequency, std::min(p.returnLoss, returnLossTop)});
     }
     attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS")), ratio, solid(ink.axisPlane)), {x, vswr});
+    if (!d.connector.points.empty()) {
+        QList<QPointF> connector;
+        for (const MatchPoint &p : d.connector.points)
+            connector.append({p.frequency, std::min(p.vswr, vswrTop)});
+        attach(
+            chart,
+            line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS al connettore coassiale")), connector, solid(ink.connector)),
+            {x, vswr});
+    }
     if (s.simulation) {
         QList<QPointF> solver;
         for (std::size_t i = 0; i < s.simulation->s11Frequency.size() && i < s.simulation->vswr.size(); ++i)
@@ -481,6 +497,20 @@ std::optional<PlotData> plotData(const Design &design, SlotFaces faces, const To
     d.nearCutOff = singleModeBandStart * te10CutOff(a.width);
     d.tolerance = toleranceRun(a, tolerance);
     d.gain = arrayGain(a);
+    d.faces = faces;
+    d.resonance = arraySlotResonance(a);
+    const SlotShape slot = modelledSlot(a);
+    if (const auto length = resonantLength(a.width, a.height, a.frequency, slot.width, slot.offset))
+        d.resonantCut = *length + (a.slotLength - slot.length); // back to the slot with its round ends
+    for (const ArraySlot &s : a.slots)
+        d.conductanceSum += slotsPerPlace(a) * d.resonance.fullConductance *
+                            std::pow(std::sin(std::numbers::pi * s.offset / a.width), 2);
+    d.launcher = launcherGeometry(design);
+    if (d.launcher) {
+        d.connector = connectorMatchCurve(a, *d.launcher, d.range.low, d.range.high,
+                                          (d.range.high - d.range.low) / (connectorPoints - 1));
+        d.connectorFigures = connectorMatch(a, *d.launcher, 0.95 * a.frequency, 1.05 * a.frequency);
+    }
     return d;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "models/gain.h"
+#include "models/launcher.h"
 #include "models/match.h"
 #include "models/radiation.h"
 #include "models/simulation.h"
@@ -30,7 +31,14 @@ struct PlotData {
     std::optional<MatchBand> guideBand; // the catalogue row's own band, when the design has a row
     double nearCutOff = 0;              // GHz: below it the band check warns of the cut-off
     ToleranceRun tolerance;
-    ArrayGain gain;                     // the model's directivity and what each metal's walls leave of it
+    ArrayGain gain;                    // the model's directivity and what each metal's walls leave of it
+    SlotFaces faces = SlotFaces::one;  // the faces the slots are on
+    ArraySlotResonance resonance;      // the slots as they resonate, as cut
+    std::optional<double> resonantCut; // mm: the slot's length, round ends, that resonates at the design frequency
+    double conductanceSum = 0;         // the slots' conductances at their resonance, added up
+    std::optional<LauncherGeometry> launcher;       // the design's probe in its piece of guide
+    MatchCurve connector;                           // the match at the 50 ohm connector, fewer points than `match`
+    std::optional<ConnectorMatch> connectorFigures; // at the design frequency and its best within 5 %
 };
 
 // Why the models take no `design` with slots on `faces` and a tolerance run

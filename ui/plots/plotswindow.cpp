@@ -131,8 +131,38 @@ QSize frameRoom(const QWidget *opener) {
 QStringList notesOf(const PlotData &d, const Design &design) {
     const char sep = userDecimalSeparator();
     QStringList lines;
-    lines << said(QT_TRANSLATE_NOOP("Diagrammi",
-                                    "Modello teorico, ideale: fessure senza accoppiamento reciproco, parete sottile."));
+    lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Modello teorico: ogni fessura risuona come la risolve il metodo dei "
+                                                 "momenti (una fessura sottile in una parete sottile), accoppiata alle "
+                                                 "vicine fuori e dentro la guida."));
+    const ArraySlotResonance &r = d.resonance;
+    if (r.solved) {
+        QString resonance =
+            said(QT_TRANSLATE_NOOP("Diagrammi", "Le fessure, lunghe %1 mm, risuonano a %2 GHz (%3% dalla frequenza "
+                                                "di progetto), con Q %4"))
+                .arg(roundedNumber(design.result->slotHeight, 3, sep), roundedNumber(r.frequency, 4, sep),
+                     roundedNumber(100 * (r.frequency / d.designFrequency - 1), 2, sep),
+                     roundedNumber(r.quality, 1, sep));
+        if (d.resonantCut)
+            resonance += said(QT_TRANSLATE_NOOP("Diagrammi", "; a %1 GHz risuona una fessura lunga %2 mm"))
+                             .arg(roundedNumber(d.designFrequency, 4, sep), roundedNumber(*d.resonantCut, 3, sep));
+        lines << resonance + QStringLiteral(".");
+    } else {
+        lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Il modello della fessura non trova la sua risonanza nella "
+                                                     "banda della guida: le fessure sono prese risonanti alla "
+                                                     "frequenza di progetto."));
+    }
+    QString conductances =
+        said(QT_TRANSLATE_NOOP("Diagrammi", "Conduttanze delle fessure sommate alla loro risonanza: %1 (il progetto "
+                                            "le vuole pari a 1)."))
+            .arg(roundedNumber(d.conductanceSum, 3, sep));
+    if (d.faces == SlotFaces::both)
+        conductances += QStringLiteral(" ") +
+                        said(QT_TRANSLATE_NOOP("Diagrammi", "Sulle due facce le fessure sono il doppio: il fattore 3.5 "
+                                                            "del progetto ne fa %1 volte le conduttanze di una faccia "
+                                                            "sola."))
+                            .arg(roundedNumber(2 * 2.09 / 3.5, 2, sep));
+    lines << conductances;
+
     const PatternFigures &f = d.axis.figures;
     QString pattern =
         said(QT_TRANSLATE_NOOP("Diagrammi", "Lobo nel piano verticale: -3 dB in %1° (la finestra "
@@ -143,11 +173,12 @@ QStringList notesOf(const PlotData &d, const Design &design) {
                        .arg(roundedNumber(*f.sideLobeLevel, 2, sep), roundedNumber(std::abs(*f.sideLobeAngle), 2, sep));
     lines << pattern + QStringLiteral(".");
     const ArrayGain &g = d.gain;
-    lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Direttività del diagramma del modello, su tutta la sfera e attraverso "
-                                                 "la sezione della guida: %1 dBi; guadagno realizzato con pareti di "
-                                                 "rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno "
-                                                 "della finestra principale, %5 dB, è la formula del programma: una "
-                                                 "fila di sorgenti isotrope."))
+    lines << said(QT_TRANSLATE_NOOP("Diagrammi",
+                                    "Direttività del diagramma del modello, su tutta la sfera e attraverso "
+                                    "la sezione della guida: %1 dBi; guadagno realizzato con pareti di "
+                                    "rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno "
+                                    "della finestra principale, %5 dB, è la formula del programma: una "
+                                    "fila di sorgenti isotrope."))
                  .arg(roundedNumber(g.directivityDbi, 2, sep), roundedNumber(g.realisedGainDbi[0], 2, sep),
                       roundedNumber(g.realisedGainDbi[1], 2, sep), roundedNumber(g.realisedGainDbi[2], 2, sep),
                       roundedNumber(design.result->gain, 2, sep));
@@ -160,6 +191,16 @@ QStringList notesOf(const PlotData &d, const Design &design) {
                  roundedNumber((b->high - b->low) * 1000, 1, sep));
     };
     lines << band(2, d.match.vswr2) << band(1.5, d.match.vswr15);
+    if (d.connectorFigures && d.launcher) {
+        const ConnectorMatch &c = *d.connectorFigures;
+        lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Al connettore coassiale (la sonda del progetto, %1 mm nella "
+                                                     "guida, in %2 mm di guida chiusa): ROS %3 a %4 GHz; il migliore "
+                                                     "entro il 5%, %5 a %6 GHz."))
+                     .arg(roundedNumber(d.launcher->probeLength, 3, sep),
+                          roundedNumber(d.launcher->guideLength, 1, sep), roundedNumber(c.atDesign.vswr, 2, sep),
+                          roundedNumber(d.designFrequency, 4, sep), roundedNumber(c.best.vswr, 2, sep),
+                          roundedNumber(c.best.frequency, 4, sep));
+    }
     const ToleranceRun &t = d.tolerance;
     lines << QString::fromStdString(toleranceSummary(t, sep)) +
                  said(QT_TRANSLATE_NOOP("Diagrammi", "; il primo lobo laterale resta sotto %1 dB nel 95% dei casi."))

@@ -473,6 +473,35 @@ private Q_SLOTS:
         QVERIFY(chart(1)->title().contains(QStringLiteral("sulle due facce")));
     }
 
+    // The notes say where the slots as cut resonate and what length would
+    // resonate at the design frequency, what their conductances add up to
+    // (twice the slots with both faces), and the match at the connector,
+    // which the match diagram draws beside the slots' own.
+    void theNotesSayWhereTheSlotsResonateAndWhatTheConnectorSees() {
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots of 14.55 mm
+        if (!openPlots())
+            return;
+        const QRegularExpression resonance(QStringLiteral(
+            "Le fessure, lunghe 14.55 mm, risuonano a 9.7\\d+ GHz \\(-2.\\d+% dalla frequenza di progetto\\), con Q "
+            "10.\\d; a 10 GHz risuona una fessura lunga 14.1\\d+ mm."));
+        QVERIFY2(notes().contains(resonance), qPrintable(notes()));
+        QVERIFY2(notes().contains(QRegularExpression(QStringLiteral("sommate alla loro risonanza: 1.1\\d+ "))),
+                 qPrintable(notes()));
+        QVERIFY(!notes().contains(QStringLiteral("Sulle due facce")));
+        QVERIFY2(notes().contains(QRegularExpression(
+                     QStringLiteral("Al connettore coassiale \\(la sonda del progetto, 7.5 mm nella guida, in "
+                                    "[0-9.]+ mm di guida chiusa\\): ROS [0-9.]+ a 10 GHz; il migliore entro il 5%, "
+                                    "[0-9.]+ a (9|10).\\d+ GHz."))),
+                 qPrintable(notes().mid(notes().indexOf(QStringLiteral("Al connettore")))));
+        QCOMPARE(points(3, QStringLiteral("ROS al connettore coassiale")).size(), 241);
+        p.combo1->setCurrentIndex(1);
+        QVERIFY2(notes().contains(QStringLiteral("Sulle due facce le fessure sono il doppio: il fattore 3.5 del "
+                                                 "progetto ne fa 1.19 volte")),
+                 qPrintable(notes()));
+        QVERIFY2(notes().contains(QRegularExpression(QStringLiteral("sommate alla loro risonanza: 1.[3-5]\\d* "))),
+                 qPrintable(notes()));
+    }
+
     // A larger error spreads the VSWR over a wider range.
     void aLargerDrillingErrorSpreadsTheVswrWider() {
         calculate(8, "10", 7);

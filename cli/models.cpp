@@ -14,6 +14,9 @@
 #include "wording/modelwords.h"
 #include "wording/phrase.h"
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <ostream>
 
 namespace quindra::cli {
@@ -121,6 +124,20 @@ int match(const Request &request, const Design &design, const SlotArray &array, 
         out << ",\"best\":";
         writePoint(out, m.best);
     }
+    // The slots as they resonate: where, how sharply, what they add up to,
+    // and the length (round ends) that would resonate at the design's
+    // frequency.
+    const ArraySlotResonance r = arraySlotResonance(array);
+    double conductances = 0;
+    for (const ArraySlot &slot : array.slots)
+        conductances += slotsPerPlace(array) * r.fullConductance *
+                        std::pow(std::sin(std::numbers::pi * slot.offset / array.width), 2);
+    const SlotShape shape = modelledSlot(array);
+    const std::optional<double> length =
+        resonantLength(array.width, array.height, array.frequency, shape.width, shape.offset);
+    out << ",\"slotResonance\":{\"solved\":" << (r.solved ? "true" : "false") << ",\"frequency\":" << j(r.frequency)
+        << ",\"quality\":" << j(r.quality) << ",\"conductanceSum\":" << j(conductances) << ",\"resonantLength\":"
+        << (length ? j(*length + array.slotLength - shape.length) : std::string("null")) << '}';
     out << ",\"slotQ\":" << j(slotQuality(array)) << ",\"bands\":{\"vswr2\":" << band(curve.vswr2)
         << ",\"vswr15\":" << band(curve.vswr15)
         << "},\"columns\":[\"frequency\",\"reflection\",\"returnLoss\",\"vswr\"],\"points\":[";

@@ -1,9 +1,13 @@
 // How long the theoretical models take for the largest design of the
 // catalogue (WR650 at the bottom of its band, 24 slots): the pattern every
-// 0.1 degree, the match at 1000 frequencies, a tolerance run of 2000 trials
-// on one core and on every core, the three figures of a batch row, and the
+// 0.1 degree, one slot's resonance solved, the match at 1000 frequencies
+// (for a design seen before, its slots' resonance and coupling kept, and for
+// a new one), the match at the connector, a tolerance run of 2000 trials on
+// one core and on every core, the three figures of a batch row, and the
 // diagrams window drawing them all after a run.
 #include "models/figures.h"
+#include "models/launcher.h"
+#include "models/slotresonance.h"
 #include "models/match.h"
 #include "models/radiation.h"
 #include "models/tolerance.h"
@@ -35,6 +39,32 @@ void BM_MatchAt1000Frequencies(benchmark::State &state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
             quindra::matchCurve(largestArray(), range.low, range.high, (range.high - range.low) / 999));
+}
+
+void BM_SlotResonance(benchmark::State &state) {
+    const quindra::SlotArray &a = largestArray();
+    const quindra::SlotShape slot = quindra::modelledSlot(a);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::slotResonance(a.width, a.height, a.frequency, slot));
+}
+
+// A design not seen before each time (its frequency a billionth apart): its
+// slots' resonance, their coupling at the frequencies the curve needs.
+void BM_MatchAt1000FrequenciesOfANewDesign(benchmark::State &state) {
+    quindra::SlotArray a = largestArray();
+    const quindra::MatchBand range = quindra::matchRange(a);
+    for (auto _ : state) {
+        a.frequency *= 1 + 1e-9;
+        benchmark::DoNotOptimize(quindra::matchCurve(a, range.low, range.high, (range.high - range.low) / 999));
+    }
+}
+
+void BM_ConnectorMatchAt241Frequencies(benchmark::State &state) {
+    const quindra::MatchBand range = quindra::matchRange(largestArray());
+    const auto launcher = quindra::launcherGeometry(largest());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::connectorMatchCurve(largestArray(), *launcher, range.low, range.high,
+                                                              (range.high - range.low) / 240));
 }
 
 void BM_Tolerance2000Trials(benchmark::State &state) {
@@ -73,7 +103,10 @@ void BM_PlotsWindowRedrawAfterARun(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_PatternEveryTenthOfADegree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlotResonance)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchAt1000Frequencies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchAt1000FrequenciesOfANewDesign)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConnectorMatchAt241Frequencies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tolerance2000Trials)->Arg(1)->Arg(0)->ArgName("threads (0: every core)")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRowFigures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlotsWindowRedrawAfterARun)->Unit(benchmark::kMillisecond);

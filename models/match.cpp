@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -216,6 +217,22 @@ private:
         return nodes_.emplace(index, made).first->second;
     }
 
+    // Whether the guide's modes but TE10 still couple two slots `along` mm
+    // apart: the slowest of them dies out as exp(-gamma gap) between their
+    // ends; beyond exp(-18) (1.5e-8 of what touching slots share) they are
+    // left out. Above a second mode's cut-off they all reach.
+    bool reaches(double along, double f) const {
+        const double k = wavenumberAt(f), a = array_.width, b = array_.height;
+        double slowest = std::numeric_limits<double>::infinity();
+        for (const auto &[m, n] : {std::pair{2, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{3, 0}}) {
+            const double kc = std::hypot(m * std::numbers::pi / a, n * std::numbers::pi / b);
+            if (kc <= k)
+                return true;
+            slowest = std::min(slowest, std::sqrt(kc * kc - k * k));
+        }
+        return slowest * (std::abs(along) - slot_.length) < 18;
+    }
+
     NeighbourCoupling solve(double f) const {
         NeighbourCoupling c;
         const double a = array_.width, b = array_.height;
@@ -231,7 +248,7 @@ private:
             const double x2 = a / 2 + array_.slots[static_cast<std::size_t>(d)].offset;
             Complex y = exteriorMutual(f, slot_, along, across_[static_cast<std::size_t>(d)]) *
                         std::polar(1.0, k * std::hypot(along, across_[static_cast<std::size_t>(d)]));
-            if (std::abs(along) >= slot_.length)
+            if (std::abs(along) >= slot_.length && reaches(along, f))
                 y += interiorMutual(a, b, f, slot_, along, x1, x2, false) *
                      std::polar(1.0, k * std::hypot(along, across_[static_cast<std::size_t>(d)]));
             c.sameFace.push_back(y);
@@ -245,7 +262,7 @@ private:
                     y = interiorMutual(a, b, f, slot_, 0, x1, x2, true) -
                         fullCoupling(array_, slot_, f) *
                             squared(std::sin(std::numbers::pi * array_.slots[0].offset / a));
-                else if (std::abs(along) >= slot_.length)
+                else if (std::abs(along) >= slot_.length && reaches(along, f))
                     y = interiorMutual(a, b, f, slot_, along, x1, x2, true);
                 c.otherFace.push_back(y);
             }

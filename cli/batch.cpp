@@ -25,7 +25,7 @@ namespace {
 std::atomic<bool> outputFailureSaid{false};
 
 // The row of one design, as CSV or as a JSON line; `completed` says how it ended.
-std::string batchRow(const BatchRow &row, bool json, bool &completed) {
+std::string batchRow(const BatchRow &row, bool json, bool figured, bool &completed) {
     if (!row.error.empty()) {
         completed = false;
         if (!json)
@@ -41,7 +41,7 @@ std::string batchRow(const BatchRow &row, bool json, bool &completed) {
         design = calculateDesign(row.input);
     }
     completed = design.completed();
-    const DesignFigures figures = designFigures(design);
+    const DesignFigures figures = figured ? designFigures(design) : DesignFigures{};
     if (!json)
         return csvRow(row.line, design, figures);
     std::ostringstream line;
@@ -187,10 +187,12 @@ bool isHeader(const std::vector<std::string> &f) {
 
 int runBatch(const Request &request, std::istream &in, std::ostream &out, std::ostream &err) {
     const bool json = request.json;
+    // --figures none: the rows keep their columns, empty.
+    const bool figured = !(request.figures && *request.figures == "none");
     if (!json && !writeHeader(out, err))
         return exitRefused;
     OrderedRows rows(
-        out, [json](const BatchRow &row, bool &completed) { return batchRow(row, json, completed); },
+        out, [json, figured](const BatchRow &row, bool &completed) { return batchRow(row, json, figured, completed); },
         rowThreads(request));
     LineReader reader(in);
     std::string line;
@@ -269,8 +271,10 @@ int runSweep(const Request &request, std::ostream &out, std::ostream &err) {
     if (!request.json && !writeHeader(out, err))
         return exitRefused;
     const bool json = request.json;
+    // --figures none: the rows keep their columns, empty.
+    const bool figured = !(request.figures && *request.figures == "none");
     OrderedRows rows(
-        out, [json](const BatchRow &row, bool &completed) { return batchRow(row, json, completed); },
+        out, [json, figured](const BatchRow &row, bool &completed) { return batchRow(row, json, figured, completed); },
         rowThreads(request));
     // Each frequency a product of its count and the step, never a running sum.
     for (long k = 0;; ++k) {

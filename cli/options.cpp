@@ -28,8 +28,10 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "  quindra-calc [--json] --table [--faces one|both] DESIGN\n"
     "  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]\n"
     "               [--length MM] [--wall MM] DESIGN\n"
-    "  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)\n"
-    "  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
+    "  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]\n"
+    "               (designs from standard input, one a line)\n"
+    "  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]\n"
+    "               WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
     "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
@@ -137,6 +139,8 @@ constexpr const char *helpParagraphs[] = {
                           "  --mesh coarse|normal|fine  the solver's mesh\n"
                           "  --threads N       the solver's threads (4), or the rows' of --batch and\n"
                           "                    --sweep (every CPU the run may use)\n"
+                          "  --figures none|all  the models' figures of --batch and --sweep rows (all,\n"
+                          "                    the default; none leaves their columns empty)\n"
                           "  --no-run          write the solver's model only\n"
                           "  --replace         let --simulate replace a finished run's results in DIR\n"
                           "  --lang it|en|de   the language of the captions, messages and warnings:\n"
@@ -207,6 +211,7 @@ constexpr Option options[] = {
     {"--seed", &Request::seed, needsValue},
     {"--simulate", &Request::simulate, needsValue},
     {"--threads", &Request::threads, needsValue},
+    {"--figures", &Request::figures, needsValue},
     {"--mesh", &Request::mesh, needsValue},
     {"--feed", &Request::feed, needsValue},
     {"--screw-depth", &Request::screwDepth, needsValue},
@@ -368,6 +373,8 @@ constexpr Rule rules[] = {
     {"--trials --seed", Asks::oneOf, "--tolerance", QUINDRA_PHRASE("Uso", "--trials and --seed go with --tolerance")},
     {"--mesh --no-run --feed --replace", Asks::oneOf, "--simulate",
      QUINDRA_PHRASE("Uso", "--mesh, --feed, --no-run and --replace go with --simulate")},
+    {"--figures", Asks::oneOf, "--batch --sweep", QUINDRA_PHRASE("Uso", "--figures goes with --batch or --sweep")},
+    {"--figures", Asks::valueOf, "none all", QUINDRA_PHRASE("Uso", "--figures takes none or all")},
     {"--threads", Asks::oneOf, "--simulate --batch --sweep",
      QUINDRA_PHRASE("Uso", "--threads goes with --simulate, --batch or --sweep")},
     {"--feed", Asks::valueOf, "port probe", QUINDRA_PHRASE("Uso", "--feed takes port or probe")},

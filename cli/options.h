@@ -64,6 +64,7 @@ struct Request {
     std::optional<std::string> seed;                 // --seed S
     std::optional<std::string> simulate;             // --simulate DIR: the run folder of the field solver
     std::optional<std::string> threads;              // --threads N, the solver's or the rows'
+    std::optional<std::string> figures;              // --figures none|all, the rows' model figures
     std::optional<std::string> mesh;                 // --mesh coarse|normal|fine
     std::optional<std::string> feed;                 // --feed port|probe
     std::optional<std::string> screwDepth;           // --screw-depth MM

@@ -145,11 +145,14 @@ check('/dev/zero: memory stays bounded', 0 < peak < 200 * 1024, '%d KiB' % peak)
 # A long sweep holds the rows in flight, not all of them: its peak memory is
 # near that of a short one (holding 200 000 JSON rows would take some 170 MB
 # more; the blocks in flight take up to some 50 MB under AddressSanitizer).
+# The rows without the models' figures (--figures none: their columns
+# empty): what is counted is the rows, and 200 000 designs' figures would
+# take minutes under AddressSanitizer.
 # (Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB
 # before it is used again: kept small here, so that the peak counts rows.)
 def sweep_peak(step):
     options = ':'.join(o for o in (os.environ.get('ASAN_OPTIONS', ''), 'quarantine_size_mb=1') if o)
-    proc = subprocess.Popen([calc, '--sweep', '8', '12', step, '--json', '--guide', 'WR90', '16'],
+    proc = subprocess.Popen([calc, '--sweep', '8', '12', step, '--json', '--figures', 'none', '--guide', 'WR90', '16'],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             env=dict(os.environ, ASAN_OPTIONS=options))
     _, status, usage = os.wait4(proc.pid, 0)

@@ -36,34 +36,6 @@ double waveImpedance(double f, double a) { return freeSpaceImpedance * wavenumbe
 // models/match): (2 Gamma - y (1 + Gamma)) / (2 + y (1 + Gamma)).
 Complex addShunt(Complex gamma, Complex y) { return (2.0 * gamma - y * (1.0 + gamma)) / (2.0 + y * (1.0 + gamma)); }
 
-// The search of matchBand on another curve: out from `f0` in steps of a
-// thousandth of it to the first frequency beyond `limit`, then the last step
-// halved fifty times; upwards no further than twice f0.
-template <class Vswr> std::optional<MatchBand> bandAround(double f0, double cutOff, double limit, Vswr vswr) {
-    const auto within = [&](double f) { return f > cutOff && vswr(f) <= limit; };
-    if (!(f0 > cutOff) || !within(f0))
-        return std::nullopt;
-    const double step = f0 * 1e-3;
-    const double top = 2 * f0;
-    const auto edge = [&](double direction) {
-        double inside = f0;
-        for (long k = 1;; ++k) {
-            const double f = f0 + direction * static_cast<double>(k) * step;
-            if (direction > 0 && f >= top)
-                return within(top) ? top : inside;
-            if (!within(f)) {
-                double outside = f;
-                for (int i = 0; i < 50; ++i) {
-                    const double middle = (inside + outside) / 2;
-                    (within(middle) ? inside : outside) = middle;
-                }
-                return inside;
-            }
-            inside = f;
-        }
-    };
-    return MatchBand{edge(-1), edge(+1)};
-}
 
 } // namespace
 

@@ -69,7 +69,11 @@ ArraySlotResonance solvedResonance(const SlotArray &array) {
 
 } // namespace
 
-ArraySlotResonance arraySlotResonance(const SlotArray &array) {
+namespace {
+
+// What is worked out once for an array's slots (they share their guide,
+// frequency and cut), kept for the last few asked for.
+template <class Value, class Make> Value keptForTheSlots(const SlotArray &array, Make make) {
     struct Key {
         double width, height, frequency;
         SlotShape slot;
@@ -79,61 +83,47 @@ ArraySlotResonance arraySlotResonance(const SlotArray &array) {
         }
     };
     static std::mutex lock;
-    static std::vector<std::pair<Key, ArraySlotResonance>> kept;
+    static std::vector<std::pair<Key, Value>> kept;
     const Key key{array.width, array.height, array.frequency, modelledSlot(array)};
     {
         const std::lock_guard<std::mutex> hold(lock);
-        for (const auto &[k, resonance] : kept)
+        for (const auto &[k, value] : kept)
             if (k == key)
-                return resonance;
+                return value;
     }
-    const ArraySlotResonance resonance = solvedResonance(array);
+    const Value value = make();
     const std::lock_guard<std::mutex> hold(lock);
     if (kept.size() >= 16)
         kept.erase(kept.begin());
-    kept.emplace_back(key, resonance);
-    return resonance;
+    kept.emplace_back(key, value);
+    return value;
+}
+
+} // namespace
+
+ArraySlotResonance arraySlotResonance(const SlotArray &array) {
+    return keptForTheSlots<ArraySlotResonance>(array, [&] { return solvedResonance(array); });
 }
 
 SlotSensitivity arraySlotSensitivity(const SlotArray &array) {
-    struct Key {
-        double width, height, frequency;
-        SlotShape slot;
-        bool operator==(const Key &o) const {
-            return width == o.width && height == o.height && frequency == o.frequency &&
-                   slot.length == o.slot.length && slot.width == o.slot.width && slot.offset == o.slot.offset;
-        }
-    };
-    static std::mutex lock;
-    static std::vector<std::pair<Key, SlotSensitivity>> kept;
-    const SlotShape slot = modelledSlot(array);
-    const Key key{array.width, array.height, array.frequency, slot};
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        for (const auto &[k, sensitivity] : kept)
-            if (k == key)
-                return sensitivity;
-    }
-    // The slope of fr between slots cut 0.5 % shorter and longer, narrower
-    // and wider, nearer the centre line and farther (where the model finds
-    // no resonance for one of them, no slope).
-    const auto slope = [&](auto change, double by) {
-        SlotShape less = slot, more = slot;
-        change(less, -by);
-        change(more, by);
-        const auto low = slotResonance(array.width, array.height, array.frequency, less);
-        const auto high = slotResonance(array.width, array.height, array.frequency, more);
-        return low && high ? (high->frequency - low->frequency) / (2 * by) : 0.0;
-    };
-    const SlotSensitivity sensitivity{
-        slope([](SlotShape &s, double d) { s.length += d; }, 0.005 * slot.length),
-        slope([](SlotShape &s, double d) { s.width += d; }, 0.005 * slot.width),
-        slot.offset > 0 ? slope([](SlotShape &s, double d) { s.offset += d; }, 0.005 * slot.offset) : 0.0};
-    const std::lock_guard<std::mutex> hold(lock);
-    if (kept.size() >= 16)
-        kept.erase(kept.begin());
-    kept.emplace_back(key, sensitivity);
-    return sensitivity;
+    return keptForTheSlots<SlotSensitivity>(array, [&] {
+        const SlotShape slot = modelledSlot(array);
+        // The slope of fr between slots cut 0.5 % shorter and longer, narrower
+        // and wider, nearer the centre line and farther (where the model
+        // finds no resonance for one of them, no slope).
+        const auto slope = [&](auto change, double by) {
+            SlotShape less = slot, more = slot;
+            change(less, -by);
+            change(more, by);
+            const auto low = slotResonance(array.width, array.height, array.frequency, less);
+            const auto high = slotResonance(array.width, array.height, array.frequency, more);
+            return low && high ? (high->frequency - low->frequency) / (2 * by) : 0.0;
+        };
+        return SlotSensitivity{
+            slope([](SlotShape &s, double d) { s.length += d; }, 0.005 * slot.length),
+            slope([](SlotShape &s, double d) { s.width += d; }, 0.005 * slot.width),
+            slot.offset > 0 ? slope([](SlotShape &s, double d) { s.offset += d; }, 0.005 * slot.offset) : 0.0};
+    });
 }
 
 double slotQuality(const SlotArray &array) { return arraySlotResonance(array).quality; }
@@ -367,36 +357,9 @@ MatchBand matchRange(const SlotArray &array) {
 }
 
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit) {
-    const double f0 = array.frequency;
-    const double cutOff = modeCutOff(1, 0, array.width, array.height);
     // At or below the cut-off the guide carries nothing: no band there.
-    const auto within = [&](double f) { return f > cutOff && matchAt(array, f).vswr <= limit; };
-    if (!(f0 > cutOff) || !within(f0))
-        return std::nullopt;
-    // Out from the design frequency in steps of a thousandth of it to the
-    // first frequency beyond the limit, then halve the last step fifty times.
-    // Upwards the search ends at twice the design frequency (a band of an
-    // octave, which no resonant array reaches).
-    const double step = f0 * 1e-3;
-    const double top = 2 * f0;
-    const auto edge = [&](double direction) {
-        double inside = f0;
-        for (long k = 1;; ++k) {
-            const double f = f0 + direction * static_cast<double>(k) * step;
-            if (direction > 0 && f >= top)
-                return within(top) ? top : inside;
-            if (!within(f)) {
-                double outside = f;
-                for (int i = 0; i < 50; ++i) {
-                    const double middle = (inside + outside) / 2;
-                    (within(middle) ? inside : outside) = middle;
-                }
-                return inside;
-            }
-            inside = f;
-        }
-    };
-    return MatchBand{edge(-1), edge(+1)};
+    return bandAround(array.frequency, modeCutOff(1, 0, array.width, array.height), limit,
+                      [&](double f) { return matchAt(array, f).vswr; });
 }
 
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const MatchBand &range) {

@@ -132,6 +132,37 @@ MatchCurve matchCurve(const SlotArray &array, double from, double to, double ste
 // the limit already.
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit);
 
+// The search of matchBand on any curve `vswr(f)`: out from `f0` in steps of
+// a thousandth of it to the first frequency beyond `limit`, then the last
+// step halved fifty times; above `cutOff` only, upwards no further than
+// twice f0 (a band of an octave, which no resonant array reaches). None when
+// f0 itself is beyond the limit.
+template <class Vswr> std::optional<MatchBand> bandAround(double f0, double cutOff, double limit, Vswr vswr) {
+    const auto within = [&](double f) { return f > cutOff && vswr(f) <= limit; };
+    if (!(f0 > cutOff) || !within(f0))
+        return std::nullopt;
+    const double step = f0 * 1e-3;
+    const double top = 2 * f0;
+    const auto edge = [&](double direction) {
+        double inside = f0;
+        for (long k = 1;; ++k) {
+            const double f = f0 + direction * static_cast<double>(k) * step;
+            if (direction > 0 && f >= top)
+                return within(top) ? top : inside;
+            if (!within(f)) {
+                double outside = f;
+                for (int i = 0; i < 50; ++i) {
+                    const double middle = (inside + outside) / 2;
+                    (within(middle) ? inside : outside) = middle;
+                }
+                return inside;
+            }
+            inside = f;
+        }
+    };
+    return MatchBand{edge(-1), edge(+1)};
+}
+
 // The same band seen within `range`: cut at its ends; none when the design
 // frequency lies outside it.
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const MatchBand &range);

@@ -143,11 +143,12 @@ QStringList notesOf(const PlotData &d, const Design &design) {
                        .arg(roundedNumber(*f.sideLobeLevel, 2, sep), roundedNumber(std::abs(*f.sideLobeAngle), 2, sep));
     lines << pattern + QStringLiteral(".");
     const ArrayGain &g = d.gain;
-    lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Direttività del diagramma del modello, su tutta la sfera e attraverso "
-                                                 "la sezione della guida: %1 dBi; guadagno realizzato con pareti di "
-                                                 "rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno "
-                                                 "della finestra principale, %5 dB, è la formula del programma: una "
-                                                 "fila di sorgenti isotrope."))
+    lines << said(QT_TRANSLATE_NOOP("Diagrammi",
+                                    "Direttività del diagramma del modello, su tutta la sfera e attraverso "
+                                    "la sezione della guida: %1 dBi; guadagno realizzato con pareti di "
+                                    "rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno "
+                                    "della finestra principale, %5 dB, è la formula del programma: una "
+                                    "fila di sorgenti isotrope."))
                  .arg(roundedNumber(g.directivityDbi, 2, sep), roundedNumber(g.realisedGainDbi[0], 2, sep),
                       roundedNumber(g.realisedGainDbi[1], 2, sep), roundedNumber(g.realisedGainDbi[2], 2, sep),
                       roundedNumber(design.result->gain, 2, sep));
@@ -169,7 +170,14 @@ QStringList notesOf(const PlotData &d, const Design &design) {
                                     "alimenta ogni fessura in fase, qualunque sia l'errore di posizione."));
     lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Un errore di ±%1 mm sulla lunghezza delle fessure sposta la loro "
                                                  "risonanza di %2 MHz."))
-                 .arg(roundedNumber(t.spread, 3, sep), roundedNumber(t.frequencyShift, 1, sep));
+                 .arg(roundedNumber(t.lengthSpread, 3, sep), roundedNumber(t.frequencyShift, 1, sep));
+    // The errors made on every slot alike, which the trials' spread does not show.
+    for (const SystematicError error : systematicErrors) {
+        const ToleranceFigures &e = t.of(error);
+        lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Con %1: ROS %2, fascio a %3°, primo lobo laterale %4 dB."))
+                     .arg(QString::fromStdString(systematicErrorName(t, error, sep)), roundedNumber(e.vswr, 2, sep),
+                          roundedNumber(e.beamDirection, 2, sep), roundedNumber(e.sideLobe, 1, sep));
+    }
     return lines;
 }
 

@@ -63,10 +63,6 @@
         <translation>Die Diagramme brauchen eine ganze Zahl von Schlitzen: %1 ist keine</translation>
     </message>
     <message>
-        <source>con ±%1 mm il ROS resta sotto %2 nel 95% dei casi</source>
-        <translation>bei ±%1 mm bleibt das SWR in 95 % der Fälle unter %2</translation>
-    </message>
-    <message>
         <source>%1: -3 dB in %2°</source>
         <translation>%1: -3 dB bei %2°</translation>
     </message>
@@ -501,6 +497,18 @@
     <message>
         <source>Direttività del diagramma del modello, su tutta la sfera e attraverso la sezione della guida: %1 dBi; guadagno realizzato con pareti di rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno della finestra principale, %5 dB, è la formula del programma: una fila di sorgenti isotrope.</source>
         <translation>Richtwirkung des Modelldiagramms, über die ganze Kugel und durch den Querschnitt des Hohlleiters: %1 dBi; realisierter Gewinn mit Wänden aus Kupfer %2 dBi, Messing %3 dBi, Aluminium %4 dBi. Der Gewinn des Hauptfensters, %5 dB, ist die Formel des Programms: eine Reihe isotroper Strahler.</translation>
+    </message>
+    <message>
+        <source>ROS sotto %1 nel 95% dei casi (progetto: %2)</source>
+        <translation>SWR in 95 % der Fälle unter %1 (Entwurf: %2)</translation>
+    </message>
+    <message>
+        <source>Con %1: ROS %2, fascio a %3°, primo lobo laterale %4 dB.</source>
+        <translation>Mit %1: SWR %2, Keule bei %3°, erste Nebenkeule %4 dB.</translation>
+    </message>
+    <message>
+        <source>il progetto ha ROS %1 alla frequenza di progetto; con ±%2 mm (posizioni), ±%3 mm (lunghezze), ±%4 mm (larghezze) il ROS resta sotto %5 nel 95% dei casi (%6)</source>
+        <translation>der Entwurf hat bei der Entwurfsfrequenz ein SWR von %1; bei ±%2 mm (Lagen), ±%3 mm (Längen), ±%4 mm (Breiten) bleibt das SWR in 95 % der Fälle unter %5 (%6)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1877,46 @@ Nr.	Achse mm	Achse Zoll	oberes Ende außen mm	oberes Ende außen Zoll	unteres En
         <source>L&apos;errore di --tolerance deve essere un numero da 0 a meno di metà della spaziatura delle fessure (%1 mm): un errore più grande non è un errore di foratura ma un&apos;altra antenna</source>
         <translation>Der Fehler von --tolerance muss eine Zahl von 0 bis unter dem halben Schlitzabstand (%1 mm) sein: ein größerer Fehler ist kein Bohrfehler, sondern eine andere Antenne</translation>
     </message>
+    <message>
+        <source>Errore di lunghezza delle fessure in mm</source>
+        <translation>Fehler der Schlitzlänge in mm</translation>
+    </message>
+    <message>
+        <source>Errore di larghezza delle fessure in mm</source>
+        <translation>Fehler der Schlitzbreite in mm</translation>
+    </message>
+    <message>
+        <source>ROS del progetto alla frequenza di progetto</source>
+        <translation>SWR des Entwurfs bei der Entwurfsfrequenz</translation>
+    </message>
+    <message>
+        <source>ROS con %1</source>
+        <translation>SWR mit %1</translation>
+    </message>
+    <message>
+        <source>Direzione del fascio in gradi con %1</source>
+        <translation>Richtung der Keule in Grad mit %1</translation>
+    </message>
+    <message>
+        <source>Primo lobo laterale in dB con %1</source>
+        <translation>Erste Nebenkeule in dB mit %1</translation>
+    </message>
+    <message>
+        <source>fessure tutte %1 mm più lunghe</source>
+        <translation>alle Schlitze %1 mm länger</translation>
+    </message>
+    <message>
+        <source>fessure tutte %1 mm più corte</source>
+        <translation>alle Schlitze %1 mm kürzer</translation>
+    </message>
+    <message>
+        <source>dima stampata %1% più grande</source>
+        <translation>Schablone %1 % größer gedruckt</translation>
+    </message>
+    <message>
+        <source>dima stampata %1% più piccola</source>
+        <translation>Schablone %1 % kleiner gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>Uso</name>
@@ -2141,50 +2189,6 @@ Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
         <translation>erwartet: FREQUENZ BREITE HÖHE SCHLITZE</translation>
     </message>
     <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Verwendung:
-  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
-  quindra-calc [--json] --file PFAD
-  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
-  quindra-calc [--json] --table [--faces one|both] ENTWURF
-  quindra-calc --template DATEI.pdf|DATEI.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] ENTWURF
-  quindra-calc --batch [--csv | --json] [--threads N]   (Entwürfe von der Standardeingabe, einer je Zeile)
-  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
-  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--json] ENTWURF
-  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--json] ENTWURF
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] ENTWURF
-  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
-  quindra-calc -h | --help | --version
-Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
-ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
-Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
-</translation>
-    </message>
-    <message>
         <source>--simulate checks the design in openEMS, a field solver (apt install openems
 python3-openems), run as a process of its own: it writes the model into the
 folder DIR, runs it (--threads, 4 by default; --mesh, normal by default; the
@@ -2239,88 +2243,6 @@ hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
         <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
     </message>
     <message>
-        <source>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --at slots|connector  where --match reads it: below the last slot (the
-                    default) or at the launcher&apos;s 50 ohm connector
-  --tolerance MM    the bench tolerances, under half the slot spacing
-                    (--trials N, --seed S)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --no-run          write the solver&apos;s model only
-  --replace         let --simulate replace a finished run&apos;s results in DIR
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</source>
-        <translation>Optionen:
-  --json            ein JSON-Objekt auf der Standardausgabe statt einer Zeile
-                    je Wert; mit --batch oder --sweep JSON Lines
-  --guide NAME      einen Hohlleiter des Katalogs nach seinem Namen wählen
-  --file PFAD       den Entwurf einer Entwurfsdatei ausführen
-  --save PFAD       eine Entwurfsdatei schreiben
-  --overwrite       --save über eine Datei ohne Entwurf schreiben lassen
-  --table           die Schlitztabelle, in mm und Zoll
-  --template DATEI  die Bohrschablone schreiben (.pdf oder .svg)
-  --faces one|both  Schlitze auf einer Breitseite (vorgegeben) oder auf beiden
-  --paper a4|letter das Papier der Schablone (vorgegeben nach den
-                    Regionaleinstellungen)
-  --length MM       das Hohlleiterstück: die Schablone ist ein Streifen
-  --wall MM         die Wandstärke des Hohlleiters: die Außenkanten werden
-                    mitgezeichnet
-  --batch           Entwürfe von der Standardeingabe, je eine Zeile
-  --sweep VON BIS SCHRITT  die Frequenzen VON, VON + SCHRITT, ... bis BIS
-  --csv             Zeilen als CSV mit Kopfzeile (vorgegeben bei --batch und
-                    --sweep; --pattern und --match schreiben auch CSV)
-  --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
-                    GRAD)
-  --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
-  --at slots|connector  wo --match sie liest: unter dem letzten Schlitz
-                    (vorgegeben) oder am 50-Ohm-Stecker des Einkoppelstifts
-  --tolerance MM    die Toleranzen der Werkbank, unter dem halben
-                    Schlitzabstand (--trials N, --seed S)
-  --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
-                    --no-run)
-  --feed port|probe die Speisung des Lösers: ein TE10-Port oder der koaxiale
-                    Einkoppelstift
-  --screw-depth MM  die Tiefe der Abstimmschrauben im Hohlleiter (--feed
-                    probe)
-  --mesh coarse|normal|fine  das Gitter des Lösers
-  --threads N       die Threads des Lösers (4), oder die der Zeilen von --batch
-                    und --sweep (jede CPU, die der Lauf nutzen darf)
-  --no-run          nur das Modell des Lösers schreiben
-  --replace         --simulate die Ergebnisse eines beendeten Laufs in ORDNER
-                    ersetzen lassen
-  --lang it|en|de   die Sprache der Beschriftungen, Meldungen und Warnungen:
-                    Italienisch (vorgegeben), Englisch oder Deutsch; die
-                    JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
-  -h, --help        dieser Text
-  --version         die Version des Programms</translation>
-    </message>
-    <message>
         <source>--screw-depth takes millimetres, 0 or more</source>
         <translation>--screw-depth nimmt Millimeter, 0 oder mehr</translation>
     </message>
@@ -2370,30 +2292,6 @@ in der Verwendung.
         <translation>eine Entwurfsdatei auf einmal</translation>
     </message>
     <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error) in --trials runs
-(2000; --seed makes them another reproducible set) and says how the VSWR,
-the beam and the side lobes spread. With --json each writes one object
-with its figures.</source>
-        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
-Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
-(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
-(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
-(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
-das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
-Versatz jedes Schlitzes um bis zu MM mm (von 0 bis unter dem halben
-Schlitzabstand, einem Viertel der Hohlleiterwellenlänge: ein größerer Fehler
-ist eine andere Antenne, kein Bohrfehler) in --trials Läufen (2000; --seed
-macht daraus eine andere wiederholbare Reihe) und sagt, wie weit SWR, Keule
-und Nebenkeulen streuen. Mit --json schreibt jede ein Objekt mit ihren Werten.</translation>
-    </message>
-    <message>
         <source>--table adds the slot table of the drilling template: every slot&apos;s axis,
 outer ends and the centres of its round ends (where the drilling crosses
 are) from the top edge of the guide, its side and offset, then the
@@ -2413,6 +2311,183 @@ Streifen statt zweier Schablonen), --wall seine Wandstärke (die Außenkanten
 werden mitgezeichnet). Jeder Lauf prüft das Band: Warnungen gehen auf die
 Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins JSON als
 &quot;checks&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Verwendung:
+  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
+  quindra-calc [--json] --file PFAD
+  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
+  quindra-calc [--json] --table [--faces one|both] ENTWURF
+  quindra-calc --template DATEI.pdf|DATEI.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] ENTWURF
+  quindra-calc --batch [--csv | --json] [--threads N]   (Entwürfe von der Standardeingabe, einer je Zeile)
+  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
+  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--json] ENTWURF
+  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--json] ENTWURF
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] ENTWURF
+  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
+  quindra-calc -h | --help | --version
+Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
+ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
+Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</source>
+        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
+Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
+(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
+(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
+(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
+das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
+Versatz jedes Schlitzes um bis zu MM mm (von 0 bis unter dem halben
+Schlitzabstand, einem Viertel der Hohlleiterwellenlänge: ein größerer Fehler
+ist eine andere Antenne, kein Bohrfehler), schneidet seine Länge um bis zu
+--length-error mm (vorgegeben MM) länger oder kürzer und seine Breite um bis
+zu --width-error mm (ein Viertel von MM), in --trials Läufen (2000; --seed
+macht daraus eine andere wiederholbare Reihe), und sagt das SWR des Entwurfs
+selbst und wie weit SWR, Keule und Nebenkeulen streuen; dann die Fehler, die
+an allen Schlitzen gleich geschehen: alle Schlitze --length-error mm zu lang
+oder zu kurz, die Schablone 0,5 % zu groß oder zu klein gedruckt. Mit --json
+schreibt jede ein Objekt mit ihren Werten.</translation>
+    </message>
+    <message>
+        <source>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</source>
+        <translation>Optionen:
+  --json            ein JSON-Objekt auf der Standardausgabe statt einer Zeile
+                    je Wert; mit --batch oder --sweep JSON Lines
+  --guide NAME      einen Hohlleiter des Katalogs nach seinem Namen wählen
+  --file PFAD       den Entwurf einer Entwurfsdatei ausführen
+  --save PFAD       eine Entwurfsdatei schreiben
+  --overwrite       --save über eine Datei ohne Entwurf schreiben lassen
+  --table           die Schlitztabelle, in mm und Zoll
+  --template DATEI  die Bohrschablone schreiben (.pdf oder .svg)
+  --faces one|both  Schlitze auf einer Breitseite (vorgegeben) oder auf beiden
+  --paper a4|letter das Papier der Schablone (vorgegeben nach den
+                    Regionaleinstellungen)
+  --length MM       das Hohlleiterstück: die Schablone ist ein Streifen
+  --wall MM         die Wandstärke des Hohlleiters: die Außenkanten werden
+                    mitgezeichnet
+  --batch           Entwürfe von der Standardeingabe, je eine Zeile
+  --sweep VON BIS SCHRITT  die Frequenzen VON, VON + SCHRITT, ... bis BIS
+  --csv             Zeilen als CSV mit Kopfzeile (vorgegeben bei --batch und
+                    --sweep; --pattern und --match schreiben auch CSV)
+  --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
+                    GRAD)
+  --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
+  --at slots|connector  wo --match sie liest: unter dem letzten Schlitz
+                    (vorgegeben) oder am 50-Ohm-Stecker des Einkoppelstifts
+  --tolerance MM    die Toleranzen der Werkbank, unter dem halben
+                    Schlitzabstand (--trials N, --seed S)
+  --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
+  --width-error MM  der größte Fehler der Breite eines Schlitzes (--tolerance)
+  --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
+                    --no-run)
+  --feed port|probe die Speisung des Lösers: ein TE10-Port oder der koaxiale
+                    Einkoppelstift
+  --screw-depth MM  die Tiefe der Abstimmschrauben im Hohlleiter (--feed
+                    probe)
+  --mesh coarse|normal|fine  das Gitter des Lösers
+  --threads N       die Threads des Lösers (4), oder die der Zeilen von --batch
+                    und --sweep (jede CPU, die der Lauf nutzen darf)
+  --no-run          nur das Modell des Lösers schreiben
+  --replace         --simulate die Ergebnisse eines beendeten Laufs in ORDNER
+                    ersetzen lassen
+  --lang it|en|de   die Sprache der Beschriftungen, Meldungen und Warnungen:
+                    Italienisch (vorgegeben), Englisch oder Deutsch; die
+                    JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
+  -h, --help        dieser Text
+  --version         die Version des Programms</translation>
+    </message>
+    <message>
+        <source>--length-error and --width-error go with --tolerance</source>
+        <translation>--length-error und --width-error gehören zu --tolerance</translation>
+    </message>
+    <message>
+        <source>--length-error takes millimetres, 0 or more</source>
+        <translation>--length-error nimmt Millimeter, 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>--width-error takes millimetres, 0 or more</source>
+        <translation>--width-error nimmt Millimeter, 0 oder mehr</translation>
     </message>
 </context>
 </TS>

@@ -63,10 +63,6 @@
         <translation>The plots need a whole number of slots: %1 is not one</translation>
     </message>
     <message>
-        <source>con ±%1 mm il ROS resta sotto %2 nel 95% dei casi</source>
-        <translation>with ±%1 mm the VSWR stays below %2 in 95% of cases</translation>
-    </message>
-    <message>
         <source>%1: -3 dB in %2°</source>
         <translation>%1: -3 dB over %2°</translation>
     </message>
@@ -501,6 +497,18 @@
     <message>
         <source>Direttività del diagramma del modello, su tutta la sfera e attraverso la sezione della guida: %1 dBi; guadagno realizzato con pareti di rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno della finestra principale, %5 dB, è la formula del programma: una fila di sorgenti isotrope.</source>
         <translation>Directivity of the model&apos;s pattern, over the whole sphere and through the guide&apos;s cross-section: %1 dBi; realised gain with copper walls %2 dBi, brass %3 dBi, aluminium %4 dBi. The main window&apos;s gain, %5 dB, is the program&apos;s formula: a line of isotropic sources.</translation>
+    </message>
+    <message>
+        <source>ROS sotto %1 nel 95% dei casi (progetto: %2)</source>
+        <translation>VSWR below %1 in 95% of cases (design: %2)</translation>
+    </message>
+    <message>
+        <source>Con %1: ROS %2, fascio a %3°, primo lobo laterale %4 dB.</source>
+        <translation>With %1: VSWR %2, beam at %3°, first side lobe %4 dB.</translation>
+    </message>
+    <message>
+        <source>il progetto ha ROS %1 alla frequenza di progetto; con ±%2 mm (posizioni), ±%3 mm (lunghezze), ±%4 mm (larghezze) il ROS resta sotto %5 nel 95% dei casi (%6)</source>
+        <translation>the design has a VSWR of %1 at the design frequency; with ±%2 mm (positions), ±%3 mm (lengths), ±%4 mm (widths) the VSWR stays below %5 in 95% of cases (%6)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1877,46 @@ no.	axis mm	axis in	outer upper end mm	outer upper end in	outer lower end mm	out
         <source>L&apos;errore di --tolerance deve essere un numero da 0 a meno di metà della spaziatura delle fessure (%1 mm): un errore più grande non è un errore di foratura ma un&apos;altra antenna</source>
         <translation>The error of --tolerance must be a number from 0 to less than half the slot spacing (%1 mm): a larger error is not a drilling error but another antenna</translation>
     </message>
+    <message>
+        <source>Errore di lunghezza delle fessure in mm</source>
+        <translation>Slot length error in mm</translation>
+    </message>
+    <message>
+        <source>Errore di larghezza delle fessure in mm</source>
+        <translation>Slot width error in mm</translation>
+    </message>
+    <message>
+        <source>ROS del progetto alla frequenza di progetto</source>
+        <translation>Design VSWR at the design frequency</translation>
+    </message>
+    <message>
+        <source>ROS con %1</source>
+        <translation>VSWR with %1</translation>
+    </message>
+    <message>
+        <source>Direzione del fascio in gradi con %1</source>
+        <translation>Beam direction in degrees with %1</translation>
+    </message>
+    <message>
+        <source>Primo lobo laterale in dB con %1</source>
+        <translation>First side lobe in dB with %1</translation>
+    </message>
+    <message>
+        <source>fessure tutte %1 mm più lunghe</source>
+        <translation>every slot %1 mm longer</translation>
+    </message>
+    <message>
+        <source>fessure tutte %1 mm più corte</source>
+        <translation>every slot %1 mm shorter</translation>
+    </message>
+    <message>
+        <source>dima stampata %1% più grande</source>
+        <translation>template printed %1% larger</translation>
+    </message>
+    <message>
+        <source>dima stampata %1% più piccola</source>
+        <translation>template printed %1% smaller</translation>
+    </message>
 </context>
 <context>
     <name>Uso</name>
@@ -2137,50 +2185,6 @@ written, 1 the inputs were refused or the file could not be read or written
         <translation>expected FREQUENCY WIDTH HEIGHT SLOTS</translation>
     </message>
     <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</translation>
-    </message>
-    <message>
         <source>--simulate checks the design in openEMS, a field solver (apt install openems
 python3-openems), run as a process of its own: it writes the model into the
 folder DIR, runs it (--threads, 4 by default; --mesh, normal by default; the
@@ -2233,82 +2237,6 @@ free is refused before it runs, with its size.</translation>
         <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
     </message>
     <message>
-        <source>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --at slots|connector  where --match reads it: below the last slot (the
-                    default) or at the launcher&apos;s 50 ohm connector
-  --tolerance MM    the bench tolerances, under half the slot spacing
-                    (--trials N, --seed S)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --no-run          write the solver&apos;s model only
-  --replace         let --simulate replace a finished run&apos;s results in DIR
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</source>
-        <translation>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --at slots|connector  where --match reads it: below the last slot (the
-                    default) or at the launcher&apos;s 50 ohm connector
-  --tolerance MM    the bench tolerances, under half the slot spacing
-                    (--trials N, --seed S)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --no-run          write the solver&apos;s model only
-  --replace         let --simulate replace a finished run&apos;s results in DIR
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</translation>
-    </message>
-    <message>
         <source>--screw-depth takes millimetres, 0 or more</source>
         <translation>--screw-depth takes millimetres, 0 or more</translation>
     </message>
@@ -2357,30 +2285,6 @@ Exit status: 0 the window was closed, or this text; 2 a usage error.
         <translation>one design file at a time</translation>
     </message>
     <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error) in --trials runs
-(2000; --seed makes them another reproducible set) and says how the VSWR,
-the beam and the side lobes spread. With --json each writes one object
-with its figures.</source>
-        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error) in --trials runs
-(2000; --seed makes them another reproducible set) and says how the VSWR,
-the beam and the side lobes spread. With --json each writes one object
-with its figures.</translation>
-    </message>
-    <message>
         <source>--table adds the slot table of the drilling template: every slot&apos;s axis,
 outer ends and the centres of its round ends (where the drilling crosses
 are) from the top edge of the guide, its side and offset, then the
@@ -2399,6 +2303,176 @@ an SVG drawing; --length gives the piece of guide (one strip instead of two
 templates), --wall its wall thickness (the outer edges are drawn too).
 Every run checks the band: warnings go to standard error as lines starting
 with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N]   (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</source>
+        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</translation>
+    </message>
+    <message>
+        <source>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</source>
+        <translation>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>--length-error and --width-error go with --tolerance</source>
+        <translation>--length-error and --width-error go with --tolerance</translation>
+    </message>
+    <message>
+        <source>--length-error takes millimetres, 0 or more</source>
+        <translation>--length-error takes millimetres, 0 or more</translation>
+    </message>
+    <message>
+        <source>--width-error takes millimetres, 0 or more</source>
+        <translation>--width-error takes millimetres, 0 or more</translation>
     </message>
 </context>
 </TS>

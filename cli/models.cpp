@@ -57,16 +57,16 @@ int pattern(const Request &request, const SlotArray &array, const std::string &i
     const PatternFigures &f = p.figures;
     out << ",\"plane\":" << jsonString(plane == PatternPlane::axis ? "axis" : "transverse") << ",\"step\":" << j(step)
         << ",\"figures\":{\"peakAngle\":" << j(f.peakAngle) << ",\"halfPowerWidth\":" << j(f.halfPowerWidth)
-        << ",\"sideLobeLevel\":" << orNull(f.sideLobeLevel) << ",\"sideLobeAngle\":" << orNull(f.sideLobeAngle) << "}";
+        << ",\"sideLobeLevel\":" << orNull(f.sideLobeLevel) << ",\"sideLobeAngle\":" << orNull(f.sideLobeAngle)
+        << "}";
     // The gain the model's pattern gives over the sphere, beside the
     // program's own formula, and what walls of each metal leave of it.
     const ArrayGain g = arrayGain(array);
     out << ",\"gain\":{\"directivityDbi\":" << j(g.directivityDbi) << ",\"mismatchFactor\":" << j(g.mismatchFactor)
         << ",\"walls\":{";
     for (std::size_t i = 0; i < wallMetals.size(); ++i)
-        out << (i ? "," : "") << jsonString(wallMetalKey(wallMetals[i]))
-            << ":{\"efficiency\":" << j(g.wallEfficiency[i]) << ",\"realisedGainDbi\":" << j(g.realisedGainDbi[i])
-            << '}';
+        out << (i ? "," : "") << jsonString(wallMetalKey(wallMetals[i])) << ":{\"efficiency\":" << j(g.wallEfficiency[i])
+            << ",\"realisedGainDbi\":" << j(g.realisedGainDbi[i]) << '}';
     out << "}},\"columns\":[\"angle\",\"level\"],\"points\":[";
     for (std::size_t i = 0; i < p.points.size(); ++i)
         out << (i ? "," : "") << '[' << j(p.points[i].angle) << ',' << j(p.points[i].level) << ']';

@@ -143,12 +143,11 @@ QStringList notesOf(const PlotData &d, const Design &design) {
                        .arg(roundedNumber(*f.sideLobeLevel, 2, sep), roundedNumber(std::abs(*f.sideLobeAngle), 2, sep));
     lines << pattern + QStringLiteral(".");
     const ArrayGain &g = d.gain;
-    lines << said(QT_TRANSLATE_NOOP("Diagrammi",
-                                    "Direttività del diagramma del modello, su tutta la sfera e attraverso "
-                                    "la sezione della guida: %1 dBi; guadagno realizzato con pareti di "
-                                    "rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno "
-                                    "della finestra principale, %5 dB, è la formula del programma: una "
-                                    "fila di sorgenti isotrope."))
+    lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Direttività del diagramma del modello, su tutta la sfera e attraverso "
+                                                 "la sezione della guida: %1 dBi; guadagno realizzato con pareti di "
+                                                 "rame %2 dBi, di ottone %3 dBi, di alluminio %4 dBi. Il guadagno "
+                                                 "della finestra principale, %5 dB, è la formula del programma: una "
+                                                 "fila di sorgenti isotrope."))
                  .arg(roundedNumber(g.directivityDbi, 2, sep), roundedNumber(g.realisedGainDbi[0], 2, sep),
                       roundedNumber(g.realisedGainDbi[1], 2, sep), roundedNumber(g.realisedGainDbi[2], 2, sep),
                       roundedNumber(design.result->gain, 2, sep));

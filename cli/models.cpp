@@ -163,14 +163,25 @@ int tolerance(const Request &request, const SlotArray &array, const std::string 
             << '\n';
         return exitRefused;
     }
-    const ToleranceRun run =
-        toleranceRun(array, {.spread = o.spread, .trials = o.trials, .seed = o.seed, .threads = usableCpus()});
+    const ToleranceRun run = toleranceRun(array, {.spread = o.spread,
+                                                  .lengthSpread = o.lengthSpread,
+                                                  .widthSpread = o.widthSpread,
+                                                  .cutterError = o.lengthSpread,
+                                                  .trials = o.trials,
+                                                  .seed = o.seed,
+                                                  .threads = usableCpus()});
     const std::string summary = toleranceSummary(run, '.');
     if (!request.json) {
         const auto caption = [](const char *text) { return phrase("Tolleranze", text).str() + '\t'; };
         out << caption(QUINDRA_PHRASE("Tolleranze", "Errore di posizione in mm")) << n(run.spread) << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "Errore di lunghezza delle fessure in mm")) << n(run.lengthSpread)
+            << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "Errore di larghezza delle fessure in mm")) << n(run.widthSpread)
+            << '\n'
             << caption(QUINDRA_PHRASE("Tolleranze", "Prove")) << o.trials << '\n'
             << caption(QUINDRA_PHRASE("Tolleranze", "Seme")) << o.seed << '\n'
+            << caption(QUINDRA_PHRASE("Tolleranze", "ROS del progetto alla frequenza di progetto"))
+            << n(run.nominal.vswr) << '\n'
             << caption(QUINDRA_PHRASE("Tolleranze", "ROS al 95% delle prove")) << n(run.vswr95) << '\n'
             << caption(QUINDRA_PHRASE("Tolleranze", "Prove con ROS sotto 1.5 in %")) << n(run.shareBelow15 * 100)
             << '\n'
@@ -180,16 +191,37 @@ int tolerance(const Request &request, const SlotArray &array, const std::string 
             << n(run.sideLobe95) << '\n'
             << caption(QUINDRA_PHRASE("Tolleranze",
                                       "Spostamento della risonanza per l'errore sulla lunghezza delle fessure in MHz"))
-            << n(run.frequencyShift) << '\n'
-            << summary << '\n';
+            << n(run.frequencyShift) << '\n';
+        // The errors made on every slot alike, one worked out each.
+        for (const SystematicError error : systematicErrors) {
+            const std::string name = systematicErrorName(run, error, '.');
+            const ToleranceFigures &f = run.of(error);
+            const auto with = [&](const char *text) { return phrase("Tolleranze", text).arg(name).str() + '\t'; };
+            out << with(QUINDRA_PHRASE("Tolleranze", "ROS con %1")) << n(f.vswr) << '\n'
+                << with(QUINDRA_PHRASE("Tolleranze", "Direzione del fascio in gradi con %1")) << n(f.beamDirection)
+                << '\n'
+                << with(QUINDRA_PHRASE("Tolleranze", "Primo lobo laterale in dB con %1")) << n(f.sideLobe) << '\n';
+        }
+        out << summary << '\n';
         return exitCompleted;
     }
+    const auto figures = [&](const ToleranceFigures &f) {
+        return "{\"vswr\":" + j(f.vswr) + ",\"beamDirection\":" + j(f.beamDirection) +
+               ",\"sideLobe\":" + j(f.sideLobe) + "}";
+    };
     head(out, input, array.faces);
-    out << ",\"spread\":" << j(run.spread) << ",\"trials\":" << o.trials << ",\"seed\":" << o.seed
-        << ",\"vswr95\":" << j(run.vswr95) << ",\"shareBelow15\":" << j(run.shareBelow15)
-        << ",\"beam95\":" << j(run.beam95) << ",\"sideLobe95\":" << j(run.sideLobe95)
-        << ",\"frequencyShift\":" << j(run.frequencyShift) << ",\"summary\":" << jsonString(summary)
-        << ",\"distribution\":{";
+    out << ",\"spread\":" << j(run.spread) << ",\"lengthSpread\":" << j(run.lengthSpread)
+        << ",\"widthSpread\":" << j(run.widthSpread) << ",\"trials\":" << o.trials << ",\"seed\":" << o.seed
+        << ",\"nominal\":" << figures(run.nominal) << ",\"vswr95\":" << j(run.vswr95)
+        << ",\"shareBelow15\":" << j(run.shareBelow15) << ",\"beam95\":" << j(run.beam95)
+        << ",\"sideLobe95\":" << j(run.sideLobe95) << ",\"frequencyShift\":" << j(run.frequencyShift)
+        << ",\"systematic\":{\"cutterError\":" << j(run.cutterError)
+        << ",\"templateScaleError\":" << j(templateScaleError)
+        << ",\"cutLong\":" << figures(run.of(SystematicError::cutLong))
+        << ",\"cutShort\":" << figures(run.of(SystematicError::cutShort))
+        << ",\"printedLarge\":" << figures(run.of(SystematicError::printedLarge))
+        << ",\"printedSmall\":" << figures(run.of(SystematicError::printedSmall))
+        << "},\"summary\":" << jsonString(summary) << ",\"distribution\":{";
     out << "\"columns\":[\"vswr\",\"beamDirection\",\"sideLobe\"]";
     writeList(out, "vswr", run.vswr);
     writeList(out, "beamDirection", run.beamDirection);

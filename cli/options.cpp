@@ -34,7 +34,8 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "               WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
     "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN\n"
-    "  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN\n"
+    "  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]\n"
+    "               [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]\n"
     "               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN\n"
     "  quindra-calc -h | --help | --version\n"
@@ -83,10 +84,14 @@ constexpr const char *helpParagraphs[] = {
                           "writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz\n"
                           "every STEP; --tolerance moves every slot's axis and offset by up to MM mm\n"
                           "(from 0 to under half the slot spacing, a quarter of the guide wavelength:\n"
-                          "a larger error is another antenna, not a drilling error) in --trials runs\n"
-                          "(2000; --seed makes them another reproducible set) and says how the VSWR,\n"
-                          "the beam and the side lobes spread. With --json each writes one object\n"
-                          "with its figures."),
+                          "a larger error is another antenna, not a drilling error), cuts its length\n"
+                          "longer or shorter by up to --length-error mm (MM by default) and its width\n"
+                          "by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed\n"
+                          "makes them another reproducible set), and says the design's own VSWR and\n"
+                          "how the VSWR, the beam and the side lobes spread; then the errors made on\n"
+                          "every slot alike: all slots cut --length-error mm long or short, the\n"
+                          "template printed 0.5 % too large or too small. With --json each writes one\n"
+                          "object with its figures."),
     QUINDRA_PHRASE("Uso", "--simulate checks the design in openEMS, a field solver (apt install openems\n"
                           "python3-openems), run as a process of its own: it writes the model into the\n"
                           "folder DIR, runs it (--threads, 4 by default; --mesh, normal by default; the\n"
@@ -133,6 +138,8 @@ constexpr const char *helpParagraphs[] = {
                           "                    default) or at the launcher's 50 ohm connector\n"
                           "  --tolerance MM    the bench tolerances, under half the slot spacing\n"
                           "                    (--trials N, --seed S)\n"
+                          "  --length-error MM the largest error of a slot's length (--tolerance)\n"
+                          "  --width-error MM  the largest error of a slot's width (--tolerance)\n"
                           "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
                           "  --feed port|probe the solver's feed: a TE10 port or the coaxial launcher\n"
                           "  --screw-depth MM  the tuning screws' depth in the guide (--feed probe)\n"
@@ -209,6 +216,8 @@ constexpr Option options[] = {
     {"--tolerance", &Request::tolerance, needsValue},
     {"--trials", &Request::trials, needsValue},
     {"--seed", &Request::seed, needsValue},
+    {"--length-error", &Request::lengthError, needsValue},
+    {"--width-error", &Request::widthError, needsValue},
     {"--simulate", &Request::simulate, needsValue},
     {"--threads", &Request::threads, needsValue},
     {"--figures", &Request::figures, needsValue},
@@ -371,6 +380,8 @@ constexpr Rule rules[] = {
     {"--at", Asks::oneOf, "--match", QUINDRA_PHRASE("Uso", "--at goes with --match")},
     {"--at", Asks::valueOf, "slots connector", QUINDRA_PHRASE("Uso", "--at takes slots or connector")},
     {"--trials --seed", Asks::oneOf, "--tolerance", QUINDRA_PHRASE("Uso", "--trials and --seed go with --tolerance")},
+    {"--length-error --width-error", Asks::oneOf, "--tolerance",
+     QUINDRA_PHRASE("Uso", "--length-error and --width-error go with --tolerance")},
     {"--mesh --no-run --feed --replace", Asks::oneOf, "--simulate",
      QUINDRA_PHRASE("Uso", "--mesh, --feed, --no-run and --replace go with --simulate")},
     {"--figures", Asks::oneOf, "--batch --sweep", QUINDRA_PHRASE("Uso", "--figures goes with --batch or --sweep")},
@@ -526,6 +537,10 @@ std::optional<std::string> modelValueError(const Request &request) {
             "Uso", "--match FROM TO STEP needs 0 < FROM <= TO, a STEP above 0 and at most a million rows"));
     if (request.tolerance && !(isNumberText(*request.tolerance) && o.spread >= 0))
         return said(QUINDRA_PHRASE("Uso", "--tolerance takes millimetres, 0 or more"));
+    if (request.lengthError && !(isNumberText(*request.lengthError) && o.lengthSpread >= 0))
+        return said(QUINDRA_PHRASE("Uso", "--length-error takes millimetres, 0 or more"));
+    if (request.widthError && !(isNumberText(*request.widthError) && o.widthSpread >= 0))
+        return said(QUINDRA_PHRASE("Uso", "--width-error takes millimetres, 0 or more"));
     if (request.screwDepth && !(isNumberText(*request.screwDepth) && number(*request.screwDepth) >= 0))
         return said(QUINDRA_PHRASE("Uso", "--screw-depth takes millimetres, 0 or more"));
     if (request.trials && !(o.trials >= 1 && o.trials <= maxTrials))
@@ -611,6 +626,8 @@ ModelOptions modelOptions(const Request &request) {
     }
     if (request.tolerance)
         o.spread = number(*request.tolerance);
+    o.lengthSpread = request.lengthError ? number(*request.lengthError) : o.spread;
+    o.widthSpread = request.widthError ? number(*request.widthError) : o.spread / 4;
     if (request.trials) {
         const auto n = wholeNumber(*request.trials);
         o.trials = n && *n <= static_cast<std::uint64_t>(maxTrials) ? static_cast<int>(*n) : 0;

@@ -62,6 +62,8 @@ struct Request {
     std::optional<std::string> tolerance;            // --tolerance MM
     std::optional<std::string> trials;               // --trials N
     std::optional<std::string> seed;                 // --seed S
+    std::optional<std::string> lengthError;          // --length-error MM
+    std::optional<std::string> widthError;           // --width-error MM
     std::optional<std::string> simulate;             // --simulate DIR: the run folder of the field solver
     std::optional<std::string> threads;              // --threads N, the solver's or the rows'
     std::optional<std::string> figures;              // --figures none|all, the rows' model figures
@@ -93,17 +95,19 @@ std::optional<DesignInput> sweepInput(const Request &request);
 
 TemplateOptions templateOptions(const Request &request);
 
-// The numbers of --step, --match, --tolerance, --trials and --seed, once
-// parse has checked them.
+// The numbers of --step, --match, --tolerance, --length-error,
+// --width-error, --trials and --seed, once parse has checked them.
 struct ModelOptions {
-    double step = 1;        // degrees, --pattern
-    double from = 0;        // GHz, --match
-    double to = 0;          // GHz
-    double every = 0;       // GHz
-    double spread = 0;      // mm, --tolerance
-    int trials = 2000;      // --trials
-    std::uint64_t seed = 1; // --seed
-    int threads = 4;        // --threads, the solver's
+    double step = 1;         // degrees, --pattern
+    double from = 0;         // GHz, --match
+    double to = 0;           // GHz
+    double every = 0;        // GHz
+    double spread = 0;       // mm, --tolerance
+    double lengthSpread = 0; // mm, --length-error; without it the spread
+    double widthSpread = 0;  // mm, --width-error; without it a quarter of the spread
+    int trials = 2000;       // --trials
+    std::uint64_t seed = 1;  // --seed
+    int threads = 4;         // --threads, the solver's
 };
 ModelOptions modelOptions(const Request &request);
 

@@ -58,7 +58,9 @@ double beamDirection(const PatternField &field, double width) {
 double vswr95Shown(const ToleranceRun &run) { return std::ceil(run.vswr95 * 100 - 1e-9) / 100; }
 
 bool validToleranceOptions(const ToleranceOptions &o) {
-    return o.spread >= 0 && std::isfinite(o.spread) && o.trials >= 1 && o.trials <= maxTrials;
+    const auto millimetres = [](double v) { return v >= 0 && std::isfinite(v); };
+    return millimetres(o.spread) && millimetres(o.lengthSpread) && millimetres(o.widthSpread) &&
+           millimetres(o.cutterError) && o.trials >= 1 && o.trials <= maxTrials;
 }
 
 double spreadLimit(const SlotArray &array) { return guideWavelength(array.frequency, array.width) / 4; }
@@ -72,9 +74,32 @@ double quantile(std::vector<double> values, double share) {
     return values[std::min(index, values.size() - 1)];
 }
 
+std::vector<ArraySlot> systematicSlots(const SlotArray &array, SystematicError error, double cutterError) {
+    std::vector<ArraySlot> slots = array.slots;
+    const double scale = error == SystematicError::printedLarge   ? 1 + templateScaleError
+                         : error == SystematicError::printedSmall ? 1 - templateScaleError
+                                                                  : 1;
+    for (ArraySlot &slot : slots)
+        switch (error) {
+        case SystematicError::cutLong: slot.lengthError += cutterError; break;
+        case SystematicError::cutShort: slot.lengthError -= cutterError; break;
+        case SystematicError::printedLarge:
+        case SystematicError::printedSmall:
+            slot.fromShort *= scale;
+            slot.offset *= scale;
+            slot.lengthError += array.slotLength * (scale - 1);
+            slot.widthError += array.slotWidth * (scale - 1);
+            break;
+        }
+    return slots;
+}
+
 ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &options) {
     ToleranceRun run;
     run.spread = options.spread;
+    run.lengthSpread = options.lengthSpread;
+    run.widthSpread = options.widthSpread;
+    run.cutterError = options.cutterError;
     const auto trials = static_cast<std::size_t>(std::max(0, options.trials));
     run.vswr.resize(trials);
     run.beamDirection.resize(trials);
@@ -86,27 +111,44 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
     // top is flat: its level is then off by far less than 0.01 dB).
     const double lobeAt = ideal.sideLobeAngle ? std::abs(*ideal.sideLobeAngle) : 0;
 
-    const auto trial = [&](std::size_t t) {
-        SplitMix random(options.seed ^ (0xD1B54A32D192ED03ULL * (t + 1)));
+    // The figures of the array with `slots` in place of its own.
+    const auto figuresOf = [&](const std::vector<ArraySlot> &slots) {
+        ToleranceFigures figures;
+        figures.vswr = matchAt(array, slots, array.frequency).vswr;
         SlotArray displaced = array;
-        for (ArraySlot &slot : displaced.slots) {
-            slot.fromShort += options.spread * random.signedUnit();
-            const double side = slot.offset < 0 ? -1 : 1;
-            slot.offset += side * options.spread * random.signedUnit();
-        }
-        run.vswr[t] = matchAt(array, displaced.slots, array.frequency).vswr;
+        displaced.slots = slots;
         const PatternField field(displaced);
         const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
-        run.beamDirection[t] = beamDirection(field, width);
+        figures.beamDirection = beamDirection(field, width);
         double lobe = 0;
         if (lobeAt > 0)
             for (const double side : {-1.0, 1.0})
                 lobe = std::max(lobe, f(peakOf(f, side * lobeAt - width / 4, side * lobeAt + width / 4, 8)));
-        const double peak = f(run.beamDirection[t]);
+        const double peak = f(figures.beamDirection);
         // To a millionth of a dB, as the pattern's figures.
-        run.sideLobe[t] = lobe > 0 && peak > 0
-                              ? std::max(std::round(20 * std::log10(lobe / peak) * 1e6) / 1e6, patternFloor)
-                              : patternFloor;
+        figures.sideLobe = lobe > 0 && peak > 0
+                               ? std::max(std::round(20 * std::log10(lobe / peak) * 1e6) / 1e6, patternFloor)
+                               : patternFloor;
+        return figures;
+    };
+
+    const auto trial = [&](std::size_t t) {
+        SplitMix random(options.seed ^ (0xD1B54A32D192ED03ULL * (t + 1)));
+        std::vector<ArraySlot> slots = array.slots;
+        for (ArraySlot &slot : slots) {
+            slot.fromShort += options.spread * random.signedUnit();
+            const double side = slot.offset < 0 ? -1 : 1;
+            slot.offset += side * options.spread * random.signedUnit();
+        }
+        // The cuts after every position: a trial's positions are the seed's alone.
+        for (ArraySlot &slot : slots) {
+            slot.lengthError += options.lengthSpread * random.signedUnit();
+            slot.widthError += options.widthSpread * random.signedUnit();
+        }
+        const ToleranceFigures figures = figuresOf(slots);
+        run.vswr[t] = figures.vswr;
+        run.beamDirection[t] = figures.beamDirection;
+        run.sideLobe[t] = figures.sideLobe;
     };
     unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, trials / 64)));
@@ -137,7 +179,10 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
         off.push_back(std::abs(direction));
     run.beam95 = quantile(off, 0.95);
     run.sideLobe95 = quantile(run.sideLobe, 0.95);
-    run.frequencyShift = array.frequency * options.spread / array.slotLength * 1000;
+    run.frequencyShift = array.frequency * options.lengthSpread / array.slotLength * 1000;
+    run.nominal = figuresOf(array.slots);
+    for (std::size_t i = 0; i < std::size(systematicErrors); ++i)
+        run.systematic[i] = figuresOf(systematicSlots(array, systematicErrors[i], options.cutterError));
     return run;
 }
 

@@ -32,9 +32,29 @@ std::string fieldModelRefusalText(const FieldModelRefusal &refusal, char separat
 }
 
 std::string toleranceSummary(const ToleranceRun &run, char separator) {
-    return phrase("Diagrammi", "con ±%1 mm il ROS resta sotto %2 nel 95% dei casi")
+    const double nominal = std::round(run.nominal.vswr * 100) / 100;
+    const double shown = vswr95Shown(run);
+    const double added = std::round((shown - nominal) * 100) / 100;
+    return phrase("Diagrammi", "il progetto ha ROS %1 alla frequenza di progetto; con ±%2 mm (posizioni), ±%3 mm "
+                               "(lunghezze), ±%4 mm (larghezze) il ROS resta sotto %5 nel 95% dei casi (%6)")
+        .arg(formatNumber(nominal, separator))
         .arg(formatNumber(run.spread, separator))
-        .arg(formatNumber(vswr95Shown(run), separator));
+        .arg(formatNumber(run.lengthSpread, separator))
+        .arg(formatNumber(run.widthSpread, separator))
+        .arg(formatNumber(shown, separator))
+        .arg((added < 0 ? "" : "+") + formatNumber(added == 0 ? 0.0 : added, separator));
+}
+
+std::string systematicErrorName(const ToleranceRun &run, SystematicError error, char separator) {
+    const std::string cut = formatNumber(run.cutterError, separator);
+    const std::string scale = formatNumber(templateScaleError * 100, separator);
+    switch (error) {
+    case SystematicError::cutLong: return phrase("Tolleranze", "fessure tutte %1 mm più lunghe").arg(cut);
+    case SystematicError::cutShort: return phrase("Tolleranze", "fessure tutte %1 mm più corte").arg(cut);
+    case SystematicError::printedLarge: return phrase("Tolleranze", "dima stampata %1% più grande").arg(scale);
+    case SystematicError::printedSmall: break;
+    }
+    return phrase("Tolleranze", "dima stampata %1% più piccola").arg(scale);
 }
 
 std::string feedDescription(const SimulationResults &r, char separator) {

@@ -19,9 +19,17 @@ std::string slotArrayRefusalText(const SlotArrayRefusal &refusal, char decimalSe
 // Why a design makes no field model; the template's words where its rules refuse.
 std::string fieldModelRefusalText(const FieldModelRefusal &refusal, char decimalSeparator);
 
-// What a builder reads of a tolerance run: "con ±0.2 mm il ROS resta sotto
-// 1.07 nel 95% dei casi".
+// What a builder reads of a tolerance run: the nominal design's VSWR, then
+// what the random errors add to it: "il progetto ha ROS 1.47 alla frequenza
+// di progetto; con ±0.2 mm (posizioni), ±0.2 mm (lunghezze), ±0.05 mm
+// (larghezze) il ROS resta sotto 1.62 nel 95% dei casi (+0.15)". The
+// nominal VSWR rounded to the hundredth, the 95 % one up to it
+// (vswr95Shown), the difference of the two as shown.
 std::string toleranceSummary(const ToleranceRun &run, char decimalSeparator);
+
+// A systematic error as the builder makes it: "fessure tutte 0.2 mm più
+// lunghe", "dima stampata 0.5% più grande".
+std::string systematicErrorName(const ToleranceRun &run, SystematicError error, char decimalSeparator);
 
 // How the run was fed: "porta TE10 nella guida" or "sonda coassiale in
 // 416.3 mm di guida chiusa".

@@ -63,10 +63,6 @@
         <translation>Die Diagramme brauchen eine ganze Zahl von Schlitzen: %1 ist keine</translation>
     </message>
     <message>
-        <source>con ±%1 mm il ROS resta sotto %2 nel 95% dei casi</source>
-        <translation>bei ±%1 mm bleibt das SWR in 95 % der Fälle unter %2</translation>
-    </message>
-    <message>
         <source>%1: -3 dB in %2°</source>
         <translation>%1: -3 dB bei %2°</translation>
     </message>
@@ -529,6 +525,18 @@
     <message>
         <source>Al connettore coassiale (la sonda del progetto, %1 mm nella guida, in %2 mm di guida chiusa): ROS %3 a %4 GHz; il migliore entro il 5%, %5 a %6 GHz.</source>
         <translation>Am Koaxialstecker (die Sonde des Entwurfs, %1 mm im Hohlleiter, in %2 mm geschlossenem Hohlleiter): SWR %3 bei %4 GHz; das beste innerhalb 5%, %5 bei %6 GHz.</translation>
+    </message>
+    <message>
+        <source>ROS sotto %1 nel 95% dei casi (progetto: %2)</source>
+        <translation>SWR in 95 % der Fälle unter %1 (Entwurf: %2)</translation>
+    </message>
+    <message>
+        <source>Con %1: ROS %2, fascio a %3°, primo lobo laterale %4 dB.</source>
+        <translation>Mit %1: SWR %2, Keule bei %3°, erste Nebenkeule %4 dB.</translation>
+    </message>
+    <message>
+        <source>il progetto ha ROS %1 alla frequenza di progetto; con ±%2 mm (posizioni), ±%3 mm (lunghezze), ±%4 mm (larghezze) il ROS resta sotto %5 nel 95% dei casi (%6)</source>
+        <translation>der Entwurf hat bei der Entwurfsfrequenz ein SWR von %1; bei ±%2 mm (Lagen), ±%3 mm (Längen), ±%4 mm (Breiten) bleibt das SWR in 95 % der Fälle unter %5 (%6)</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1905,46 @@ Nr.	Achse mm	Achse Zoll	oberes Ende außen mm	oberes Ende außen Zoll	unteres En
         <source>L&apos;errore di --tolerance deve essere un numero da 0 a meno di metà della spaziatura delle fessure (%1 mm): un errore più grande non è un errore di foratura ma un&apos;altra antenna</source>
         <translation>Der Fehler von --tolerance muss eine Zahl von 0 bis unter dem halben Schlitzabstand (%1 mm) sein: ein größerer Fehler ist kein Bohrfehler, sondern eine andere Antenne</translation>
     </message>
+    <message>
+        <source>Errore di lunghezza delle fessure in mm</source>
+        <translation>Fehler der Schlitzlänge in mm</translation>
+    </message>
+    <message>
+        <source>Errore di larghezza delle fessure in mm</source>
+        <translation>Fehler der Schlitzbreite in mm</translation>
+    </message>
+    <message>
+        <source>ROS del progetto alla frequenza di progetto</source>
+        <translation>SWR des Entwurfs bei der Entwurfsfrequenz</translation>
+    </message>
+    <message>
+        <source>ROS con %1</source>
+        <translation>SWR mit %1</translation>
+    </message>
+    <message>
+        <source>Direzione del fascio in gradi con %1</source>
+        <translation>Richtung der Keule in Grad mit %1</translation>
+    </message>
+    <message>
+        <source>Primo lobo laterale in dB con %1</source>
+        <translation>Erste Nebenkeule in dB mit %1</translation>
+    </message>
+    <message>
+        <source>fessure tutte %1 mm più lunghe</source>
+        <translation>alle Schlitze %1 mm länger</translation>
+    </message>
+    <message>
+        <source>fessure tutte %1 mm più corte</source>
+        <translation>alle Schlitze %1 mm kürzer</translation>
+    </message>
+    <message>
+        <source>dima stampata %1% più grande</source>
+        <translation>Schablone %1 % größer gedruckt</translation>
+    </message>
+    <message>
+        <source>dima stampata %1% più piccola</source>
+        <translation>Schablone %1 % kleiner gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>Uso</name>
@@ -2272,30 +2320,6 @@ in der Verwendung.
         <translation>eine Entwurfsdatei auf einmal</translation>
     </message>
     <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error) in --trials runs
-(2000; --seed makes them another reproducible set) and says how the VSWR,
-the beam and the side lobes spread. With --json each writes one object
-with its figures.</source>
-        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
-Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
-(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
-(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
-(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
-das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
-Versatz jedes Schlitzes um bis zu MM mm (von 0 bis unter dem halben
-Schlitzabstand, einem Viertel der Hohlleiterwellenlänge: ein größerer Fehler
-ist eine andere Antenne, kein Bohrfehler) in --trials Läufen (2000; --seed
-macht daraus eine andere wiederholbare Reihe) und sagt, wie weit SWR, Keule
-und Nebenkeulen streuen. Mit --json schreibt jede ein Objekt mit ihren Werten.</translation>
-    </message>
-    <message>
         <source>--table adds the slot table of the drilling template: every slot&apos;s axis,
 outer ends and the centres of its round ends (where the drilling crosses
 are) from the top edge of the guide, its side and offset, then the
@@ -2317,6 +2341,14 @@ Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins 
 &quot;checks&quot;.</translation>
     </message>
     <message>
+        <source>--figures goes with --batch or --sweep</source>
+        <translation>--figures gehört zu --batch oder --sweep</translation>
+    </message>
+    <message>
+        <source>--figures takes none or all</source>
+        <translation>--figures nimmt none oder all</translation>
+    </message>
+    <message>
         <source>Usage:
   quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
   quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
@@ -2332,7 +2364,8 @@ Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins 
                WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
   quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
                [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
   quindra-calc -h | --help | --version
@@ -2355,7 +2388,8 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
   quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--json] ENTWURF
   quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--json] ENTWURF
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] ENTWURF
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] ENTWURF
   quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
                [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
   quindra-calc -h | --help | --version
@@ -2363,6 +2397,39 @@ Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen 
 ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
 Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
 </translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</source>
+        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
+Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
+(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
+(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
+(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
+das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
+Versatz jedes Schlitzes um bis zu MM mm (von 0 bis unter dem halben
+Schlitzabstand, einem Viertel der Hohlleiterwellenlänge: ein größerer Fehler
+ist eine andere Antenne, kein Bohrfehler), schneidet seine Länge um bis zu
+--length-error mm (vorgegeben MM) länger oder kürzer und seine Breite um bis
+zu --width-error mm (ein Viertel von MM), in --trials Läufen (2000; --seed
+macht daraus eine andere wiederholbare Reihe), und sagt das SWR des Entwurfs
+selbst und wie weit SWR, Keule und Nebenkeulen streuen; dann die Fehler, die
+an allen Schlitzen gleich geschehen: alle Schlitze --length-error mm zu lang
+oder zu kurz, die Schablone 0,5 % zu groß oder zu klein gedruckt. Mit --json
+schreibt jede ein Objekt mit ihren Werten.</translation>
     </message>
     <message>
         <source>Options:
@@ -2389,6 +2456,8 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
                     default) or at the launcher&apos;s 50 ohm connector
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2430,6 +2499,8 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
                     (vorgegeben) oder am 50-Ohm-Stecker des Einkoppelstifts
   --tolerance MM    die Toleranzen der Werkbank, unter dem halben
                     Schlitzabstand (--trials N, --seed S)
+  --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
+  --width-error MM  der größte Fehler der Breite eines Schlitzes (--tolerance)
   --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
                     --no-run)
   --feed port|probe die Speisung des Lösers: ein TE10-Port oder der koaxiale
@@ -2451,12 +2522,16 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
   --version         die Version des Programms</translation>
     </message>
     <message>
-        <source>--figures goes with --batch or --sweep</source>
-        <translation>--figures gehört zu --batch oder --sweep</translation>
+        <source>--length-error and --width-error go with --tolerance</source>
+        <translation>--length-error und --width-error gehören zu --tolerance</translation>
     </message>
     <message>
-        <source>--figures takes none or all</source>
-        <translation>--figures nimmt none oder all</translation>
+        <source>--length-error takes millimetres, 0 or more</source>
+        <translation>--length-error nimmt Millimeter, 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>--width-error takes millimetres, 0 or more</source>
+        <translation>--width-error nimmt Millimeter, 0 oder mehr</translation>
     </message>
 </context>
 </TS>

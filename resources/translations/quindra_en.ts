@@ -63,10 +63,6 @@
         <translation>The plots need a whole number of slots: %1 is not one</translation>
     </message>
     <message>
-        <source>con ±%1 mm il ROS resta sotto %2 nel 95% dei casi</source>
-        <translation>with ±%1 mm the VSWR stays below %2 in 95% of cases</translation>
-    </message>
-    <message>
         <source>%1: -3 dB in %2°</source>
         <translation>%1: -3 dB over %2°</translation>
     </message>
@@ -529,6 +525,18 @@
     <message>
         <source>Al connettore coassiale (la sonda del progetto, %1 mm nella guida, in %2 mm di guida chiusa): ROS %3 a %4 GHz; il migliore entro il 5%, %5 a %6 GHz.</source>
         <translation>At the coaxial connector (the design&apos;s probe, %1 mm into the guide, in %2 mm of closed guide): VSWR %3 at %4 GHz; the best within 5%, %5 at %6 GHz.</translation>
+    </message>
+    <message>
+        <source>ROS sotto %1 nel 95% dei casi (progetto: %2)</source>
+        <translation>VSWR below %1 in 95% of cases (design: %2)</translation>
+    </message>
+    <message>
+        <source>Con %1: ROS %2, fascio a %3°, primo lobo laterale %4 dB.</source>
+        <translation>With %1: VSWR %2, beam at %3°, first side lobe %4 dB.</translation>
+    </message>
+    <message>
+        <source>il progetto ha ROS %1 alla frequenza di progetto; con ±%2 mm (posizioni), ±%3 mm (lunghezze), ±%4 mm (larghezze) il ROS resta sotto %5 nel 95% dei casi (%6)</source>
+        <translation>the design has a VSWR of %1 at the design frequency; with ±%2 mm (positions), ±%3 mm (lengths), ±%4 mm (widths) the VSWR stays below %5 in 95% of cases (%6)</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1905,46 @@ no.	axis mm	axis in	outer upper end mm	outer upper end in	outer lower end mm	out
         <source>L&apos;errore di --tolerance deve essere un numero da 0 a meno di metà della spaziatura delle fessure (%1 mm): un errore più grande non è un errore di foratura ma un&apos;altra antenna</source>
         <translation>The error of --tolerance must be a number from 0 to less than half the slot spacing (%1 mm): a larger error is not a drilling error but another antenna</translation>
     </message>
+    <message>
+        <source>Errore di lunghezza delle fessure in mm</source>
+        <translation>Slot length error in mm</translation>
+    </message>
+    <message>
+        <source>Errore di larghezza delle fessure in mm</source>
+        <translation>Slot width error in mm</translation>
+    </message>
+    <message>
+        <source>ROS del progetto alla frequenza di progetto</source>
+        <translation>Design VSWR at the design frequency</translation>
+    </message>
+    <message>
+        <source>ROS con %1</source>
+        <translation>VSWR with %1</translation>
+    </message>
+    <message>
+        <source>Direzione del fascio in gradi con %1</source>
+        <translation>Beam direction in degrees with %1</translation>
+    </message>
+    <message>
+        <source>Primo lobo laterale in dB con %1</source>
+        <translation>First side lobe in dB with %1</translation>
+    </message>
+    <message>
+        <source>fessure tutte %1 mm più lunghe</source>
+        <translation>every slot %1 mm longer</translation>
+    </message>
+    <message>
+        <source>fessure tutte %1 mm più corte</source>
+        <translation>every slot %1 mm shorter</translation>
+    </message>
+    <message>
+        <source>dima stampata %1% più grande</source>
+        <translation>template printed %1% larger</translation>
+    </message>
+    <message>
+        <source>dima stampata %1% più piccola</source>
+        <translation>template printed %1% smaller</translation>
+    </message>
 </context>
 <context>
     <name>Uso</name>
@@ -2265,30 +2313,6 @@ Exit status: 0 the window was closed, or this text; 2 a usage error.
         <translation>one design file at a time</translation>
     </message>
     <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error) in --trials runs
-(2000; --seed makes them another reproducible set) and says how the VSWR,
-the beam and the side lobes spread. With --json each writes one object
-with its figures.</source>
-        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error) in --trials runs
-(2000; --seed makes them another reproducible set) and says how the VSWR,
-the beam and the side lobes spread. With --json each writes one object
-with its figures.</translation>
-    </message>
-    <message>
         <source>--table adds the slot table of the drilling template: every slot&apos;s axis,
 outer ends and the centres of its round ends (where the drilling crosses
 are) from the top edge of the guide, its side and offset, then the
@@ -2309,6 +2333,14 @@ Every run checks the band: warnings go to standard error as lines starting
 with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
     </message>
     <message>
+        <source>--figures goes with --batch or --sweep</source>
+        <translation>--figures goes with --batch or --sweep</translation>
+    </message>
+    <message>
+        <source>--figures takes none or all</source>
+        <translation>--figures takes none or all</translation>
+    </message>
+    <message>
         <source>Usage:
   quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
   quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
@@ -2324,7 +2356,8 @@ with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
                WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
   quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
                [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
   quindra-calc -h | --help | --version
@@ -2347,7 +2380,8 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
   quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--trials N] [--seed S] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
                [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
   quindra-calc -h | --help | --version
@@ -2355,6 +2389,38 @@ Every form also takes --lang it|en|de: the language of the captions, messages an
 DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
 An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
 </translation>
+    </message>
+    <message>
+        <source>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</source>
+        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
+wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</translation>
     </message>
     <message>
         <source>Options:
@@ -2381,6 +2447,8 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                     default) or at the launcher&apos;s 50 ohm connector
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2420,6 +2488,8 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                     default) or at the launcher&apos;s 50 ohm connector
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2437,12 +2507,16 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   --version         the program&apos;s version</translation>
     </message>
     <message>
-        <source>--figures goes with --batch or --sweep</source>
-        <translation>--figures goes with --batch or --sweep</translation>
+        <source>--length-error and --width-error go with --tolerance</source>
+        <translation>--length-error and --width-error go with --tolerance</translation>
     </message>
     <message>
-        <source>--figures takes none or all</source>
-        <translation>--figures takes none or all</translation>
+        <source>--length-error takes millimetres, 0 or more</source>
+        <translation>--length-error takes millimetres, 0 or more</translation>
+    </message>
+    <message>
+        <source>--width-error takes millimetres, 0 or more</source>
+        <translation>--width-error takes millimetres, 0 or more</translation>
     </message>
 </context>
 </TS>

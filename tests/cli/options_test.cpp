@@ -115,6 +115,7 @@ TEST(Parse, SaysTheFirstRuleBroken) {
     const std::string planeStep = "--plane and --step go with --pattern";
     const std::string plane = "--plane takes axis or transverse";
     const std::string trialsSeed = "--trials and --seed go with --tolerance";
+    const std::string cuts = "--length-error and --width-error go with --tolerance";
     const std::string simulateOnly = "--mesh, --feed, --no-run and --replace go with --simulate";
     const std::string threads = "--threads goes with --simulate, --batch or --sweep";
     const std::string feed = "--feed takes port or probe";
@@ -132,6 +133,8 @@ TEST(Parse, SaysTheFirstRuleBroken) {
     const std::string matchRange =
         "--match FROM TO STEP needs 0 < FROM <= TO, a STEP above 0 and at most a million rows";
     const std::string tolerance = "--tolerance takes millimetres, 0 or more";
+    const std::string lengthValue = "--length-error takes millimetres, 0 or more";
+    const std::string widthValue = "--width-error takes millimetres, 0 or more";
     const std::string screwValue = "--screw-depth takes millimetres, 0 or more";
     const std::string trials = "--trials takes a whole number from 1 to 1000000";
     const std::string seed = "--seed takes a whole number from 0 to 18446744073709551615";
@@ -243,6 +246,11 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--pattern", "--seed", "3"}, trialsSeed},
         {{"--tolerance", "0.1", "--trials", "10", "--seed", "3"}, none},
         {{"--seed", "x", "--mesh", "fine"}, trialsSeed},
+        // the cuts' errors
+        {{"--length-error", "0.1"}, cuts},
+        {{"--width-error", "0.1"}, cuts},
+        {{"--match", "8", "9", "0.1", "--length-error", "0.1"}, cuts},
+        {{"--tolerance", "0.1", "--length-error", "0.3", "--width-error", "0"}, none},
         // what goes with --simulate only
         {{"--mesh", "fine"}, simulateOnly},
         {{"--no-run"}, simulateOnly},
@@ -328,6 +336,12 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--tolerance", "-1"}, tolerance},
         {{"--tolerance", "abc"}, tolerance},
         {{"--tolerance", "0"}, none},
+        {{"--tolerance", "0.1", "--length-error", "-0.1"}, lengthValue},
+        {{"--tolerance", "0.1", "--length-error", "abc"}, lengthValue},
+        {{"--tolerance", "0.1", "--length-error=0,2"}, none},
+        {{"--tolerance", "0.1", "--width-error", "-1"}, widthValue},
+        {{"--tolerance", "0.1", "--width-error", "inf"}, widthValue},
+        {{"--tolerance", "0.1", "--width-error", "0"}, none},
         {{"--simulate", "run", "--feed", "probe", "--screw-depth", "-0.5"}, screwValue},
         {{"--simulate", "run", "--feed", "probe", "--screw-depth", "x"}, screwValue},
         {{"--tolerance", "0.1", "--trials", "0"}, trials},
@@ -375,6 +389,31 @@ TEST(SweepInput, TakesTheDesignButItsFrequency) {
         Request request;
         ASSERT_EQ(parse(args, request), std::nullopt);
         EXPECT_EQ(sweepInput(request), c.input);
+    }
+}
+
+// The cuts' errors of --tolerance: the spread, and a quarter of it, unless given.
+TEST(ModelOptions, TheCutsFollowThePositionsUnlessGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        double spread, length, width; // mm
+    };
+    const Case cases[] = {
+        {{"--tolerance", "0.4"}, 0.4, 0.4, 0.1},
+        {{"--tolerance", "0.4", "--length-error", "0.1"}, 0.4, 0.1, 0.1},
+        {{"--tolerance", "0.4", "--width-error", "0,02"}, 0.4, 0.4, 0.02},
+        {{"--tolerance", "0", "--length-error", "0.3", "--width-error", "0.05"}, 0, 0.3, 0.05},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        Request request;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"10", "22.86", "10.16", "16"});
+        ASSERT_EQ(parse(args, request), std::nullopt);
+        const ModelOptions o = modelOptions(request);
+        EXPECT_DOUBLE_EQ(o.spread, c.spread);
+        EXPECT_DOUBLE_EQ(o.lengthSpread, c.length);
+        EXPECT_DOUBLE_EQ(o.widthSpread, c.width);
     }
 }
 

@@ -80,7 +80,7 @@ done
 "$calc" --help >help.txt
 options_listed() {
     local missing=0
-    for option in $(sed -n '/^Usage:/,/^DESIGN/p' help.txt | grep -o -- '--[a-z]*' | sort -u); do
+    for option in $(sed -n '/^Usage:/,/^DESIGN/p' help.txt | grep -o -- '--[a-z][a-z-]*' | sort -u); do
         sed -n '/^Options:/,/^Exit status/p' help.txt | grep -q -- "^  .*$option\b" ||
             { echo "  $option is not in Options"; missing=1; }
     done

@@ -446,7 +446,9 @@ void toleranceChart(QChart *chart, const PlotScene &s, const Inks &ink) {
     auto *lower = new QLineSeries(chart);
     lower->append({{low, 0}, {high, 0}});
     auto *bars = new QAreaSeries(upper, lower);
-    bars->setName(QString::fromStdString(toleranceSummary(run, sep)));
+    // The summary's figures, short enough for the legend; the notes say it whole.
+    bars->setName(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS sotto %1 nel 95% dei casi (progetto: %2)"))
+                      .arg(roundedNumber(vswr95Shown(run), 2, sep), roundedNumber(run.nominal.vswr, 2, sep)));
     QColor fill = ink.axisPlane;
     fill.setAlpha(160);
     bars->setBrush(fill);

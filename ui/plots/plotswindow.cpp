@@ -210,7 +210,14 @@ QStringList notesOf(const PlotData &d, const Design &design) {
                                     "alimenta ogni fessura in fase, qualunque sia l'errore di posizione."));
     lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Un errore di ±%1 mm sulla lunghezza delle fessure sposta la loro "
                                                  "risonanza di %2 MHz."))
-                 .arg(roundedNumber(t.spread, 3, sep), roundedNumber(t.frequencyShift, 1, sep));
+                 .arg(roundedNumber(t.lengthSpread, 3, sep), roundedNumber(t.frequencyShift, 1, sep));
+    // The errors made on every slot alike, which the trials' spread does not show.
+    for (const SystematicError error : systematicErrors) {
+        const ToleranceFigures &e = t.of(error);
+        lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Con %1: ROS %2, fascio a %3°, primo lobo laterale %4 dB."))
+                     .arg(QString::fromStdString(systematicErrorName(t, error, sep)), roundedNumber(e.vswr, 2, sep),
+                          roundedNumber(e.beamDirection, 2, sep), roundedNumber(e.sideLobe, 1, sep));
+    }
     return lines;
 }
 

@@ -7,6 +7,9 @@
 #include "tests/ui/common/linkedplots.h"
 #include "tests/ui/common/scripteddialogs.h"
 #include "tests/ui/common/windowfixture.h"
+#include "calc/design.h"
+#include "models/match.h"
+#include "ui/common/decimal.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/modules.h"
 #include "ui/main/selector.h"
@@ -41,6 +44,7 @@
 #include <QTextDocument>
 #include <QValueAxis>
 
+#include <cmath>
 #include <memory>
 
 using namespace quindra;
@@ -539,7 +543,8 @@ private Q_SLOTS:
     void theDrillingErrorIsANumberUnderHalfTheSlotSpacing_data() {
         QTest::addColumn<QString>("spread");
         QTest::addColumn<QString>("refusal");
-        const QString notANumber = QStringLiteral("Dati Errati per il campo Errore di foratura: serve un numero di 0 o più");
+        const QString notANumber =
+            QStringLiteral("Dati Errati per il campo Errore di foratura: serve un numero di 0 o più");
         const QString tooLarge = QStringLiteral("Dati Errati per il campo Errore di foratura: serve un numero da 0 a "
                                                 "meno di 9.939 mm, metà della spaziatura delle fessure");
         QTest::newRow("letters") << "abc" << notANumber;
@@ -569,6 +574,62 @@ private Q_SLOTS:
             QVERIFY2(notes().startsWith(refusal), qPrintable(notes()));
             QVERIFY(chart(4)->series().isEmpty());
             QVERIFY(!p.command3->isEnabled());
+        }
+    }
+
+    // The notes give the design's own VSWR at the design frequency and what
+    // each error made on every slot alike does to it: the cutter as long
+    // off as the drilling error, the template printed 0.5 % off scale.
+    void theNotesGiveTheDesignsVswrAndTheSystematicErrors_data() {
+        QTest::addColumn<QString>("spread");
+        QTest::addColumn<double>("cut");
+        QTest::newRow("as the window opens") << QString() << 0.2;
+        QTest::newRow("another error") << QStringLiteral("0,3") << 0.3;
+    }
+    void theNotesGiveTheDesignsVswrAndTheSystematicErrors() {
+        QFETCH(QString, spread);
+        QFETCH(double, cut);
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
+        if (!openPlots())
+            return;
+        if (!spread.isEmpty())
+            setBox(p.text1, spread);
+        const SlotArrayOutcome outcome = slotArray(calculateDesign({8, "10", "22.86", "10.16", "16"}), SlotFaces::one);
+        QVERIFY(outcome.array);
+        const SlotArray &array = *outcome.array;
+        const double f0 = array.frequency;
+        const QChar sep = QLatin1Char(userDecimalSeparator());
+        const auto shown = [&](double v) {
+            return QString::number(std::round(v * 100) / 100).replace(QLatin1Char('.'), sep);
+        };
+        QString said = notes();
+        QVERIFY2(
+            said.contains(
+                QStringLiteral("il progetto ha ROS %1 alla frequenza di progetto").arg(shown(matchAt(array, f0).vswr))),
+            qPrintable(said));
+        struct Error {
+            QString name;
+            double scale, lengthError;
+        };
+        const QString mm = QString::number(cut).replace(QLatin1Char('.'), sep);
+        const QString share = QString::number(0.5).replace(QLatin1Char('.'), sep);
+        const Error errors[] = {
+            {QStringLiteral("fessure tutte %1 mm più lunghe").arg(mm), 1, cut},
+            {QStringLiteral("fessure tutte %1 mm più corte").arg(mm), 1, -cut},
+            {QStringLiteral("dima stampata %1% più grande").arg(share), 1.005, array.slotLength * 0.005},
+            {QStringLiteral("dima stampata %1% più piccola").arg(share), 0.995, -array.slotLength * 0.005},
+        };
+        for (const Error &e : errors) {
+            std::vector<ArraySlot> slots = array.slots;
+            for (ArraySlot &slot : slots) {
+                slot.fromShort *= e.scale;
+                slot.offset *= e.scale;
+                slot.lengthError = e.lengthError;
+                slot.widthError = array.slotWidth * (e.scale - 1);
+            }
+            const QString line =
+                QStringLiteral("Con %1: ROS %2, fascio a 0°").arg(e.name, shown(matchAt(array, slots, f0).vswr));
+            QVERIFY2(said.contains(line), qPrintable(line + QStringLiteral("\n") + said));
         }
     }
 

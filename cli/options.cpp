@@ -77,8 +77,8 @@ constexpr const char *helpParagraphs[] = {
                           "inputs as given, and writes the same rows. Each row also carries what the\n"
                           "theoretical models say (slots on one face): patternWidth (degrees, -3 dB),\n"
                           "sideLobe (dB) and vswr2Bandwidth (GHz)."),
-    QUINDRA_PHRASE("Uso", "The theoretical models (an ideal array: no coupling between slots, a thin\n"
-                          "wall): --pattern writes the radiation pattern as CSV (angle in degrees, level\n"
+    QUINDRA_PHRASE("Uso", "The theoretical models (each slot as it resonates, coupled to its neighbours,\n"
+                          "in a thin wall): --pattern writes the radiation pattern as CSV (angle in degrees, level\n"
                           "in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)\n"
                           "or across it (-180 .. 180), every --step degrees (1 by default); --match\n"
                           "writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz\n"

@@ -179,7 +179,7 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
         off.push_back(std::abs(direction));
     run.beam95 = quantile(off, 0.95);
     run.sideLobe95 = quantile(run.sideLobe, 0.95);
-    run.frequencyShift = array.frequency * options.lengthSpread / array.slotLength * 1000;
+    run.frequencyShift = std::abs(arraySlotSensitivity(array).perLength) * options.lengthSpread * 1000;
     run.nominal = figuresOf(array.slots);
     for (std::size_t i = 0; i < std::size(systematicErrors); ++i)
         run.systematic[i] = figuresOf(systematicSlots(array, systematicErrors[i], options.cutterError));

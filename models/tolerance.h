@@ -30,8 +30,10 @@
 // beside f0, the design is not matched exactly there).
 //
 // A slot cut `lengthSpread` mm long or short resonates elsewhere: its
-// resonance moves by about f0 lengthSpread / l (the resonant frequency goes
-// as one over the length), given as `frequencyShift`.
+// resonance moves by the moment method's slope of the slots' resonance with
+// their length (arraySlotSensitivity) times lengthSpread, given as
+// `frequencyShift` (a little less than f0 lengthSpread / l: the slot's
+// resonance does not go quite as one over its length).
 #pragma once
 
 #include "models/slotarray.h"

@@ -2399,39 +2399,6 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
 </translation>
     </message>
     <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error), cuts its length
-longer or shorter by up to --length-error mm (MM by default) and its width
-by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
-makes them another reproducible set), and says the design&apos;s own VSWR and
-how the VSWR, the beam and the side lobes spread; then the errors made on
-every slot alike: all slots cut --length-error mm long or short, the
-template printed 0.5 % too large or too small. With --json each writes one
-object with its figures.</source>
-        <translation>Die theoretischen Modelle (eine ideale Gruppe: keine Verkopplung der
-Schlitze, eine dünne Wand): --pattern schreibt das Strahlungsdiagramm als CSV
-(Winkel in Grad, Pegel in dB zum Maximum), in der Ebene der Hohlleiterachse
-(-90 .. 90, vorgegeben) oder quer dazu (-180 .. 180), alle --step Grad
-(vorgegeben 1); --match schreibt die Reflexion, die Rückflussdämpfung (dB) und
-das SWR von VON bis BIS GHz alle SCHRITT; --tolerance verschiebt Achse und
-Versatz jedes Schlitzes um bis zu MM mm (von 0 bis unter dem halben
-Schlitzabstand, einem Viertel der Hohlleiterwellenlänge: ein größerer Fehler
-ist eine andere Antenne, kein Bohrfehler), schneidet seine Länge um bis zu
---length-error mm (vorgegeben MM) länger oder kürzer und seine Breite um bis
-zu --width-error mm (ein Viertel von MM), in --trials Läufen (2000; --seed
-macht daraus eine andere wiederholbare Reihe), und sagt das SWR des Entwurfs
-selbst und wie weit SWR, Keule und Nebenkeulen streuen; dann die Fehler, die
-an allen Schlitzen gleich geschehen: alle Schlitze --length-error mm zu lang
-oder zu kurz, die Schablone 0,5 % zu groß oder zu klein gedruckt. Mit --json
-schreibt jede ein Objekt mit ihren Werten.</translation>
-    </message>
-    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2532,6 +2499,40 @@ schreibt jede ein Objekt mit ihren Werten.</translation>
     <message>
         <source>--width-error takes millimetres, 0 or more</source>
         <translation>--width-error nimmt Millimeter, 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>The theoretical models (each slot as it resonates, coupled to its neighbours,
+in a thin wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</source>
+        <translation>Die theoretischen Modelle (jeder Schlitz, wie er schwingt, mit seinen
+Nachbarn gekoppelt, in einer dünnen Wand): --pattern schreibt das
+Strahlungsdiagramm als CSV (Winkel in Grad, Pegel in dB zum Maximum), in
+der Ebene der Hohlleiterachse (-90 .. 90, vorgegeben) oder quer dazu
+(-180 .. 180), alle --step Grad (vorgegeben 1); --match schreibt die
+Reflexion, die Rückflussdämpfung (dB) und das SWR von VON bis BIS GHz alle
+SCHRITT; --tolerance verschiebt Achse und
+Versatz jedes Schlitzes um bis zu MM mm (von 0 bis unter dem halben
+Schlitzabstand, einem Viertel der Hohlleiterwellenlänge: ein größerer Fehler
+ist eine andere Antenne, kein Bohrfehler), schneidet seine Länge um bis zu
+--length-error mm (vorgegeben MM) länger oder kürzer und seine Breite um bis
+zu --width-error mm (ein Viertel von MM), in --trials Läufen (2000; --seed
+macht daraus eine andere wiederholbare Reihe), und sagt das SWR des Entwurfs
+selbst und wie weit SWR, Keule und Nebenkeulen streuen; dann die Fehler, die
+an allen Schlitzen gleich geschehen: alle Schlitze --length-error mm zu lang
+oder zu kurz, die Schablone 0,5 % zu groß oder zu klein gedruckt. Mit --json
+schreibt jede ein Objekt mit ihren Werten.</translation>
     </message>
 </context>
 </TS>

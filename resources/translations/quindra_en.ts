@@ -2391,38 +2391,6 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
 </translation>
     </message>
     <message>
-        <source>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error), cuts its length
-longer or shorter by up to --length-error mm (MM by default) and its width
-by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
-makes them another reproducible set), and says the design&apos;s own VSWR and
-how the VSWR, the beam and the side lobes spread; then the errors made on
-every slot alike: all slots cut --length-error mm long or short, the
-template printed 0.5 % too large or too small. With --json each writes one
-object with its figures.</source>
-        <translation>The theoretical models (an ideal array: no coupling between slots, a thin
-wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
-in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
-or across it (-180 .. 180), every --step degrees (1 by default); --match
-writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
-every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
-(from 0 to under half the slot spacing, a quarter of the guide wavelength:
-a larger error is another antenna, not a drilling error), cuts its length
-longer or shorter by up to --length-error mm (MM by default) and its width
-by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
-makes them another reproducible set), and says the design&apos;s own VSWR and
-how the VSWR, the beam and the side lobes spread; then the errors made on
-every slot alike: all slots cut --length-error mm long or short, the
-template printed 0.5 % too large or too small. With --json each writes one
-object with its figures.</translation>
-    </message>
-    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2517,6 +2485,38 @@ object with its figures.</translation>
     <message>
         <source>--width-error takes millimetres, 0 or more</source>
         <translation>--width-error takes millimetres, 0 or more</translation>
+    </message>
+    <message>
+        <source>The theoretical models (each slot as it resonates, coupled to its neighbours,
+in a thin wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</source>
+        <translation>The theoretical models (each slot as it resonates, coupled to its neighbours,
+in a thin wall): --pattern writes the radiation pattern as CSV (angle in degrees, level
+in dB to the peak), in the plane of the guide axis (-90 .. 90, the default)
+or across it (-180 .. 180), every --step degrees (1 by default); --match
+writes the reflection, the return loss (dB) and the VSWR from FROM to TO GHz
+every STEP; --tolerance moves every slot&apos;s axis and offset by up to MM mm
+(from 0 to under half the slot spacing, a quarter of the guide wavelength:
+a larger error is another antenna, not a drilling error), cuts its length
+longer or shorter by up to --length-error mm (MM by default) and its width
+by up to --width-error mm (a quarter of MM), in --trials runs (2000; --seed
+makes them another reproducible set), and says the design&apos;s own VSWR and
+how the VSWR, the beam and the side lobes spread; then the errors made on
+every slot alike: all slots cut --length-error mm long or short, the
+template printed 0.5 % too large or too small. With --json each writes one
+object with its figures.</translation>
     </message>
 </context>
 </TS>

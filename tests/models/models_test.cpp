@@ -221,8 +221,15 @@ TEST(Tolerance, ReproducibleWithASeedWhateverTheThreadsAndGrowingWithTheSpread) 
         // A resonant array does not squint: the beam stays at broadside.
         EXPECT_LT(run.beam95, 1e-6);
     }
-    // 0.2 mm off a slot 14.55 mm long moves its resonance by 10 GHz × 0.2 / 14.55.
-    EXPECT_NEAR(one.frequencyShift, 10 * 0.2 / 14.55 * 1000, 1e-9);
+    // 0.2 mm off a slot 14.55 mm long moves its resonance by the slot
+    // model's own: the resonance of slots cut 0.2 mm longer, against the
+    // design's, and a little less than 10 GHz × 0.2 / 14.55 (137 MHz).
+    SlotArray longer = array;
+    longer.slotLength += 0.2;
+    const double moved = (arraySlotResonance(array).frequency - arraySlotResonance(longer).frequency) * 1000;
+    EXPECT_NEAR(one.frequencyShift, moved, 0.02 * moved); // a slope at ±0.5 %, straight to 2 % over 0.2 mm
+    EXPECT_GT(one.frequencyShift, 100);
+    EXPECT_LT(one.frequencyShift, 10 * 0.2 / 14.55 * 1000);
 }
 
 TEST(Tolerance, TheOptionsARunTakes) {

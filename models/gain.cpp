@@ -18,8 +18,8 @@ namespace quindra {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double mu0 = 4e-7 * pi;         // H/m
-constexpr double eta0 = 376.730313668;    // ohm, the impedance of free space
+constexpr double mu0 = 4e-7 * pi;      // H/m
+constexpr double eta0 = 376.730313668; // ohm, the impedance of free space
 
 } // namespace
 
@@ -55,48 +55,14 @@ double axialDirectivity(const std::function<double(double u)> &field, double pea
 
 namespace {
 
-// sum_{m = 0}^{M - 1} exp(j x m): exp(j (M - 1) x / 2) sin(M x / 2) / sin(x / 2).
-std::complex<double> geometricSum(double count, double x) {
-    const double half = std::sin(x / 2);
-    const double ratio =
-        std::abs(half) < 1e-12 ? count * std::cos(count * x / 2) / std::cos(x / 2) : std::sin(count * x / 2) / half;
-    return ratio * std::polar(1.0, (count - 1) * x / 2);
-}
-
 // The slots of one side of the centre line: their places along the guide
-// and their excitations, summed with their phases towards u = sin theta
-// (theta from the face's normal towards the top end).
+// and their excitations (the line's drive), summed with their phases
+// towards u = sin theta (theta from the face's normal towards the top end).
 struct SlotGroup {
     std::vector<double> places; // mm from the short
-    std::vector<double> excitations;
-    std::vector<double> offsets; // mm
-    // Evenly spaced at one offset, as every design's slots are: then each
-    // excitation is c sin(beta z), two geometric series in the slot's place,
-    // and the sum is closed whatever the count.
-    bool even = false;
-    double coupling = 0; // c, the offset's
-    double beta = 0;     // rad/mm
-
-    void settle(const SlotArray &array) {
-        even = places.size() > 1;
-        const double step = even ? places[1] - places[0] : 0;
-        for (std::size_t i = 1; even && i < places.size(); ++i)
-            even = std::abs(places[i] - places[i - 1] - step) <= 1e-9 * std::abs(step) && offsets[i] == offsets[0];
-        if (even) {
-            coupling = slotOffsetCoupling(offsets[0], array.width, pi);
-            beta = guideWavenumberAt(array.frequency, array.width);
-        }
-    }
+    std::vector<std::complex<double>> excitations;
 
     std::complex<double> at(double k0, double u) const {
-        if (even) {
-            // c / 2j [S(beta - k0 u) - S(-beta - k0 u)], S(a) = sum exp(j a z).
-            const double count = static_cast<double>(places.size()), step = places[1] - places[0];
-            const auto series = [&](double a) {
-                return std::polar(1.0, a * places[0]) * geometricSum(count, a * step);
-            };
-            return coupling / std::complex<double>(0, 2) * (series(beta - k0 * u) - series(-beta - k0 * u));
-        }
         std::complex<double> sum = 0;
         for (std::size_t i = 0; i < places.size(); ++i)
             sum += excitations[i] * std::polar(1.0, -k0 * places[i] * u);
@@ -110,17 +76,16 @@ double arrayDirectivity(const SlotArray &array) {
     const double k0 = wavenumberAt(array.frequency);
     const double halfLength = k0 * array.slotLength / 2;
     // The slots by side: right of the centre line (0) and left (1).
+    const PatternField field(array);
     std::array<SlotGroup, 2> groups;
     double span = 0;
-    for (const ArraySlot &slot : array.slots) {
+    for (std::size_t i = 0; i < array.slots.size(); ++i) {
+        const ArraySlot &slot = array.slots[i];
         SlotGroup &group = groups[slot.offset >= 0 ? 0 : 1];
         group.places.push_back(slot.fromShort);
-        group.excitations.push_back(slotExcitation(array, array.frequency, slot));
-        group.offsets.push_back(slot.offset);
+        group.excitations.push_back(field.excitations()[i]);
         span = std::max(span, slot.fromShort);
     }
-    for (SlotGroup &group : groups)
-        group.settle(array);
     const auto element = [&](double u) {
         const double c = std::sqrt(std::max(0.0, 1 - u * u));
         return c < 1e-12 ? 0.0 : std::abs(std::cos(halfLength * u) - std::cos(halfLength)) / c;
@@ -139,8 +104,7 @@ double arrayDirectivity(const SlotArray &array) {
     });
     // Across it: N_pq = int g_p(phi) conj(g_q(phi)) dphi, every degree (the
     // field is periodic: the sum is the integral to far below a thousandth).
-    const TransverseField across(array);
-    const PatternField field(array);
+    const TransverseField across(array, field.excitations());
     const double peakAngle = field.inPhase() ? 0 : axisFigures(array).peakAngle;
     const double u0 = std::sin(peakAngle * pi / 180);
     const std::array<std::complex<double>, 2> a0{groups[0].at(k0, u0), groups[1].at(k0, u0)};
@@ -170,21 +134,15 @@ double te10WallAttenuation(double f, double a, double b, double sigma) {
 }
 
 double wallEfficiency(const SlotArray &array, WallMetal metal) {
-    // From the short up to the last slot: the slots between the short and z
-    // take G(z) of the conductance, and the power that flows past z is
-    // G(z) V² / 2; so the two waves carry V² (1 + G(z)²) / 4 together.
-    std::vector<std::pair<double, double>> slots; // place from the short (m), conductance
-    for (const ArraySlot &slot : array.slots)
-        slots.emplace_back(slot.fromShort / 1000, slotConductance(array, array.frequency, slot.offset));
-    std::sort(slots.begin(), slots.end());
-    double taken = 0, place = 0, weighted = 0;
-    for (const auto &[at, g] : slots) {
-        weighted += (at - place) * (1 + taken * taken);
-        taken += g;
-        place = at;
-    }
-    const double alpha = te10WallAttenuation(array.frequency, array.width, array.height, conductivity(metal));
-    return 1 / (1 + alpha * weighted / taken);
+    // The walls take 2 alpha (P+ + P-) a millimetre, to first order in the
+    // loss; the slots take what enters, 1 - |Gamma|², for a wave of 1.
+    const ArrayDrive drive = arrayDrive(array);
+    const double taken = 1 - std::norm(drive.reflection);
+    if (!(taken > 0))
+        return 0;
+    const double alpha =
+        te10WallAttenuation(array.frequency, array.width, array.height, conductivity(metal)) / 1000; // Np/mm
+    return 1 / (1 + 2 * alpha * drive.wavePower / taken);
 }
 
 ArrayGain arrayGain(const SlotArray &array) {

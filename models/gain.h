@@ -20,17 +20,19 @@
 //   attenuation of a guide of inner a × b with walls of conductivity sigma,
 //       alpha_c = R_s (2 b pi² + a³ k²) / (a³ b beta k eta)   Np/m,
 //   R_s = sqrt(omega mu0 / (2 sigma)), the surface resistance.
-// - The standing wave of a resonant array: between the short and the input
-//   the guide carries a forward and a backward wave, the slots at the
-//   voltage maxima V (the same at every slot). Past a place z flows the
-//   power the slots between it and the short take, G(z) V² / 2, G(z) their
-//   conductances' sum; so the two waves together carry
-//   P+ + P- = V² (1 + G(z)²) / 4, and the walls take 2 alpha (P+ + P-) per
-//   metre. Over the length from the short to the last slot that is
-//       P_walls / P_slots = alpha int (1 + G(z)²) dz / sum g,
-//   4 alpha L / 3 for a matched array of evenly spaced slots, and the wall
-//   efficiency is 1 / (1 + P_walls / P_slots). Checked against the same
-//   array on a lossy line (tests/models/gain_test).
+// - The line's two waves over the array (models/match, arrayDrive): between
+//   the short and the input the guide carries a forward and a backward
+//   wave, a and b, as the slots' admittances leave them; together they
+//   carry P+ + P- = (|a|² + |b|²) / 2, and the walls take 2 alpha (P+ + P-)
+//   a metre, to first order in alpha. Of a wave of 1 at the input the
+//   slots take 1 - |Gamma|², so
+//       P_walls / P_slots = 2 alpha int (|a|² + |b|²) dz / (1 - |Gamma|²),
+//   from the short to the last slot, and the wall efficiency is
+//   1 / (1 + P_walls / P_slots). For a matched resonant array of even
+//   slots, each at the voltage V = 1 of the standing wave and G(z) the
+//   conductance between z and the short, |a|² + |b|² = (1 + G(z)²) / 2: the
+//   ratio is alpha int (1 + G(z)²) dz, 4 alpha L / 3. Checked against the
+//   same array on a lossy line (tests/models/gain_test).
 //
 // Units: frequency in GHz, lengths in mm (the attenuation per metre),
 // conductivity in S/m, gains in dBi.
@@ -74,10 +76,10 @@ inline constexpr std::array<WallMetal, 3> wallMetals = {WallMetal::copper, WallM
 
 // What the models give of the array's gain at its design frequency.
 struct ArrayGain {
-    double directivityDbi = 0;                  // the model's pattern over the sphere
-    double mismatchFactor = 0;                  // 1 - |Gamma|² at the slots' input, the model's match
-    std::array<double, 3> wallEfficiency{};     // 0 .. 1, by wallMetals
-    std::array<double, 3> realisedGainDbi{};    // directivity × wall efficiency × mismatch, by wallMetals
+    double directivityDbi = 0;               // the model's pattern over the sphere
+    double mismatchFactor = 0;               // 1 - |Gamma|² at the slots' input, the model's match
+    std::array<double, 3> wallEfficiency{};  // 0 .. 1, by wallMetals
+    std::array<double, 3> realisedGainDbi{}; // directivity × wall efficiency × mismatch, by wallMetals
 };
 ArrayGain arrayGain(const SlotArray &array);
 

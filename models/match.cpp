@@ -78,8 +78,8 @@ template <class Value, class Make> Value keptForTheSlots(const SlotArray &array,
         double width, height, frequency;
         SlotShape slot;
         bool operator==(const Key &o) const {
-            return width == o.width && height == o.height && frequency == o.frequency &&
-                   slot.length == o.slot.length && slot.width == o.slot.width && slot.offset == o.slot.offset;
+            return width == o.width && height == o.height && frequency == o.frequency && slot.length == o.slot.length &&
+                   slot.width == o.slot.width && slot.offset == o.slot.offset;
         }
     };
     static std::mutex lock;
@@ -294,26 +294,31 @@ MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, 
     return matchPoint(f, std::isfinite(reflection) ? reflection : 1);
 }
 
-Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
+namespace {
+
+// The walk down the guide from the short, slot by slot, for the reflection
+// alone or, with `drive`, the line's voltages and currents too.
+Complex walkDown(const SlotArray &array, const std::vector<ArraySlot> &slots, double f, ArrayDrive *drive) {
     const double beta = guideWavenumberAt(f, array.width);
     const ArraySlotResonance resonance = arraySlotResonance(array);
     // Each slot alone: 1 / y = (1 + j Q (f / fr - fr / f)) / (g s²); its
     // neighbours add g sum Y_nm / (2 Kc) to the bracket. A slot cut
     // otherwise than the array's resonates elsewhere.
-    const bool asCut = slots.size() == array.slots.size() &&
-                       std::equal(slots.begin(), slots.end(), array.slots.begin(), [](const ArraySlot &p, const ArraySlot &q) {
-                           return p.offset == q.offset && p.lengthError == 0 && p.widthError == 0;
-                       });
+    const bool asCut =
+        slots.size() == array.slots.size() &&
+        std::equal(slots.begin(), slots.end(), array.slots.begin(), [](const ArraySlot &p, const ArraySlot &q) {
+            return p.offset == q.offset && p.lengthError == 0 && p.widthError == 0;
+        });
     const SlotSensitivity moves = asCut ? SlotSensitivity{} : arraySlotSensitivity(array);
     const double nominalOffset = array.slots.empty() ? 0 : std::abs(array.slots.front().offset);
     const auto alone = [&](const ArraySlot &slot) {
-        const double fr = resonance.frequency + moves.perLength * slot.lengthError +
-                          moves.perWidth * slot.widthError + moves.perOffset * (std::abs(slot.offset) - nominalOffset);
+        const double fr = resonance.frequency + moves.perLength * slot.lengthError + moves.perWidth * slot.widthError +
+                          moves.perOffset * (std::abs(slot.offset) - nominalOffset);
         return Complex(1, resonance.quality * (f / fr - fr / f));
     };
     const int count = static_cast<int>(slots.size());
-    const bool coupled = array.coupling == SlotCoupling::mutual && array.slots.size() > 1 &&
-                         array.slots.size() == slots.size();
+    const bool coupled =
+        array.coupling == SlotCoupling::mutual && array.slots.size() > 1 && array.slots.size() == slots.size();
     NeighbourCoupling neighbours;
     double scale = 0;
     if (coupled) {
@@ -326,6 +331,15 @@ Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &sl
     // turns by exp(-2 j beta d) over d.
     Complex gamma = -1, turn = 1;
     double at = 0, lastStep = -1;
+    // With `drive`: the line's voltage V and current I (towards the short),
+    // V = 0 and I = 1 at the short, carried up a length d of lossless line
+    // by V' = V cos(beta d) + j I sin(beta d), I' = I cos(beta d) + j V sin(beta d)
+    // (normalised to the guide), the slot's shunt adding y V to I.
+    Complex voltage = 0, current = 1;
+    if (drive) {
+        drive->slotVoltages.clear();
+        drive->wavePower = 0;
+    }
     for (int n = 0; n < count; ++n) {
         const ArraySlot &slot = slots[static_cast<std::size_t>(n)];
         // Evenly spaced slots turn Gamma by one angle: worked out once.
@@ -334,6 +348,14 @@ Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &sl
             turn = std::polar(1.0, -2 * beta * step);
         }
         gamma *= turn;
+        if (drive) {
+            const double d = slot.fromShort - at, c = std::cos(beta * d), s = std::sin(beta * d);
+            // The two waves of the stretch carry (|V|² + |I|²) / 2 between them.
+            drive->wavePower += d * (std::norm(voltage) + std::norm(current)) / 2;
+            const Complex v = voltage * c + Complex(0, s) * current;
+            current = current * c + Complex(0, s) * voltage;
+            voltage = v;
+        }
         at = slot.fromShort;
         Complex bracket = alone(slot);
         if (coupled) {
@@ -346,13 +368,43 @@ Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &sl
             bracket += scale * sum;
         }
         const double coupling = slotOffsetCoupling(slot.offset, a, std::numbers::pi);
-        gamma = addShunt(gamma, divided(perPlace * resonance.fullConductance * coupling * coupling, bracket));
+        const Complex y = divided(perPlace * resonance.fullConductance * coupling * coupling, bracket);
+        gamma = addShunt(gamma, y);
+        if (drive) {
+            // The slot's own voltage, by Elliott's y = Kc f V_slot / V: y V / sin(pi x / a).
+            drive->slotVoltages.push_back(divided(resonance.fullConductance * coupling * voltage, bracket));
+            current += y * voltage;
+        }
+    }
+    if (drive) {
+        // Scaled to an incident wave of 1 at the input plane: a = (V + I) / 2.
+        const Complex incident = (voltage + current) / 2.0;
+        const double power = std::norm(incident);
+        for (Complex &v : drive->slotVoltages)
+            v /= incident;
+        drive->wavePower = power > 0 ? drive->wavePower / power : 0;
+        drive->reflection = gamma;
     }
     return gamma;
 }
 
+} // namespace
+
+Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
+    return walkDown(array, slots, f, nullptr);
+}
+
+ArrayDrive arrayDrive(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
+    ArrayDrive drive;
+    walkDown(array, slots, f, &drive);
+    return drive;
+}
+
+ArrayDrive arrayDrive(const SlotArray &array) { return arrayDrive(array, array.slots, array.frequency); }
+
 MatchBand matchRange(const SlotArray &array) {
-    const double nextMode = std::min(modeCutOff(2, 0, array.width, array.height), modeCutOff(0, 1, array.width, array.height));
+    const double nextMode =
+        std::min(modeCutOff(2, 0, array.width, array.height), modeCutOff(0, 1, array.width, array.height));
     return {1.05 * modeCutOff(1, 0, array.width, array.height), nextMode};
 }
 

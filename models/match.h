@@ -115,6 +115,29 @@ MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, 
 // with the TE10 wave's own phase: a load for the launcher below.
 std::complex<double> arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f);
 
+// How the line drives the slots at `f`, from the same walk down the guide
+// as arrayReflection (the short, the slots' active admittances y_n, the
+// lossless line between), for an incident wave of 1 at the input plane:
+// - each place's slot voltage, y_n V_n / (s_n per face) with V_n the
+//   line's voltage at its plane and s_n = sin(pi x_n / a) (Elliott,
+//   "Antenna Theory and Design", 1981, ch. 8: y_n = K f_n V_n^s / V_n):
+//   the amplitude and phase each slot radiates with. Beside the standing
+//   wave of an ideal resonant array it keeps the line's travelling part,
+//   the slots' phases off resonance and the coupling that differs at the
+//   array's ends;
+// - the power the line's two waves carry together, integrated from the
+//   short to the input plane, (|a|² + |b|²) = (|V|² + |I|²) / 2 over each
+//   stretch between slots, mm: the walls take 2 alpha times that (alpha in
+//   Np/mm) of what the slots take, 1 - |Gamma|², to first order.
+struct ArrayDrive {
+    std::complex<double> reflection;                // Gamma at the input plane, as arrayReflection
+    std::vector<std::complex<double>> slotVoltages; // by place, in the order of the slots
+    double wavePower = 0;                           // mm
+};
+ArrayDrive arrayDrive(const SlotArray &array, const std::vector<ArraySlot> &slots, double f);
+// The array's own slots at its design frequency.
+ArrayDrive arrayDrive(const SlotArray &array);
+
 // The range the curve covers by default: from 1.05 times the TE10 cut-off to
 // the cut-off of the next mode (TE20 or TE01), GHz.
 MatchBand matchRange(const SlotArray &array);

@@ -1,6 +1,8 @@
 #include "models/radiation.h"
 #include "models/waves.h"
 
+#include "models/match.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -119,16 +121,20 @@ double arrayFactor(const std::vector<double> &positions, const std::vector<doubl
     return std::abs(sum);
 }
 
-PatternField::PatternField(const SlotArray &array)
-    : k0_(wavenumberAt(array.frequency)), halfLength_(k0_ * array.slotLength / 2), array_(array) {
-    for (const ArraySlot &slot : array.slots)
-        radiators_.push_back({slot.fromShort, slot.offset, slotExcitation(array, array.frequency, slot)});
+PatternField::PatternField(const SlotArray &array) : PatternField(array, arrayDrive(array).slotVoltages) {}
+
+PatternField::PatternField(const SlotArray &array, const std::vector<std::complex<double>> &excitations)
+    : k0_(wavenumberAt(array.frequency)), halfLength_(k0_ * array.slotLength / 2), array_(array),
+      excitations_(excitations) {
+    excitations_.resize(array.slots.size());
+    for (std::size_t i = 0; i < array.slots.size(); ++i)
+        radiators_.push_back({array.slots[i].fromShort, array.slots[i].offset, excitations_[i]});
 }
 
 double PatternField::operator()(PatternPlane plane, double angle) const {
     if (plane == PatternPlane::transverse) {
         if (!transverse_)
-            transverse_ = std::make_shared<const TransverseField>(array_);
+            transverse_ = std::make_shared<const TransverseField>(array_, excitations_);
         return (*transverse_)(angle);
     }
     const double s = std::sin(angle * degree), c = std::cos(angle * degree);
@@ -166,8 +172,8 @@ std::shared_ptr<const BoundaryField> crossSection(double width, double height, d
     std::vector<PlanePoint> places{{offset, h}, {-offset, h}};
     if (bothFaces)
         places.insert(places.end(), {{offset, -h}, {-offset, -h}});
-    auto field = std::make_shared<const BoundaryField>(guideOutline(width, height), k, places,
-                                                       guideInterior(width, height));
+    auto field =
+        std::make_shared<const BoundaryField>(guideOutline(width, height), k, places, guideInterior(width, height));
     const std::lock_guard<std::mutex> hold(lock);
     if (kept.size() >= 8)
         kept.erase(kept.begin());
@@ -177,11 +183,15 @@ std::shared_ptr<const BoundaryField> crossSection(double width, double height, d
 
 } // namespace
 
-TransverseField::TransverseField(const SlotArray &array) : bothFaces_(array.faces == SlotFaces::both) {
+TransverseField::TransverseField(const SlotArray &array) : TransverseField(array, arrayDrive(array).slotVoltages) {}
+
+TransverseField::TransverseField(const SlotArray &array, const std::vector<std::complex<double>> &excitations)
+    : bothFaces_(array.faces == SlotFaces::both) {
     double offset = 0;
-    for (const ArraySlot &slot : array.slots) {
+    for (std::size_t i = 0; i < array.slots.size() && i < excitations.size(); ++i) {
+        const ArraySlot &slot = array.slots[i];
         offset = std::max(offset, std::abs(slot.offset));
-        excitation_[slot.offset >= 0 ? 0 : 1] += slotExcitation(array, array.frequency, slot);
+        excitation_[slot.offset >= 0 ? 0 : 1] += excitations[i];
     }
     field_ = crossSection(array.width, array.height, wavenumberAt(array.frequency), offset, bothFaces_);
 }
@@ -199,8 +209,15 @@ double TransverseField::operator()(double angle) const {
 }
 
 bool PatternField::inPhase() const {
-    return std::all_of(radiators_.begin(), radiators_.end(), [](const Radiator &r) { return r.excitation > 0; }) ||
-           std::all_of(radiators_.begin(), radiators_.end(), [](const Radiator &r) { return r.excitation < 0; });
+    const auto first = std::find_if(radiators_.begin(), radiators_.end(),
+                                    [](const Radiator &r) { return std::abs(r.excitation) > 0; });
+    if (first == radiators_.end())
+        return true;
+    const std::complex<double> unit = std::conj(first->excitation) / std::abs(first->excitation);
+    return std::all_of(radiators_.begin(), radiators_.end(), [&](const Radiator &r) {
+        const std::complex<double> turned = r.excitation * unit;
+        return turned.real() > 0 && std::abs(turned.imag()) <= 1e-9 * turned.real();
+    });
 }
 
 double patternAmplitude(const SlotArray &array, PatternPlane plane, double angle) {

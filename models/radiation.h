@@ -3,11 +3,14 @@
 //
 // - Array factor (any antenna text, e.g. Balanis, "Antenna Theory", ch. 6):
 //   AF(theta) = sum_k a_k exp(-j k0 z_k sin theta), with z_k the slot's place
-//   along the guide and a_k its excitation (slotExcitation: the standing
-//   wave's voltage at the slot, sign included, times the coupling of its
-//   offset). Slots lambdaG / 2 apart sit on alternate signs of the standing
-//   wave and alternate offsets turn the sign again: all in phase, a broadside
-//   beam.
+//   along the guide and a_k its excitation: the slot's own voltage as the
+//   line drives it at the design frequency (models/match, arrayDrive: the
+//   line's voltage at the slot, with its travelling part, times the slot's
+//   admittance over the coupling of its offset). Slots lambdaG / 2 apart sit
+//   on alternate signs of the line's voltage and alternate offsets turn the
+//   sign again: all nearly in phase, a beam near broadside. Slots spaced
+//   otherwise, or cut to resonate elsewhere, take the phases the line gives
+//   them, and the beam moves.
 // - One slot is the dual of a thin dipole as long as the slot (Booker): in
 //   the plane of the guide axis its field goes as
 //   [cos(k0 l / 2 sin theta) - cos(k0 l / 2)] / cos theta.
@@ -73,6 +76,8 @@ inline constexpr double patternFloor = -60;
 class TransverseField {
 public:
     explicit TransverseField(const SlotArray &array);
+    // With the slots' excitations given, one a place (arrayDrive's slot voltages).
+    TransverseField(const SlotArray &array, const std::vector<std::complex<double>> &excitations);
     // The far field towards `angle` degrees of the group right of the
     // centre line (0) and left of it (1), for unit excitation, with the
     // phase of the guide's centre: the front face's slots of the group
@@ -84,7 +89,7 @@ public:
 private:
     std::shared_ptr<const BoundaryField> field_; // shared with every field of the same guide and places
     bool bothFaces_;
-    std::array<double, 2> excitation_{}; // each group's, summed at broadside
+    std::array<std::complex<double>, 2> excitation_{}; // each group's, summed at broadside
 };
 
 // The field strength of an array in a plane at an angle, not normalised;
@@ -94,23 +99,29 @@ private:
 class PatternField {
 public:
     explicit PatternField(const SlotArray &array);
+    // The array's places with these excitations, one a place (a tolerance
+    // trial's slots as its line drives them).
+    PatternField(const SlotArray &array, const std::vector<std::complex<double>> &excitations);
     double operator()(PatternPlane plane, double angle) const;
-    // Whether every slot's excitation has one sign. Then the axis plane's
-    // field is largest at broadside, exactly: a sum of phasors of one sign
-    // is largest where their phases agree (sin theta = 0), and so is the
-    // slot's own pattern.
+    // Whether every slot's excitation has one phase, to a billionth of a
+    // radian. Then the axis plane's field is largest at
+    // broadside, exactly: a sum of phasors of one phase is largest where
+    // their places add no phase (sin theta = 0), and so is the slot's own
+    // pattern.
     bool inPhase() const;
+    const std::vector<std::complex<double>> &excitations() const { return excitations_; }
 
 private:
     struct Radiator {
-        double fromShort;  // mm
-        double offset;     // mm
-        double excitation; // slotExcitation at the design frequency
+        double fromShort; // mm
+        double offset;    // mm
+        std::complex<double> excitation;
     };
     std::vector<Radiator> radiators_;
     double k0_;         // rad/mm
     double halfLength_; // k0 l / 2, rad
     SlotArray array_;
+    std::vector<std::complex<double>> excitations_;
     mutable std::shared_ptr<const TransverseField> transverse_;
 };
 

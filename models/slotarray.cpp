@@ -58,9 +58,4 @@ double slotConductance(const SlotArray &array, double f, double x) {
     return slotConductanceAtFrequency(array, f) * squared(slotOffsetCoupling(x, array.width, pi));
 }
 
-double slotExcitation(const SlotArray &array, double f, const ArraySlot &slot) {
-    return slotOffsetCoupling(slot.offset, array.width, pi) *
-           std::sin(guideWavenumberAt(f, array.width) * slot.fromShort);
-}
-
 } // namespace quindra

@@ -81,9 +81,4 @@ SlotShape modelledSlot(const SlotArray &array);
 double slotConductance(const SlotArray &array, double f, double x);
 double slotConductanceAtFrequency(const SlotArray &array, double f);
 
-// The slot's relative excitation in the standing wave of the shorted guide
-// at frequency `f`: sin(pi x / a), the coupling of its offset with its sign,
-// times sin(beta z), the standing wave's voltage at its axis.
-double slotExcitation(const SlotArray &array, double f, const ArraySlot &slot);
-
 } // namespace quindra

@@ -32,10 +32,10 @@ private:
 };
 
 // The beam direction of displaced slots: the peak of the axis plane's
-// pattern near broadside, where the ideal beam points. While the standing
-// wave feeds every slot with one sign the peak is broadside exactly
-// (PatternField::inPhase); a slot moved so far that its sign turns is looked
-// for: five looks across half a width, then golden sections.
+// pattern near broadside, where the ideal beam points. While the line feeds
+// every slot in one phase the peak is broadside exactly
+// (PatternField::inPhase); otherwise it is looked for: five looks across
+// half a width, then golden sections.
 double beamDirection(const PatternField &field, double width) {
     if (field.inPhase())
         return 0;
@@ -114,10 +114,12 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
     // The figures of the array with `slots` in place of its own.
     const auto figuresOf = [&](const std::vector<ArraySlot> &slots) {
         ToleranceFigures figures;
-        figures.vswr = matchAt(array, slots, array.frequency).vswr;
+        const ArrayDrive drive = arrayDrive(array, slots, array.frequency);
+        const double reflection = std::abs(drive.reflection);
+        figures.vswr = matchPoint(array.frequency, std::isfinite(reflection) ? reflection : 1).vswr;
         SlotArray displaced = array;
         displaced.slots = slots;
-        const PatternField field(displaced);
+        const PatternField field(displaced, drive.slotVoltages);
         const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
         figures.beamDirection = beamDirection(field, width);
         double lobe = 0;
@@ -176,7 +178,7 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
             : 0;
     std::vector<double> off;
     for (double direction : run.beamDirection)
-        off.push_back(std::abs(direction));
+        off.push_back(std::abs(direction - ideal.peakAngle));
     run.beam95 = quantile(off, 0.95);
     run.sideLobe95 = quantile(run.sideLobe, 0.95);
     run.frequencyShift = std::abs(arraySlotSensitivity(array).perLength) * options.lengthSpread * 1000;

@@ -2,10 +2,12 @@
 // errors. In each trial every slot's axis and its offset move by their own
 // error, uniform in -spread .. +spread mm; the trial's VSWR at the design
 // frequency (the match model), its beam direction (the peak of the axis
-// plane's pattern) and its first side lobe are kept. In this model the beam
-// stays at broadside: the standing wave feeds every slot in phase wherever
-// it sits (a resonant array does not squint), so errors show in the match
-// and in the side lobes, not in the direction. The run is reproducible: trial t draws from its
+// plane's pattern) and its first side lobe are kept. The pattern takes each
+// slot as the line drives it in that trial (models/match, arrayDrive): a
+// slot moved along the guide sits where the line's voltage has another
+// phase, and a slot cut long or short resonates elsewhere and radiates with
+// its admittance's phase, so errors move the beam a little as well as the
+// match and the side lobes. The run is reproducible: trial t draws from its
 // own generator, seeded by the run's seed and t, so that neither the order
 // of the trials nor the number of threads changes a figure.
 //
@@ -13,10 +15,9 @@
 // lengthSpread mm, its width by up to widthSpread mm, uniform either way
 // (ArraySlot's lengthError and widthError), drawn from the trial's
 // generator after every position's, so that a trial's positions stay those
-// of the same seed whatever the other spreads. The match takes each slot's
-// errors into its own resonance (arraySlotSensitivity); the pattern takes
-// the slots where they sit, each fed by the standing wave as it is there,
-// whatever its cut (PatternField), so a cut moves the VSWR, not the beam.
+// of the same seed whatever the other spreads. The match and the slots'
+// drive take each slot's errors into its own resonance
+// (arraySlotSensitivity).
 //
 // Beside the random trials, the errors a bench makes on every slot alike,
 // which no spread of the trials shows, each worked out once (no draw):
@@ -95,7 +96,7 @@ struct ToleranceRun {
     std::vector<double> sideLobe;      // dB to the peak, the higher first side lobe, one a trial
     double vswr95 = 0;                 // 95 % of the trials stay at or below this VSWR
     double shareBelow15 = 0;           // the share of trials with a VSWR below 1.5, 0 .. 1
-    double beam95 = 0;                 // degrees: 95 % of the trials aim within this of the ideal beam
+    double beam95 = 0;                 // degrees: 95 % of the trials aim within this of the design's own beam
     double sideLobe95 = 0;             // dB: 95 % of the trials keep their first side lobes at or below this
     double frequencyShift = 0;         // MHz: the resonance's move for a slot `lengthSpread` mm off its length
 

@@ -299,10 +299,6 @@
         <translation>; die erste Nebenkeule bleibt in 95 % der Fälle unter %1 dB.</translation>
     </message>
     <message>
-        <source>Il fascio resta perpendicolare alla guida: l&apos;onda stazionaria alimenta ogni fessura in fase, qualunque sia l&apos;errore di posizione.</source>
-        <translation>Die Keule bleibt senkrecht zum Hohlleiter: Die stehende Welle speist jeden Schlitz gleichphasig, wie groß der Lagefehler auch ist.</translation>
-    </message>
-    <message>
         <source>Un errore di ±%1 mm sulla lunghezza delle fessure sposta la loro risonanza di %2 MHz.</source>
         <translation>Ein Fehler von ±%1 mm in der Schlitzlänge verschiebt ihre Resonanz um %2 MHz.</translation>
     </message>
@@ -537,6 +533,10 @@
     <message>
         <source>il progetto ha ROS %1 alla frequenza di progetto; con ±%2 mm (posizioni), ±%3 mm (lunghezze), ±%4 mm (larghezze) il ROS resta sotto %5 nel 95% dei casi (%6)</source>
         <translation>der Entwurf hat bei der Entwurfsfrequenz ein SWR von %1; bei ±%2 mm (Lagen), ±%3 mm (Längen), ±%4 mm (Breiten) bleibt das SWR in 95 % der Fälle unter %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Nel 95% dei casi il fascio resta entro %1° dalla direzione del progetto: le fessure fuori posto o tagliate male prendono dalla linea fasi diverse.</source>
+        <translation>In 95 % der Fälle bleibt der Strahl innerhalb von %1° um die Richtung des Entwurfs: verschobene oder schlecht geschnittene Schlitze erhalten von der Leitung andere Phasen.</translation>
     </message>
 </context>
 <context>

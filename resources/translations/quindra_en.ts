@@ -299,10 +299,6 @@
         <translation>; the first side lobe stays below %1 dB in 95% of cases.</translation>
     </message>
     <message>
-        <source>Il fascio resta perpendicolare alla guida: l&apos;onda stazionaria alimenta ogni fessura in fase, qualunque sia l&apos;errore di posizione.</source>
-        <translation>The beam stays at right angles to the guide: the standing wave feeds every slot in phase, whatever the position error.</translation>
-    </message>
-    <message>
         <source>Un errore di ±%1 mm sulla lunghezza delle fessure sposta la loro risonanza di %2 MHz.</source>
         <translation>An error of ±%1 mm in the slot length moves their resonance by %2 MHz.</translation>
     </message>
@@ -537,6 +533,10 @@
     <message>
         <source>il progetto ha ROS %1 alla frequenza di progetto; con ±%2 mm (posizioni), ±%3 mm (lunghezze), ±%4 mm (larghezze) il ROS resta sotto %5 nel 95% dei casi (%6)</source>
         <translation>the design has a VSWR of %1 at the design frequency; with ±%2 mm (positions), ±%3 mm (lengths), ±%4 mm (widths) the VSWR stays below %5 in 95% of cases (%6)</translation>
+    </message>
+    <message>
+        <source>Nel 95% dei casi il fascio resta entro %1° dalla direzione del progetto: le fessure fuori posto o tagliate male prendono dalla linea fasi diverse.</source>
+        <translation>In 95% of the trials the beam stays within %1° of the design&apos;s direction: slots out of place or badly cut take other phases from the line.</translation>
     </message>
 </context>
 <context>

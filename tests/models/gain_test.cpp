@@ -3,6 +3,8 @@
 #include "calc/design.h"
 #include "calc/guide.h"
 #include "models/gain.h"
+#include "models/match.h"
+#include "models/waves.h"
 
 #include <gtest/gtest.h>
 
@@ -76,33 +78,44 @@ TEST(Walls, TheTe10AttenuationOfTheGuide) {
 }
 
 // The share the slots radiate, reckoned on a lossy line: from the short,
-// voltage and current carried along exp(gamma z), each slot a shunt
-// conductance g at its place; what the slots take over what goes in.
+// voltage and current carried along exp(gamma z), each slot alone a shunt
+// admittance at its place, as it resonates (y = g_r s² / (1 + j Q (f / fr -
+// fr / f)), both faces' slots side by side); what the slots take over what
+// goes in.
 double efficiencyOnALossyLine(const SlotArray &array, WallMetal metal) {
     const double alpha = te10WallAttenuation(array.frequency, array.width, array.height, conductivity(metal)) / 1000;
-    const std::complex<double> gamma{alpha, guideWavenumber(array.frequency, array.width)}; // per mm
-    std::vector<std::pair<double, double>> slots;
-    for (const ArraySlot &s : array.slots)
-        slots.emplace_back(s.fromShort, slotConductance(array, array.frequency, s.offset));
-    std::sort(slots.begin(), slots.end());
+    const double f = array.frequency;
+    const std::complex<double> gamma{alpha, guideWavenumberAt(f, array.width)}; // per mm
+    const ArraySlotResonance r = arraySlotResonance(array);
+    std::vector<std::pair<double, std::complex<double>>> slots;
+    for (const ArraySlot &s : array.slots) {
+        const double sine = std::sin(std::numbers::pi * s.offset / array.width);
+        slots.emplace_back(s.fromShort, slotsPerPlace(array) * r.fullConductance * sine * sine /
+                                            std::complex<double>(1, r.quality * (f / r.frequency - r.frequency / f)));
+    }
+    std::sort(slots.begin(), slots.end(), [](const auto &p, const auto &q) { return p.first < q.first; });
     std::complex<double> v = 0, i = 1;
     double z = 0, radiated = 0;
-    for (const auto &[place, g] : slots) {
+    for (const auto &[place, y] : slots) {
         const std::complex<double> c = std::cosh(gamma * (place - z)), s = std::sinh(gamma * (place - z));
         const std::complex<double> nv = c * v + s * i, ni = s * v + c * i;
         v = nv;
-        i = ni + g * v;
-        radiated += g * std::norm(v) / 2;
+        i = ni + y * v;
+        radiated += y.real() * std::norm(v) / 2;
         z = place;
     }
     return radiated / (std::real(v * std::conj(i)) / 2);
 }
 
-TEST(Walls, TheStandingWavesLossOverTheArray) {
-    for (const DesignInput &in : {DesignInput{8, "10", "22.86", "10.16", "16"}, DesignInput{10, "24", "10.668", "4.318", "8"},
-                                  DesignInput{4, "2.4", "86.36", "43.18", "24"}}) {
+TEST(Walls, TheLinesLossOverTheArray) {
+    for (const auto &[in, faces] :
+         {std::pair{DesignInput{8, "10", "22.86", "10.16", "16"}, SlotFaces::one},
+          std::pair{DesignInput{10, "24", "10.668", "4.318", "8"}, SlotFaces::one},
+          std::pair{DesignInput{4, "2.4", "86.36", "43.18", "24"}, SlotFaces::one},
+          std::pair{DesignInput{8, "10", "22.86", "10.16", "16"}, SlotFaces::both}}) {
         SCOPED_TRACE(in.frequency);
-        const SlotArray array = *slotArray(calculateDesign(in), SlotFaces::one).array;
+        SlotArray array = *slotArray(calculateDesign(in), faces).array;
+        array.coupling = SlotCoupling::alone;
         for (const WallMetal metal : wallMetals) {
             const double line = efficiencyOnALossyLine(array, metal), model = wallEfficiency(array, metal);
             // The loss itself, 0.1 - 0.6 %, to a fiftieth of it.
@@ -111,9 +124,9 @@ TEST(Walls, TheStandingWavesLossOverTheArray) {
     }
 }
 
-TEST(Directivity, TheClosedSumOfEvenSlotsIsTheSlotBySlotSum) {
-    // A design's slots are evenly spaced at one offset: their sum is closed.
-    // Moving one slot by a nanometre takes the slot-by-slot sum instead.
+TEST(Directivity, ANanometreMovesNothing) {
+    // Moving one slot by a nanometre changes the line's drive by as little:
+    // no figure may jump (a path taken only for evenly spaced slots would).
     for (const char *slots : {"2", "16", "101"}) {
         SCOPED_TRACE(slots);
         const SlotArray even = *slotArray(calculateDesign({8, "10", "22.86", "10.16", slots}), SlotFaces::one).array;

@@ -3,12 +3,14 @@
 #include "models/match.h"
 #include "models/radiation.h"
 #include "models/tolerance.h"
+#include "models/waves.h"
 #include "wording/designwords.h"
 #include "wording/modelwords.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <numbers>
 
 namespace quindra {
@@ -20,6 +22,16 @@ SlotArray arrayOf(const DesignInput &input, SlotFaces faces = SlotFaces::one) {
     return outcome.array.value_or(SlotArray{});
 }
 SlotArray SetWR90() { return arrayOf({8, "10", "22.86", "10.16", "16"}); }
+
+// The same slots at the models' own guide wavelength (c = 299.792458 mm
+// GHz), (2k + 1) lambdaG / 4 from the short: where the line's voltage
+// alternates exactly from slot to slot.
+SlotArray atTheModelsWavelength(SlotArray array) {
+    const double quarter = guideWavelengthAt(array.frequency, array.width) / 4;
+    for (std::size_t k = 0; k < array.slots.size(); ++k)
+        array.slots[k].fromShort = static_cast<double>(2 * k + 1) * quarter;
+    return array;
+}
 
 TEST(Pattern, AUniformArrayGivesTheTextbookFigures) {
     // A uniform line of N radiators half a wavelength apart: the first side
@@ -49,7 +61,12 @@ TEST(Pattern, WidthFollowsTheProgramsBeamWidth) {
     // The program's 50.7 lambda0 / (N lambdaG / 2) is the large-array
     // limit of the uniform line; the model, array factor times the slot's own
     // pattern, agrees within 0.5 % from 8 slots on and is wider by under 2 %
-    // for two slots, where the limit no longer holds.
+    // for two slots, where the limit no longer holds. The line drives its
+    // slots alike where they stand at its own half wavelengths and do not
+    // couple; as designed they couple, and stand at the program's guide
+    // wavelength (c = 300 mm GHz): the ends' slots are driven otherwise than
+    // the middle's, the width moves by a little more, and the beam leans by
+    // some hundredths of a degree.
     struct Case {
         DesignInput in;
         double margin; // share of the program's width
@@ -63,15 +80,58 @@ TEST(Pattern, WidthFollowsTheProgramsBeamWidth) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in.frequency + " GHz, " + c.in.slots + " slots");
         const double program = calculateDesign(c.in).result->beamWidth;
-        const PatternFigures f = axisFigures(arrayOf(c.in));
+        SlotArray alike = atTheModelsWavelength(arrayOf(c.in));
+        alike.coupling = SlotCoupling::alone;
+        const PatternFigures f = axisFigures(alike);
         EXPECT_NEAR(f.halfPowerWidth, program, program * c.margin);
-        EXPECT_NEAR(f.peakAngle, 0, 1e-6);
+        EXPECT_EQ(f.peakAngle, 0);
+        const PatternFigures designed = axisFigures(arrayOf(c.in));
+        EXPECT_NEAR(designed.halfPowerWidth, program, program * (c.margin + 0.01));
+        EXPECT_NE(designed.peakAngle, 0);
+        EXPECT_LT(std::abs(designed.peakAngle), 0.05);
+    }
+}
+
+TEST(Pattern, TheAxisPlaneBesideTheFieldSolver) {
+    // openEMS, port-fed, thin walls, one face; the figures read off its
+    // far field every degree through a cubic spline. The line's drive gives
+    // the ends' slots, which have fewer neighbours, a little more than the
+    // middle's: the beam narrows and the side lobes rise, as in the solver,
+    // and the beam leans a few hundredths of a degree towards the top end.
+    // (Taken as standing-wave voltages alike, the model's width was 1 % over
+    // the solver's for 16 slots and its side lobe 0.1 dB under it.)
+    struct Run {
+        DesignInput in;
+        double width;                    // degrees, -3 dB
+        std::optional<double> sideLobe;  // dB, the higher of the two (normal meshes only)
+        bool leansUp;                    // the solver's peak above broadside, well clear of its mesh
+    };
+    const Run runs[] = {
+        {{8, "10", "22.86", "10.16", "16"}, 4.739, -13.160, true}, // normal mesh
+        {{10, "21", "10.668", "4.318", "8"}, 9.335, -13.181, true}, // normal mesh
+        {{8, "10", "22.86", "10.16", "4"}, 19.163, std::nullopt, false}, // coarse mesh
+        {{2, "3.13", "86.36", "43.18", "8"}, 10.430, std::nullopt, false}, // coarse mesh
+    };
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.in.frequency + " GHz, " + run.in.slots + " slots");
+        const PatternFigures f = axisFigures(arrayOf(run.in));
+        EXPECT_NEAR(f.halfPowerWidth, run.width, 0.005 * run.width);
+        if (run.sideLobe) {
+            ASSERT_TRUE(f.sideLobeLevel);
+            EXPECT_NEAR(*f.sideLobeLevel, *run.sideLobe, 0.25);
+        }
+        if (run.leansUp) {
+            EXPECT_GT(f.peakAngle, 0);
+            EXPECT_LT(f.peakAngle, 0.1);
+        }
     }
 }
 
 TEST(Pattern, IsSymmetricAndNormalisedInBothPlanes) {
+    // At the line's own half wavelengths the slots of either half are
+    // driven as their mirror images in the other half, coupling included.
     for (const SlotFaces faces : {SlotFaces::one, SlotFaces::both}) {
-        const SlotArray array = arrayOf({8, "10", "22.86", "10.16", "16"}, faces);
+        const SlotArray array = atTheModelsWavelength(arrayOf({8, "10", "22.86", "10.16", "16"}, faces));
         for (const PatternPlane plane : {PatternPlane::axis, PatternPlane::transverse}) {
             const RadiationPattern p = radiationPattern(array, plane, 0.1);
             const double first = plane == PatternPlane::axis ? -90 : -180;
@@ -85,10 +145,7 @@ TEST(Pattern, IsSymmetricAndNormalisedInBothPlanes) {
                 ASSERT_GE(level, patternFloor);
                 top = std::max(top, level);
                 // Across the guide the cross-section is solved numerically
-                // and its levels kept to the millionth; and the design's
-                // slots stand at its own guide wavelength (c = 300 mm GHz), a
-                // hair off the true standing wave's peaks, so that the two
-                // sides' slots are fed a thousandth of a dB apart.
+                // and its levels kept to the millionth.
                 EXPECT_NEAR(level, p.points[p.points.size() - 1 - i].level,
                             plane == PatternPlane::axis ? 1e-9 : 2e-3)
                     << p.points[i].angle;
@@ -184,6 +241,56 @@ TEST(Match, AsCutTheSlotsResonateLowAndTheMatchMovesUp) {
     }
 }
 
+TEST(Match, TheLinesDriveKeepsThePowerAndTheReflection) {
+    // The slots each alone, y = g_r s² / (1 + j Q (f / fr - fr / f)), on the
+    // lossless line: what they take, sum Re(y) |V|² = perPlace sum
+    // |V_slot|² / g_r, is what the wave of 1 brings in, 1 - |Gamma|²; and
+    // the walk gives arrayReflection's Gamma to the last bit. Coupled, the
+    // reflection still agrees; the power then also flows between the slots.
+    struct Case {
+        DesignInput in;
+        SlotFaces faces;
+        double shift; // of the frequency, of f0
+        double moved; // mm, every other slot along the guide
+    };
+    const Case cases[] = {
+        {{8, "10", "22.86", "10.16", "16"}, SlotFaces::one, 0, 0},
+        {{8, "10", "22.86", "10.16", "16"}, SlotFaces::both, 0.01, 0},
+        {{10, "24", "10.668", "4.318", "8"}, SlotFaces::one, -0.02, 0.3},
+        {{4, "2.4", "86.36", "43.18", "24"}, SlotFaces::one, 0.03, 1.5},
+        {{8, "10", "22.86", "10.16", "2"}, SlotFaces::one, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.in.frequency + " GHz, " + c.in.slots + " slots");
+        SlotArray array = arrayOf(c.in, c.faces);
+        std::vector<ArraySlot> slots = array.slots;
+        for (std::size_t k = 1; k < slots.size(); k += 2)
+            slots[k].fromShort += c.moved;
+        const double f = array.frequency * (1 + c.shift);
+        for (const SlotCoupling coupling : {SlotCoupling::alone, SlotCoupling::mutual}) {
+            array.coupling = coupling;
+            const ArrayDrive drive = arrayDrive(array, slots, f);
+            EXPECT_EQ(drive.reflection, arrayReflection(array, slots, f));
+            ASSERT_EQ(drive.slotVoltages.size(), slots.size());
+            if (coupling == SlotCoupling::mutual)
+                continue;
+            double taken = 0;
+            for (const std::complex<double> &v : drive.slotVoltages)
+                taken += slotsPerPlace(array) * std::norm(v) / arraySlotResonance(array).fullConductance;
+            EXPECT_NEAR(taken, 1 - std::norm(drive.reflection), 1e-12);
+            // From the short to the first slot the wave stands: a and b of
+            // one size, |a|² + |b|² = 2 |a|²; beyond, at least |a|² - |b|².
+            EXPECT_GT(drive.wavePower, slots.front().fromShort * (1 - std::norm(drive.reflection)));
+        }
+    }
+    // At the design frequency and places the line alternates its voltage
+    // from slot to slot, as the standing wave: every slot radiates nearly in
+    // phase (the places at c = 300 mm GHz, a hair off the models' wave).
+    const ArrayDrive drive = arrayDrive(SetWR90());
+    for (std::size_t k = 1; k < drive.slotVoltages.size(); ++k)
+        EXPECT_LT(std::abs(std::arg(drive.slotVoltages[k] / drive.slotVoltages[0])), 0.1) << k;
+}
+
 TEST(Match, StaysFiniteFromJustAboveTheCutOffToTheNextMode) {
     const SlotArray array = SetWR90();
     const MatchBand range = matchRange(array);
@@ -213,13 +320,18 @@ TEST(Tolerance, ReproducibleWithASeedWhateverTheThreadsAndGrowingWithTheSpread) 
     for (double v : none.vswr)
         EXPECT_DOUBLE_EQ(v, matchAt(array, array.frequency).vswr);
 
-    double last = none.vswr95;
+    // The more the slots may be off, the worse the match and the farther
+    // the beam leans: slots moved along the guide sit where the line's
+    // voltage has other phases. Far less than a width: the standing wave
+    // keeps them nearly in phase.
+    double last = none.vswr95, lastBeam = none.beam95;
     for (const double spread : {0.1, 0.3, 0.6}) {
         const ToleranceRun run = toleranceRun(array, {.spread = spread, .trials = 2000, .seed = 7});
         EXPECT_GT(run.vswr95, last) << spread;
+        EXPECT_GT(run.beam95, lastBeam) << spread;
+        EXPECT_LT(run.beam95, axisFigures(array).halfPowerWidth / 5) << spread;
         last = run.vswr95;
-        // A resonant array does not squint: the beam stays at broadside.
-        EXPECT_LT(run.beam95, 1e-6);
+        lastBeam = run.beam95;
     }
     // 0.2 mm off a slot 14.55 mm long moves its resonance by the slot
     // model's own: the resonance of slots cut 0.2 mm longer, against the

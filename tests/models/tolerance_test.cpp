@@ -101,19 +101,29 @@ TEST(Tolerance, TheCutsReachTheMatchAndLeaveThePositionsAsTheyWere) {
         EXPECT_EQ(std::set<double>(run.vswr.begin(), run.vswr.end()).size(), run.vswr.size());
     }
 
-    // The positions drawn first: the cuts change the VSWR, never where the
-    // slots sit (the pattern's figures), and the more they may be off, the
-    // more the VSWR spreads.
+    // The positions drawn first: cuts of a nanometre leave every trial's
+    // figures where the positions alone put them (drawn otherwise, the
+    // positions would move them by far more).
     const ToleranceRun still =
         toleranceRun(array, {.spread = 0.2, .lengthSpread = 0, .widthSpread = 0, .trials = 1000, .seed = 7});
+    const ToleranceRun hair =
+        toleranceRun(array, {.spread = 0.2, .lengthSpread = 1e-6, .widthSpread = 1e-6, .trials = 1000, .seed = 7});
+    for (std::size_t t = 0; t < still.vswr.size(); ++t) {
+        ASSERT_NEAR(hair.vswr[t], still.vswr[t], 1e-6) << t;
+        ASSERT_NEAR(hair.sideLobe[t], still.sideLobe[t], 1e-4) << t;
+        ASSERT_NEAR(hair.beamDirection[t], still.beamDirection[t], 2e-4) << t;
+    }
+    // The more the cuts may be off, the more the VSWR spreads; and a slot
+    // that resonates elsewhere radiates with another phase: the side lobes
+    // and the beam move too.
     double last = still.vswr95;
     for (const double length : {0.1, 0.3, 0.6}) {
         SCOPED_TRACE(length);
         const ToleranceRun run =
             toleranceRun(array, {.spread = 0.2, .lengthSpread = length, .widthSpread = 0, .trials = 1000, .seed = 7});
-        EXPECT_EQ(run.sideLobe, still.sideLobe);
-        EXPECT_EQ(run.beamDirection, still.beamDirection);
         EXPECT_NE(run.vswr, still.vswr);
+        EXPECT_NE(run.sideLobe, still.sideLobe);
+        EXPECT_NE(run.beamDirection, still.beamDirection);
         EXPECT_GT(run.vswr95, last);
         last = run.vswr95;
     }
@@ -174,10 +184,20 @@ TEST(Tolerance, ATemplatePrintedOffScaleScalesEverySize) {
         EXPECT_GT(std::abs(vswr - matchAt(array, placesOnly, array.frequency).vswr), 1e-6);
         EXPECT_GT(std::abs(vswr - run.nominal.vswr), 1e-6);
     }
-    // Larger, every slot is farther from the short and longer; the pattern
-    // stays broadside either way.
-    EXPECT_EQ(run.of(SystematicError::printedLarge).beamDirection, 0);
-    EXPECT_EQ(run.of(SystematicError::printedSmall).beamDirection, 0);
+    // Larger, every slot is farther from the short and longer. The slots
+    // then stand more than half a guide wavelength apart: the line's
+    // travelling part reaches each later than its neighbour towards the
+    // launcher, and the beam leans towards the top end (+); smaller, towards
+    // the launcher. Less than a pure travelling wave would lean it,
+    // asin((beta d - pi) / (k0 d)) = 0.22 degrees for 0.5 %: most of the
+    // line's wave stands.
+    const double large = run.of(SystematicError::printedLarge).beamDirection;
+    const double small = run.of(SystematicError::printedSmall).beamDirection;
+    const double alike = run.nominal.beamDirection;
+    EXPECT_GT(large - alike, 0.02);
+    EXPECT_LT(small - alike, -0.02);
+    EXPECT_LT(large - alike, 0.22);
+    EXPECT_GT(small - alike, -0.22);
 }
 
 TEST(Tolerance, TheSummaryGivesTheDesignAndWhatTheErrorsAdd) {

@@ -205,9 +205,10 @@ QStringList notesOf(const PlotData &d, const Design &design) {
     lines << QString::fromStdString(toleranceSummary(t, sep)) +
                  said(QT_TRANSLATE_NOOP("Diagrammi", "; il primo lobo laterale resta sotto %1 dB nel 95% dei casi."))
                      .arg(roundedNumber(t.sideLobe95, 1, sep));
-    lines << said(QT_TRANSLATE_NOOP("Diagrammi",
-                                    "Il fascio resta perpendicolare alla guida: l'onda stazionaria "
-                                    "alimenta ogni fessura in fase, qualunque sia l'errore di posizione."));
+    lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Nel 95% dei casi il fascio resta entro %1° dalla direzione del "
+                                                 "progetto: le fessure fuori posto o tagliate male prendono dalla "
+                                                 "linea fasi diverse."))
+                 .arg(roundedNumber(t.beam95, 2, sep));
     lines << said(QT_TRANSLATE_NOOP("Diagrammi", "Un errore di ±%1 mm sulla lunghezza delle fessure sposta la loro "
                                                  "risonanza di %2 MHz."))
                  .arg(roundedNumber(t.lengthSpread, 3, sep), roundedNumber(t.frequencyShift, 1, sep));

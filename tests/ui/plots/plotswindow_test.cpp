@@ -9,6 +9,7 @@
 #include "tests/ui/common/windowfixture.h"
 #include "calc/design.h"
 #include "models/match.h"
+#include "models/tolerance.h"
 #include "ui/common/decimal.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/modules.h"
@@ -610,14 +611,18 @@ private Q_SLOTS:
         struct Error {
             QString name;
             double scale, lengthError;
+            SystematicError kind;
         };
+        const ToleranceRun run = toleranceRun(array, {.spread = 0.2, .cutterError = cut, .trials = 1});
         const QString mm = QString::number(cut).replace(QLatin1Char('.'), sep);
         const QString share = QString::number(0.5).replace(QLatin1Char('.'), sep);
         const Error errors[] = {
-            {QStringLiteral("fessure tutte %1 mm più lunghe").arg(mm), 1, cut},
-            {QStringLiteral("fessure tutte %1 mm più corte").arg(mm), 1, -cut},
-            {QStringLiteral("dima stampata %1% più grande").arg(share), 1.005, array.slotLength * 0.005},
-            {QStringLiteral("dima stampata %1% più piccola").arg(share), 0.995, -array.slotLength * 0.005},
+            {QStringLiteral("fessure tutte %1 mm più lunghe").arg(mm), 1, cut, SystematicError::cutLong},
+            {QStringLiteral("fessure tutte %1 mm più corte").arg(mm), 1, -cut, SystematicError::cutShort},
+            {QStringLiteral("dima stampata %1% più grande").arg(share), 1.005, array.slotLength * 0.005,
+             SystematicError::printedLarge},
+            {QStringLiteral("dima stampata %1% più piccola").arg(share), 0.995, -array.slotLength * 0.005,
+             SystematicError::printedSmall},
         };
         for (const Error &e : errors) {
             std::vector<ArraySlot> slots = array.slots;
@@ -627,8 +632,10 @@ private Q_SLOTS:
                 slot.lengthError = e.lengthError;
                 slot.widthError = array.slotWidth * (e.scale - 1);
             }
-            const QString line =
-                QStringLiteral("Con %1: ROS %2, fascio a 0°").arg(e.name, shown(matchAt(array, slots, f0).vswr));
+            // The beam as the line drives the slots so cut or placed.
+            const QString line = QStringLiteral("Con %1: ROS %2, fascio a %3°")
+                                     .arg(e.name, shown(matchAt(array, slots, f0).vswr),
+                                          shown(run.of(e.kind).beamDirection));
             QVERIFY2(said.contains(line), qPrintable(line + QStringLiteral("\n") + said));
         }
     }
@@ -938,7 +945,7 @@ private Q_SLOTS:
         dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr340-3.13-8-short-lost")};
         QTest::mouseClick(p.command7, Qt::LeftButton);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
-        QVERIFY2(notes().contains(QStringLiteral("Risultato sospetto: la direttività, 10.84 dBi, è sotto i 13.27 dBi")),
+        QVERIFY2(notes().contains(QStringLiteral("Risultato sospetto: la direttività, 10.84 dBi, è sotto i 13.24 dBi")),
                  qPrintable(notes()));
     }
 

@@ -14,7 +14,7 @@ using Complex = std::complex<double>;
 
 constexpr double pi = std::numbers::pi;
 constexpr double freeSpaceImpedance = 376.730313668; // ohm, eta0 = mu0 c
-constexpr double evanescentCut = 18;                 // the mode sum ends where exp(-gamma r) < exp(-18)
+constexpr double evanescentCut = 15;                 // the mode sum ends where exp(-gamma r) < exp(-15)
 
 // sin(x) / x, 1 at 0.
 double sinc(double x) { return std::abs(x) < 1e-8 ? 1 - x * x / 6 : std::sin(x) / x; }
@@ -31,11 +31,6 @@ double currentMoment(double k, double q, double l) {
 
 // Z_TE = eta0 k / beta, ohm: the TE10 wave impedance (Pozar, sec. 3.3).
 double waveImpedance(double f, double a) { return freeSpaceImpedance * wavenumberAt(f) / guideWavenumberAt(f, a); }
-
-// Gamma after a shunt admittance y where the line shows Gamma (as in
-// models/match): (2 Gamma - y (1 + Gamma)) / (2 + y (1 + Gamma)).
-Complex addShunt(Complex gamma, Complex y) { return (2.0 * gamma - y * (1.0 + gamma)) / (2.0 + y * (1.0 + gamma)); }
-
 
 } // namespace
 
@@ -89,19 +84,25 @@ double probeReactance(double width, double height, double length, double diamete
     const double r = diameter / 2;
     const double a = width, b = height;
     double sum = 0; // ohm
+    // The modes with gamma r under the cut: those inside the quarter circle
+    // sqrt(p² + q²) r < cut, and a few beyond it while k matters.
     for (int n = 0; n * pi / b * r < evanescentCut; ++n) {
         const double q = n * pi / b;
         const double moment = currentMoment(k, q, length);
         const double weight = (n == 0 ? 1.0 : 2.0) * (k * k - q * q) * moment * moment / k;
-        for (int m = n == 0 ? 3 : 1; m * pi / a * r < evanescentCut; m += 2) {
+        double row = 0;
+        for (int m = n == 0 ? 3 : 1;; m += 2) {
             const double p = m * pi / a;
             const double gamma2 = p * p + q * q - k * k;
             // A second propagating mode is outside the model: skipped.
             if (!(gamma2 > 0))
                 continue;
             const double gamma = std::sqrt(gamma2);
-            sum += weight * std::exp(-gamma * r) / gamma;
+            if (gamma * r >= evanescentCut)
+                break;
+            row += std::exp(-gamma * r) / gamma;
         }
+        sum += weight * row;
     }
     return freeSpaceImpedance * sum / (a * b) + waveOnSurface(width, height, length, r, f);
 }
@@ -139,7 +140,7 @@ Complex reflectionAtProbe(const SlotArray &array, const LauncherGeometry &g, dou
     for (const LauncherScrew &s : screws) {
         gamma *= std::polar(1.0, -2 * beta * (s.fromShort - at));
         at = s.fromShort;
-        gamma = addShunt(gamma, screwAdmittance(g.width, g.height, s, f));
+        gamma = withShunt(gamma, screwAdmittance(g.width, g.height, s, f));
     }
     return gamma * std::polar(1.0, -2 * beta * (g.probeFromShort - at));
 }

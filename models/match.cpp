@@ -22,9 +22,6 @@ using Complex = std::complex<double>;
 constexpr double dipoleRadiationResistance = 73.1; // ohm, the half-wave dipole's
 constexpr double freeSpaceLineImpedance = 120;     // ohm, in Zc = 120 (ln(l / rho) - 1)
 
-// Gamma after a shunt admittance y is added where the line already shows
-// Gamma: (2 Gamma - y (1 + Gamma)) / (2 + y (1 + Gamma)), the admittance
-// form y_line = (1 - Gamma) / (1 + Gamma) without its pole at Gamma = -1.
 // n / d for the finite, moderate numbers of these models, as the textbook
 // writes it (the library's division also guards infinities and overflow,
 // at many times the cost).
@@ -33,14 +30,14 @@ Complex divided(Complex n, Complex d) {
     return {(n.real() * d.real() + n.imag() * d.imag()) / norm, (n.imag() * d.real() - n.real() * d.imag()) / norm};
 }
 
-Complex addShunt(Complex gamma, Complex y) {
+} // namespace
+
+Complex withShunt(Complex gamma, Complex y) {
     const Complex denominator = 2.0 + y * (1.0 + gamma);
     if (std::norm(denominator) < 1e-300)
         return -1;
     return divided(2.0 * gamma - y * (1.0 + gamma), denominator);
 }
-
-} // namespace
 
 MatchPoint matchPoint(double f, double reflection) {
     const double r = std::clamp(reflection, 0.0, 1.0);
@@ -327,6 +324,24 @@ Complex walkDown(const SlotArray &array, const std::vector<ArraySlot> &slots, do
     }
     const double perPlace = slotsPerPlace(array);
     const double a = array.width;
+    // The neighbours' sum of slot n is that of a slot with all of them,
+    // less those beyond either end: with c_d = same[d] + other[d] and the
+    // tails T_d = c_d + c_(d+1) + .., it is other[0] + 2 T_1 - T_(n+1) -
+    // T_(count-n) (no tail past the farthest neighbour).
+    std::vector<Complex> tails;
+    Complex everyNeighbour = 0;
+    if (coupled) {
+        const std::size_t farthest = neighbours.sameFace.size() - 1;
+        tails.assign(farthest + 2, Complex(0));
+        for (std::size_t d = farthest; d >= 1; --d)
+            tails[d] = tails[d + 1] + neighbours.sameFace[d] +
+                       (neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[d]);
+        everyNeighbour = (neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[0]) + 2.0 * tails[1];
+    }
+    const auto tail = [&](int d) { return tails[std::min(static_cast<std::size_t>(d), tails.size() - 1)]; };
+    // Every slot of the array has an offset of one size: its coupling is
+    // worked out once, its sign taken from the side.
+    double lastSize = -1, sizeCoupling = 0;
     // The short at the top end, then down the guide slot by slot: Gamma
     // turns by exp(-2 j beta d) over d.
     Complex gamma = -1, turn = 1;
@@ -358,18 +373,15 @@ Complex walkDown(const SlotArray &array, const std::vector<ArraySlot> &slots, do
         }
         at = slot.fromShort;
         Complex bracket = alone(slot);
-        if (coupled) {
-            Complex sum = neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[0];
-            for (std::size_t d = 1; d < neighbours.sameFace.size(); ++d) {
-                const int sides = (n - static_cast<int>(d) >= 0) + (n + static_cast<int>(d) < count);
-                sum += static_cast<double>(sides) *
-                       (neighbours.sameFace[d] + (neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[d]));
-            }
-            bracket += scale * sum;
+        if (coupled)
+            bracket += scale * (everyNeighbour - tail(n + 1) - tail(count - n));
+        if (const double size = std::abs(slot.offset); size != lastSize) {
+            lastSize = size;
+            sizeCoupling = slotOffsetCoupling(size, a, std::numbers::pi);
         }
-        const double coupling = slotOffsetCoupling(slot.offset, a, std::numbers::pi);
+        const double coupling = slot.offset < 0 ? -sizeCoupling : sizeCoupling;
         const Complex y = divided(perPlace * resonance.fullConductance * coupling * coupling, bracket);
-        gamma = addShunt(gamma, y);
+        gamma = withShunt(gamma, y);
         if (drive) {
             // The slot's own voltage, by Elliott's y = Kc f V_slot / V: y V / sin(pi x / a).
             drive->slotVoltages.push_back(divided(resonance.fullConductance * coupling * voltage, bracket));

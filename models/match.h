@@ -115,6 +115,12 @@ MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, 
 // with the TE10 wave's own phase: a load for the launcher below.
 std::complex<double> arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f);
 
+// Gamma after a shunt admittance y (normalised) is added where the line
+// already shows Gamma: (2 Gamma - y (1 + Gamma)) / (2 + y (1 + Gamma)), the
+// admittance form y_line = (1 - Gamma) / (1 + Gamma) without its pole at
+// Gamma = -1; -1 where the shunt shorts the line.
+std::complex<double> withShunt(std::complex<double> gamma, std::complex<double> y);
+
 // How the line drives the slots at `f`, from the same walk down the guide
 // as arrayReflection (the short, the slots' active admittances y_n, the
 // lossless line between), for an incident wave of 1 at the input plane:

@@ -12,6 +12,7 @@
 #include "models/radiation.h"
 #include "models/tolerance.h"
 #include "wording/modelwords.h"
+#include "wording/templatewords.h"
 #include "wording/phrase.h"
 
 #include <cmath>
@@ -60,16 +61,16 @@ int pattern(const Request &request, const SlotArray &array, const std::string &i
     const PatternFigures &f = p.figures;
     out << ",\"plane\":" << jsonString(plane == PatternPlane::axis ? "axis" : "transverse") << ",\"step\":" << j(step)
         << ",\"figures\":{\"peakAngle\":" << j(f.peakAngle) << ",\"halfPowerWidth\":" << j(f.halfPowerWidth)
-        << ",\"sideLobeLevel\":" << orNull(f.sideLobeLevel) << ",\"sideLobeAngle\":" << orNull(f.sideLobeAngle)
-        << "}";
+        << ",\"sideLobeLevel\":" << orNull(f.sideLobeLevel) << ",\"sideLobeAngle\":" << orNull(f.sideLobeAngle) << "}";
     // The gain the model's pattern gives over the sphere, beside the
     // program's own formula, and what walls of each metal leave of it.
     const ArrayGain g = arrayGain(array);
     out << ",\"gain\":{\"directivityDbi\":" << j(g.directivityDbi) << ",\"mismatchFactor\":" << j(g.mismatchFactor)
         << ",\"walls\":{";
     for (std::size_t i = 0; i < wallMetals.size(); ++i)
-        out << (i ? "," : "") << jsonString(wallMetalKey(wallMetals[i])) << ":{\"efficiency\":" << j(g.wallEfficiency[i])
-            << ",\"realisedGainDbi\":" << j(g.realisedGainDbi[i]) << '}';
+        out << (i ? "," : "") << jsonString(wallMetalKey(wallMetals[i]))
+            << ":{\"efficiency\":" << j(g.wallEfficiency[i]) << ",\"realisedGainDbi\":" << j(g.realisedGainDbi[i])
+            << '}';
     out << "}},\"columns\":[\"angle\",\"level\"],\"points\":[";
     for (std::size_t i = 0; i < p.points.size(); ++i)
         out << (i ? "," : "") << '[' << j(p.points[i].angle) << ',' << j(p.points[i].level) << ']';
@@ -136,8 +137,9 @@ int match(const Request &request, const Design &design, const SlotArray &array, 
     const std::optional<double> length =
         resonantLength(array.width, array.height, array.frequency, shape.width, shape.offset);
     out << ",\"slotResonance\":{\"solved\":" << (r.solved ? "true" : "false") << ",\"frequency\":" << j(r.frequency)
-        << ",\"quality\":" << j(r.quality) << ",\"conductanceSum\":" << j(conductances) << ",\"resonantLength\":"
-        << (length ? j(*length + array.slotLength - shape.length) : std::string("null")) << '}';
+        << ",\"quality\":" << j(r.quality) << ",\"conductanceSum\":" << j(conductances)
+        << ",\"resonantLength\":" << (length ? j(*length + array.slotLength - shape.length) : std::string("null"))
+        << '}';
     out << ",\"slotQ\":" << j(slotQuality(array)) << ",\"bands\":{\"vswr2\":" << band(curve.vswr2)
         << ",\"vswr15\":" << band(curve.vswr15)
         << "},\"columns\":[\"frequency\",\"reflection\",\"returnLoss\",\"vswr\"],\"points\":[";
@@ -239,8 +241,19 @@ int runModel(const Request &request, const Design &design, const std::string &in
         err << slotArrayRefusalText(*array.refusal, '.') << '\n';
         return exitRefused;
     }
-    if (request.mode == Mode::pattern)
-        return pattern(request, *array.array, input, out);
+    if (request.mode == Mode::pattern) {
+        SlotArray a = *array.array;
+        // The walls' thickness, as the template takes it: more than none, no more than the guide is wide.
+        if (const std::optional<double> wall = templateOptions(request).wallThickness) {
+            if (!(*wall > 0 && *wall <= a.width)) {
+                err << templateRefusalText({.kind = TemplateRefusal::Kind::wallThickness, .value = a.width}, '.')
+                    << '\n';
+                return exitRefused;
+            }
+            a.wall = *wall;
+        }
+        return pattern(request, a, input, out);
+    }
     if (request.mode == Mode::match)
         return match(request, design, *array.array, input, out, err);
     return tolerance(request, *array.array, input, out, err);

@@ -32,7 +32,8 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "               (designs from standard input, one a line)\n"
     "  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]\n"
     "               WIDTH HEIGHT SLOTS | --guide NAME SLOTS\n"
-    "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN\n"
+    "  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]\n"
+    "               [--json] DESIGN\n"
     "  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]\n"
     "               [--faces one|both] [--json] DESIGN\n"
@@ -128,6 +129,7 @@ constexpr const char *helpParagraphs[] = {
                           "                    settings)\n"
                           "  --length MM       the piece of guide: the template is one strip\n"
                           "  --wall MM         the guide's wall thickness: the outer edges are drawn\n"
+                          "                    (--pattern: the slots radiate from the outer faces)\n"
                           "  --batch           designs from standard input, one row each\n"
                           "  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO\n"
                           "  --csv             rows as CSV with a header (the default of --batch and\n"
@@ -361,8 +363,10 @@ constexpr Rule rules[] = {
      QUINDRA_PHRASE("Uso", "--template writes a file and prints nothing: no --save, --json or --table")},
     {"--template", Asks::endingOf, ".pdf .svg", QUINDRA_PHRASE("Uso", "--template PATH ends in .pdf or .svg")},
     {"--paper", Asks::oneOf, "--template", QUINDRA_PHRASE("Uso", "--paper goes with --template")},
-    {"--length --wall", Asks::oneOf, "--template --simulate",
+    {"--length", Asks::oneOf, "--template --simulate",
      QUINDRA_PHRASE("Uso", "--length and --wall go with --template or --simulate")},
+    {"--wall", Asks::oneOf, "--template --simulate --pattern",
+     QUINDRA_PHRASE("Uso", "--wall goes with --template, --simulate or --pattern")},
     {"--screw-depth", Asks::allOf, "--simulate --feed=probe",
      QUINDRA_PHRASE("Uso", "--screw-depth goes with --simulate --feed probe")},
     {"--length", Asks::oneOf, "--feed=probe",

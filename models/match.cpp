@@ -233,11 +233,10 @@ private:
         for (int d = 1; d <= neighbours_; ++d) {
             const double along = along_[static_cast<std::size_t>(d)];
             const double x2 = a / 2 + array_.slots[static_cast<std::size_t>(d)].offset;
-            Complex y = exteriorMutual(f, slot_, along, across_[static_cast<std::size_t>(d)]) *
-                        std::polar(1.0, k * std::hypot(along, across_[static_cast<std::size_t>(d)]));
+            const Complex unturn = std::polar(1.0, k * distance_[static_cast<std::size_t>(d)]);
+            Complex y = exteriorMutual(f, slot_, along, across_[static_cast<std::size_t>(d)]) * unturn;
             if (std::abs(along) >= slot_.length && reaches(along, f))
-                y += interiorMutual(a, b, f, slot_, along, x1, x2, false) *
-                     std::polar(1.0, k * std::hypot(along, across_[static_cast<std::size_t>(d)]));
+                y += interiorMutual(a, b, f, slot_, along, x1, x2, false) * unturn;
             c.sameFace.push_back(y);
         }
         if (array_.faces == SlotFaces::both)

@@ -193,7 +193,8 @@ TransverseField::TransverseField(const SlotArray &array, const std::vector<std::
         offset = std::max(offset, std::abs(slot.offset));
         excitation_[slot.offset >= 0 ? 0 : 1] += excitations[i];
     }
-    field_ = crossSection(array.width, array.height, wavenumberAt(array.frequency), offset, bothFaces_);
+    field_ = crossSection(array.width + 2 * array.wall, array.height + 2 * array.wall, wavenumberAt(array.frequency),
+                          offset, bothFaces_);
 }
 
 std::array<std::complex<double>, 2> TransverseField::groups(double angle) const {

@@ -16,7 +16,9 @@
 //   [cos(k0 l / 2 sin theta) - cos(k0 l / 2)] / cos theta.
 // - Across the axis each slot radiates through the guide's own
 //   cross-section (models/crosssection: a magnetic line current on the
-//   outline of the guide, a × b for sheets): towards the sides and behind
+//   outline of the guide, a × b for sheets, (a + 2 t) × (b + 2 t) for walls
+//   t thick, the slot's mouth on the outer face at its offset; the wall's
+//   thickness moves nothing else in these models): towards the sides and behind
 //   the guide too, a back-face slot at the same places with the same
 //   magnetic current (the TE10 currents of the two broad walls run opposite
 //   ways, and so do their outward normals). The pattern across the guide is

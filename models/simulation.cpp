@@ -49,8 +49,9 @@ SimulationReport simulationReport(const SimulationResults &r, const Design &desi
     if (design.result) {
         report.programWidth = design.result->beamWidth;
         report.programGain = design.result->gain;
-        if (const SlotArrayOutcome array = slotArray(design, r.bothFaces ? SlotFaces::both : SlotFaces::one);
-            array.array) {
+        if (SlotArrayOutcome array = slotArray(design, r.bothFaces ? SlotFaces::both : SlotFaces::one); array.array) {
+            // The model with the run's walls: their outside is what the slots radiate from.
+            array.array->wall = r.wall;
             report.modelDirectivityDbi = decibels(arrayDirectivity(*array.array));
             report.leastDirectivityDbi = *report.modelDirectivityDbi - directivityMargin;
         }

@@ -46,6 +46,7 @@ struct SlotArray {
     SlotFaces faces = SlotFaces::one;
     SlotEnds ends = SlotEnds::round;
     SlotCoupling coupling = SlotCoupling::mutual;
+    double wall = 0;              // mm, the walls' thickness: the outside the slots radiate from is (a + 2 wall) × (b + 2 wall)
     std::vector<ArraySlot> slots; // from the top; with both faces each place has a slot on either face
 };
 

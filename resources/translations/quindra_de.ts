@@ -2349,146 +2349,6 @@ Standardfehlerausgabe als Zeilen, die mit &quot;avviso:&quot; beginnen, und ins 
         <translation>--figures nimmt none oder all</translation>
     </message>
     <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
-               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Verwendung:
-  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
-  quindra-calc [--json] --file PFAD
-  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
-  quindra-calc [--json] --table [--faces one|both] ENTWURF
-  quindra-calc --template DATEI.pdf|DATEI.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] ENTWURF
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (Entwürfe von der Standardeingabe, einer je Zeile)
-  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] [--figures none|all]
-               BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
-  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--json] ENTWURF
-  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--json] ENTWURF
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] ENTWURF
-  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
-  quindra-calc -h | --help | --version
-Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
-ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
-Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --at slots|connector  where --match reads it: below the last slot (the
-                    default) or at the launcher&apos;s 50 ohm connector
-  --tolerance MM    the bench tolerances, under half the slot spacing
-                    (--trials N, --seed S)
-  --length-error MM the largest error of a slot&apos;s length (--tolerance)
-  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --figures none|all  the models&apos; figures of --batch and --sweep rows (all,
-                    the default; none leaves their columns empty)
-  --no-run          write the solver&apos;s model only
-  --replace         let --simulate replace a finished run&apos;s results in DIR
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</source>
-        <translation>Optionen:
-  --json            ein JSON-Objekt auf der Standardausgabe statt einer Zeile
-                    je Wert; mit --batch oder --sweep JSON Lines
-  --guide NAME      einen Hohlleiter des Katalogs nach seinem Namen wählen
-  --file PFAD       den Entwurf einer Entwurfsdatei ausführen
-  --save PFAD       eine Entwurfsdatei schreiben
-  --overwrite       --save über eine Datei ohne Entwurf schreiben lassen
-  --table           die Schlitztabelle, in mm und Zoll
-  --template DATEI  die Bohrschablone schreiben (.pdf oder .svg)
-  --faces one|both  Schlitze auf einer Breitseite (vorgegeben) oder auf beiden
-  --paper a4|letter das Papier der Schablone (vorgegeben nach den
-                    Regionaleinstellungen)
-  --length MM       das Hohlleiterstück: die Schablone ist ein Streifen
-  --wall MM         die Wandstärke des Hohlleiters: die Außenkanten werden
-                    mitgezeichnet
-  --batch           Entwürfe von der Standardeingabe, je eine Zeile
-  --sweep VON BIS SCHRITT  die Frequenzen VON, VON + SCHRITT, ... bis BIS
-  --csv             Zeilen als CSV mit Kopfzeile (vorgegeben bei --batch und
-                    --sweep; --pattern und --match schreiben auch CSV)
-  --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
-                    GRAD)
-  --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
-  --at slots|connector  wo --match sie liest: unter dem letzten Schlitz
-                    (vorgegeben) oder am 50-Ohm-Stecker des Einkoppelstifts
-  --tolerance MM    die Toleranzen der Werkbank, unter dem halben
-                    Schlitzabstand (--trials N, --seed S)
-  --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
-  --width-error MM  der größte Fehler der Breite eines Schlitzes (--tolerance)
-  --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
-                    --no-run)
-  --feed port|probe die Speisung des Lösers: ein TE10-Port oder der koaxiale
-                    Einkoppelstift
-  --screw-depth MM  die Tiefe der Abstimmschrauben im Hohlleiter (--feed
-                    probe)
-  --mesh coarse|normal|fine  das Gitter des Lösers
-  --threads N       die Threads des Lösers (4), oder die der Zeilen von --batch
-                    und --sweep (jede CPU, die der Lauf nutzen darf)
-  --figures none|all  die Werte der Modelle in den Zeilen von --batch und
-                    --sweep (all, vorgegeben; none lässt ihre Spalten leer)
-  --no-run          nur das Modell des Lösers schreiben
-  --replace         --simulate die Ergebnisse eines beendeten Laufs in ORDNER
-                    ersetzen lassen
-  --lang it|en|de   die Sprache der Beschriftungen, Meldungen und Warnungen:
-                    Italienisch (vorgegeben), Englisch oder Deutsch; die
-                    JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
-  -h, --help        dieser Text
-  --version         die Version des Programms</translation>
-    </message>
-    <message>
         <source>--length-error and --width-error go with --tolerance</source>
         <translation>--length-error und --width-error gehören zu --tolerance</translation>
     </message>
@@ -2533,6 +2393,154 @@ selbst und wie weit SWR, Keule und Nebenkeulen streuen; dann die Fehler, die
 an allen Schlitzen gleich geschehen: alle Schlitze --length-error mm zu lang
 oder zu kurz, die Schablone 0,5 % zu groß oder zu klein gedruckt. Mit --json
 schreibt jede ein Objekt mit ihren Werten.</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
+               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
+               [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Verwendung:
+  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
+  quindra-calc [--json] --file PFAD
+  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
+  quindra-calc [--json] --table [--faces one|both] ENTWURF
+  quindra-calc --template DATEI.pdf|DATEI.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] ENTWURF
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (Entwürfe von der Standardeingabe, einer je Zeile)
+  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] [--figures none|all]
+               BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
+  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--wall MM]
+               [--json] ENTWURF
+  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--json] ENTWURF
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] ENTWURF
+  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
+  quindra-calc -h | --help | --version
+Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
+ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
+Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+                    (--pattern: the slots radiate from the outer faces)
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --figures none|all  the models&apos; figures of --batch and --sweep rows (all,
+                    the default; none leaves their columns empty)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</source>
+        <translation>Optionen:
+  --json            ein JSON-Objekt auf der Standardausgabe statt einer Zeile
+                    je Wert; mit --batch oder --sweep JSON Lines
+  --guide NAME      einen Hohlleiter des Katalogs nach seinem Namen wählen
+  --file PFAD       den Entwurf einer Entwurfsdatei ausführen
+  --save PFAD       eine Entwurfsdatei schreiben
+  --overwrite       --save über eine Datei ohne Entwurf schreiben lassen
+  --table           die Schlitztabelle, in mm und Zoll
+  --template DATEI  die Bohrschablone schreiben (.pdf oder .svg)
+  --faces one|both  Schlitze auf einer Breitseite (vorgegeben) oder auf beiden
+  --paper a4|letter das Papier der Schablone (vorgegeben nach den
+                    Regionaleinstellungen)
+  --length MM       das Hohlleiterstück: die Schablone ist ein Streifen
+  --wall MM         die Wandstärke des Hohlleiters: die Außenkanten werden
+                    mitgezeichnet (--pattern: die Schlitze strahlen von den
+                    Außenseiten ab)
+  --batch           Entwürfe von der Standardeingabe, je eine Zeile
+  --sweep VON BIS SCHRITT  die Frequenzen VON, VON + SCHRITT, ... bis BIS
+  --csv             Zeilen als CSV mit Kopfzeile (vorgegeben bei --batch und
+                    --sweep; --pattern und --match schreiben auch CSV)
+  --pattern         das Strahlungsdiagramm (--plane axis|transverse, --step
+                    GRAD)
+  --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
+  --at slots|connector  wo --match sie liest: unter dem letzten Schlitz
+                    (vorgegeben) oder am 50-Ohm-Stecker des Einkoppelstifts
+  --tolerance MM    die Toleranzen der Werkbank, unter dem halben
+                    Schlitzabstand (--trials N, --seed S)
+  --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
+  --width-error MM  der größte Fehler der Breite eines Schlitzes (--tolerance)
+  --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
+                    --no-run)
+  --feed port|probe die Speisung des Lösers: ein TE10-Port oder der koaxiale
+                    Einkoppelstift
+  --screw-depth MM  die Tiefe der Abstimmschrauben im Hohlleiter (--feed
+                    probe)
+  --mesh coarse|normal|fine  das Gitter des Lösers
+  --threads N       die Threads des Lösers (4), oder die der Zeilen von --batch
+                    und --sweep (jede CPU, die der Lauf nutzen darf)
+  --figures none|all  die Werte der Modelle in den Zeilen von --batch und
+                    --sweep (all, vorgegeben; none lässt ihre Spalten leer)
+  --no-run          nur das Modell des Lösers schreiben
+  --replace         --simulate die Ergebnisse eines beendeten Laufs in ORDNER
+                    ersetzen lassen
+  --lang it|en|de   die Sprache der Beschriftungen, Meldungen und Warnungen:
+                    Italienisch (vorgegeben), Englisch oder Deutsch; die
+                    JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
+  -h, --help        dieser Text
+  --version         die Version des Programms</translation>
+    </message>
+    <message>
+        <source>--wall goes with --template, --simulate or --pattern</source>
+        <translation>--wall gehört zu --template, --simulate oder --pattern</translation>
     </message>
 </context>
 </TS>

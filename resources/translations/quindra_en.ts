@@ -2341,140 +2341,6 @@ with &quot;avviso:&quot;, and into the JSON as &quot;checks&quot;.</translation>
         <translation>--figures takes none or all</translation>
     </message>
     <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
-               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
-               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --at slots|connector  where --match reads it: below the last slot (the
-                    default) or at the launcher&apos;s 50 ohm connector
-  --tolerance MM    the bench tolerances, under half the slot spacing
-                    (--trials N, --seed S)
-  --length-error MM the largest error of a slot&apos;s length (--tolerance)
-  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --figures none|all  the models&apos; figures of --batch and --sweep rows (all,
-                    the default; none leaves their columns empty)
-  --no-run          write the solver&apos;s model only
-  --replace         let --simulate replace a finished run&apos;s results in DIR
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</source>
-        <translation>Options:
-  --json            one JSON object on standard output instead of one line
-                    per value; with --batch or --sweep, JSON Lines
-  --guide NAME      choose a catalogue waveguide by its name
-  --file PATH       run the design of a design file
-  --save PATH       write a design file
-  --overwrite       let --save write over a file that holds no design
-  --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
-  --faces one|both  slots on one broad face (the default) or on both
-  --paper a4|letter the template&apos;s paper (the default follows the regional
-                    settings)
-  --length MM       the piece of guide: the template is one strip
-  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
-  --batch           designs from standard input, one row each
-  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
-  --csv             rows as CSV with a header (the default of --batch and
-                    --sweep; --pattern and --match write CSV too)
-  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
-  --match FROM TO STEP  the match from FROM to TO GHz
-  --at slots|connector  where --match reads it: below the last slot (the
-                    default) or at the launcher&apos;s 50 ohm connector
-  --tolerance MM    the bench tolerances, under half the slot spacing
-                    (--trials N, --seed S)
-  --length-error MM the largest error of a slot&apos;s length (--tolerance)
-  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
-  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
-  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
-  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
-  --mesh coarse|normal|fine  the solver&apos;s mesh
-  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
-                    --sweep (every CPU the run may use)
-  --figures none|all  the models&apos; figures of --batch and --sweep rows (all,
-                    the default; none leaves their columns empty)
-  --no-run          write the solver&apos;s model only
-  --replace         let --simulate replace a finished run&apos;s results in DIR
-  --lang it|en|de   the language of the captions, messages and warnings:
-                    Italian (the default), English or German; the JSON keys
-                    and the CSV header stay as they are
-  -h, --help        this text
-  --version         the program&apos;s version</translation>
-    </message>
-    <message>
         <source>--length-error and --width-error go with --tolerance</source>
         <translation>--length-error and --width-error go with --tolerance</translation>
     </message>
@@ -2517,6 +2383,148 @@ how the VSWR, the beam and the side lobes spread; then the errors made on
 every slot alike: all slots cut --length-error mm long or short, the
 template printed 0.5 % too large or too small. With --json each writes one
 object with its figures.</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
+               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
+               [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
+               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
+               [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+                    (--pattern: the slots radiate from the outer faces)
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --figures none|all  the models&apos; figures of --batch and --sweep rows (all,
+                    the default; none leaves their columns empty)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</source>
+        <translation>Options:
+  --json            one JSON object on standard output instead of one line
+                    per value; with --batch or --sweep, JSON Lines
+  --guide NAME      choose a catalogue waveguide by its name
+  --file PATH       run the design of a design file
+  --save PATH       write a design file
+  --overwrite       let --save write over a file that holds no design
+  --table           the slot table, in mm and inches
+  --template FILE   write the drilling template (.pdf or .svg)
+  --faces one|both  slots on one broad face (the default) or on both
+  --paper a4|letter the template&apos;s paper (the default follows the regional
+                    settings)
+  --length MM       the piece of guide: the template is one strip
+  --wall MM         the guide&apos;s wall thickness: the outer edges are drawn
+                    (--pattern: the slots radiate from the outer faces)
+  --batch           designs from standard input, one row each
+  --sweep FROM TO STEP  the frequencies FROM, FROM + STEP, ... up to TO
+  --csv             rows as CSV with a header (the default of --batch and
+                    --sweep; --pattern and --match write CSV too)
+  --pattern         the radiation pattern (--plane axis|transverse, --step DEG)
+  --match FROM TO STEP  the match from FROM to TO GHz
+  --at slots|connector  where --match reads it: below the last slot (the
+                    default) or at the launcher&apos;s 50 ohm connector
+  --tolerance MM    the bench tolerances, under half the slot spacing
+                    (--trials N, --seed S)
+  --length-error MM the largest error of a slot&apos;s length (--tolerance)
+  --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
+  --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
+  --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
+  --mesh coarse|normal|fine  the solver&apos;s mesh
+  --threads N       the solver&apos;s threads (4), or the rows&apos; of --batch and
+                    --sweep (every CPU the run may use)
+  --figures none|all  the models&apos; figures of --batch and --sweep rows (all,
+                    the default; none leaves their columns empty)
+  --no-run          write the solver&apos;s model only
+  --replace         let --simulate replace a finished run&apos;s results in DIR
+  --lang it|en|de   the language of the captions, messages and warnings:
+                    Italian (the default), English or German; the JSON keys
+                    and the CSV header stay as they are
+  -h, --help        this text
+  --version         the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>--wall goes with --template, --simulate or --pattern</source>
+        <translation>--wall goes with --template, --simulate or --pattern</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,7 @@ TEST(Parse, SaysTheFirstRuleBroken) {
     const std::string drawingEnd = "--template PATH ends in .pdf or .svg";
     const std::string paper = "--paper goes with --template";
     const std::string lengthWall = "--length and --wall go with --template or --simulate";
+    const std::string wall = "--wall goes with --template, --simulate or --pattern";
     const std::string screw = "--screw-depth goes with --simulate --feed probe";
     const std::string lengthProbe =
         "--length goes with --simulate --feed probe: the port's guide runs on into the absorber";
@@ -183,12 +184,17 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--template", "a.pdf", "--paper", "letter"}, none},
         {{"--paper", "a4", "--wall", "2"}, paper},
         // --length and --wall
-        {{"--wall", "2"}, lengthWall},
+        {{"--wall", "2"}, wall},
         {{"--length", "300"}, lengthWall},
         {{"--table", "--length", "300"}, lengthWall},
+        {{"--length", "300", "--wall", "2"}, lengthWall},
+        {{"--pattern", "--length", "300"}, lengthWall},
+        {{"--pattern", "--wall", "2"}, none},
+        {{"--pattern", "--plane", "transverse", "--wall", "2"}, none},
+        {{"--match", "9", "11", "0.1", "--wall", "2"}, wall},
         {{"--template", "a.pdf", "--length", "300", "--wall", "2"}, none},
         {{"--simulate", "run", "--wall", "2"}, none},
-        {{"--wall", "2", "--screw-depth", "1"}, lengthWall},
+        {{"--wall", "2", "--screw-depth", "1"}, wall},
         // --screw-depth
         {{"--screw-depth", "1"}, screw},
         {{"--simulate", "run", "--screw-depth", "1"}, screw},

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,7 @@ double attenuationFromTheFields(double fGHz, double amm, double bmm, double sigm
     double carried = 0, lost = 0;
     for (int i = 0; i < steps; ++i) {
         const double x = (i + 0.5) * a / steps;
-        carried += 0.5 * std::sin(pi * x / a) * hx(x) * b * a / steps; // (1/2) E_y H_x over the cross-section
+        carried += 0.5 * std::sin(pi * x / a) * hx(x) * b * a / steps;    // (1/2) E_y H_x over the cross-section
         lost += rs / 2 * 2 * (hx(x) * hx(x) + hz(x) * hz(x)) * a / steps; // both broad walls
     }
     lost += rs / 2 * 2 * hz(0) * hz(0) * b; // both narrow walls
@@ -71,8 +72,7 @@ TEST(Walls, TheTe10AttenuationOfTheGuide) {
     for (const Case &c : {Case{10, 22.86, 10.16, WallMetal::copper}, Case{24, 10.668, 4.318, WallMetal::brass},
                           Case{2.4, 86.36, 43.18, WallMetal::aluminium}}) {
         const double sigma = conductivity(c.metal);
-        EXPECT_NEAR(te10WallAttenuation(c.f, c.a, c.b, sigma) / attenuationFromTheFields(c.f, c.a, c.b, sigma), 1,
-                    1e-4)
+        EXPECT_NEAR(te10WallAttenuation(c.f, c.a, c.b, sigma) / attenuationFromTheFields(c.f, c.a, c.b, sigma), 1, 1e-4)
             << c.f;
     }
 }
@@ -108,11 +108,10 @@ double efficiencyOnALossyLine(const SlotArray &array, WallMetal metal) {
 }
 
 TEST(Walls, TheLinesLossOverTheArray) {
-    for (const auto &[in, faces] :
-         {std::pair{DesignInput{8, "10", "22.86", "10.16", "16"}, SlotFaces::one},
-          std::pair{DesignInput{10, "24", "10.668", "4.318", "8"}, SlotFaces::one},
-          std::pair{DesignInput{4, "2.4", "86.36", "43.18", "24"}, SlotFaces::one},
-          std::pair{DesignInput{8, "10", "22.86", "10.16", "16"}, SlotFaces::both}}) {
+    for (const auto &[in, faces] : {std::pair{DesignInput{8, "10", "22.86", "10.16", "16"}, SlotFaces::one},
+                                    std::pair{DesignInput{10, "24", "10.668", "4.318", "8"}, SlotFaces::one},
+                                    std::pair{DesignInput{4, "2.4", "86.36", "43.18", "24"}, SlotFaces::one},
+                                    std::pair{DesignInput{8, "10", "22.86", "10.16", "16"}, SlotFaces::both}}) {
         SCOPED_TRACE(in.frequency);
         SlotArray array = *slotArray(calculateDesign(in), faces).array;
         array.coupling = SlotCoupling::alone;
@@ -139,14 +138,16 @@ TEST(Directivity, ANanometreMovesNothing) {
 // openEMS's directivity of the same designs, port-fed, normal mesh, thin walls.
 struct SolverDirectivity {
     DesignInput in;
-    double dBi;
+    double dBi;                        // walls of no thickness
+    double walls = 0;                  // mm, the guide's standard walls
+    std::optional<double> withWalls{}; // dBi, the run with them
 };
 
 TEST(Directivity, TheModelsBesideTheFieldSolvers) {
     const SolverDirectivity runs[] = {
-        {{8, "10", "22.86", "10.16", "16"}, 18.25},
-        {{8, "10", "22.86", "10.16", "4"}, 12.47},
-        {{10, "24", "10.668", "4.318", "8"}, 15.31},
+        {{8, "10", "22.86", "10.16", "16"}, 18.25, 1.27, 18.44},
+        {{8, "10", "22.86", "10.16", "4"}, 12.47, 1.27, 12.64},
+        {{10, "24", "10.668", "4.318", "8"}, 15.31, 1.016, 15.12},
         {{10, "21", "10.668", "4.318", "8"}, 15.27},
     };
     for (const SolverDirectivity &run : runs) {
@@ -154,6 +155,14 @@ TEST(Directivity, TheModelsBesideTheFieldSolvers) {
         const Design design = calculateDesign(run.in);
         const ArrayGain g = arrayGain(*slotArray(design, SlotFaces::one).array);
         EXPECT_NEAR(g.directivityDbi, run.dBi, 0.5);
+        // With the standard walls (WR90 1.27 mm, WR42 1.016 mm), their outer
+        // faces in the cross-section: the solver's runs with walls.
+        if (run.withWalls) {
+            SlotArray walled = *slotArray(design, SlotFaces::one).array;
+            walled.wall = run.walls;
+            // WR90 4 slots lies 0.57 dB under the solver; the others within 0.25.
+            EXPECT_NEAR(decibels(arrayDirectivity(walled)), *run.withWalls, 0.6);
+        }
         // The program's own figure lies 5 dB below: a line of isotropic sources.
         EXPECT_GT(g.directivityDbi - design.result->gain, 4.5);
         for (std::size_t i = 0; i < wallMetals.size(); ++i)

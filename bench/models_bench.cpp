@@ -3,9 +3,13 @@
 // 0.1 degree, one slot's resonance solved, the match at 1000 frequencies
 // (for a design seen before, its slots' resonance and coupling kept, and for
 // a new one), the match at the connector, a tolerance run of 2000 trials on
-// one core and on every core, the three figures of a batch row, and the
-// diagrams window drawing them all after a run.
+// one core and on every core, the three figures of a batch row, the gain
+// (directivity over the sphere, walls, match) with the guide's cross-section
+// solved already and the cross-section's solve itself (a new wavenumber each
+// time), and the diagrams window drawing them all after a run.
 #include "models/figures.h"
+#include "models/gain.h"
+#include "models/waves.h"
 #include "models/launcher.h"
 #include "models/slotresonance.h"
 #include "models/match.h"
@@ -15,6 +19,8 @@
 #include "ui/common/dialogs.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include <QApplication>
 
@@ -73,6 +79,24 @@ void BM_Tolerance2000Trials(benchmark::State &state) {
         benchmark::DoNotOptimize(quindra::toleranceRun(largestArray(), {.trials = 2000, .threads = threads}));
 }
 
+void BM_GainOfAKnownGuide(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::arrayGain(largestArray()));
+}
+
+void BM_CrossSectionSolve(benchmark::State &state) {
+    const quindra::SlotArray &a = largestArray();
+    const double offset = std::abs(a.slots.front().offset);
+    double k = quindra::wavenumberAt(a.frequency);
+    for (auto _ : state) {
+        k *= 1 + 1e-9;
+        const double h = a.height / 2;
+        benchmark::DoNotOptimize(quindra::BoundaryField(quindra::guideOutline(a.width, a.height), k,
+                                                        {{offset, h}, {-offset, h}},
+                                                        quindra::guideInterior(a.width, a.height)));
+    }
+}
+
 void BM_BatchRowFigures(benchmark::State &state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(quindra::designFigures(largest()));
@@ -108,6 +132,8 @@ BENCHMARK(BM_MatchAt1000Frequencies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchAt1000FrequenciesOfANewDesign)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConnectorMatchAt241Frequencies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tolerance2000Trials)->Arg(1)->Arg(0)->ArgName("threads (0: every core)")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GainOfAKnownGuide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossSectionSolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRowFigures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlotsWindowRedrawAfterARun)->Unit(benchmark::kMillisecond);
 

@@ -4,8 +4,10 @@
 #include "calc/guide.h"
 #include "calc/numbers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace quindra {
 
@@ -34,7 +36,7 @@ constexpr double twoSidesFactor = 3.5;
 // floor(scale × v) / scale: the cut of a stored value.
 double cut(double v, double scale) { return std::floor(scale * v) / scale; }
 
-SlotSearchOutcome runSearch(const StevensonFactors &setup, double a, double t) {
+SlotSearchOutcome passByPass(const StevensonFactors &setup, double a, double t) {
     SlotSearchOutcome outcome;
     outcome.target = t;
     // The offset is a running sum, never a count times the step: the shown
@@ -52,6 +54,67 @@ SlotSearchOutcome runSearch(const StevensonFactors &setup, double a, double t) {
         x = x + searchStep;
     }
     return outcome;
+}
+
+// The loop's running sums, x of pass 1 .. 70 000, added once as the loop adds them.
+const std::vector<double> &searchOffsets() {
+    static const std::vector<double> offsets = [] {
+        std::vector<double> xs;
+        double x = searchStep;
+        while (!(x > searchEnd)) {
+            xs.push_back(x);
+            x = x + searchStep;
+        }
+        return xs;
+    }();
+    return offsets;
+}
+
+// The passes the loop would make, without making them all. The loop stops
+// at its first pass whose cut conductance r reaches t, or fails after the
+// last one; so:
+// - r never exceeds cut(u K): sin² <= 1, and every rounding of u (sin² K)
+//   is monotone. Below t there, every pass fails: the outcome is the last
+//   pass's.
+// - While x (pi / a) stays below pi / 2, less 64 passes where the sine
+//   flattens, sin², g and r rise with x (each pass adds far more to the
+//   sine than its rounding can take away), so the first pass that reaches
+//   t is found by halving, and the 8 before it are looked at again.
+// - Anything else (the top of the sine reached first, or not at all, a
+//   guide too narrow for the steps) takes the loop itself.
+SlotSearchOutcome runSearch(const StevensonFactors &setup, double a, double t) {
+    const std::vector<double> &xs = searchOffsets();
+    const auto r = [&](std::size_t i) { return cut(stevensonConductanceForTheCalculation(setup, xs[i], a), 1000); };
+    const auto passed = [&](std::size_t i) {
+        SlotSearchOutcome outcome;
+        outcome.target = t;
+        outcome.passes = static_cast<int>(i + 1);
+        outcome.lastOffset = xs[i];
+        outcome.conductance = r(i);
+        if (outcome.conductance >= t)
+            outcome.offset = cut(xs[i], 1000);
+        return outcome;
+    };
+    if (setup.wavelengths >= 0 && setup.guide >= 0 && cut(setup.wavelengths * setup.guide, 1000) < t)
+        return passed(xs.size() - 1);
+    constexpr std::size_t flat = 64, lookBack = 8;
+    const auto rising = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), a / 2) - xs.begin());
+    if (rising > flat && r(rising - flat - 1) >= t) {
+        std::size_t low = 0, high = rising - flat - 1;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (r(middle) >= t)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        bool first = true;
+        for (std::size_t i = low > lookBack ? low - lookBack : 0; i < low && first; ++i)
+            first = r(i) < t;
+        if (first)
+            return passed(low);
+    }
+    return passByPass(setup, a, t);
 }
 
 // Everything a run computes apart from the two searches, with the search
@@ -167,6 +230,10 @@ double slotConductanceFactor(SlotFaces faces) {
 
 SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t) {
     return runSearch(stevensonFactorsForTheCalculation(lambda0, lambdaG, a, b, k), a, t);
+}
+
+SlotSearchOutcome searchSlotOffsetPassByPass(double lambda0, double lambdaG, double a, double b, double k, double t) {
+    return passByPass(stevensonFactorsForTheCalculation(lambda0, lambdaG, a, b, k), a, t);
 }
 
 DesignNumbers readDesignNumbers(const DesignInput &input) {

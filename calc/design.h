@@ -63,8 +63,11 @@ double slotConductanceFactor(SlotFaces faces); // 2.09 or 3.5
 
 // The slot-offset search. lambda0, lambdaG unrounded (mm), a and b the inner
 // width and height (mm), k the conductance factor, t the target conductance.
-// x steps as a running sum from 0.001 to 70 mm inclusive.
+// x steps as a running sum from 0.001 to 70 mm inclusive. The outcome is the
+// loop's, pass for pass; most of the passes are skipped where the conductance
+// is known to rise with x. searchSlotOffsetPassByPass makes every pass.
 SlotSearchOutcome searchSlotOffset(double lambda0, double lambdaG, double a, double b, double k, double t);
+SlotSearchOutcome searchSlotOffsetPassByPass(double lambda0, double lambdaG, double a, double b, double k, double t);
 
 // The four numbers a run reads from the texts (first comma as a point for
 // frequency, width and height; slots read unchanged).

@@ -12,7 +12,7 @@ namespace quindra {
 struct DesignFigures {
     std::optional<double> patternWidth;   // degrees, -3 dB
     std::optional<double> sideLobe;       // dB to the peak
-    std::optional<double> vswr2Bandwidth; // GHz
+    std::optional<double> vswr2Bandwidth; // GHz, to the kilohertz
 };
 
 // Nothing for a design the models refuse (slotArray).

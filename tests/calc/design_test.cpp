@@ -3,6 +3,8 @@
 #include "wording/designwords.h"
 
 #include <gtest/gtest.h>
+#include "calc/guide.h"
+#include <random>
 
 #include <algorithm>
 #include <cmath>
@@ -293,6 +295,54 @@ TEST(SlotSearch, AFailedSearchMakesAllPassesUpTo70) {
     EXPECT_EQ(out.target, 0.5);
     EXPECT_EQ(slotSearchNotice(SlotFaces::one, out),
               "Dati Errati Fessure da un solo lato - Calcolato  .27 Impostato  .5");
+}
+
+// The search skips passes; it must end where the loop that makes every pass
+// ends, outcome for outcome: on seeded guides, frequencies, slot counts and
+// both factors (most searches succeed, some find no offset, some guides are
+// narrower than the sine's top within 70 mm), and on the edges: a target
+// that u K only just reaches, a guide so narrow that the steps straddle the
+// top of the sine, one wider than the search.
+TEST(SlotSearch, SkippingPassesEndsWhereEveryPassEnds) {
+    struct Search {
+        double lambda0, lambdaG, a, b, k, t;
+    };
+    std::vector<Search> searches;
+    std::mt19937_64 random(20261221);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 6000; ++i) {
+        const double a = 2 + 198 * unit(random) * unit(random); // mm, more narrow guides than wide
+        const double b = a * (0.2 + 0.6 * unit(random));
+        const double lambda0 = 2 * a * (0.5 + 0.49 * unit(random)); // above the cut-off
+        const double q = lambda0 / (2 * a);
+        const double lambdaG = lambda0 / std::sqrt(1 - q * q);
+        const double k = unit(random) < 0.5 ? 2.09 : 3.5;
+        const double n = std::floor(1 + 99 * unit(random) * unit(random));
+        searches.push_back({lambda0, lambdaG, a, b, k, 1 / n});
+    }
+    // u K just at a thousandth, a hair over and under the target.
+    const double l0 = 30, lg = l0 / std::sqrt(1 - (l0 / 45.72) * (l0 / 45.72));
+    const StevensonFactors f = stevensonFactorsForTheCalculation(l0, lg, 22.86, 10.16, 2.09);
+    const double top = std::floor(1000 * f.wavelengths * f.guide) / 1000;
+    for (const double t : {top, std::nextafter(top, 0.0), std::nextafter(top, 1.0), top - 0.001})
+        searches.push_back({l0, lg, 22.86, 10.16, 2.09, t});
+    for (const double a : {0.0015, 0.002, 0.0031, 0.13, 139.9, 140.0, 140.1, 1000.0, 1e6})
+        for (const double t : {0.01, 0.3})
+            searches.push_back({0.9 * 2 * a, 0.9 * 2 * a / std::sqrt(1 - 0.81), a, a / 2, 2.09, t});
+    int succeeded = 0, failed = 0;
+    for (const Search &s : searches) {
+        const SlotSearchOutcome quick = searchSlotOffset(s.lambda0, s.lambdaG, s.a, s.b, s.k, s.t);
+        const SlotSearchOutcome every = searchSlotOffsetPassByPass(s.lambda0, s.lambdaG, s.a, s.b, s.k, s.t);
+        ASSERT_EQ(quick.offset, every.offset) << s.a << ' ' << s.lambda0 << ' ' << s.t;
+        ASSERT_EQ(quick.passes, every.passes) << s.a << ' ' << s.lambda0 << ' ' << s.t;
+        ASSERT_EQ(quick.lastOffset, every.lastOffset) << s.a << ' ' << s.lambda0 << ' ' << s.t;
+        ASSERT_EQ(quick.conductance, every.conductance) << s.a << ' ' << s.lambda0 << ' ' << s.t;
+        ASSERT_EQ(quick.target, every.target);
+        (every.offset ? succeeded : failed) += 1;
+    }
+    // Both kinds of outcome were met, many times.
+    EXPECT_GT(succeeded, 3000);
+    EXPECT_GT(failed, 100);
 }
 
 struct ValidationCase {

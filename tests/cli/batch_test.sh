@@ -57,7 +57,7 @@ for row, line, csvrow in zip(batch, lines, table):
     if (row['result'] is None) != (csvrow['message'] != ''):
         print('FAIL: batch line %d: refused in one form only' % row['line']); failed += 1
 # The band of VSWR 2 is computed once, for the rows and for --match alike:
-# the same wherever --match's range holds it whole, and none in both where
+# the same, to the kilohertz the row gives it, wherever --match's range holds it whole, and none in both where
 # the design is not matched to 2 at its frequency (near and above the next
 # mode's cut-off, WR90's TE20 at 13.12 GHz, where the guide's warning says
 # so and the slots couple through that mode).
@@ -76,7 +76,7 @@ for (guide, f, n), row in zip(designs, rows):
     width = row['figures']['vswr2Bandwidth']
     compared += 1
     banded += band is not None
-    if (band is None) != (width is None) or (band is not None and abs(width - (band['high'] - band['low'])) > 1e-9 * f):
+    if (band is None) != (width is None) or (band is not None and abs(width - (band['high'] - band['low'])) > 0.5e-6 + 1e-12):
         print('FAIL: %s at %s GHz, %s slots: the row\'s vswr2Bandwidth is %r, --match\'s band %r'
               % (guide, f, n, width, band)); failed += 1
 if banded < 3:

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace quindra {
@@ -69,7 +70,9 @@ ArraySlotResonance solvedResonance(const SlotArray &array) {
 namespace {
 
 // What is worked out once for an array's slots (they share their guide,
-// frequency and cut), kept for the last few asked for.
+// frequency and cut), kept for the last few asked for: by each thread, so
+// that the rows of a batch on many threads take no lock, and for all of
+// them, so that a tolerance run's threads solve the slots once.
 template <class Value, class Make> Value keptForTheSlots(const SlotArray &array, Make make) {
     struct Key {
         double width, height, frequency;
@@ -79,21 +82,32 @@ template <class Value, class Make> Value keptForTheSlots(const SlotArray &array,
                    slot.width == o.slot.width && slot.offset == o.slot.offset;
         }
     };
+    thread_local std::vector<std::pair<Key, Value>> mine;
     static std::mutex lock;
-    static std::vector<std::pair<Key, Value>> kept;
+    static std::vector<std::pair<Key, Value>> everyones;
     const Key key{array.width, array.height, array.frequency, modelledSlot(array)};
+    const auto keep = [&](std::vector<std::pair<Key, Value>> &kept, const Value &value) {
+        if (kept.size() >= 16)
+            kept.erase(kept.begin());
+        kept.emplace_back(key, value);
+    };
+    for (const auto &[k, value] : mine)
+        if (k == key)
+            return value;
+    std::optional<Value> found;
     {
         const std::lock_guard<std::mutex> hold(lock);
-        for (const auto &[k, value] : kept)
+        for (const auto &[k, value] : everyones)
             if (k == key)
-                return value;
+                found = value;
     }
-    const Value value = make();
-    const std::lock_guard<std::mutex> hold(lock);
-    if (kept.size() >= 16)
-        kept.erase(kept.begin());
-    kept.emplace_back(key, value);
-    return value;
+    if (!found) {
+        found = make();
+        const std::lock_guard<std::mutex> hold(lock);
+        keep(everyones, *found);
+    }
+    keep(mine, *found);
+    return *found;
 }
 
 } // namespace
@@ -263,18 +277,13 @@ private:
     mutable std::map<int, std::shared_ptr<const NeighbourCoupling>> nodes_;
 };
 
-// The tables of the last few arrays.
+// The tables of the last few arrays, by each thread.
 std::shared_ptr<const CouplingTable> couplingTable(const SlotArray &array) {
-    static std::mutex lock;
-    static std::vector<std::shared_ptr<const CouplingTable>> kept;
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        for (const auto &table : kept)
-            if (table->holds(array))
-                return table;
-    }
+    thread_local std::vector<std::shared_ptr<const CouplingTable>> kept;
+    for (const auto &table : kept)
+        if (table->holds(array))
+            return table;
     auto table = std::make_shared<const CouplingTable>(array);
-    const std::lock_guard<std::mutex> hold(lock);
     if (kept.size() >= 8)
         kept.erase(kept.begin());
     kept.push_back(table);

@@ -58,6 +58,8 @@ template <typename Place> std::vector<Hole> bottomHoles(const DesignResult &r, c
 
 } // namespace
 
+bool wallThicknessHolds(double wall, double width) { return wall > 0 && wall <= width; }
+
 double shortestGuide(const DesignResult &r, int slots) {
     const double lowestSlotEnd = slotAxis(r, slots - 1) + r.slotHeight / 2;
     const double highestScrew = r.launcherToBottomEdge + r.launcherToFirstScrew + r.screwSpacing + screwMark / 2;
@@ -88,7 +90,7 @@ TemplateOutcome makeTemplate(const Design &design, const TemplateOptions &option
     // the guide is wide.
     if (options.guideLength && !(*options.guideLength > 0 && *options.guideLength <= longestGuide))
         return refuse({.kind = Kind::guideLength, .value = longestGuide});
-    if (options.wallThickness && !(*options.wallThickness > 0 && *options.wallThickness <= n.width))
+    if (options.wallThickness && !wallThicknessHolds(*options.wallThickness, n.width))
         return refuse({.kind = Kind::wallThickness, .value = n.width});
     const double needed = shortestGuide(r, slots);
     if (needed > longestGuide)

@@ -155,6 +155,10 @@ inline constexpr double longestGuide = 20000;
 // The shortest piece of guide that holds both groups, mm.
 double shortestGuide(const DesignResult &result, int slots);
 
+// Whether a wall `wall` mm thick is one a guide `width` mm wide can have:
+// more than none, no thicker than the guide is wide.
+bool wallThicknessHolds(double wall, double width);
+
 // How far the centres of a slot's round ends lie from its axis, mm: half
 // its length (round ends included) less half its width, for a slot
 // `length` mm long and `width` mm wide.

@@ -2,6 +2,7 @@
 
 #include "calc/cutoff.h"
 #include "calc/numbers.h"
+#include "calc/template.h"
 #include "calc/version.h"
 #include "cli/cpus.h"
 #include "cli/exitstatus.h"
@@ -243,9 +244,9 @@ int runModel(const Request &request, const Design &design, const std::string &in
     }
     if (request.mode == Mode::pattern) {
         SlotArray a = *array.array;
-        // The walls' thickness, as the template takes it: more than none, no more than the guide is wide.
+        // The walls' thickness, as the template takes it.
         if (const std::optional<double> wall = templateOptions(request).wallThickness) {
-            if (!(*wall > 0 && *wall <= a.width)) {
+            if (!wallThicknessHolds(*wall, a.width)) {
                 err << templateRefusalText({.kind = TemplateRefusal::Kind::wallThickness, .value = a.width}, '.')
                     << '\n';
                 return exitRefused;

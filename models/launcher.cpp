@@ -155,8 +155,7 @@ Complex connectorReflection(const SlotArray &array, const LauncherGeometry &g, d
 }
 
 MatchPoint connectorMatchAt(const SlotArray &array, const LauncherGeometry &g, double f) {
-    const double reflection = std::abs(connectorReflection(array, g, f));
-    return matchPoint(f, std::isfinite(reflection) ? reflection : 1);
+    return matchPoint(f, std::abs(connectorReflection(array, g, f)));
 }
 
 MatchCurve connectorMatchCurve(const SlotArray &array, const LauncherGeometry &g, double from, double to, double step) {

@@ -41,7 +41,7 @@ Complex withShunt(Complex gamma, Complex y) {
 }
 
 MatchPoint matchPoint(double f, double reflection) {
-    const double r = std::clamp(reflection, 0.0, 1.0);
+    const double r = std::isfinite(reflection) ? std::clamp(reflection, 0.0, 1.0) : 1.0;
     const double returnLoss = r > 0 ? std::min(-20 * std::log10(r), maxReturnLoss) : maxReturnLoss;
     const double vswr = r < 1 ? std::min((1 + r) / (1 - r), maxVswr) : maxVswr;
     return {f, r, returnLoss, vswr};
@@ -295,8 +295,7 @@ std::shared_ptr<const CouplingTable> couplingTable(const SlotArray &array) {
 MatchPoint matchAt(const SlotArray &array, double f) { return matchAt(array, array.slots, f); }
 
 MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
-    const double reflection = std::abs(arrayReflection(array, slots, f));
-    return matchPoint(f, std::isfinite(reflection) ? reflection : 1);
+    return matchPoint(f, std::abs(arrayReflection(array, slots, f)));
 }
 
 namespace {

@@ -71,8 +71,9 @@ struct MatchCurve {
     std::optional<MatchBand> vswr15; // VSWR <= 1.5
 };
 
-// The point of a reflection |Gamma| at `f` GHz: clamped to 0 .. 1, its return
-// loss and VSWR capped at maxReturnLoss and maxVswr.
+// The point of a reflection |Gamma| at `f` GHz: clamped to 0 .. 1 (a
+// reflection that is not a finite number, where a model's sums overflow, as
+// 1), its return loss and VSWR capped at maxReturnLoss and maxVswr.
 MatchPoint matchPoint(double f, double reflection);
 
 // The array's slots as they resonate, one solution for all of them (kept

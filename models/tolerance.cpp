@@ -115,8 +115,7 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
     const auto figuresOf = [&](const std::vector<ArraySlot> &slots) {
         ToleranceFigures figures;
         const ArrayDrive drive = arrayDrive(array, slots, array.frequency);
-        const double reflection = std::abs(drive.reflection);
-        figures.vswr = matchPoint(array.frequency, std::isfinite(reflection) ? reflection : 1).vswr;
+        figures.vswr = matchPoint(array.frequency, std::abs(drive.reflection)).vswr;
         SlotArray displaced = array;
         displaced.slots = slots;
         const PatternField field(displaced, drive.slotVoltages);

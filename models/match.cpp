@@ -4,6 +4,7 @@
 #include "calc/cutoff.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -149,8 +150,10 @@ constexpr double gridStep = 0.01;     // of the design frequency
 // and with both faces on the other one (inside: `otherFace[d]`, d = 0 ..;
 // at its own place less the TE10 part that the line carries already).
 struct NeighbourCoupling {
-    std::vector<Complex> sameFace;
-    std::vector<Complex> otherFace;
+    std::array<Complex, farthestNeighbour + 1> sameFace{};
+    std::array<Complex, farthestNeighbour + 1> otherFace{};
+    std::size_t count = 0; // the neighbours counted: d = 0 .. count - 1
+    bool otherFaces = false;
 };
 
 double squared(double v) { return v * v; }
@@ -181,19 +184,21 @@ public:
         }
     }
 
-    NeighbourCoupling at(double f) const {
+    // The coupling at `f`, between the grid's nodes on either side.
+    void at(double f, NeighbourCoupling &c) const {
         const double x = (f / array_.frequency - 1) / gridStep;
         const int below = static_cast<int>(std::floor(x));
         const double share = x - below;
-        const auto low = node(below), high = node(below + 1);
-        NeighbourCoupling c;
+        const auto [low, high] = nodes(below);
+        c.count = low->count;
+        c.otherFaces = low->otherFaces;
         const double k = wavenumberAt(f);
-        for (std::size_t d = 0; d < low->sameFace.size(); ++d)
-            c.sameFace.push_back(((1 - share) * low->sameFace[d] + share * high->sameFace[d]) *
-                                 std::polar(1.0, -k * distance_[d]));
-        for (std::size_t d = 0; d < low->otherFace.size(); ++d)
-            c.otherFace.push_back((1 - share) * low->otherFace[d] + share * high->otherFace[d]);
-        return c;
+        for (std::size_t d = 0; d < c.count; ++d)
+            c.sameFace[d] =
+                ((1 - share) * low->sameFace[d] + share * high->sameFace[d]) * std::polar(1.0, -k * distance_[d]);
+        if (c.otherFaces)
+            for (std::size_t d = 0; d < c.count; ++d)
+                c.otherFace[d] = (1 - share) * low->otherFace[d] + share * high->otherFace[d];
     }
 
     bool holds(const SlotArray &array) const {
@@ -207,15 +212,26 @@ public:
     }
 
 private:
-    std::shared_ptr<const NeighbourCoupling> node(int index) const {
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            if (const auto found = nodes_.find(index); found != nodes_.end())
-                return found->second;
-        }
-        auto made = std::make_shared<const NeighbourCoupling>(solve(array_.frequency * (1 + gridStep * index)));
+    using Node = std::shared_ptr<const NeighbourCoupling>;
+
+    // The nodes `below` and the one above it, solved when first asked for;
+    // the pair asked for last is at hand (a band's search stays between two).
+    std::pair<const NeighbourCoupling *, const NeighbourCoupling *> nodes(int below) const {
         const std::lock_guard<std::mutex> hold(lock_);
-        return nodes_.emplace(index, made).first->second;
+        if (below != lastBelow_ || !lastLow_) {
+            lastLow_ = node(below);
+            lastHigh_ = node(below + 1);
+            lastBelow_ = below;
+        }
+        return {lastLow_.get(), lastHigh_.get()};
+    }
+
+    Node node(int index) const {
+        if (const auto found = nodes_.find(index); found != nodes_.end())
+            return found->second;
+        return nodes_
+            .emplace(index, std::make_shared<const NeighbourCoupling>(solve(array_.frequency * (1 + gridStep * index))))
+            .first->second;
     }
 
     // Whether the guide's modes but TE10 still couple two slots `along` mm
@@ -243,7 +259,8 @@ private:
             f = modeCutOff(1, 0, a, b) * 1.0001;
         const double k = wavenumberAt(f);
         const double x1 = a / 2 + array_.slots[0].offset;
-        c.sameFace.push_back(0);
+        c.count = static_cast<std::size_t>(neighbours_) + 1;
+        c.otherFaces = array_.faces == SlotFaces::both;
         for (int d = 1; d <= neighbours_; ++d) {
             const double along = along_[static_cast<std::size_t>(d)];
             const double x2 = a / 2 + array_.slots[static_cast<std::size_t>(d)].offset;
@@ -251,7 +268,7 @@ private:
             Complex y = exteriorMutual(f, slot_, along, across_[static_cast<std::size_t>(d)]) * unturn;
             if (std::abs(along) >= slot_.length && reaches(along, f))
                 y += interiorMutual(a, b, f, slot_, along, x1, x2, false) * unturn;
-            c.sameFace.push_back(y);
+            c.sameFace[static_cast<std::size_t>(d)] = y;
         }
         if (array_.faces == SlotFaces::both)
             for (int d = 0; d <= neighbours_; ++d) {
@@ -264,7 +281,7 @@ private:
                             squared(std::sin(std::numbers::pi * array_.slots[0].offset / a));
                 else if (std::abs(along) >= slot_.length && reaches(along, f))
                     y = interiorMutual(a, b, f, slot_, along, x1, x2, true);
-                c.otherFace.push_back(y);
+                c.otherFace[static_cast<std::size_t>(d)] = y;
             }
         return c;
     }
@@ -274,7 +291,9 @@ private:
     int neighbours_ = 0;
     std::vector<double> along_, across_, distance_;
     mutable std::mutex lock_;
-    mutable std::map<int, std::shared_ptr<const NeighbourCoupling>> nodes_;
+    mutable std::map<int, Node> nodes_;
+    mutable int lastBelow_ = 0;
+    mutable Node lastLow_, lastHigh_;
 };
 
 // The tables of the last few arrays, by each thread.
@@ -301,54 +320,86 @@ MatchPoint matchAt(const SlotArray &array, const std::vector<ArraySlot> &slots, 
 namespace {
 
 // The walk down the guide from the short, slot by slot, for the reflection
-// alone or, with `drive`, the line's voltages and currents too.
-Complex walkDown(const SlotArray &array, const std::vector<ArraySlot> &slots, double f, ArrayDrive *drive) {
-    const double beta = guideWavenumberAt(f, array.width);
-    const ArraySlotResonance resonance = arraySlotResonance(array);
-    // Each slot alone: 1 / y = (1 + j Q (f / fr - fr / f)) / (g s²); its
-    // neighbours add g sum Y_nm / (2 Kc) to the bracket. A slot cut
-    // otherwise than the array's resonates elsewhere.
-    const bool asCut =
-        slots.size() == array.slots.size() &&
-        std::equal(slots.begin(), slots.end(), array.slots.begin(), [](const ArraySlot &p, const ArraySlot &q) {
-            return p.offset == q.offset && p.lengthError == 0 && p.widthError == 0;
-        });
-    const SlotSensitivity moves = asCut ? SlotSensitivity{} : arraySlotSensitivity(array);
-    const double nominalOffset = array.slots.empty() ? 0 : std::abs(array.slots.front().offset);
-    const auto alone = [&](const ArraySlot &slot) {
-        const double fr = resonance.frequency + moves.perLength * slot.lengthError + moves.perWidth * slot.widthError +
-                          moves.perOffset * (std::abs(slot.offset) - nominalOffset);
-        return Complex(1, resonance.quality * (f / fr - fr / f));
-    };
-    const int count = static_cast<int>(slots.size());
-    const bool coupled =
-        array.coupling == SlotCoupling::mutual && array.slots.size() > 1 && array.slots.size() == slots.size();
+// alone or, with `drive`, the line's voltages and currents too: what does
+// not change with the frequency worked out once, for the many frequencies
+// of a band's search or a curve.
+class LineWalk {
+public:
+    LineWalk(const SlotArray &array, const std::vector<ArraySlot> &slots)
+        : array_(array), slots_(slots), resonance_(arraySlotResonance(array)), slot_(modelledSlot(array)) {
+        // Each slot alone: 1 / y = (1 + j Q (f / fr - fr / f)) / (g s²); its
+        // neighbours add g sum Y_nm / (2 Kc) to the bracket. A slot cut
+        // otherwise than the array's resonates elsewhere.
+        asCut_ =
+            slots.size() == array.slots.size() &&
+            std::equal(slots.begin(), slots.end(), array.slots.begin(), [](const ArraySlot &p, const ArraySlot &q) {
+                return p.offset == q.offset && p.lengthError == 0 && p.widthError == 0;
+            });
+        const SlotSensitivity moves = asCut_ ? SlotSensitivity{} : arraySlotSensitivity(array);
+        const double nominalOffset = array.slots.empty() ? 0 : std::abs(array.slots.front().offset);
+        coupled_ =
+            array.coupling == SlotCoupling::mutual && array.slots.size() > 1 && array.slots.size() == slots.size();
+        if (coupled_)
+            table_ = couplingTable(array);
+        const double perPlace = slotsPerPlace(array);
+        // Every slot of the array has an offset of one size: its coupling is
+        // worked out once, its sign taken from the side.
+        double lastSize = -1, sizeCoupling = 0;
+        for (const ArraySlot &slot : slots) {
+            if (const double size = std::abs(slot.offset); size != lastSize) {
+                lastSize = size;
+                sizeCoupling = slotOffsetCoupling(size, array.width, std::numbers::pi);
+            }
+            const double coupling = slot.offset < 0 ? -sizeCoupling : sizeCoupling;
+            resonances_.push_back(resonance_.frequency + moves.perLength * slot.lengthError +
+                                  moves.perWidth * slot.widthError +
+                                  moves.perOffset * (std::abs(slot.offset) - nominalOffset));
+            couplings_.push_back(coupling);
+            conductances_.push_back(perPlace * resonance_.fullConductance * coupling * coupling);
+        }
+    }
+
+    Complex at(double f, ArrayDrive *drive) const;
+
+private:
+    const SlotArray &array_;
+    const std::vector<ArraySlot> &slots_;
+    ArraySlotResonance resonance_;
+    SlotShape slot_;
+    bool asCut_ = false, coupled_ = false;
+    std::shared_ptr<const CouplingTable> table_;
+    std::vector<double> resonances_;   // each slot's fr, GHz
+    std::vector<double> couplings_;    // each slot's sin(pi x / a), with the side's sign
+    std::vector<double> conductances_; // each slot's g s² (times the slots a place)
+};
+
+Complex LineWalk::at(double f, ArrayDrive *drive) const {
+    const double beta = guideWavenumberAt(f, array_.width);
+    const int count = static_cast<int>(slots_.size());
+    // As cut, every slot resonates at the array's fr: one bracket for all.
+    const Complex asCutAlone(1, resonance_.quality * (f / resonance_.frequency - resonance_.frequency / f));
     NeighbourCoupling neighbours;
     double scale = 0;
-    if (coupled) {
-        neighbours = couplingTable(array)->at(f);
-        scale = resonance.fullConductance / (2 * fullCoupling(array, modelledSlot(array), f));
+    if (coupled_) {
+        table_->at(f, neighbours);
+        scale = resonance_.fullConductance / (2 * fullCoupling(array_, slot_, f));
     }
-    const double perPlace = slotsPerPlace(array);
-    const double a = array.width;
     // The neighbours' sum of slot n is that of a slot with all of them,
     // less those beyond either end: with c_d = same[d] + other[d] and the
     // tails T_d = c_d + c_(d+1) + .., it is other[0] + 2 T_1 - T_(n+1) -
     // T_(count-n) (no tail past the farthest neighbour).
-    std::vector<Complex> tails;
+    std::array<Complex, farthestNeighbour + 2> tails{};
+    std::size_t tailCount = 1;
     Complex everyNeighbour = 0;
-    if (coupled) {
-        const std::size_t farthest = neighbours.sameFace.size() - 1;
-        tails.assign(farthest + 2, Complex(0));
+    if (coupled_) {
+        const std::size_t farthest = neighbours.count - 1;
+        tailCount = farthest + 2;
         for (std::size_t d = farthest; d >= 1; --d)
-            tails[d] = tails[d + 1] + neighbours.sameFace[d] +
-                       (neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[d]);
-        everyNeighbour = (neighbours.otherFace.empty() ? Complex(0) : neighbours.otherFace[0]) + 2.0 * tails[1];
+            tails[d] =
+                tails[d + 1] + neighbours.sameFace[d] + (neighbours.otherFaces ? neighbours.otherFace[d] : Complex(0));
+        everyNeighbour = (neighbours.otherFaces ? neighbours.otherFace[0] : Complex(0)) + 2.0 * tails[1];
     }
-    const auto tail = [&](int d) { return tails[std::min(static_cast<std::size_t>(d), tails.size() - 1)]; };
-    // Every slot of the array has an offset of one size: its coupling is
-    // worked out once, its sign taken from the side.
-    double lastSize = -1, sizeCoupling = 0;
+    const auto tail = [&](int d) { return tails[std::min(static_cast<std::size_t>(d), tailCount - 1)]; };
     // The short at the top end, then down the guide slot by slot: Gamma
     // turns by exp(-2 j beta d) over d.
     Complex gamma = -1, turn = 1;
@@ -363,7 +414,8 @@ Complex walkDown(const SlotArray &array, const std::vector<ArraySlot> &slots, do
         drive->wavePower = 0;
     }
     for (int n = 0; n < count; ++n) {
-        const ArraySlot &slot = slots[static_cast<std::size_t>(n)];
+        const auto i = static_cast<std::size_t>(n);
+        const ArraySlot &slot = slots_[i];
         // Evenly spaced slots turn Gamma by one angle: worked out once.
         if (const double step = slot.fromShort - at; step != lastStep) {
             lastStep = step;
@@ -379,19 +431,15 @@ Complex walkDown(const SlotArray &array, const std::vector<ArraySlot> &slots, do
             voltage = v;
         }
         at = slot.fromShort;
-        Complex bracket = alone(slot);
-        if (coupled)
+        const double fr = resonances_[i];
+        Complex bracket = asCut_ ? asCutAlone : Complex(1, resonance_.quality * (f / fr - fr / f));
+        if (coupled_)
             bracket += scale * (everyNeighbour - tail(n + 1) - tail(count - n));
-        if (const double size = std::abs(slot.offset); size != lastSize) {
-            lastSize = size;
-            sizeCoupling = slotOffsetCoupling(size, a, std::numbers::pi);
-        }
-        const double coupling = slot.offset < 0 ? -sizeCoupling : sizeCoupling;
-        const Complex y = divided(perPlace * resonance.fullConductance * coupling * coupling, bracket);
+        const Complex y = divided(conductances_[i], bracket);
         gamma = withShunt(gamma, y);
         if (drive) {
             // The slot's own voltage, by Elliott's y = Kc f V_slot / V: y V / sin(pi x / a).
-            drive->slotVoltages.push_back(divided(resonance.fullConductance * coupling * voltage, bracket));
+            drive->slotVoltages.push_back(divided(resonance_.fullConductance * couplings_[i] * voltage, bracket));
             current += y * voltage;
         }
     }
@@ -410,12 +458,12 @@ Complex walkDown(const SlotArray &array, const std::vector<ArraySlot> &slots, do
 } // namespace
 
 Complex arrayReflection(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
-    return walkDown(array, slots, f, nullptr);
+    return LineWalk(array, slots).at(f, nullptr);
 }
 
 ArrayDrive arrayDrive(const SlotArray &array, const std::vector<ArraySlot> &slots, double f) {
     ArrayDrive drive;
-    walkDown(array, slots, f, &drive);
+    LineWalk(array, slots).at(f, &drive);
     return drive;
 }
 
@@ -429,8 +477,9 @@ MatchBand matchRange(const SlotArray &array) {
 
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit) {
     // At or below the cut-off the guide carries nothing: no band there.
+    const LineWalk walk(array, array.slots);
     return bandAround(array.frequency, modeCutOff(1, 0, array.width, array.height), limit,
-                      [&](double f) { return matchAt(array, f).vswr; });
+                      [&](double f) { return matchPoint(f, std::abs(walk.at(f, nullptr))).vswr; });
 }
 
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const MatchBand &range) {
@@ -445,11 +494,12 @@ std::optional<MatchBand> matchBand(const SlotArray &array, double limit, const M
 
 MatchCurve matchCurve(const SlotArray &array, double from, double to, double step) {
     MatchCurve curve;
+    const LineWalk walk(array, array.slots);
     for (long k = 0;; ++k) {
         const double f = from + static_cast<double>(k) * step;
         if (f > to + step * 1e-6)
             break;
-        curve.points.push_back(matchAt(array, f));
+        curve.points.push_back(matchPoint(f, std::abs(walk.at(f, nullptr))));
     }
     const MatchBand range{from, to};
     curve.vswr2 = matchBand(array, 2, range);

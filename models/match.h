@@ -40,6 +40,7 @@
 // loss -20 log10 |Gamma| in dB, the VSWR (1 + |Gamma|) / (1 - |Gamma|).
 #pragma once
 
+#include "models/roots.h"
 #include "models/slotarray.h"
 
 #include <complex>
@@ -163,10 +164,10 @@ MatchCurve matchCurve(const SlotArray &array, double from, double to, double ste
 std::optional<MatchBand> matchBand(const SlotArray &array, double limit);
 
 // The search of matchBand on any curve `vswr(f)`: out from `f0` in steps of
-// a thousandth of it to the first frequency beyond `limit`, then the last
-// step halved fifty times; above `cutOff` only, upwards no further than
-// twice f0 (a band of an octave, which no resonant array reaches). None when
-// f0 itself is beyond the limit.
+// a thousandth of it to the first frequency beyond `limit`, then the
+// crossing within that last step to the last digit (Brent's method,
+// models/roots; halving where the step reaches below the cut-off); above `cutOff` only, upwards no further than twice
+// f0 (a band of an octave, which no resonant array reaches). None when f0 itself is beyond the limit.
 template <class Vswr> std::optional<MatchBand> bandAround(double f0, double cutOff, double limit, Vswr vswr) {
     const auto within = [&](double f) { return f > cutOff && vswr(f) <= limit; };
     if (!(f0 > cutOff) || !within(f0))
@@ -180,6 +181,8 @@ template <class Vswr> std::optional<MatchBand> bandAround(double f0, double cutO
             if (direction > 0 && f >= top)
                 return within(top) ? top : inside;
             if (!within(f)) {
+                if (f > cutOff)
+                    return crossingBetween([&](double at) { return vswr(at) - limit; }, inside, f, 0.0);
                 double outside = f;
                 for (int i = 0; i < 50; ++i) {
                     const double middle = (inside + outside) / 2;

@@ -2,6 +2,7 @@
 #include "models/waves.h"
 
 #include "models/match.h"
+#include "models/roots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,37 +42,22 @@ PatternFigures settled(PatternFigures f) {
 
 } // namespace
 
-double peakOf(const std::function<double(double)> &f, double lo, double hi, int iterations) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
-    double f1 = f(x1), f2 = f(x2);
-    for (int i = 0; i < iterations; ++i) {
-        if (f1 < f2) {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + ratio * (hi - lo);
-            f2 = f(x2);
-        } else {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - ratio * (hi - lo);
-            f1 = f(x1);
-        }
-    }
-    return (lo + hi) / 2;
-}
-
 namespace {
 
-// Where `f` crosses `level` between `inside` (above it) and `outside` (below).
-double crossing(const std::function<double(double)> &f, double level, double inside, double outside) {
-    for (int i = 0; i < 48; ++i) {
-        const double middle = (inside + outside) / 2;
-        (f(middle) >= level ? inside : outside) = middle;
-    }
-    return (inside + outside) / 2;
+// The searches' tolerances, degrees: far below the millionth of a degree
+// or a dB the figures keep.
+constexpr double crossingTolerance = 1e-10;
+constexpr double peakTolerance = 1e-8;
+
+// Where `f` is largest between `lo` and `hi` (f unimodal there).
+template <class F> double peakOf(const F &f, double lo, double hi) {
+    return peakBetween(f, lo, hi, (lo + hi) / 2, peakTolerance);
+}
+
+// Where `f` crosses `level` between `inside` (at or above it) and `outside`
+// (below).
+template <class F> double crossing(const F &f, double level, double inside, double outside) {
+    return crossingBetween([&](double angle) { return level - f(angle); }, inside, outside, crossingTolerance);
 }
 
 struct SideLobe {
@@ -124,11 +110,38 @@ double arrayFactor(const std::vector<double> &positions, const std::vector<doubl
 PatternField::PatternField(const SlotArray &array) : PatternField(array, arrayDrive(array).slotVoltages) {}
 
 PatternField::PatternField(const SlotArray &array, const std::vector<std::complex<double>> &excitations)
-    : k0_(wavenumberAt(array.frequency)), halfLength_(k0_ * array.slotLength / 2), array_(array),
-      excitations_(excitations) {
+    : k0_(wavenumberAt(array.frequency)), halfLength_(k0_ * array.slotLength / 2),
+      cosHalfLength_(std::cos(halfLength_)), array_(array), excitations_(excitations) {
     excitations_.resize(array.slots.size());
     for (std::size_t i = 0; i < array.slots.size(); ++i)
         radiators_.push_back({array.slots[i].fromShort, array.slots[i].offset, excitations_[i]});
+    if (radiators_.size() >= 2) {
+        const double first = radiators_.front().fromShort;
+        spacing_ = (radiators_.back().fromShort - first) / static_cast<double>(radiators_.size() - 1);
+        evenlySpaced_ = std::all_of(radiators_.begin(), radiators_.end(), [&](const Radiator &r) {
+            const double place = first + static_cast<double>(&r - radiators_.data()) * spacing_;
+            return std::abs(r.fromShort - place) <= 1e-12 * std::abs(spacing_);
+        });
+    }
+}
+
+double PatternField::axisAmplitude(double angle) const {
+    if (!evenlySpaced_)
+        return (*this)(PatternPlane::axis, angle);
+    const double s = std::sin(angle * degree), c = std::cos(angle * degree);
+    if (std::abs(c) < 1e-12)
+        return 0;
+    // sum_n a_n exp(-j k0 (z_0 + n d) s) = exp(-j k0 z_0 s) sum_n a_n t^n with
+    // t = exp(-j k0 d s): the first factor turns the phase alone, the
+    // polynomial is taken by Horner's rule.
+    const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
+    double re = 0, im = 0;
+    for (auto r = radiators_.rbegin(); r != radiators_.rend(); ++r) {
+        const double nr = re * tr - im * ti + r->excitation.real();
+        im = re * ti + im * tr + r->excitation.imag();
+        re = nr;
+    }
+    return std::sqrt(re * re + im * im) * std::abs((std::cos(halfLength_ * s) - cosHalfLength_) / c);
 }
 
 double PatternField::operator()(PatternPlane plane, double angle) const {
@@ -268,14 +281,14 @@ PatternFigures axisFigures(const SlotArray &array) {
     // the first null, and the first side lobe within four. Looking there
     // only keeps a batch row's figures cheap.
     const PatternField field(array);
-    const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
+    const auto f = [&](double angle) { return field.axisAmplitude(angle); };
     const double f0 = array.frequency;
     const double length = static_cast<double>(array.slots.size()) * guideWavelengthAt(f0, array.width) / 2;
     const double width = std::min(90.0, 51 * wavelengthAt(f0) / length);
     if (4 * width >= 90)
         return patternFigures(f);
     PatternFigures figures;
-    figures.peakAngle = direction(peakOf(f, -width / 2, width / 2, 40));
+    figures.peakAngle = direction(peakOf(f, -width / 2, width / 2));
     const double peak = f(figures.peakAngle);
     if (!(peak > 0))
         return settled(figures);
@@ -283,19 +296,20 @@ PatternFigures axisFigures(const SlotArray &array) {
     const double right = crossing(f, half, figures.peakAngle, figures.peakAngle + width);
     const double left = crossing(f, half, figures.peakAngle, figures.peakAngle - width);
     figures.halfPowerWidth = right - left;
-    // The side lobes: from the -3 dB points outwards, 20 looks to a width,
-    // down to the first null and up to the first lobe, four widths at most.
+    // The side lobes: from the -3 dB points outwards, 10 looks to a width
+    // (a lobe is a width wide), down to the first null and up to the first
+    // lobe, four widths at most; its top then found between the last looks.
     std::optional<SideLobe> lobe;
     for (const double side : {+1.0, -1.0}) {
-        const double step = side * width / 20;
+        const double step = side * width / 10;
         double at = side > 0 ? right : left, value = f(at);
         bool rising = false;
-        for (int i = 0; i < 80; ++i) {
+        for (int i = 0; i < 40; ++i) {
             const double next = f(at + step);
             if (!rising && next > value)
                 rising = true;
             else if (rising && next < value) {
-                const double top = peakOf(f, at - step, at + step, 30);
+                const double top = peakBetween(f, at - step, at + step, at, peakTolerance);
                 if (const double amplitude = f(top); !lobe || amplitude > lobe->amplitude)
                     lobe = SideLobe{top, amplitude};
                 break;

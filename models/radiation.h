@@ -112,6 +112,11 @@ public:
     // pattern.
     bool inPhase() const;
     const std::vector<std::complex<double>> &excitations() const { return excitations_; }
+    // The axis plane's field as operator() gives it, for the many looks of
+    // a search: where the slots are evenly spaced (as designed) the array
+    // factor is a polynomial in exp(-j k0 d sin theta), taken by Horner's
+    // rule from one sincos, to a few units of the direct sum's last digit.
+    double axisAmplitude(double angle) const;
 
 private:
     struct Radiator {
@@ -122,6 +127,9 @@ private:
     std::vector<Radiator> radiators_;
     double k0_;         // rad/mm
     double halfLength_; // k0 l / 2, rad
+    double cosHalfLength_;
+    bool evenlySpaced_ = false;
+    double spacing_ = 0; // mm, from one place to the next, where evenly spaced
     SlotArray array_;
     std::vector<std::complex<double>> excitations_;
     mutable std::shared_ptr<const TransverseField> transverse_;
@@ -154,9 +162,6 @@ double direction(double angle);
 // within -90 .. 90; levels in dB): the field strength between two samples
 // taken on the straight line between theirs.
 PatternFigures sampledPatternFigures(const std::vector<double> &angles, const std::vector<double> &levels);
-
-// Where `f` is largest in [lo, hi], by golden sections (f unimodal there).
-double peakOf(const std::function<double(double)> &f, double lo, double hi, int iterations = 60);
 
 // The array factor |sum_k w_k exp(j 2 pi x_k sin theta / lambda)| of a line
 // of radiators at `positions` (mm) with real weights `weights`, for a

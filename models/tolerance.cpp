@@ -3,6 +3,7 @@
 #include "models/match.h"
 #include "calc/numbers.h"
 #include "models/radiation.h"
+#include "models/roots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ private:
 double beamDirection(const PatternField &field, double width) {
     if (field.inPhase())
         return 0;
-    const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
+    const auto f = [&](double angle) { return field.axisAmplitude(angle); };
     constexpr int looks = 4;
     const double step = width / 2 / looks;
     double best = 0, bestValue = -1;
@@ -50,7 +51,7 @@ double beamDirection(const PatternField &field, double width) {
             best = angle;
         }
     }
-    return direction(peakOf(f, best - step, best + step, 20));
+    return direction(peakBetween(f, best - step, best + step, best, 1e-7));
 }
 
 } // namespace
@@ -119,12 +120,13 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
         SlotArray displaced = array;
         displaced.slots = slots;
         const PatternField field(displaced, drive.slotVoltages);
-        const auto f = [&](double angle) { return field(PatternPlane::axis, angle); };
+        const auto f = [&](double angle) { return field.axisAmplitude(angle); };
         figures.beamDirection = beamDirection(field, width);
         double lobe = 0;
         if (lobeAt > 0)
             for (const double side : {-1.0, 1.0})
-                lobe = std::max(lobe, f(peakOf(f, side * lobeAt - width / 4, side * lobeAt + width / 4, 8)));
+                lobe = std::max(lobe, f(peakBetween(f, side * lobeAt - width / 4, side * lobeAt + width / 4,
+                                                    side * lobeAt, width / 1000)));
         const double peak = f(figures.beamDirection);
         // To a millionth of a dB, as the pattern's figures.
         figures.sideLobe = lobe > 0 && peak > 0

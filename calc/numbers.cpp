@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -183,56 +184,73 @@ std::string formatNumber(double value, char decimalSeparator) {
         return "0";
 
     // 15 significant digits, correctly rounded: d.dddddddddddddde±XX
-    char buf[48];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-
-    std::string out;
-    std::size_t i = 0;
-    if (sci[i] == '-') {
-        out += '-';
-        ++i;
+    char sci[48];
+    const char *const sciEnd = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14).ptr;
+    const char *at = sci;
+    // Built in a buffer of its own and made a string once: a batch writes
+    // millions of these.
+    char out[48];
+    std::size_t n = 0;
+    if (*at == '-') {
+        out[n++] = '-';
+        ++at;
     }
-    std::string digits;
-    for (; sci[i] != 'e'; ++i)
-        if (isDigit(sci[i]))
-            digits += sci[i];
+    char digits[16];
+    std::size_t count = 0;
+    for (; *at != 'e'; ++at)
+        if (isDigit(*at))
+            digits[count++] = *at;
+    ++at;
+    const bool negativeExponent = *at == '-';
+    if (*at == '-' || *at == '+')
+        ++at;
     int exp = 0;
-    std::from_chars(sci.data() + i + (sci[i + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exp);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    std::from_chars(at, sciEnd, exp);
+    if (negativeExponent)
+        exp = -exp;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    const auto append = [&](const char *from, std::size_t length) {
+        std::memcpy(out + n, from, length);
+        n += length;
+    };
+    const auto zeros = [&](std::size_t length) {
+        std::memset(out + n, '0', length);
+        n += length;
+    };
 
     if (exp >= -4 && exp <= 14) {
         if (exp >= 0) {
             const auto intLen = static_cast<std::size_t>(exp) + 1;
-            if (digits.size() <= intLen) {
-                out += digits;
-                out.append(intLen - digits.size(), '0');
+            if (count <= intLen) {
+                append(digits, count);
+                zeros(intLen - count);
             } else {
-                out.append(digits, 0, intLen);
-                out += decimalSeparator;
-                out.append(digits, intLen, std::string::npos);
+                append(digits, intLen);
+                out[n++] = decimalSeparator;
+                append(digits + intLen, count - intLen);
             }
         } else {
-            out += '0';
-            out += decimalSeparator;
-            out.append(static_cast<std::size_t>(-exp - 1), '0');
-            out += digits;
+            out[n++] = '0';
+            out[n++] = decimalSeparator;
+            zeros(static_cast<std::size_t>(-exp - 1));
+            append(digits, count);
         }
-        return out;
+        return std::string(out, n);
     }
 
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += decimalSeparator;
-        out.append(digits, 1, std::string::npos);
+    out[n++] = digits[0];
+    if (count > 1) {
+        out[n++] = decimalSeparator;
+        append(digits + 1, count - 1);
     }
-    out += exp < 0 ? "E-" : "E+";
+    out[n++] = 'E';
+    out[n++] = exp < 0 ? '-' : '+';
     const int absExp = exp < 0 ? -exp : exp;
     if (absExp < 10)
-        out += '0';
-    out += std::to_string(absExp);
-    return out;
+        out[n++] = '0';
+    n = static_cast<std::size_t>(std::to_chars(out + n, out + sizeof out, absExp).ptr - out);
+    return std::string(out, n);
 }
 
 std::string formatNumberForMessage(double value) {
@@ -284,6 +302,5 @@ bool isNumberText(std::string_view raw) {
     blanks();
     return i == text.size() && std::isfinite(readNumber(text));
 }
-
 
 } // namespace quindra

@@ -200,14 +200,18 @@ std::string csvDesignRow(int line, const Design &design, const std::string &mess
     const DesignInput &input = design.input;
     std::string out = std::to_string(line) + "," + csvField(input.frequency) + "," + csvField(input.width) + "," +
                       csvField(input.height) + "," + csvField(input.slots);
-    for (DesignField field : allDesignFields) {
-        const auto v = design.result ? fieldValue(*design.result, field) : std::nullopt;
-        out += "," + (v ? formatNumber(*v, '.') : std::string());
-    }
+    const auto number = [&](const std::optional<double> &v) {
+        out += ',';
+        if (v)
+            out += formatNumber(*v, '.');
+    };
+    for (DesignField field : allDesignFields)
+        number(design.result ? fieldValue(*design.result, field) : std::nullopt);
     out += "," + csvField(joined(warnings)) + "," + csvField(joined(searchNotices(design))) + "," + csvField(message);
     for (const std::optional<double> &v : {figures.patternWidth, figures.sideLobe, figures.vswr2Bandwidth})
-        out += "," + (v ? formatNumber(*v, '.') : std::string());
-    return out + "\n";
+        number(v);
+    out += '\n';
+    return out;
 }
 
 } // namespace

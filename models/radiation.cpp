@@ -118,27 +118,56 @@ PatternField::PatternField(const SlotArray &array, const std::vector<std::comple
     if (radiators_.size() >= 2) {
         const double first = radiators_.front().fromShort;
         spacing_ = (radiators_.back().fromShort - first) / static_cast<double>(radiators_.size() - 1);
-        evenlySpaced_ = std::all_of(radiators_.begin(), radiators_.end(), [&](const Radiator &r) {
-            const double place = first + static_cast<double>(&r - radiators_.data()) * spacing_;
-            return std::abs(r.fromShort - place) <= 1e-12 * std::abs(spacing_);
-        });
+        for (std::size_t i = 0; i < radiators_.size(); ++i) {
+            displacements_.push_back(radiators_[i].fromShort - (first + static_cast<double>(i) * spacing_));
+            largestDisplacement_ = std::max(largestDisplacement_, std::abs(displacements_.back()));
+        }
+        evenlySpaced_ = largestDisplacement_ <= 1e-12 * std::abs(spacing_);
     }
 }
 
+namespace {
+
+// exp(j x) for |x| <= 1/4 by its Taylor series to x^13 (the next term is
+// below 1e-19): a handful of multiplications where sincos takes a call.
+std::complex<double> smallTurn(double x) {
+    const double x2 = x * x;
+    const double c =
+        1 + x2 * (-1.0 / 2 +
+                  x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320 + x2 * (-1.0 / 3628800 + x2 / 479001600)))));
+    const double s =
+        x * (1 + x2 * (-1.0 / 6 +
+                       x2 * (1.0 / 120 +
+                             x2 * (-1.0 / 5040 + x2 * (1.0 / 362880 + x2 * (-1.0 / 39916800 + x2 / 6227020800.0))))));
+    return {c, s};
+}
+constexpr double smallTurnLimit = 0.25; // rad
+
+} // namespace
+
 double PatternField::axisAmplitude(double angle) const {
-    if (!evenlySpaced_)
-        return (*this)(PatternPlane::axis, angle);
     const double s = std::sin(angle * degree), c = std::cos(angle * degree);
+    const double reach = k0_ * largestDisplacement_ * std::abs(s);
+    if (radiators_.size() < 2 || reach > smallTurnLimit)
+        return (*this)(PatternPlane::axis, angle);
     if (std::abs(c) < 1e-12)
         return 0;
-    // sum_n a_n exp(-j k0 (z_0 + n d) s) = exp(-j k0 z_0 s) sum_n a_n t^n with
-    // t = exp(-j k0 d s): the first factor turns the phase alone, the
-    // polynomial is taken by Horner's rule.
+    // sum_n a_n exp(-j k0 (z_0 + n d + e_n) s) = exp(-j k0 z_0 s) sum_n b_n t^n
+    // with t = exp(-j k0 d s) and b_n = a_n exp(-j k0 e_n s): the first factor
+    // turns the phase alone, the polynomial is taken by Horner's rule, the
+    // small turns of the places e_n off the even spacing by smallTurn.
     const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
     double re = 0, im = 0;
-    for (auto r = radiators_.rbegin(); r != radiators_.rend(); ++r) {
-        const double nr = re * tr - im * ti + r->excitation.real();
-        im = re * ti + im * tr + r->excitation.imag();
+    for (std::size_t i = radiators_.size(); i-- > 0;) {
+        double br = radiators_[i].excitation.real(), bi = radiators_[i].excitation.imag();
+        if (!evenlySpaced_) {
+            const std::complex<double> e = smallTurn(-k0_ * displacements_[i] * s);
+            const double r = br * e.real() - bi * e.imag();
+            bi = br * e.imag() + bi * e.real();
+            br = r;
+        }
+        const double nr = re * tr - im * ti + br;
+        im = re * ti + im * tr + bi;
         re = nr;
     }
     return std::sqrt(re * re + im * im) * std::abs((std::cos(halfLength_ * s) - cosHalfLength_) / c);

@@ -113,9 +113,11 @@ public:
     bool inPhase() const;
     const std::vector<std::complex<double>> &excitations() const { return excitations_; }
     // The axis plane's field as operator() gives it, for the many looks of
-    // a search: where the slots are evenly spaced (as designed) the array
-    // factor is a polynomial in exp(-j k0 d sin theta), taken by Horner's
-    // rule from one sincos, to a few units of the direct sum's last digit.
+    // a search: the array factor as a polynomial in exp(-j k0 d sin theta)
+    // (d the spacing from the first slot to the last), taken by Horner's
+    // rule from one sincos, each slot's small turn off the even spacing (a
+    // tolerance trial's) by its series; to a few units of the direct sum's
+    // last digit. Slots farther off are summed directly.
     double axisAmplitude(double angle) const;
 
 private:
@@ -129,7 +131,9 @@ private:
     double halfLength_; // k0 l / 2, rad
     double cosHalfLength_;
     bool evenlySpaced_ = false;
-    double spacing_ = 0; // mm, from one place to the next, where evenly spaced
+    double spacing_ = 0;                // mm, the first place to the last over the gaps between
+    std::vector<double> displacements_; // mm, each place off the even spacing
+    double largestDisplacement_ = 0;    // mm
     SlotArray array_;
     std::vector<std::complex<double>> excitations_;
     mutable std::shared_ptr<const TransverseField> transverse_;

@@ -184,8 +184,24 @@ public:
         }
     }
 
-    // The coupling at `f`, between the grid's nodes on either side.
+    // The coupling at `f`, between the grid's nodes on either side; the
+    // last frequency's at hand (a tolerance run's trials all ask for f0).
     void at(double f, NeighbourCoupling &c) const {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            if (lastAsked_ && lastFrequency_ == f) {
+                c = *lastAsked_;
+                return;
+            }
+        }
+        interpolated(f, c);
+        const std::lock_guard<std::mutex> hold(lock_);
+        lastFrequency_ = f;
+        lastAsked_ = std::make_shared<const NeighbourCoupling>(c);
+    }
+
+private:
+    void interpolated(double f, NeighbourCoupling &c) const {
         const double x = (f / array_.frequency - 1) / gridStep;
         const int below = static_cast<int>(std::floor(x));
         const double share = x - below;
@@ -201,6 +217,7 @@ public:
                 c.otherFace[d] = (1 - share) * low->otherFace[d] + share * high->otherFace[d];
     }
 
+public:
     bool holds(const SlotArray &array) const {
         return array.width == array_.width && array.height == array_.height && array.frequency == array_.frequency &&
                array.slotLength == array_.slotLength && array.slotWidth == array_.slotWidth &&
@@ -294,6 +311,8 @@ private:
     mutable std::map<int, Node> nodes_;
     mutable int lastBelow_ = 0;
     mutable Node lastLow_, lastHigh_;
+    mutable double lastFrequency_ = 0;
+    mutable Node lastAsked_;
 };
 
 // The tables of the last few arrays, by each thread.
@@ -351,11 +370,10 @@ public:
                 sizeCoupling = slotOffsetCoupling(size, array.width, std::numbers::pi);
             }
             const double coupling = slot.offset < 0 ? -sizeCoupling : sizeCoupling;
-            resonances_.push_back(resonance_.frequency + moves.perLength * slot.lengthError +
-                                  moves.perWidth * slot.widthError +
-                                  moves.perOffset * (std::abs(slot.offset) - nominalOffset));
-            couplings_.push_back(coupling);
-            conductances_.push_back(perPlace * resonance_.fullConductance * coupling * coupling);
+            shunts_.push_back({resonance_.frequency + moves.perLength * slot.lengthError +
+                                   moves.perWidth * slot.widthError +
+                                   moves.perOffset * (std::abs(slot.offset) - nominalOffset),
+                               coupling, perPlace * resonance_.fullConductance * coupling * coupling});
         }
     }
 
@@ -368,9 +386,12 @@ private:
     SlotShape slot_;
     bool asCut_ = false, coupled_ = false;
     std::shared_ptr<const CouplingTable> table_;
-    std::vector<double> resonances_;   // each slot's fr, GHz
-    std::vector<double> couplings_;    // each slot's sin(pi x / a), with the side's sign
-    std::vector<double> conductances_; // each slot's g s² (times the slots a place)
+    struct Shunt {
+        double resonance;   // the slot's fr, GHz
+        double coupling;    // its sin(pi x / a), with the side's sign
+        double conductance; // its g s² (times the slots a place)
+    };
+    std::vector<Shunt> shunts_;
 };
 
 Complex LineWalk::at(double f, ArrayDrive *drive) const {
@@ -416,14 +437,21 @@ Complex LineWalk::at(double f, ArrayDrive *drive) const {
     for (int n = 0; n < count; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const ArraySlot &slot = slots_[i];
-        // Evenly spaced slots turn Gamma by one angle: worked out once.
-        if (const double step = slot.fromShort - at; step != lastStep) {
-            lastStep = step;
-            turn = std::polar(1.0, -2 * beta * step);
+        // Evenly spaced slots turn Gamma by one angle: worked out once. Slots
+        // off their places (a trial's) carrying the line's voltage too take
+        // it from the stretch's own cos and sin: exp(-2 j x) = (cos x - j sin x)².
+        const double d = slot.fromShort - at;
+        double c = 0, s = 0;
+        if (drive) {
+            c = std::cos(beta * d);
+            s = std::sin(beta * d);
+        }
+        if (d != lastStep) {
+            lastStep = d;
+            turn = drive && !asCut_ ? Complex(c * c - s * s, -2 * c * s) : std::polar(1.0, -2 * beta * d);
         }
         gamma *= turn;
         if (drive) {
-            const double d = slot.fromShort - at, c = std::cos(beta * d), s = std::sin(beta * d);
             // The two waves of the stretch carry (|V|² + |I|²) / 2 between them.
             drive->wavePower += d * (std::norm(voltage) + std::norm(current)) / 2;
             const Complex v = voltage * c + Complex(0, s) * current;
@@ -431,15 +459,16 @@ Complex LineWalk::at(double f, ArrayDrive *drive) const {
             voltage = v;
         }
         at = slot.fromShort;
-        const double fr = resonances_[i];
+        const Shunt &shunt = shunts_[i];
+        const double fr = shunt.resonance;
         Complex bracket = asCut_ ? asCutAlone : Complex(1, resonance_.quality * (f / fr - fr / f));
         if (coupled_)
             bracket += scale * (everyNeighbour - tail(n + 1) - tail(count - n));
-        const Complex y = divided(conductances_[i], bracket);
+        const Complex y = divided(shunt.conductance, bracket);
         gamma = withShunt(gamma, y);
         if (drive) {
             // The slot's own voltage, by Elliott's y = Kc f V_slot / V: y V / sin(pi x / a).
-            drive->slotVoltages.push_back(divided(resonance_.fullConductance * couplings_[i] * voltage, bracket));
+            drive->slotVoltages.push_back(divided(resonance_.fullConductance * shunt.coupling * voltage, bracket));
             current += y * voltage;
         }
     }

@@ -128,10 +128,17 @@ PatternField::PatternField(const SlotArray &array, const std::vector<std::comple
 
 namespace {
 
-// exp(j x) for |x| <= 1/4 by its Taylor series to x^13 (the next term is
-// below 1e-19): a handful of multiplications where sincos takes a call.
-std::complex<double> smallTurn(double x) {
+// exp(j x) for a small x by its Taylor series, as far as it matters: to
+// x^7 where |x| <= 1/100 (`tiny`; the next term below 3e-21), else to x^13
+// for |x| <= 1/4 (below 1e-19). A handful of multiplications where sincos
+// takes a call.
+constexpr double tinyTurnLimit = 0.01;  // rad
+constexpr double smallTurnLimit = 0.25; // rad
+inline std::complex<double> smallTurn(double x, bool tiny) {
     const double x2 = x * x;
+    if (tiny)
+        return {1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720))),
+                x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040))))};
     const double c =
         1 + x2 * (-1.0 / 2 +
                   x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320 + x2 * (-1.0 / 3628800 + x2 / 479001600)))));
@@ -141,7 +148,12 @@ std::complex<double> smallTurn(double x) {
                              x2 * (-1.0 / 5040 + x2 * (1.0 / 362880 + x2 * (-1.0 / 39916800 + x2 / 6227020800.0))))));
     return {c, s};
 }
-constexpr double smallTurnLimit = 0.25; // rad
+
+// a b, for the finite numbers of these sums (the library's product also
+// guards infinities, at a branch a product).
+inline std::complex<double> times(std::complex<double> a, std::complex<double> b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
 
 } // namespace
 
@@ -157,20 +169,79 @@ double PatternField::axisAmplitude(double angle) const {
     // turns the phase alone, the polynomial is taken by Horner's rule, the
     // small turns of the places e_n off the even spacing by smallTurn.
     const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
+    const bool tiny = reach <= tinyTurnLimit;
     double re = 0, im = 0;
     for (std::size_t i = radiators_.size(); i-- > 0;) {
-        double br = radiators_[i].excitation.real(), bi = radiators_[i].excitation.imag();
-        if (!evenlySpaced_) {
-            const std::complex<double> e = smallTurn(-k0_ * displacements_[i] * s);
-            const double r = br * e.real() - bi * e.imag();
-            bi = br * e.imag() + bi * e.real();
-            br = r;
-        }
-        const double nr = re * tr - im * ti + br;
-        im = re * ti + im * tr + bi;
+        std::complex<double> b = radiators_[i].excitation;
+        if (!evenlySpaced_)
+            b = times(b, smallTurn(-k0_ * displacements_[i] * s, tiny));
+        const double nr = re * tr - im * ti + b.real();
+        im = re * ti + im * tr + b.imag();
         re = nr;
     }
     return std::sqrt(re * re + im * im) * std::abs((std::cos(halfLength_ * s) - cosHalfLength_) / c);
+}
+
+PatternField::Bend PatternField::axisBend(double angle) const {
+    const double theta = angle * degree, s = std::sin(theta), c = std::cos(theta);
+    // A(u) = sum_n b_n t^n (u = sin theta; the phase exp(-j k0 z_0 u) left
+    // out, it turns A alone), B = sum_n b_n p_n t^n and C = sum_n b_n p_n² t^n
+    // with p_n = z_n - z_0: dA/du = -j k0 B, d²A/du² = -k0² C.
+    std::complex<double> a = 0, b = 0, cc = 0;
+    const double first = radiators_.empty() ? 0 : radiators_.front().fromShort;
+    if (const double reach = k0_ * largestDisplacement_ * std::abs(s);
+        radiators_.size() >= 2 && reach <= smallTurnLimit) {
+        const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
+        const bool tiny = reach <= tinyTurnLimit;
+        const auto step = [&](std::complex<double> &sum, std::complex<double> add) {
+            sum = {sum.real() * tr - sum.imag() * ti + add.real(), sum.real() * ti + sum.imag() * tr + add.imag()};
+        };
+        for (std::size_t i = radiators_.size(); i-- > 0;) {
+            std::complex<double> e = radiators_[i].excitation;
+            if (!evenlySpaced_)
+                e = times(e, smallTurn(-k0_ * displacements_[i] * s, tiny));
+            const double place = radiators_[i].fromShort - first;
+            step(a, e);
+            step(b, e * place);
+            step(cc, e * (place * place));
+        }
+    } else
+        for (const Radiator &r : radiators_) {
+            const double place = r.fromShort - first;
+            const std::complex<double> e = times(r.excitation, std::polar(1.0, -k0_ * place * s));
+            a += e;
+            b += e * place;
+            cc += e * (place * place);
+        }
+    // ln |A|: with P = |A|², P' = 2 k0 Im(conj(A) B), P'' = 2 k0² (|B|² - Re(conj(A) C)).
+    const double p = std::norm(a);
+    const double p1 = 2 * k0_ * times(std::conj(a), b).imag() / p;
+    const double p2 = 2 * k0_ * k0_ * (std::norm(b) - times(std::conj(a), cc).real()) / p;
+    const double arraySlope = p1 / 2 * c;
+    const double arrayCurvature = ((p2 - p1 * p1) * c * c - p1 * s) / 2;
+    // ln |E|, E = N / cos theta, N = cos(h sin theta) - cos h.
+    const double h = halfLength_, n = std::cos(h * s) - cosHalfLength_;
+    const double n1 = -h * c * std::sin(h * s) / n;
+    const double n2 = (h * s * std::sin(h * s) - h * h * c * c * std::cos(h * s)) / n;
+    const double slotSlope = n1 + s / c;
+    const double slotCurvature = n2 - n1 * n1 + 1 / (c * c);
+    return {(arraySlope + slotSlope) * degree, (arrayCurvature + slotCurvature) * degree * degree};
+}
+
+std::optional<double> axisPeakNear(const PatternField &field, double start, double within, double tolerance) {
+    double at = start;
+    for (int i = 0; i < 8; ++i) {
+        const PatternField::Bend bend = field.axisBend(at);
+        if (!(bend.curvature < 0) || !std::isfinite(bend.slope))
+            return std::nullopt;
+        const double step = -bend.slope / bend.curvature;
+        at += step;
+        if (!(std::abs(at - start) <= within))
+            return std::nullopt;
+        if (std::abs(step) <= tolerance)
+            return at;
+    }
+    return std::nullopt;
 }
 
 double PatternField::operator()(PatternPlane plane, double angle) const {

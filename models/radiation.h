@@ -119,6 +119,16 @@ public:
     // tolerance trial's) by its series; to a few units of the direct sum's
     // last digit. Slots farther off are summed directly.
     double axisAmplitude(double angle) const;
+    // How ln F of the axis plane bends at `angle`: its slope, per degree,
+    // and the slope's own, per degree², from the array factor's analytic
+    // derivatives (the places z_n - z_0 and their squares beside each
+    // phasor, in the same sum) and the slot pattern's. For Newton's steps
+    // to a peak: -slope / curvature degrees.
+    struct Bend {
+        double slope;
+        double curvature;
+    };
+    Bend axisBend(double angle) const;
 
 private:
     struct Radiator {
@@ -144,6 +154,12 @@ double patternAmplitude(const SlotArray &array, PatternPlane plane, double angle
 
 // The pattern of `array` in `plane` at steps of `step` degrees (0 < step <= 90).
 RadiationPattern radiationPattern(const SlotArray &array, PatternPlane plane, double step);
+
+// The peak of the axis plane's field nearest `start` degrees by Newton's
+// steps on the slope of ln F (quadratic: a handful of looks), to
+// `tolerance` degrees; none where they do not settle on a peak within
+// `within` degrees of the start in eight steps.
+std::optional<double> axisPeakNear(const PatternField &field, double start, double within, double tolerance);
 
 // The figures of the axis plane alone (what the batch rows carry), found
 // near broadside, where the beam of an array fed in phase points.

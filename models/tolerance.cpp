@@ -35,11 +35,15 @@ private:
 // The beam direction of displaced slots: the peak of the axis plane's
 // pattern near broadside, where the ideal beam points. While the line feeds
 // every slot in one phase the peak is broadside exactly
-// (PatternField::inPhase); otherwise it is looked for: five looks across
-// half a width, then golden sections.
-double beamDirection(const PatternField &field, double width) {
+// (PatternField::inPhase); otherwise it is found by Newton's steps from
+// the design's beam, and where they do not settle there by five looks
+// across half a width, then Brent's search between the best two.
+double beamDirection(const PatternField &field, double width, double designed) {
     if (field.inPhase())
         return 0;
+    // Near the design's own beam, where a trial's beam stays, Newton's steps.
+    if (const auto near = axisPeakNear(field, designed, width / 4, 1e-9))
+        return direction(*near);
     const auto f = [&](double angle) { return field.axisAmplitude(angle); };
     constexpr int looks = 4;
     const double step = width / 2 / looks;
@@ -108,8 +112,9 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
     const PatternFigures ideal = axisFigures(array);
     const double width = ideal.halfPowerWidth;
     // The side lobes stay near their ideal places: looked for within a
-    // quarter width of them, on both sides, to a fiftieth of that (a lobe's
-    // top is flat: its level is then off by far less than 0.01 dB).
+    // quarter width of them, on both sides, by Newton's steps (where they do
+    // not settle, Brent's search to a thousandth of a width: a lobe's top is
+    // flat, its level then off by far less than 0.001 dB).
     const double lobeAt = ideal.sideLobeAngle ? std::abs(*ideal.sideLobeAngle) : 0;
 
     // The figures of the array with `slots` in place of its own.
@@ -121,12 +126,14 @@ ToleranceRun toleranceRun(const SlotArray &array, const ToleranceOptions &option
         displaced.slots = slots;
         const PatternField field(displaced, drive.slotVoltages);
         const auto f = [&](double angle) { return field.axisAmplitude(angle); };
-        figures.beamDirection = beamDirection(field, width);
+        figures.beamDirection = beamDirection(field, width, ideal.peakAngle);
         double lobe = 0;
         if (lobeAt > 0)
-            for (const double side : {-1.0, 1.0})
-                lobe = std::max(lobe, f(peakBetween(f, side * lobeAt - width / 4, side * lobeAt + width / 4,
-                                                    side * lobeAt, width / 1000)));
+            for (const double side : {-1.0, 1.0}) {
+                const double at = side * lobeAt;
+                const auto top = axisPeakNear(field, at, width / 4, 1e-7);
+                lobe = std::max(lobe, f(top ? *top : peakBetween(f, at - width / 4, at + width / 4, at, width / 1000)));
+            }
         const double peak = f(figures.beamDirection);
         // To a millionth of a dB, as the pattern's figures.
         figures.sideLobe = lobe > 0 && peak > 0

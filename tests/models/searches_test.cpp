@@ -71,6 +71,56 @@ TEST(Searches, CrossingsAndPeaksOfKnownCurves) {
     }
 }
 
+SlotArray arrayOf(const DesignInput &input) { return *slotArray(calculateDesign(input), SlotFaces::one).array; }
+
+// A trial's slots: each place moved by up to `spread` mm (seeded).
+SlotArray displaced(SlotArray array, double spread, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> by(-spread, spread);
+    for (ArraySlot &slot : array.slots)
+        slot.fromShort += by(random);
+    return array;
+}
+
+TEST(Searches, TheAxisPlanesQuickSumsAndBendsAreTheDirectOnes) {
+    struct Case {
+        const char *name;
+        SlotArray array;
+    };
+    const SlotArray wr90 = arrayOf({-1, "10", "22.86", "10.16", "16"});
+    const SlotArray wr42 = arrayOf({-1, "24", "10.668", "4.318", "8"});
+    const std::vector<Case> cases{
+        {"WR90 as designed", wr90},
+        {"WR90, places 0.3 mm off (the long series)", displaced(wr90, 0.3, 1)},
+        {"WR90, places 0.02 mm off (the short series)", displaced(wr90, 0.02, 2)},
+        {"WR42, places 2 mm off (summed directly)", displaced(wr42, 2, 3)},
+    };
+    for (const Case &c : cases) {
+        const PatternField field(c.array, arrayDrive(c.array, c.array.slots, c.array.frequency).slotVoltages);
+        const auto lnF = [&](double angle) { return std::log(field.axisAmplitude(angle)); };
+        for (const double angle : {-31.0, -7.5, -0.4, 0.0, 2.25, 11.0, 40.0}) {
+            const double direct = field(PatternPlane::axis, angle);
+            EXPECT_NEAR(field.axisAmplitude(angle), direct, 1e-12 * direct) << c.name << " at " << angle;
+            // Against central differences of ln F (step 1e-4 degrees: their
+            // own error stays below 1e-6 of the slope, steep beside a null).
+            const double h = 1e-4;
+            const double slope = (lnF(angle + h) - lnF(angle - h)) / (2 * h);
+            const double curvature = (lnF(angle + h) - 2 * lnF(angle) + lnF(angle - h)) / (h * h);
+            const PatternField::Bend bend = field.axisBend(angle);
+            EXPECT_NEAR(bend.slope, slope, 1e-6 * (1 + std::abs(slope))) << c.name << " at " << angle;
+            EXPECT_NEAR(bend.curvature, curvature, 1e-3 * (1 + std::abs(curvature))) << c.name << " at " << angle;
+        }
+        // Newton's steps to the beam: where Brent's search finds it.
+        const auto f = [&](double angle) { return field.axisAmplitude(angle); };
+        const auto newton = axisPeakNear(field, 0.5, 3, 1e-10);
+        ASSERT_TRUE(newton) << c.name;
+        EXPECT_NEAR(*newton, peakBetween(f, -2, 2, 0, 1e-10), 1e-6) << c.name;
+    }
+    // Not near a peak: a start in a null's valley, or a peak beyond reach.
+    const PatternField field(wr90, arrayDrive(wr90, wr90.slots, wr90.frequency).slotVoltages);
+    EXPECT_FALSE(axisPeakNear(field, 4, 0.1, 1e-9));
+}
+
 // The figures as they were found before the quick searches: the pattern's
 // direct sum, golden sections and halvings run far past the digits kept.
 double goldenPeak(const std::function<double(double)> &f, double lo, double hi) {

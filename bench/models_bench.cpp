@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include <cmath>
 
 #include <QApplication>
@@ -102,6 +104,16 @@ void BM_BatchRowFigures(benchmark::State &state) {
         benchmark::DoNotOptimize(quindra::designFigures(largest()));
 }
 
+// A batch row's figures once its slots are solved (the first example's
+// guide and frequency, 2 to 24 slots): the pattern's searches and the band's.
+void BM_BatchRowFiguresWR90(benchmark::State &state) {
+    const quindra::Design design =
+        quindra::calculateDesign({-1, "10", "22.86", "10.16", std::to_string(state.range(0))});
+    quindra::designFigures(design);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::designFigures(design));
+}
+
 class NoDialogs final : public quindra::UserDialogs {
 public:
     void message(QWidget *, const QString &) override {}
@@ -135,6 +147,14 @@ BENCHMARK(BM_Tolerance2000Trials)->Arg(1)->Arg(0)->ArgName("threads (0: every co
 BENCHMARK(BM_GainOfAKnownGuide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrossSectionSolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchRowFigures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchRowFiguresWR90)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(24)
+    ->ArgName("slots")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlotsWindowRedrawAfterARun)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {

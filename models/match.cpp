@@ -159,13 +159,20 @@ struct NeighbourCoupling {
 double squared(double v) { return v * v; }
 
 // TE10's coupling of a slot at full offset, Kc / sin²(pi x / a), 1 / mm.
-double fullCoupling(const SlotArray &array, const SlotShape &slot, double f) {
+// Its factor of the slot's width, sin(t) / t with t = pi w / (2 a): the
+// same at every frequency.
+double widthFactor(const SlotArray &array, const SlotShape &slot) {
+    const double t = std::numbers::pi * slot.width / (2 * array.width);
+    return std::sin(t) / t;
+}
+double fullCoupling(const SlotArray &array, const SlotShape &slot, double f, double sinc) {
     const double pi = std::numbers::pi, a = array.width;
     const double beta = guideWavenumberAt(f, a), L = slot.length / 2, p = pi / (2 * L);
     const double cz = 2 * p * std::cos(beta * L) / (p * p - beta * beta);
-    const double t = pi * slot.width / (2 * a);
-    const double sinc = std::sin(t) / t;
     return squared(pi * sinc * cz) / (beta * a * a * a * array.height);
+}
+double fullCoupling(const SlotArray &array, const SlotShape &slot, double f) {
+    return fullCoupling(array, slot, f, widthFactor(array, slot));
 }
 
 // The slots' coupling at the places of `array` as designed (evenly spaced,
@@ -187,20 +194,20 @@ public:
     // The coupling at `f`, between the grid's nodes on either side; the
     // last frequency's at hand (a tolerance run's trials all ask for f0).
     void at(double f, NeighbourCoupling &c) const {
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            if (lastAsked_ && lastFrequency_ == f) {
-                c = *lastAsked_;
-                return;
-            }
-        }
-        interpolated(f, c);
         const std::lock_guard<std::mutex> hold(lock_);
-        lastFrequency_ = f;
-        lastAsked_ = std::make_shared<const NeighbourCoupling>(c);
+        if (!(lastFrequency_ == f)) {
+            interpolated(f, last_);
+            lastFrequency_ = f;
+        }
+        c.count = last_.count;
+        c.otherFaces = last_.otherFaces;
+        std::copy_n(last_.sameFace.begin(), c.count, c.sameFace.begin());
+        if (c.otherFaces)
+            std::copy_n(last_.otherFace.begin(), c.count, c.otherFace.begin());
     }
 
 private:
+    // With the lock held.
     void interpolated(double f, NeighbourCoupling &c) const {
         const double x = (f / array_.frequency - 1) / gridStep;
         const int below = static_cast<int>(std::floor(x));
@@ -233,8 +240,8 @@ private:
 
     // The nodes `below` and the one above it, solved when first asked for;
     // the pair asked for last is at hand (a band's search stays between two).
+    // With the lock held.
     std::pair<const NeighbourCoupling *, const NeighbourCoupling *> nodes(int below) const {
-        const std::lock_guard<std::mutex> hold(lock_);
         if (below != lastBelow_ || !lastLow_) {
             lastLow_ = node(below);
             lastHigh_ = node(below + 1);
@@ -311,8 +318,8 @@ private:
     mutable std::map<int, Node> nodes_;
     mutable int lastBelow_ = 0;
     mutable Node lastLow_, lastHigh_;
-    mutable double lastFrequency_ = 0;
-    mutable Node lastAsked_;
+    mutable double lastFrequency_ = std::numeric_limits<double>::quiet_NaN();
+    mutable NeighbourCoupling last_; // at lastFrequency_
 };
 
 // The tables of the last few arrays, by each thread.
@@ -358,8 +365,10 @@ public:
         const double nominalOffset = array.slots.empty() ? 0 : std::abs(array.slots.front().offset);
         coupled_ =
             array.coupling == SlotCoupling::mutual && array.slots.size() > 1 && array.slots.size() == slots.size();
-        if (coupled_)
+        if (coupled_) {
             table_ = couplingTable(array);
+            widthFactor_ = widthFactor(array, slot_);
+        }
         const double perPlace = slotsPerPlace(array);
         // Every slot of the array has an offset of one size: its coupling is
         // worked out once, its sign taken from the side.
@@ -386,6 +395,11 @@ private:
     SlotShape slot_;
     bool asCut_ = false, coupled_ = false;
     std::shared_ptr<const CouplingTable> table_;
+    double widthFactor_ = 0;
+    // The walk's room for the neighbours' coupling and its tails, made once
+    // (a walk is taken by one thread).
+    mutable NeighbourCoupling neighbours_;
+    mutable std::array<Complex, farthestNeighbour + 2> tails_{};
     struct Shunt {
         double resonance;   // the slot's fr, GHz
         double coupling;    // its sin(pi x / a), with the side's sign
@@ -399,22 +413,23 @@ Complex LineWalk::at(double f, ArrayDrive *drive) const {
     const int count = static_cast<int>(slots_.size());
     // As cut, every slot resonates at the array's fr: one bracket for all.
     const Complex asCutAlone(1, resonance_.quality * (f / resonance_.frequency - resonance_.frequency / f));
-    NeighbourCoupling neighbours;
+    NeighbourCoupling &neighbours = neighbours_;
     double scale = 0;
     if (coupled_) {
         table_->at(f, neighbours);
-        scale = resonance_.fullConductance / (2 * fullCoupling(array_, slot_, f));
+        scale = resonance_.fullConductance / (2 * fullCoupling(array_, slot_, f, widthFactor_));
     }
     // The neighbours' sum of slot n is that of a slot with all of them,
     // less those beyond either end: with c_d = same[d] + other[d] and the
     // tails T_d = c_d + c_(d+1) + .., it is other[0] + 2 T_1 - T_(n+1) -
     // T_(count-n) (no tail past the farthest neighbour).
-    std::array<Complex, farthestNeighbour + 2> tails{};
+    std::array<Complex, farthestNeighbour + 2> &tails = tails_;
     std::size_t tailCount = 1;
     Complex everyNeighbour = 0;
     if (coupled_) {
         const std::size_t farthest = neighbours.count - 1;
         tailCount = farthest + 2;
+        tails[farthest + 1] = 0;
         for (std::size_t d = farthest; d >= 1; --d)
             tails[d] =
                 tails[d + 1] + neighbours.sameFace[d] + (neighbours.otherFaces ? neighbours.otherFace[d] : Complex(0));

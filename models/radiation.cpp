@@ -385,8 +385,11 @@ PatternFigures axisFigures(const SlotArray &array) {
     const double f0 = array.frequency;
     const double length = static_cast<double>(array.slots.size()) * guideWavelengthAt(f0, array.width) / 2;
     const double width = std::min(90.0, 51 * wavelengthAt(f0) / length);
+    // A wide beam (two or three slots) reaches the ends of the plane: its
+    // figures from samples across all of it, 20 to a width (the beam, its
+    // nulls and lobes are all as wide), each then found between two.
     if (4 * width >= 90)
-        return patternFigures(f);
+        return patternFigures(f, -90, 90, 180 / std::ceil(180 / (width / 20)));
     PatternFigures figures;
     figures.peakAngle = direction(peakOf(f, -width / 2, width / 2));
     const double peak = f(figures.peakAngle);

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,36 @@ DesignFigures plainFigures(const Design &design) {
         figures.vswr2Bandwidth = std::round((edges[1] - edges[0]) * 1e6) / 1e6;
     }
     return figures;
+}
+
+// Two and three slots make a beam as wide as the plane: their figures
+// from samples a twentieth of a width apart, beside samples every 0.05°.
+TEST(Searches, AWideBeamsFiguresFromFewerSamplesAreTheSame) {
+    int compared = 0;
+    for (const char *guide : {"165.1 82.55 1.3", "72.136 34.036 3.3", "22.86 10.16 8.5", "22.86 10.16 10",
+                              "22.86 10.16 12", "10.668 4.318 24"})
+        for (const char *slots : {"2", "3"}) {
+            std::istringstream words(guide);
+            std::string width, height, frequency;
+            words >> width >> height >> frequency;
+            const auto outcome = slotArray(calculateDesign({-1, frequency, width, height, slots}), SlotFaces::one);
+            if (!outcome.array)
+                continue;
+            const PatternField field(*outcome.array);
+            const PatternFigures quick = axisFigures(*outcome.array);
+            const PatternFigures dense =
+                patternFigures([&](double angle) { return field(PatternPlane::axis, angle); }, -90, 90, 0.05);
+            const std::string what = std::string(guide) + " GHz, " + slots + " slots";
+            EXPECT_EQ(quick.peakAngle, dense.peakAngle) << what;
+            EXPECT_NEAR(quick.halfPowerWidth, dense.halfPowerWidth, 1.001e-6) << what;
+            ASSERT_EQ(quick.sideLobeLevel.has_value(), dense.sideLobeLevel.has_value()) << what;
+            if (quick.sideLobeLevel) {
+                EXPECT_NEAR(*quick.sideLobeLevel, *dense.sideLobeLevel, 1.001e-6) << what;
+                EXPECT_NEAR(*quick.sideLobeAngle, *dense.sideLobeAngle, 1.001e-4) << what;
+            }
+            ++compared;
+        }
+    EXPECT_GE(compared, 10);
 }
 
 TEST(Searches, TheRowsFiguresAreThePlainSearchesDigits) {

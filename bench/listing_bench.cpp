@@ -5,8 +5,10 @@
 // run in turn, round after round, so that whatever else the machine does
 // falls on all of them alike; each figure is the median of its rounds. Each
 // run is timed until its names are in hand: freeing them is not counted,
-// neither for the floors nor for the listing. Also printed: the memory the
-// listing holds after the call beyond the names themselves.
+// neither for the floors nor for the listing, and the allocator merges the
+// freed memory (malloc_trim) before the next run, so that no run pays for the
+// frees of the one before. Also printed: the memory the listing holds after
+// the call beyond the names themselves.
 #include "workdir/folderlisting.h"
 
 #include <QDir>
@@ -71,16 +73,22 @@ std::vector<std::string> readdirSorted(const std::string &folder) {
 }
 
 // Seconds that `repeats` calls of `run` take, each call's result freed only
-// after the clock has stopped; the time of one call.
+// after the clock has stopped and the freed memory merged; the time of one
+// call.
 template <class Run> double secondsPerCall(int repeats, Run run) {
     using Result = decltype(run());
-    std::vector<Result> results;
-    results.reserve(static_cast<std::size_t>(repeats));
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i)
-        results.push_back(run());
-    const auto stop = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(stop - start).count() / repeats;
+    double seconds = 0;
+    {
+        std::vector<Result> results;
+        results.reserve(static_cast<std::size_t>(repeats));
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i)
+            results.push_back(run());
+        const auto stop = std::chrono::steady_clock::now();
+        seconds = std::chrono::duration<double>(stop - start).count();
+    }
+    ::malloc_trim(0);
+    return seconds / repeats;
 }
 
 double median(std::vector<double> v) {
@@ -94,12 +102,18 @@ double spread(const std::vector<double> &v) {
     return (*high - *low) / median(v);
 }
 
+// Bytes in use, in the heap and in blocks of their own (a large list is one).
+std::size_t bytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // Bytes the listing's allocations hold after the call, per file, beyond the
 // UTF-16 text of the names.
 double heldBytesPerFile(const QString &folder, int files) {
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = bytesInUse();
     const QStringList names = quindra::visibleFiles(folder);
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t after = bytesInUse();
     std::size_t nameBytes = 0;
     for (const QString &n : names)
         nameBytes += static_cast<std::size_t>(n.size()) * sizeof(QChar);

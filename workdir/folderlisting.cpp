@@ -225,17 +225,22 @@ std::vector<std::size_t> userOrder(const QStringList &names) {
 
 enum class Kind { files, folders };
 
-// A name as the program holds it, and whether it is held exactly.
+// A name as the program holds it, and whether it is held exactly. ASCII
+// reads alike in every encoding of file names: such a name is widened as it
+// is, without the decoder. Only beyond ASCII can the way there and back
+// differ.
 void append(FolderEntries &list, const char *raw) {
-    const QString name = QFile::decodeName(raw);
-    bool exact = true;
-    for (const char *c = raw; *c; ++c)
-        if (static_cast<unsigned char>(*c) >= 0x80) { // only then can the way there and back differ
-            exact = QFile::encodeName(name) == QByteArrayView(raw);
-            break;
-        }
-    list.names.append(name);
-    list.exact.append(exact);
+    const char *end = raw;
+    while (*end != '\0' && static_cast<unsigned char>(*end) < 0x80)
+        ++end;
+    if (*end == '\0') {
+        list.names.append(QString::fromLatin1(raw, end - raw));
+        list.exact.append(true);
+        return;
+    }
+    QString name = QFile::decodeName(raw);
+    list.exact.append(QFile::encodeName(name) == QByteArrayView(raw));
+    list.names.append(std::move(name));
 }
 
 #ifdef Q_OS_UNIX
@@ -276,13 +281,21 @@ FolderEntries entries(const QString &folder, Kind kind) {
 }
 #endif
 
+// The list in the order a user expects. Each name is moved to its place,
+// not copied: the gather reads the old list in no order, and moving touches
+// only the list, never the text of the names.
 FolderEntries sorted(FolderEntries list) {
-    FolderEntries out;
-    out.names.reserve(list.names.size());
-    out.exact.reserve(list.exact.size());
-    for (const std::size_t i : userOrder(list.names)) {
-        out.names.append(std::move(list.names[static_cast<qsizetype>(i)]));
-        out.exact.append(list.exact[static_cast<qsizetype>(i)]);
+    const std::vector<std::size_t> order = userOrder(list.names);
+    const auto count = static_cast<qsizetype>(order.size());
+    // Made to the size exactly: resize() would leave room to grow.
+    FolderEntries out{QStringList(count), QList<bool>(count)};
+    QString *names = out.names.data();
+    bool *exact = out.exact.data();
+    QString *from = list.names.data();
+    const bool *fromExact = list.exact.constData();
+    for (qsizetype k = 0; k < count; ++k) {
+        names[k] = std::move(from[order[static_cast<std::size_t>(k)]]);
+        exact[k] = fromExact[order[static_cast<std::size_t>(k)]];
     }
     return out;
 }

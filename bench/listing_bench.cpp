@@ -128,8 +128,9 @@ void measure(const QTemporaryDir &root, int files) {
     // enough for the clock.
     const int repeats = std::max(1, 100000 / files);
     std::vector<double> plain, byteSorted, listing, ratio;
-    // One round unrecorded first: the folder's blocks in the cache, the
-    // allocator's memory already taken from the system.
+    // One round unrecorded first, to bring the folder's blocks into the
+    // cache. Each run then takes its memory afresh from the system, the
+    // floors as the listing.
     for (int round = -1; round < rounds; ++round) {
         const double p = secondsPerCall(repeats, [&] { return readdirOnly(folder); });
         const double s = secondsPerCall(repeats, [&] { return readdirSorted(folder); });

@@ -92,6 +92,40 @@ TEST(FolderListing, SortsAThousandNamesAsThePlainNaturalOrderDoes) {
     EXPECT_EQ(sorted(names), expected);
 }
 
+TEST(FolderListing, SortsNamesAlikeFarIntoThemAsThePlainNaturalOrderDoes) {
+    // Names that agree for dozens of characters and part late, end where
+    // others go on, differ only in letter case or leading zeros, carry runs of
+    // up to forty digits, and have letters of every width, among them UTF-16
+    // surrogates (which sort below U+E000 as units, above it as code points).
+    const QStringList starts = {"relazione finale antenna a fessure ", "Relazione finale antenna a fessure ",
+                                "relazione finale antenna a fessure guida ", "relazione", ""};
+    const QStringList letters = {"a", "B", "\u00e9", "\u07ff", "\u0800", "\ue000", "\uffe1", "\U0001F600", " ", "-"};
+    QStringList names;
+    std::uint32_t seed = 54321;
+    const auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    while (names.size() < 2000) {
+        QString name = starts[static_cast<qsizetype>(next() % starts.size())];
+        const int parts = static_cast<int>(next() % 5);
+        for (int p = 0; p < parts; ++p) {
+            if (next() % 2 == 0) {
+                const int digits = 1 + static_cast<int>(next() % 40);
+                for (int d = 0; d < digits; ++d)
+                    name += QChar(u'0' + static_cast<char16_t>(next() % 3 == 0 ? 0 : next() % 10));
+            } else {
+                name += letters[static_cast<qsizetype>(next() % letters.size())];
+            }
+        }
+        names << name;
+        if (next() % 8 == 0)
+            names << name.toUpper();
+        if (next() % 8 == 0)
+            names << QString(name).replace(QStringLiteral("1"), QStringLiteral("01"));
+    }
+    QStringList expected = names;
+    std::stable_sort(expected.begin(), expected.end(), naturallyBefore);
+    EXPECT_EQ(sorted(names), expected);
+}
+
 TEST(FolderListing, ListsNeitherHiddenNorSystemEntries) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());

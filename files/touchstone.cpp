@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace quindra {
@@ -78,26 +79,27 @@ std::vector<std::string> words(const std::string &line, char separator = ' ') {
     return out;
 }
 
-// A finite number, the whole word ("+" allowed before it).
-std::optional<double> number(const std::string &word) {
+// The number a whole word writes ("+" allowed before it), finite or not.
+std::optional<double> anyNumber(const std::string &word) {
     const char *from = word.data(), *to = word.data() + word.size();
     if (from != to && *from == '+')
         ++from;
     double value = 0;
     const auto [end, error] = std::from_chars(from, to, value);
-    if (error != std::errc() || end != to || from == to || !std::isfinite(value))
+    if (error == std::errc::invalid_argument || end != to || from == to)
         return std::nullopt;
-    return value;
+    // Beyond a double's range: a number, but none to keep.
+    return error == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity() : value;
 }
 
-// Whether a word is a number of any kind, finite or not.
-bool numeric(const std::string &word) {
-    const char *from = word.data(), *to = word.data() + word.size();
-    if (from != to && *from == '+')
-        ++from;
-    double value = 0;
-    const auto [end, error] = std::from_chars(from, to, value);
-    return error != std::errc::invalid_argument && end == to && from != to;
+bool numeric(const std::string &word) { return anyNumber(word).has_value(); }
+
+// A finite number, the whole word.
+std::optional<double> number(const std::string &word) {
+    const auto value = anyNumber(word);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return value;
 }
 
 std::complex<double> pairValue(Pair pair, double first, double second) {
@@ -158,7 +160,8 @@ private:
             return std::nullopt;
         const bool first = !started_;
         started_ = true;
-        if (csv_ || (first && text.find(',') != std::string::npos && text[0] != '#' && text[0] != '['))
+        if (measurement_.layout == MeasurementLayout::csv ||
+            (first && text.find(',') != std::string::npos && text[0] != '#' && text[0] != '['))
             return csvLine(text, first);
         if (text[0] == '[')
             return keyword(text);
@@ -283,7 +286,6 @@ private:
     }
 
     std::optional<MeasurementRefusal> csvLine(const std::string &text, bool first) {
-        csv_ = true;
         measurement_.layout = MeasurementLayout::csv;
         std::vector<std::string> fields;
         for (std::size_t from = 0;;) {
@@ -331,7 +333,7 @@ private:
 
     int ports_;
     long line_ = 0;
-    bool started_ = false, csv_ = false, sawOptions_ = false, inData_ = false, ended_ = false;
+    bool started_ = false, sawOptions_ = false, inData_ = false, ended_ = false;
     bool pendingReference_ = false;
     double toGigahertz_ = 1; // the default unit, GHz
     Pair pair_ = Pair::magnitudeAngle;

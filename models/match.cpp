@@ -452,9 +452,10 @@ Complex LineWalk::at(double f, ArrayDrive *drive) const {
     for (int n = 0; n < count; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const ArraySlot &slot = slots_[i];
-        // Evenly spaced slots turn Gamma by one angle: worked out once. Slots
-        // off their places (a trial's) carrying the line's voltage too take
-        // it from the stretch's own cos and sin: exp(-2 j x) = (cos x - j sin x)².
+        // Evenly spaced slots turn Gamma by one angle: worked out once. With
+        // the line's voltage carried too, slots cut or placed otherwise than
+        // the array's (a trial's) take it from the stretch's own cos and sin,
+        // exp(-2 j x) = (cos x - j sin x)²; the array's own keep the sincos.
         const double d = slot.fromShort - at;
         double c = 0, s = 0;
         if (drive) {

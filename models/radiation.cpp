@@ -157,10 +157,20 @@ inline std::complex<double> times(std::complex<double> a, std::complex<double> b
 
 } // namespace
 
+PatternField::QuickSums PatternField::quickSums(double s) const {
+    const double reach = k0_ * largestDisplacement_ * std::abs(s);
+    return {radiators_.size() >= 2 && reach <= smallTurnLimit, reach <= tinyTurnLimit};
+}
+
+std::complex<double> PatternField::offTheSpacing(std::size_t i, double s, bool tiny) const {
+    const std::complex<double> a = radiators_[i].excitation;
+    return evenlySpaced_ ? a : times(a, smallTurn(-k0_ * displacements_[i] * s, tiny));
+}
+
 double PatternField::axisAmplitude(double angle) const {
     const double s = std::sin(angle * degree), c = std::cos(angle * degree);
-    const double reach = k0_ * largestDisplacement_ * std::abs(s);
-    if (radiators_.size() < 2 || reach > smallTurnLimit)
+    const QuickSums quick = quickSums(s);
+    if (!quick.apply)
         return (*this)(PatternPlane::axis, angle);
     if (std::abs(c) < 1e-12)
         return 0;
@@ -169,12 +179,9 @@ double PatternField::axisAmplitude(double angle) const {
     // turns the phase alone, the polynomial is taken by Horner's rule, the
     // small turns of the places e_n off the even spacing by smallTurn.
     const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
-    const bool tiny = reach <= tinyTurnLimit;
     double re = 0, im = 0;
     for (std::size_t i = radiators_.size(); i-- > 0;) {
-        std::complex<double> b = radiators_[i].excitation;
-        if (!evenlySpaced_)
-            b = times(b, smallTurn(-k0_ * displacements_[i] * s, tiny));
+        const std::complex<double> b = offTheSpacing(i, s, quick.tiny);
         const double nr = re * tr - im * ti + b.real();
         im = re * ti + im * tr + b.imag();
         re = nr;
@@ -189,17 +196,13 @@ PatternField::Bend PatternField::axisBend(double angle) const {
     // with p_n = z_n - z_0: dA/du = -j k0 B, d²A/du² = -k0² C.
     std::complex<double> a = 0, b = 0, cc = 0;
     const double first = radiators_.empty() ? 0 : radiators_.front().fromShort;
-    if (const double reach = k0_ * largestDisplacement_ * std::abs(s);
-        radiators_.size() >= 2 && reach <= smallTurnLimit) {
+    if (const QuickSums quick = quickSums(s); quick.apply) {
         const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
-        const bool tiny = reach <= tinyTurnLimit;
         const auto step = [&](std::complex<double> &sum, std::complex<double> add) {
             sum = {sum.real() * tr - sum.imag() * ti + add.real(), sum.real() * ti + sum.imag() * tr + add.imag()};
         };
         for (std::size_t i = radiators_.size(); i-- > 0;) {
-            std::complex<double> e = radiators_[i].excitation;
-            if (!evenlySpaced_)
-                e = times(e, smallTurn(-k0_ * displacements_[i] * s, tiny));
+            const std::complex<double> e = offTheSpacing(i, s, quick.tiny);
             const double place = radiators_[i].fromShort - first;
             step(a, e);
             step(b, e * place);

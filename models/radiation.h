@@ -131,6 +131,17 @@ public:
     Bend axisBend(double angle) const;
 
 private:
+    // Whether the sums over the slots at sin theta = s go by Horner's rule
+    // (every slot's small turn off the even spacing within the series'
+    // reach), and whether the short series serves.
+    struct QuickSums {
+        bool apply;
+        bool tiny;
+    };
+    QuickSums quickSums(double s) const;
+    // Slot i's excitation with its small turn off the even spacing at sin theta = s.
+    std::complex<double> offTheSpacing(std::size_t i, double s, bool tiny) const;
+
     struct Radiator {
         double fromShort; // mm
         double offset;    // mm

@@ -159,6 +159,7 @@ TEST(Touchstone, RefusesWhatIsNoMeasurementNamingTheLine) {
         {"a frequency twice", "10 0 0\n10 0 0\n", 0, MeasurementFault::outOfOrder, 2},
         {"a NaN", "# GHz S RI R 50\n10 0 0\n11 nan 0\n", 0, MeasurementFault::notANumber, 3},
         {"an infinity", "10 0 inf\n", 0, MeasurementFault::notANumber, 1},
+        {"a number beyond a double", "10 1e999 0\n", 0, MeasurementFault::notANumber, 1},
         {"a word where a number belongs", "10 0.1 x\n", 0, MeasurementFault::notANumber, 1},
         {"a missing column", "# GHz S RI R 50\n10 0 0\n11 0\n", 1, MeasurementFault::missingColumn, 3},
         {"a two-port line short", "10 0.1 -0.2 0.9 0 0.9 0 0.05\n", 2, MeasurementFault::missingColumn, 1},

@@ -35,6 +35,8 @@
 // decimal that reads back to the same double; "!" lines first.
 #pragma once
 
+#include "models/measured.h"
+
 #include <complex>
 #include <cstddef>
 #include <istream>
@@ -44,11 +46,6 @@
 #include <vector>
 
 namespace quindra {
-
-struct ReflectionPoint {
-    double frequency;         // GHz
-    std::complex<double> s11; // referred to 50 ohm
-};
 
 enum class MeasurementLayout {
     touchstone1,

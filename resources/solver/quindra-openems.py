@@ -331,7 +331,10 @@ def results(model, sim, port, nf2ff, f0, fmin, fmax):
         'guideLength': model.get('guideLength', 0),
         'wall': model.get('wall', 0),
         'screwDepth': max([screw['depth'] for screw in model.get('screws', [])] or [0]),
-        's11': {'frequency': list(freqs / 1e9), 'db': list(db(s11)), 'vswr': list((1 + gamma) / (1 - gamma))},
+        # S11 at the feed's own plane, its parts too: a curve with its phase,
+        # for the Touchstone file beside s11.csv.
+        's11': {'frequency': list(freqs / 1e9), 'db': list(db(s11)), 'vswr': list((1 + gamma) / (1 - gamma)),
+                'real': [float(v) for v in np.real(s11)], 'imag': [float(v) for v in np.imag(s11)]},
         # In the program's angles: the axis plane from the face's normal
         # towards the top end, the transverse plane from the front face's normal.
         'axis': {'angle': list(90.0 - theta), 'level': list(db(axis_e / np.max(axis_e)))},

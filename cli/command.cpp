@@ -95,6 +95,7 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
     case Mode::pattern:
     case Mode::match:
     case Mode::tolerance:
+    case Mode::measured:
         return runModel(request, design, inputAsJson, out, err);
     case Mode::simulate:
         return simulateDesign(request, design, inputAsJson, out, err);

@@ -4,14 +4,20 @@
 #include "calc/numbers.h"
 #include "calc/template.h"
 #include "calc/version.h"
+#include "cli/command.h"
 #include "cli/cpus.h"
 #include "cli/exitstatus.h"
 #include "cli/json.h"
+#include "files/measurementfile.h"
+#include "files/recordfile.h"
+#include "files/touchstone.h"
 #include "models/gain.h"
 #include "models/launcher.h"
 #include "models/match.h"
+#include "models/measured.h"
 #include "models/radiation.h"
 #include "models/tolerance.h"
+#include "wording/measuredwords.h"
 #include "wording/modelwords.h"
 #include "wording/templatewords.h"
 #include "wording/phrase.h"
@@ -84,6 +90,176 @@ void writePoint(std::ostream &out, const MatchPoint &p) {
         << ",\"returnLoss\":" << j(p.returnLoss) << ",\"vswr\":" << j(p.vswr) << '}';
 }
 
+std::string pointOrNull(const std::optional<MatchPoint> &p) {
+    if (!p)
+        return "null";
+    return "{\"frequency\":" + j(p->frequency) + ",\"reflection\":" + j(p->reflection) +
+           ",\"returnLoss\":" + j(p->returnLoss) + ",\"vswr\":" + j(p->vswr) + "}";
+}
+
+// The measurement of --measured, read; a message when it cannot be.
+std::optional<Measurement> readMeasuredFile(const std::string &arg, std::ostream &err) {
+    const std::optional<QString> path = pathArgument(arg);
+    if (!path) {
+        err << notExactPath(arg) << '\n';
+        return std::nullopt;
+    }
+    MeasurementFileOutcome read = readMeasurementFile(*path);
+    if (!read.measurement) {
+        err << read.problem.toStdString() << '\n';
+        return std::nullopt;
+    }
+    return std::move(read.measurement);
+}
+
+// Whether some of the measurement lies in the guide's single-mode range;
+// the message when none of it does.
+bool withinTheGuide(const Measurement &m, const SlotArray &array, const std::string &file, std::ostream &err) {
+    const MatchBand range = matchRange(array);
+    for (const ReflectionPoint &p : m.points)
+        if (p.frequency >= range.low && p.frequency <= range.high)
+            return true;
+    err << phrase("Misura", "La misura %1 va da %2 a %3 GHz, fuori dalla banda della guida (%4 - %5 GHz): non è di "
+                            "questa antenna")
+               .arg(file)
+               .arg(n(m.points.front().frequency))
+               .arg(n(m.points.back().frequency))
+               .arg(n(std::round(range.low * 1000) / 1000))
+               .arg(n(std::round(range.high * 1000) / 1000))
+               .str()
+        << '\n';
+    return false;
+}
+
+// Writes `points` as Touchstone at --touchstone's path; a message when it cannot.
+int writeTouchstone(const std::string &arg, const std::vector<ReflectionPoint> &points,
+                    const std::vector<std::string> &comments, std::ostream &err) {
+    const std::optional<QString> path = pathArgument(arg);
+    if (!path) {
+        err << notExactPath(arg) << '\n';
+        return exitRefused;
+    }
+    if (const Status written = writeWholeFile(*path, QByteArray::fromStdString(touchstoneText(points, comments)));
+        !written) {
+        err << written.reason().toStdString() << '\n';
+        return exitRefused;
+    }
+    return exitCompleted;
+}
+
+// The launcher the template places, its screws flush; a message when the
+// design makes none.
+std::optional<LauncherGeometry> templateLauncher(const Design &design, SlotFaces faces, std::ostream &err) {
+    const FieldModelOutcome model = fieldModel(design, FieldModelOptions{.faces = faces, .feed = FieldFeed::probe});
+    if (!model.model) {
+        err << fieldModelRefusalText(*model.refusal, '.') << '\n';
+        return std::nullopt;
+    }
+    return launcherGeometry(*model.model);
+}
+
+const char *layoutKey(MeasurementLayout layout) {
+    switch (layout) {
+    case MeasurementLayout::touchstone1: return "touchstone1";
+    case MeasurementLayout::touchstone2: return "touchstone2";
+    case MeasurementLayout::csv: break;
+    }
+    return "csv";
+}
+
+std::string figuresJson(const CurveFigures &c) {
+    return "{\"best\":" + pointOrNull(c.best) + ",\"atDesign\":" + pointOrNull(c.atDesign) +
+           ",\"vswr2\":" + band(c.vswr2) + ",\"vswr2ReachesEnd\":" + (c.vswr2ReachesEnd ? "true" : "false") + "}";
+}
+
+int measured(const Request &request, const Design &design, const SlotArray &array, const std::string &input,
+             std::ostream &out, std::ostream &err) {
+    const std::optional<Measurement> m = readMeasuredFile(*request.measured, err);
+    if (!m || !withinTheGuide(*m, array, *request.measured, err))
+        return exitRefused;
+    if (request.touchstone) {
+        std::vector<std::string> comments{"Quindra " + std::string(versionText) + ": measured S11 of " +
+                                          *request.measured + ", referred to 50 ohm"};
+        if (m->renormalised)
+            comments.push_back("renormalised from " + n(m->referenceImpedance) + " ohm");
+        return writeTouchstone(*request.touchstone, m->points, comments, err);
+    }
+    const std::optional<LauncherGeometry> launcher = templateLauncher(design, array.faces, err);
+    if (!launcher)
+        return exitRefused;
+    const MeasuredReading r = readMeasured(m->points, array, *launcher);
+    const std::vector<std::string> diagnosis = measuredDiagnosis(r, *launcher, '.');
+    const CurveFigures &mf = r.measured, &model = r.model;
+    if (!request.json) {
+        const auto caption = [](const char *text) { return phrase("Misura", text).str() + '\t'; };
+        const auto orDash = [](const std::optional<MatchPoint> &p, double MatchPoint::*field) {
+            return p ? n(std::round((*p).*field * 1000) / 1000) : std::string("-");
+        };
+        const auto bandText = [](const std::optional<MatchBand> &b) {
+            return b ? n(std::round(b->low * 1e6) / 1e6) + " - " + n(std::round(b->high * 1e6) / 1e6)
+                     : std::string("-");
+        };
+        out << caption(QUINDRA_PHRASE("Misura", "Misura")) << *request.measured << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "Punti")) << m->points.size() << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "Da GHz")) << n(mf.span.low) << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "A GHz")) << n(mf.span.high) << '\n';
+        if (m->renormalised)
+            out << caption(QUINDRA_PHRASE("Misura", "Riportata a 50 ohm da ohm")) << n(m->referenceImpedance) << '\n';
+        out << caption(QUINDRA_PHRASE("Misura", "Miglior adattamento misurato in GHz"))
+            << n(std::round(mf.best.frequency * 1e6) / 1e6) << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "S11 misurato al miglior adattamento in dB"))
+            << n(-std::round(mf.best.returnLoss * 100) / 100) << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "ROS misurato alla frequenza di progetto"))
+            << orDash(mf.atDesign, &MatchPoint::vswr) << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "Banda misurata con ROS fino a 2 in GHz")) << bandText(mf.vswr2) << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "Miglior adattamento del modello in GHz"))
+            << n(std::round(model.best.frequency * 1e6) / 1e6) << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "S11 del modello al miglior adattamento in dB"))
+            << n(-std::round(model.best.returnLoss * 100) / 100) << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "ROS del modello alla frequenza di progetto"))
+            << orDash(model.atDesign, &MatchPoint::vswr) << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "Banda del modello con ROS fino a 2 in GHz")) << bandText(model.vswr2)
+            << '\n'
+            << caption(QUINDRA_PHRASE("Misura", "Differenza del miglior adattamento in MHz"))
+            << n(std::round((mf.best.frequency - model.best.frequency) * 1e4) / 10) << '\n';
+        if (r.verdict != MeasuredVerdict::notNear)
+            out << caption(QUINDRA_PHRASE("Misura", "Taglio delle fessure stimato in mm"))
+                << n(std::round(r.slotCut * r.slotLength * 1000) / 1000) << '\n';
+        for (const std::string &line : diagnosis)
+            out << line << '\n';
+        return exitCompleted;
+    }
+    head(out, input, array.faces);
+    out << ",\"measured\":{\"file\":" << jsonString(*request.measured) << ",\"layout\":\"" << layoutKey(m->layout)
+        << "\",\"ports\":" << m->ports << ",\"referenceImpedance\":" << j(m->referenceImpedance)
+        << ",\"renormalised\":" << (m->renormalised ? "true" : "false") << ",\"points\":" << m->points.size()
+        << ",\"span\":" << band(mf.span) << ",\"figures\":" << figuresJson(mf)
+        << ",\"model\":" << figuresJson(model) << ",\"differences\":{\"bestFrequency\":"
+        << j(mf.best.frequency - model.best.frequency)
+        << ",\"bestReturnLoss\":" << j(mf.best.returnLoss - model.best.returnLoss) << ",\"atDesignVswr\":"
+        << (mf.atDesign && model.atDesign ? j(mf.atDesign->vswr - model.atDesign->vswr) : std::string("null"))
+        << "},\"fit\":{\"slotCut\":" << j(r.fit.slotCut) << ",\"probeChange\":" << j(r.fit.probeChange)
+        << ",\"shortChange\":" << j(r.fit.shortChange) << ",\"misfit\":" << j(r.fit.misfit)
+        << "},\"diagnosis\":{\"verdict\":\"" << measuredVerdictKey(r.verdict) << "\",\"slotCut\":" << j(r.slotCut)
+        << ",\"slotLengthError\":" << j(r.slotCut * r.slotLength) << ",\"advice\":[";
+    for (std::size_t i = 0; i < r.advice.size(); ++i) {
+        const LauncherAdvice &a = r.advice[i];
+        out << (i ? "," : "") << "{\"kind\":\"" << (a.kind == LauncherAdvice::Kind::screw ? "screw" : "probe") << '"';
+        if (a.kind == LauncherAdvice::Kind::screw)
+            out << ",\"screw\":" << a.screw << ",\"depth\":" << j(a.change);
+        else
+            out << ",\"change\":" << j(a.change);
+        out << ",\"reached\":";
+        writePoint(out, a.reached);
+        out << '}';
+    }
+    std::string text;
+    for (const std::string &line : diagnosis)
+        text += (text.empty() ? "" : " ") + line;
+    out << "],\"text\":" << jsonString(text) << "}}}\n";
+    return exitCompleted;
+}
+
 int match(const Request &request, const Design &design, const SlotArray &array, const std::string &input,
           std::ostream &out, std::ostream &err) {
     const ModelOptions o = modelOptions(request);
@@ -100,20 +276,49 @@ int match(const Request &request, const Design &design, const SlotArray &array, 
     // At the connector: the launcher the template places, its screws flush.
     std::optional<LauncherGeometry> launcher;
     if (request.at && *request.at == "connector") {
-        const FieldModelOutcome model =
-            fieldModel(design, FieldModelOptions{.faces = array.faces, .feed = FieldFeed::probe});
-        if (!model.model) {
-            err << fieldModelRefusalText(*model.refusal, '.') << '\n';
+        launcher = templateLauncher(design, array.faces, err);
+        if (!launcher)
             return exitRefused;
-        }
-        launcher = launcherGeometry(*model.model);
+    }
+    // A measurement beside the curve, read before anything is worked out.
+    std::optional<Measurement> m;
+    if (request.measured) {
+        m = readMeasuredFile(*request.measured, err);
+        if (!m || !withinTheGuide(*m, array, *request.measured, err))
+            return exitRefused;
     }
     const MatchCurve curve = launcher ? connectorMatchCurve(array, *launcher, o.from, o.to, o.every)
                                       : matchCurve(array, o.from, o.to, o.every);
-    if (!request.json) {
-        out << "frequency,reflection,returnLoss,vswr\n";
+    if (request.touchstone) {
+        // S11 itself, at the plane the curve is read at.
+        std::vector<ReflectionPoint> points;
         for (const MatchPoint &p : curve.points)
-            out << n(p.frequency) << ',' << n(p.reflection) << ',' << n(p.returnLoss) << ',' << n(p.vswr) << '\n';
+            points.push_back({p.frequency, launcher ? connectorReflection(array, *launcher, p.frequency)
+                                                    : arrayReflection(array, array.slots, p.frequency)});
+        const std::string plane = launcher ? "at the launcher's 50 ohm connector"
+                                           : "below the last slot, normalised to the guide's TE10 wave";
+        return writeTouchstone(*request.touchstone, points,
+                               {"Quindra " + std::string(versionText) + ": the theoretical model's S11 " + plane,
+                                "design frequency " + n(array.frequency) + " GHz"},
+                               err);
+    }
+    // The measured |S11| at the curve's frequencies, where it reaches them.
+    const auto measuredAt = [&](double f) -> std::optional<double> {
+        if (!m)
+            return std::nullopt;
+        const std::optional<std::complex<double>> s = interpolatedReflection(m->points, f);
+        return s ? std::optional<double>(std::abs(*s)) : std::nullopt;
+    };
+    if (!request.json) {
+        out << "frequency,reflection,returnLoss,vswr" << (m ? ",measuredReflection" : "") << '\n';
+        for (const MatchPoint &p : curve.points) {
+            out << n(p.frequency) << ',' << n(p.reflection) << ',' << n(p.returnLoss) << ',' << n(p.vswr);
+            if (m) {
+                const std::optional<double> at = measuredAt(p.frequency);
+                out << ',' << (at ? n(*at) : std::string());
+            }
+            out << '\n';
+        }
         return exitCompleted;
     }
     head(out, input, array.faces);
@@ -143,11 +348,15 @@ int match(const Request &request, const Design &design, const SlotArray &array, 
         << '}';
     out << ",\"slotQ\":" << j(slotQuality(array)) << ",\"bands\":{\"vswr2\":" << band(curve.vswr2)
         << ",\"vswr15\":" << band(curve.vswr15)
-        << "},\"columns\":[\"frequency\",\"reflection\",\"returnLoss\",\"vswr\"],\"points\":[";
+        << "},\"columns\":[\"frequency\",\"reflection\",\"returnLoss\",\"vswr\""
+        << (m ? ",\"measuredReflection\"" : "") << "],\"points\":[";
     for (std::size_t i = 0; i < curve.points.size(); ++i) {
         const MatchPoint &p = curve.points[i];
         out << (i ? "," : "") << '[' << j(p.frequency) << ',' << j(p.reflection) << ',' << j(p.returnLoss) << ','
-            << j(p.vswr) << ']';
+            << j(p.vswr);
+        if (m)
+            out << ',' << orNull(measuredAt(p.frequency));
+        out << ']';
     }
     out << "]}\n";
     return exitCompleted;
@@ -257,6 +466,8 @@ int runModel(const Request &request, const Design &design, const std::string &in
     }
     if (request.mode == Mode::match)
         return match(request, design, *array.array, input, out, err);
+    if (request.mode == Mode::measured)
+        return measured(request, design, *array.array, input, out, err);
     return tolerance(request, *array.array, input, out, err);
 }
 

@@ -228,6 +228,8 @@ constexpr Option options[] = {
     {"--screw-depth", &Request::screwDepth, needsValue},
     {"--lang", &Request::lang, needsValue},
     {"--at", &Request::at, needsValue},
+    {"--measured", &Request::measured, needsValue},
+    {"--touchstone", &Request::touchstone, needsValue},
     {"--sweep", &Request::sweep, needsRange},
     {"--match", &Request::match, needsRange},
 };
@@ -372,7 +374,7 @@ constexpr Rule rules[] = {
     {"--length", Asks::oneOf, "--feed=probe",
      QUINDRA_PHRASE("Uso", "--length goes with --simulate --feed probe: the port's guide runs on into the absorber"),
      "--simulate"},
-    {"--faces", Asks::oneOf, "--template --table --pattern --match --tolerance --simulate",
+    {"--faces", Asks::oneOf, "--template --table --pattern --match --tolerance --simulate --measured",
      QUINDRA_PHRASE("Uso", "--faces goes with --template, --table, --pattern, --match or --tolerance")},
     {"--pattern --match --tolerance", Asks::alone, "",
      QUINDRA_PHRASE("Uso", "--pattern, --match or --tolerance: one at a time")},
@@ -406,6 +408,17 @@ constexpr Rule rules[] = {
     {"--csv", Asks::oneOf, "--batch --sweep --pattern --match",
      QUINDRA_PHRASE("Uso", "--csv goes with --batch, --sweep, --pattern or --match")},
     {"--csv", Asks::noneOf, "--json", QUINDRA_PHRASE("Uso", "--csv or --json, not both")},
+    {"--measured", Asks::noneOf, "--pattern --tolerance --save --template --table --batch --sweep --simulate",
+     QUINDRA_PHRASE("Uso", "--measured takes one design: no --pattern, --tolerance, --save, --template, --table, "
+                           "--batch, --sweep or --simulate")},
+    {"--touchstone", Asks::oneOf, "--match --measured",
+     QUINDRA_PHRASE("Uso", "--touchstone goes with --match or --measured")},
+    {"--touchstone", Asks::endingOf, ".s1p", QUINDRA_PHRASE("Uso", "--touchstone PATH ends in .s1p")},
+    {"--touchstone", Asks::noneOf, "--json --csv",
+     QUINDRA_PHRASE("Uso", "--touchstone writes a file and prints nothing: no --json or --csv")},
+    {"--touchstone", Asks::noneOf, "--measured",
+     QUINDRA_PHRASE("Uso", "--touchstone writes the curve of --match or the measurement of --measured, one of them"),
+     "--match"},
 };
 
 // How many words of the list `each` holds true for.
@@ -517,6 +530,7 @@ Mode modeOf(const Request &r) {
         {Mode::pattern, r.pattern},
         {Mode::match, r.match.has_value()},
         {Mode::tolerance, r.tolerance.has_value()},
+        {Mode::measured, r.measured.has_value()},
         {Mode::simulate, r.simulate.has_value()},
         {Mode::drawing, r.drawing.has_value()},
         {Mode::table, r.table},

@@ -31,6 +31,7 @@ enum class Mode {
     pattern,   // --pattern
     match,     // --match
     tolerance, // --tolerance
+    measured,  // --measured without --match: a measurement read beside the model
     simulate,  // --simulate
     help,      // -h, --help
     version,   // --version
@@ -59,6 +60,8 @@ struct Request {
     std::optional<std::string> step;                 // --step DEG
     std::optional<std::array<std::string, 3>> match; // --match FROM TO STEP
     std::optional<std::string> at;                   // --at slots|connector: where --match reads the match
+    std::optional<std::string> measured;             // --measured FILE: a network analyser's S11 (.s1p, .s2p, .csv)
+    std::optional<std::string> touchstone;           // --touchstone FILE.s1p: the curve written as Touchstone
     std::optional<std::string> tolerance;            // --tolerance MM
     std::optional<std::string> trials;               // --trials N
     std::optional<std::string> seed;                 // --seed S

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <streambuf>
+#include <vector>
 
 // The writes are built on POSIX: descriptors, positioned writes, unnamed
 // temporary files, fsync of a folder. A system without them has no writer
@@ -244,6 +246,61 @@ Status overwriteInPlace(const QString &path, const QByteArray &bytes, bool whole
 }
 
 } // namespace
+
+namespace {
+
+// The bytes of a descriptor as a stream, read a buffer at a time; a read
+// that fails ends the stream and keeps its error.
+class DescriptorBuffer final : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd_(fd), buffer_(64 * 1024) {}
+    int error() const { return error_; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error_ = errno;
+            if (n <= 0)
+                return traits_type::eof();
+            setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
+            return traits_type::to_int_type(*gptr());
+        }
+    }
+
+private:
+    int fd_;
+    std::vector<char> buffer_;
+    int error_ = 0;
+};
+
+} // namespace
+
+Status readFileStream(const QString &path, const std::function<void(std::istream &)> &read) {
+    if (const QString reason = notAFileReason(path); !reason.isEmpty())
+        return Status::failure(reason);
+    const auto fail = [&](int error) {
+        if (error == EINVAL)
+            return Status::failure(notAFileReason(path));
+        return Status::failure(
+            translated("File", "Impossibile leggere il file %1: %2").arg(displayPath(path), systemError(error)));
+    };
+    struct stat info;
+    Descriptor file(openRegular(nativePath(path), O_RDONLY, info));
+    if (!file.valid())
+        return fail(errno);
+    DescriptorBuffer buffer(file.get());
+    std::istream stream(&buffer);
+    read(stream);
+    if (buffer.error() != 0)
+        return fail(buffer.error());
+    return Status::success();
+}
 
 Result<QByteArray> readRecordBytes(const QString &path, qsizetype size) {
     if (const QString reason = notAFileReason(path); !reason.isEmpty())

@@ -23,12 +23,21 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <istream>
+
 namespace quindra {
 
 // Up to `size` bytes from the start of the file at `path` (fewer when the
 // file is shorter). Fails for anything but a readable regular file.
 Result<QByteArray> readRecordBytes(const QString &path, qsizetype size);
 
+// Opens the regular file at `path` (or the one a link leads to) as
+// readRecordBytes does, never waiting on a pipe or a device, and hands
+// `read` a stream of its bytes, 64 KiB held at a time. Fails when the file
+// cannot be opened, or when a read fails on the way (then whatever `read`
+// made of the bytes before is not to be used).
+Status readFileStream(const QString &path, const std::function<void(std::istream &)> &read);
 // Writes `record` over the first bytes of the file at `path`, creating the
 // file when it is missing and never shortening it (see above). Refuses a
 // read-only file, a folder, a special file, a link to nothing and a missing

@@ -391,6 +391,7 @@ MeasuredReading readMeasured(const std::vector<ReflectionPoint> &points, const S
     MeasuredReading r;
     const double f0 = array.frequency;
     r.measured = curveFigures(points, f0);
+    r.designFrequency = f0;
     r.slotLength = array.slotLength;
     const PredictedCurve model = modelConnectorCurve(array, launcher, r.measured.span);
     r.model = curveFigures(model.frequencies, model.reflections, f0);
@@ -405,9 +406,25 @@ MeasuredReading readMeasured(const std::vector<ReflectionPoint> &points, const S
         if (!within.frequencies.empty())
             r.solver = curveFigures(within.frequencies, within.reflections, f0);
     }
+    const bool near = std::any_of(points.begin(), points.end(), [&](const ReflectionPoint &p) {
+        return std::abs(p.frequency - f0) <= fitWindow * f0;
+    });
+    if (!near) {
+        r.verdict = MeasuredVerdict::notNear;
+        return r;
+    }
     r.fit = fitMeasured(points, array, launcher);
     r.slotCut = r.fit.slotCut;
-    if (std::abs(r.slotCut) > slotCutThreshold)
+    double threshold = uncalibratedSlotCutThreshold;
+    if (solver && !solver->s11.empty() && solver->s11.size() == solver->frequencies.size()) {
+        std::vector<ReflectionPoint> run;
+        for (std::size_t i = 0; i < solver->s11.size(); ++i)
+            run.push_back({solver->frequencies[i], solver->s11[i]});
+        r.solverFit = fitMeasured(run, array, launcher);
+        r.slotCut -= r.solverFit->slotCut;
+        threshold = slotCutThreshold;
+    }
+    if (std::abs(r.slotCut) > threshold)
         r.verdict = r.slotCut < 0 ? MeasuredVerdict::slotsShort : MeasuredVerdict::slotsLong;
     else if (r.measured.atDesign && r.measured.atDesign->vswr > 2)
         r.verdict = MeasuredVerdict::launcher;

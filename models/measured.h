@@ -28,9 +28,15 @@
 //   5 % of f0, at most 100 of them evenly taken): shares from -5 % to +5 %
 //   every 0.25 %, the probe within 30 % every 5 %, the short within a
 //   quarter guide wavelength every 1/24 of it; then the share between its
-//   grid points by the parabola through them. Beyond 0.5 % the slots are
-//   said to be cut long or short by that share of l; within it, as
-//   designed. The simpler rule, a best match moved by Δf meaning slots
+//   grid points by the parabola through them.
+//   The model's own error is in that share: it reads a probe-fed openEMS
+//   run of WR90 10 GHz 4 slots, as designed, as slots 0.6 % short. Where a
+//   solver run of the design gives S11 with its phase, the run is read by
+//   the same fit and the measured share is taken from it: the cut that
+//   the measurement shows beyond the run's (an openEMS run with the slots
+//   cut 1 % short reads 0.8 % short so). Beyond 0.5 % of l then, or 1 %
+//   against the model alone, the slots are said to be cut long or short by
+//   that share; within it, as designed. The simpler rule, a best match moved by Δf meaning slots
 //   short by l Δf / f0, holds for few slots only: in a long array the
 //   slots' spacing, half a guide wavelength at f0, holds the match near f0
 //   whatever their resonance, and the launcher's own dips move the best
@@ -102,6 +108,7 @@ enum class MeasuredVerdict {
     slotsShort, // the slots cut short
     slotsLong,  // the slots cut long
     launcher,   // the slots as designed, but the match at f0 poor
+    notNear,    // no measured point within 5 % of f0: nothing to say
 };
 
 // A change to the launcher that the model says brings S11 at f0 lower.
@@ -113,10 +120,12 @@ struct LauncherAdvice {
     MatchPoint reached; // the match at f0 the model gives with it
 };
 
-// A probe-fed solver run's curve: its frequencies and |S11|.
+// A probe-fed solver run's curve: its frequencies and |S11|, and S11
+// itself where the run gave its phase (as many, or none).
 struct PredictedCurve {
     std::vector<double> frequencies;
     std::vector<double> reflections;
+    std::vector<std::complex<double>> s11;
 };
 
 // What the fit found: the slots' share, the probe's and the short's changes.
@@ -131,14 +140,19 @@ struct MeasuredReading {
     CurveFigures measured;
     CurveFigures model;                // the launcher model's connector curve across the measured span
     std::optional<CurveFigures> solver; // the solver's, within the measured span, when a run was given
+    double designFrequency = 0;         // GHz
     double slotLength = 0;              // mm, as designed
-    MeasuredFit fit;
+    MeasuredFit fit;                    // the measured antenna as the model explains it
+    std::optional<MeasuredFit> solverFit; // the solver's run of the design, explained the same way
     double slotCut = 0;                 // the share of the slots' length they seem cut longer (+) or shorter (-)
     MeasuredVerdict verdict = MeasuredVerdict::asDesigned;
     std::vector<LauncherAdvice> advice; // for the launcher verdict, the best first; empty when none helps
 };
 
-inline constexpr double slotCutThreshold = 0.005; // a smaller share is within the models' agreement
+// A smaller share than these is within the models' own error: against a
+// solver's run of the design, or against the model alone.
+inline constexpr double slotCutThreshold = 0.005;
+inline constexpr double uncalibratedSlotCutThreshold = 0.01;
 inline constexpr double fitWindow = 0.05;         // the fit's points within this share of f0
 
 // The measured points (rising, at least one) beside the launcher model

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <complex>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct SimulationResults {
     std::vector<double> s11Frequency; // GHz
     std::vector<double> s11;          // dB
     std::vector<double> vswr;
+    // S11 with its phase at the feed's plane, as many as s11Frequency; empty
+    // for a run whose results give it in dB alone.
+    std::vector<std::complex<double>> s11Complex;
     std::vector<double> axisAngle; // degrees, as the program's axis plane
     std::vector<double> axisLevel; // dB to the peak
     std::vector<double> transverseAngle;

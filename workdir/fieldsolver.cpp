@@ -1,7 +1,10 @@
 #include "workdir/fieldsolver.h"
 
+#include "calc/numbers.h"
+#include "calc/version.h"
 #include "files/paths.h"
 #include "files/recordfile.h"
+#include "files/touchstone.h"
 #include "files/translated.h"
 #include "workdir/runfolder.h"
 
@@ -137,6 +140,12 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
     r.s11Frequency = numbers(s11.value(QStringLiteral("frequency")));
     r.s11 = numbers(s11.value(QStringLiteral("db")));
     r.vswr = numbers(s11.value(QStringLiteral("vswr")));
+    // The parts of S11, where the run wrote them for every frequency.
+    const std::vector<double> real = numbers(s11.value(QStringLiteral("real")));
+    const std::vector<double> imag = numbers(s11.value(QStringLiteral("imag")));
+    if (real.size() == r.s11Frequency.size() && imag.size() == real.size())
+        for (std::size_t i = 0; i < real.size(); ++i)
+            r.s11Complex.emplace_back(real[i], imag[i]);
     const QJsonObject axis = o.value(QStringLiteral("axis")).toObject();
     r.axisAngle = numbers(axis.value(QStringLiteral("angle")));
     r.axisLevel = numbers(axis.value(QStringLiteral("level")));
@@ -170,8 +179,25 @@ Status writeSimulationCsv(const QString &folder) {
                                             QByteArray::fromStdString(simulationMatchCsv(read.value())));
         !match)
         return match;
-    return writeWholeFile(dir.filePath(QStringLiteral("pattern.csv")),
-                          QByteArray::fromStdString(simulationPatternCsv(read.value())));
+    if (const Status pattern = writeWholeFile(dir.filePath(QStringLiteral("pattern.csv")),
+                                              QByteArray::fromStdString(simulationPatternCsv(read.value())));
+        !pattern)
+        return pattern;
+    // S11 with its phase as Touchstone, where the run gave its phase.
+    const SimulationResults &run = read.value();
+    if (run.s11Complex.empty())
+        return Status::success();
+    std::vector<ReflectionPoint> points;
+    for (std::size_t i = 0; i < run.s11Complex.size(); ++i)
+        points.push_back({run.s11Frequency[i], run.s11Complex[i]});
+    // A TE10 port's S11 is the wave's own, normalised to its impedance:
+    // "R 50" stands for that, as the comment says.
+    const std::string feed = run.feed == FieldFeed::probe ? "the coaxial probe's 50 ohm port"
+                                                          : "the TE10 port, normalised to the wave's impedance";
+    return writeWholeFile(dir.filePath(QStringLiteral("s11.s1p")),
+                          QByteArray::fromStdString(touchstoneText(
+                              points, {"Quindra " + std::string(versionText) + ": openEMS, S11 at " + feed,
+                                       "design frequency " + formatNumber(run.frequency, '.') + " GHz"})));
 }
 
 Result<std::vector<RunEstimate>> estimateRuns(const std::vector<FieldModel> &models) {

@@ -63,7 +63,8 @@ Result<std::vector<RunEstimate>> estimateRuns(const std::vector<FieldModel> &mod
 Result<SimulationResults> readSimulationResults(const QString &folder);
 
 // The finished run's curves in `folder` as s11.csv and pattern.csv, beside
-// its results.json, for a spreadsheet.
+// its results.json, for a spreadsheet, and S11 with its phase as s11.s1p
+// (Touchstone) where the results give its phase.
 Status writeSimulationCsv(const QString &folder);
 
 class FieldSolverRun final : public QObject {

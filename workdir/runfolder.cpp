@@ -30,8 +30,8 @@ const QString fieldsName = QStringLiteral("sim");
 const QString markName = QStringLiteral("quindra-run");
 const QString lockName = QStringLiteral(".quindra-lock");
 // What an earlier run leaves that a new one replaces, model.json aside.
-const std::array<const char *, 6> runOutputs{"model.xml", "openems.xml", "results.json",
-                                             "run.json",  "s11.csv",     "pattern.csv"};
+const std::array<const char *, 7> runOutputs{"model.xml", "openems.xml", "results.json", "run.json",
+                                             "s11.csv",   "s11.s1p",     "pattern.csv"};
 
 bool isRunOutput(const QString &name) {
     for (const char *output : runOutputs)

@@ -10,6 +10,7 @@
 //   results.json the results, whole or not at all (the driver's)
 //   run.json     what the run's progress said
 //   s11.csv, pattern.csv  the curves, for a spreadsheet
+//   s11.s1p      S11 with its phase as Touchstone, for a circuit simulator
 //   .quindra-lock the lock of a run going on (empty)
 // and, while one of them is written, its name with ".part".
 //

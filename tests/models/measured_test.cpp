@@ -210,7 +210,7 @@ PredictedCurve solverRun() {
             values.push_back(std::stod(item));
         return values;
     };
-    PredictedCurve c{list("frequency"), {}};
+    PredictedCurve c{list("frequency"), {}, {}};
     for (const double db : list("db"))
         c.reflections.push_back(std::pow(10.0, db / 20));
     return c;

@@ -99,7 +99,7 @@ def case_finished_run_kept_then_replaced(top):
     if simulate(folder).returncode != 0:
         return fault('a first model could not be written')
     # As a finished run leaves it.
-    for name in ('results.json', 'run.json', 's11.csv', 'pattern.csv'):
+    for name in ('results.json', 'run.json', 's11.csv', 's11.s1p', 'pattern.csv'):
         write(os.path.join(folder, name), '{}\n')
     write(os.path.join(folder, 'sim', 'nf2ff_E_0.h5'), 'fields\n')
     refused('a finished run', top, folder, ['risultati', '--replace'])

@@ -186,7 +186,7 @@ def a_whole_run(folder):
     size = [line for line in done.stderr.splitlines() if line.startswith('modello di ')]
     if len(size) != 1 or 'milioni di celle' not in size[0]:
         fault('the model\'s size was not said before the run: %s' % size)
-    for name in ('results.json', 'run.json', 'model.xml', 's11.csv', 'pattern.csv'):
+    for name in ('results.json', 'run.json', 'model.xml', 's11.csv', 's11.s1p', 'pattern.csv'):
         if not os.path.isfile(os.path.join(folder, name)):
             fault('no %s after a run' % name)
     # The curves as CSV hold what the JSON holds.
@@ -198,6 +198,31 @@ def a_whole_run(folder):
         rows = f.read().splitlines()
     if rows[0] != 'plane,angle,level' or len(rows) != 1 + len(r['axis']['angle']) + len(r['transverse']['angle']):
         fault('pattern.csv: header %r, %d rows' % (rows[0], len(rows) - 1))
+    s11_touchstone(folder, r)
+
+
+def s11_touchstone(folder, r):
+    """s11.s1p, read by scikit-rf, holds the run's S11: its dB as the
+    results give them, at the same frequencies."""
+    path = os.path.join(folder, 's11.s1p')
+    if not os.path.isfile(path):
+        return fault('no s11.s1p after a run')
+    try:
+        import skrf
+    except ImportError:
+        print('s11.s1p not read: scikit-rf (python3-scikit-rf) is not installed')
+        return
+    with open(os.path.join(folder, 'results.json'), encoding='utf-8') as f:
+        results = json.load(f)['s11']
+    network = skrf.Network(path)
+    got_f = list(network.f / 1e9)
+    got_db = list(network.s_db[:, 0, 0])
+    if len(got_f) != len(results['frequency']):
+        return fault('s11.s1p: %d points for %d frequencies' % (len(got_f), len(results['frequency'])))
+    worst = max(abs(a - b) for a, b in zip(got_f, results['frequency']))
+    worst_db = max(abs(a - b) for a, b in zip(got_db, results['db']))
+    if worst > 1e-12 or worst_db > 1e-9:
+        fault('s11.s1p as scikit-rf reads it: frequencies off by %g GHz, S11 by %g dB' % (worst, worst_db))
 
 
 def an_interrupted_run(folder):

@@ -119,6 +119,7 @@ public:
     void message(QWidget *, const QString &) override {}
     QString input(QWidget *, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     bool choosePrinter(QWidget *, QPrinter &) override { return false; }
     bool confirm(QWidget *, const QString &) override { return false; }
     QString folder(QWidget *, const QString &, const QString &) override { return {}; }

@@ -56,7 +56,12 @@
 //   guide's height, and the probe longer and shorter by up to 30 %
 //   (sampled, then narrowed to 0.01 mm), and says what brings S11 at f0
 //   lowest, each by at least 1 dB. A load that the launcher model cannot
-//   explain (|G| above 1: more power back than was sent) gets no advice.
+//   explain (|G| above 1: more power back than was sent) gets no advice,
+//   nor does a measurement the fit leaves more than 0.1 from (the root mean
+//   square of the difference in S11): the openEMS run of WR90 10 GHz 4
+//   slots as designed is left 0.21 from, and the advice the model would
+//   give for it (screw 1 at 4.4 mm, VSWR 1.19) makes the run's VSWR at f0
+//   2.64 where it was 2.45.
 // - Not in the fit: a screw that stands in the guide (the model of 16 WR90
 //   slots with screw 1 at 0.3 b reads as slots 2 % short: measure with the
 //   screws flush), the connector's own mismatch (a 75 ohm connector,
@@ -147,6 +152,7 @@ struct MeasuredReading {
     double slotCut = 0;                 // the share of the slots' length they seem cut longer (+) or shorter (-)
     MeasuredVerdict verdict = MeasuredVerdict::asDesigned;
     std::vector<LauncherAdvice> advice; // for the launcher verdict, the best first; empty when none helps
+    bool adviceWithheld = false;        // the fit too far from the measurement for the model's advice
 };
 
 // A smaller share than these is within the models' own error: against a
@@ -154,6 +160,10 @@ struct MeasuredReading {
 inline constexpr double slotCutThreshold = 0.005;
 inline constexpr double uncalibratedSlotCutThreshold = 0.01;
 inline constexpr double fitWindow = 0.05;         // the fit's points within this share of f0
+// The advice is given only where the fit comes this near the measurement,
+// root mean square of |S11 measured - S11 model|: farther, the model does
+// not know the launcher as built well enough to say where a screw goes.
+inline constexpr double adviceMisfit = 0.1;
 
 // The measured points (rising, at least one) beside the launcher model
 // (`launcher` as the template places it) and, when given, a probe-fed

@@ -90,16 +90,25 @@ std::vector<std::string> measuredDiagnosis(const MeasuredReading &r, const Launc
     case MeasuredVerdict::launcher: break;
     }
     lines.push_back(phrase("Misura", "Le fessure sono tagliate come da progetto (%1), ma alla frequenza di progetto "
-                                     "il ROS è %2: è il lanciatore. Il modello lo vede come una sonda di %3 mm "
-                                     "(progetto %4 mm) con il fondo della guida a %5 mm dalla sonda (progetto %6 mm).")
+                                     "il ROS è %2: è il lanciatore.")
                         .arg(against)
                         .arg(rounded(r.measured.atDesign->vswr, 2, separator))
+                        .str());
+    if (!r.adviceWithheld)
+        lines.push_back(phrase("Misura", "Il modello lo vede come una sonda di %1 mm (progetto %2 mm) con il fondo "
+                                         "della guida a %3 mm dalla sonda (progetto %4 mm).")
                         .arg(rounded(launcher.probeLength + r.fit.probeChange, 2, separator))
                         .arg(rounded(launcher.probeLength, 2, separator))
                         .arg(rounded(launcher.guideLength - launcher.probeFromShort + r.fit.shortChange, 2, separator))
                         .arg(rounded(launcher.guideLength - launcher.probeFromShort, 2, separator))
                         .str());
-    if (r.advice.empty())
+    if (r.adviceWithheld)
+        lines.push_back(phrase("Misura", "Il modello non spiega questa misura da vicino (scarto medio %1 in S11): "
+                                         "non dice dove portare le viti. Girarne una alla volta, poco per volta, "
+                                         "guardando il ROS alla frequenza di progetto.")
+                            .arg(rounded(std::sqrt(r.fit.misfit), 2, separator))
+                            .str());
+    else if (r.advice.empty())
         lines.push_back(phrase("Misura", "Il modello del lanciatore non trova una vite né una lunghezza della sonda "
                                          "che migliorino l'adattamento: controllare il connettore e la sonda.")
                             .str());

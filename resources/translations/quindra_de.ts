@@ -538,6 +538,66 @@
         <source>Nel 95% dei casi il fascio resta entro %1° dalla direzione del progetto: le fessure fuori posto o tagliate male prendono dalla linea fasi diverse.</source>
         <translation>In 95 % der Fälle bleibt der Strahl innerhalb von %1° um die Richtung des Entwurfs: verschobene oder schlecht geschnittene Schlitze erhalten von der Leitung andere Phasen.</translation>
     </message>
+    <message>
+        <source>ROS misurato, %1</source>
+        <translation>Gemessenes SWR, %1</translation>
+    </message>
+    <message>
+        <source>Perdita di ritorno misurata</source>
+        <translation>Gemessene Rückflussdämpfung</translation>
+    </message>
+    <message>
+        <source>Carica mis&amp;ura…</source>
+        <translation>Mess&amp;ung laden…</translation>
+    </message>
+    <message>
+        <source>Misura %1: %2 punti da %3 a %4 GHz</source>
+        <translation>Messung %1: %2 Punkte von %3 bis %4 GHz</translation>
+    </message>
+    <message>
+        <source>, riportata a 50 ohm da %1 ohm</source>
+        <translation>, von %1 Ohm auf 50 Ohm umgerechnet</translation>
+    </message>
+    <message>
+        <source>Miglior adattamento misurato: S11 %1 dB a %2 GHz (ROS %3)</source>
+        <translation>Beste gemessene Anpassung: S11 %1 dB bei %2 GHz (SWR %3)</translation>
+    </message>
+    <message>
+        <source>; del modello al connettore %1 dB a %2 GHz (%3 MHz di differenza)</source>
+        <translation>; die des Modells am Anschluss %1 dB bei %2 GHz (%3 MHz Unterschied)</translation>
+    </message>
+    <message>
+        <source>; della simulazione %1 dB a %2 GHz (%3 MHz di differenza)</source>
+        <translation>; die der Simulation %1 dB bei %2 GHz (%3 MHz Unterschied)</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 GHz (%3 MHz)</source>
+        <translation>von %1 bis %2 GHz (%3 MHz)</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>ROS ≤ 2 misurato %1; del modello al connettore %2</source>
+        <translation>SWR ≤ 2 gemessen %1; das des Modells am Anschluss %2</translation>
+    </message>
+    <message>
+        <source>; della simulazione %1</source>
+        <translation>; das der Simulation %1</translation>
+    </message>
+    <message>
+        <source>Alla frequenza di progetto ROS misurato %1, del modello %2</source>
+        <translation>Bei der Entwurfsfrequenz gemessenes SWR %1, das des Modells %2</translation>
+    </message>
+    <message>
+        <source>, della simulazione %1</source>
+        <translation>, das der Simulation %1</translation>
+    </message>
+    <message>
+        <source>Carica una misura dell&apos;antenna</source>
+        <translation>Eine Messung der Antenne laden</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>
@@ -1461,6 +1521,177 @@ außen</translation>
     </message>
 </context>
 <context>
+    <name>Misura</name>
+    <message>
+        <source>La misura %1 va da %2 a %3 GHz, fuori dalla banda della guida (%4 - %5 GHz): non è di questa antenna</source>
+        <translation>Die Messung %1 reicht von %2 bis %3 GHz, außerhalb des Bands des Hohlleiters (%4 - %5 GHz): sie ist nicht von dieser Antenne</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Da GHz</source>
+        <translation>Von GHz</translation>
+    </message>
+    <message>
+        <source>A GHz</source>
+        <translation>Bis GHz</translation>
+    </message>
+    <message>
+        <source>Riportata a 50 ohm da ohm</source>
+        <translation>Auf 50 Ohm umgerechnet von Ohm</translation>
+    </message>
+    <message>
+        <source>Miglior adattamento misurato in GHz</source>
+        <translation>Beste gemessene Anpassung in GHz</translation>
+    </message>
+    <message>
+        <source>S11 misurato al miglior adattamento in dB</source>
+        <translation>Gemessenes S11 bei der besten Anpassung in dB</translation>
+    </message>
+    <message>
+        <source>ROS misurato alla frequenza di progetto</source>
+        <translation>Gemessenes SWR bei der Entwurfsfrequenz</translation>
+    </message>
+    <message>
+        <source>Banda misurata con ROS fino a 2 in GHz</source>
+        <translation>Gemessenes Band mit SWR bis 2 in GHz</translation>
+    </message>
+    <message>
+        <source>Miglior adattamento del modello in GHz</source>
+        <translation>Beste Anpassung des Modells in GHz</translation>
+    </message>
+    <message>
+        <source>S11 del modello al miglior adattamento in dB</source>
+        <translation>S11 des Modells bei der besten Anpassung in dB</translation>
+    </message>
+    <message>
+        <source>ROS del modello alla frequenza di progetto</source>
+        <translation>SWR des Modells bei der Entwurfsfrequenz</translation>
+    </message>
+    <message>
+        <source>Banda del modello con ROS fino a 2 in GHz</source>
+        <translation>Band des Modells mit SWR bis 2 in GHz</translation>
+    </message>
+    <message>
+        <source>Differenza del miglior adattamento in MHz</source>
+        <translation>Unterschied der besten Anpassung in MHz</translation>
+    </message>
+    <message>
+        <source>Taglio delle fessure stimato in mm</source>
+        <translation>Geschätzter Fehler des Schlitzschnitts in mm</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si è potuto leggere</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è una misura Touchstone o CSV: la riga %2 non è di nessuno dei due formati</source>
+        <translation>Die Datei %1 ist keine Touchstone- oder CSV-Messung: Zeile %2 gehört zu keinem der beiden Formate</translation>
+    </message>
+    <message>
+        <source>Il file %1 contiene parametri Y, Z, H o G (riga %2): serve S11</source>
+        <translation>Die Datei %1 enthält Y-, Z-, H- oder G-Parameter (Zeile %2): S11 wird gebraucht</translation>
+    </message>
+    <message>
+        <source>Il file %1 è di tre porte o più (riga %2): serve una misura a una porta, o S11 di due</source>
+        <translation>Die Datei %1 hat drei oder mehr Tore (Zeile %2): gebraucht wird eine Eintormessung oder S11 von zwei Toren</translation>
+    </message>
+    <message>
+        <source>Il file %1: alla riga %2 manca un numero</source>
+        <translation>Die Datei %1: in Zeile %2 fehlt eine Zahl</translation>
+    </message>
+    <message>
+        <source>Il file %1: la riga %2 ha numeri in più</source>
+        <translation>Die Datei %1: Zeile %2 hat Zahlen zu viel</translation>
+    </message>
+    <message>
+        <source>Il file %1: alla riga %2 c&apos;è un valore che non è un numero</source>
+        <translation>Die Datei %1: in Zeile %2 steht ein Wert, der keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>Il file %1: alla riga %2 la frequenza non cresce</source>
+        <translation>Die Datei %1: in Zeile %2 steigt die Frequenz nicht</translation>
+    </message>
+    <message>
+        <source>Il file %1: la riga %2 è più lunga di 64 KiB</source>
+        <translation>Die Datei %1: Zeile %2 ist länger als 64 KiB</translation>
+    </message>
+    <message>
+        <source>Il file %1 ha più di %2 punti (riga %3)</source>
+        <translation>Die Datei %1 hat mehr als %2 Punkte (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>Il file %1 non contiene punti di misura</source>
+        <translation>Die Datei %1 enthält keine Messpunkte</translation>
+    </message>
+    <message>
+        <source>Il file %1: i punti letti non sono quanti ne dice [Number of Frequencies]</source>
+        <translation>Die Datei %1: die gelesenen Punkte sind nicht so viele, wie [Number of Frequencies] sagt</translation>
+    </message>
+    <message>
+        <source>Il file %1: l&apos;impedenza di riferimento alla riga %2 non è un numero positivo</source>
+        <translation>Die Datei %1: die Bezugsimpedanz in Zeile %2 ist keine positive Zahl</translation>
+    </message>
+    <message>
+        <source>Avvitare la vite %1 finché entra %2 mm nella guida (l&apos;altra a filo): il modello dà ROS %3 a %4 GHz.</source>
+        <translation>Schraube %1 eindrehen, bis sie %2 mm in den Hohlleiter ragt (die andere bündig): das Modell gibt SWR %3 bei %4 GHz.</translation>
+    </message>
+    <message>
+        <source>Allungare la sonda di %1 mm: il modello dà ROS %2 a %3 GHz.</source>
+        <translation>Die Sonde um %1 mm verlängern: das Modell gibt SWR %2 bei %3 GHz.</translation>
+    </message>
+    <message>
+        <source>Accorciare la sonda di %1 mm: il modello dà ROS %2 a %3 GHz.</source>
+        <translation>Die Sonde um %1 mm kürzen: das Modell gibt SWR %2 bei %3 GHz.</translation>
+    </message>
+    <message>
+        <source>rispetto alla simulazione openEMS del progetto</source>
+        <translation>gegenüber der openEMS-Simulation des Entwurfs</translation>
+    </message>
+    <message>
+        <source>secondo il modello teorico</source>
+        <translation>nach dem theoretischen Modell</translation>
+    </message>
+    <message>
+        <source>La misura non ha punti entro il 5% della frequenza di progetto: nessuna diagnosi.</source>
+        <translation>Die Messung hat keine Punkte innerhalb von 5% der Entwurfsfrequenz: keine Diagnose.</translation>
+    </message>
+    <message>
+        <source>Le fessure risultano corte di circa %1 mm (%2% dei loro %3 mm, %4): risuonano più in alto del progetto. Allungarle di %5 mm a ogni estremità, con la lima, poi misurare di nuovo.</source>
+        <translation>Die Schlitze sind etwa %1 mm zu kurz (%2% ihrer %3 mm, %4): sie schwingen oberhalb des Entwurfs. Sie an jedem Ende um %5 mm länger feilen, dann neu messen.</translation>
+    </message>
+    <message>
+        <source>Le fessure risultano lunghe di circa %1 mm (%2% dei loro %3 mm, %4): risuonano più in basso del progetto. Una fessura non si accorcia con la lima: chiuderne ogni estremità di %5 mm con nastro di rame o stagno, oppure usare l&apos;antenna a %6 GHz.</source>
+        <translation>Die Schlitze sind etwa %1 mm zu lang (%2% ihrer %3 mm, %4): sie schwingen unterhalb des Entwurfs. Eine Feile kürzt keinen Schlitz: jedes Ende um %5 mm mit Kupferband oder Lötzinn schließen, oder die Antenne bei %6 GHz betreiben.</translation>
+    </message>
+    <message>
+        <source>Le fessure sono tagliate come da progetto (%1) e alla frequenza di progetto il ROS è %2: non c&apos;è nulla da correggere.</source>
+        <translation>Die Schlitze sind wie entworfen geschnitten (%1), und bei der Entwurfsfrequenz ist das SWR %2: es gibt nichts zu korrigieren.</translation>
+    </message>
+    <message>
+        <source>Il modello del lanciatore non trova una vite né una lunghezza della sonda che migliorino l&apos;adattamento: controllare il connettore e la sonda.</source>
+        <translation>Das Modell des Einkoppelstifts findet weder eine Schraube noch eine Sondenlänge, die die Anpassung verbessern: Anschluss und Sonde prüfen.</translation>
+    </message>
+    <message>
+        <source>Le fessure sono tagliate come da progetto (%1), ma alla frequenza di progetto il ROS è %2: è il lanciatore.</source>
+        <translation>Die Schlitze sind wie entworfen geschnitten (%1), aber bei der Entwurfsfrequenz ist das SWR %2: es ist der Einkoppelstift.</translation>
+    </message>
+    <message>
+        <source>Il modello lo vede come una sonda di %1 mm (progetto %2 mm) con il fondo della guida a %3 mm dalla sonda (progetto %4 mm).</source>
+        <translation>Das Modell sieht ihn als Sonde von %1 mm (Entwurf %2 mm) mit dem Boden des Hohlleiters %3 mm von der Sonde (Entwurf %4 mm).</translation>
+    </message>
+    <message>
+        <source>Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non dice dove portare le viti. Girarne una alla volta, poco per volta, guardando il ROS alla frequenza di progetto.</source>
+        <translation>Das Modell erklärt diese Messung nicht genau (mittlere Abweichung %1 in S11): es kann nicht sagen, wohin die Schrauben gehören. Eine nach der anderen drehen, jeweils ein wenig, und dabei das SWR bei der Entwurfsfrequenz beobachten.</translation>
+    </message>
+</context>
+<context>
     <name>Modelli</name>
     <message>
         <source>FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida (%2 GHz): sotto di essa la guida non porta nulla</source>
@@ -2244,29 +2475,6 @@ fehlt, der Lauf fehlschlägt oder sein Ergebnis verdächtig ist (der Grund auf
 der Standardfehlerausgabe).</translation>
     </message>
     <message>
-        <source>A run writes these in DIR, and nothing else: model.json (the model),
-model.xml and openems.xml (the solver&apos;s input; openems.xml is the openEMS
-program&apos;s own), sim/ (the engine&apos;s fields), results.json (the results, whole
-or not at all), run.json (what its progress said), s11.csv and pattern.csv
-(the curves), and .quindra-lock while it runs. DIR must be new, empty or an
-earlier run&apos;s folder: a folder with other files, or with a link, is refused
-(they are named), as is one another run is using; an earlier run&apos;s files go
-before the new run starts, but a finished run&apos;s results stay unless
---replace is given. A model that needs more memory than the machine has
-free is refused before it runs, with its size.</source>
-        <translation>Ein Lauf schreibt diese Dateien in ORDNER, und keine anderen: model.json (das
-Modell), model.xml und openems.xml (die Eingabe des Lösers; openems.xml ist die
-des openEMS-Programms selbst), sim/ (die Felder der Engine), results.json (die
-Ergebnisse, ganz oder gar nicht), run.json (was sein Fortschritt sagte),
-s11.csv und pattern.csv (die Kurven) und .quindra-lock, solange er läuft.
-ORDNER muss neu, leer oder der Ordner eines früheren Laufs sein: ein Ordner mit
-anderen Dateien oder mit einem Link wird abgelehnt (sie werden genannt), ebenso
-einer, den ein anderer Lauf benutzt; die Dateien eines früheren Laufs gehen,
-bevor der neue beginnt, aber die Ergebnisse eines beendeten Laufs bleiben, außer
-mit --replace. Ein Modell, das mehr Speicher braucht, als die Maschine frei
-hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
-    </message>
-    <message>
         <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
         <translation>--mesh, --feed, --no-run und --replace gehören zu --simulate</translation>
     </message>
@@ -2395,6 +2603,10 @@ oder zu kurz, die Schablone 0,5 % zu groß oder zu klein gedruckt. Mit --json
 schreibt jede ein Objekt mit ihren Werten.</translation>
     </message>
     <message>
+        <source>--wall goes with --template, --simulate or --pattern</source>
+        <translation>--wall gehört zu --template, --simulate oder --pattern</translation>
+    </message>
+    <message>
         <source>Usage:
   quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
   quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
@@ -2410,7 +2622,9 @@ schreibt jede ein Objekt mit ihren Werten.</translation>
                WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
                [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
+               [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
   quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
                [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
@@ -2435,7 +2649,9 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
   quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--wall MM]
                [--json] ENTWURF
-  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--json] ENTWURF
+  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--measured DATEI]
+               [--json | --touchstone DATEI.s1p] ENTWURF
+  quindra-calc --measured DATEI [--faces one|both] [--json | --touchstone DATEI.s1p] ENTWURF
   quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
                [--faces one|both] [--json] ENTWURF
   quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
@@ -2445,6 +2661,52 @@ Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen 
 ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
 Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
 </translation>
+    </message>
+    <message>
+        <source>A run writes these in DIR, and nothing else: model.json (the model), model.xml
+and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
+own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
+all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
+curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
+run&apos;s folder: a folder with other files, or with a link, is refused (they are
+named), as is one another run is using; an earlier run&apos;s files go before the
+new run starts, but a finished run&apos;s results stay unless --replace is given. A
+model that needs more memory than the machine has free is refused before it
+runs, with its size.</source>
+        <translation>Ein Lauf schreibt diese Dateien in ORDNER, und keine anderen: model.json (das
+Modell), model.xml und openems.xml (die Eingabe des Lösers; openems.xml ist die
+des openEMS-Programms selbst), sim/ (die Felder der Engine), results.json (die
+Ergebnisse, ganz oder gar nicht), run.json (was sein Fortschritt sagte),
+s11.csv, s11.s1p und pattern.csv (die Kurven) und .quindra-lock, solange er
+läuft. ORDNER muss neu, leer oder der Ordner eines früheren Laufs sein: ein
+Ordner mit anderen Dateien oder mit einem Link wird abgelehnt (sie werden
+genannt), ebenso einer, den ein anderer Lauf benutzt; die Dateien eines früheren
+Laufs gehen, bevor der neue beginnt, aber die Ergebnisse eines beendeten Laufs
+bleiben, außer mit --replace. Ein Modell, das mehr Speicher braucht, als die
+Maschine frei hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
+    </message>
+    <message>
+        <source>--measured reads S11 as a network analyser saved it (Touchstone .s1p or .s2p,
+version 1 or 2, or the CSV of NanoVNA programs; any reference impedance,
+taken to 50 ohm) and lays it beside the model of the whole antenna at its
+coaxial connector: the best match, the VSWR &lt;= 2 band, their differences,
+then what they say (the slots cut short or long, by how much, or the
+launcher, and which screw to turn or how to change the probe). With --match
+the measurement is one more column, measuredReflection, at the curve&apos;s
+frequencies. --touchstone FILE.s1p writes the curve of --match (S11 with
+its phase) or the measurement of --measured (at 50 ohm) as Touchstone, and
+prints nothing; a solver run writes its S11 as s11.s1p too.</source>
+        <translation>--measured liest S11, wie ein Netzwerkanalysator es gespeichert hat (Touchstone
+.s1p oder .s2p, Version 1 oder 2, oder das CSV der NanoVNA-Programme; jede
+Bezugsimpedanz, auf 50 Ohm umgerechnet), und legt es neben das Modell der
+ganzen Antenne an ihrem Koaxialanschluss: die beste Anpassung, das Band mit
+SWR &lt;= 2, ihre Unterschiede, dann was sie sagen (die Schlitze zu kurz oder zu
+lang geschnitten, um wie viel, oder der Einkoppelstift, und welche Schraube zu
+drehen oder wie die Sonde zu ändern ist). Mit --match ist die Messung eine
+Spalte mehr, measuredReflection, bei den Frequenzen der Kurve. --touchstone
+DATEI.s1p schreibt die Kurve von --match (S11 mit seiner Phase) oder die Messung
+von --measured (bei 50 Ohm) als Touchstone und gibt nichts aus; ein Lauf des
+Lösers schreibt sein S11 auch als s11.s1p.</translation>
     </message>
     <message>
         <source>Options:
@@ -2470,6 +2732,9 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
   --match FROM TO STEP  the match from FROM to TO GHz
   --at slots|connector  where --match reads it: below the last slot (the
                     default) or at the launcher&apos;s 50 ohm connector
+  --measured FILE   a network analyser&apos;s S11 (.s1p, .s2p, .csv) beside the
+                    model
+  --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2514,6 +2779,9 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
   --match VON BIS SCHRITT  die Anpassung von VON bis BIS GHz
   --at slots|connector  wo --match sie liest: unter dem letzten Schlitz
                     (vorgegeben) oder am 50-Ohm-Stecker des Einkoppelstifts
+  --measured DATEI  das S11 eines Netzwerkanalysators (.s1p, .s2p, .csv) neben
+                    dem Modell
+  --touchstone DATEI.s1p  die Kurve von --match oder --measured als Touchstone
   --tolerance MM    die Toleranzen der Werkbank, unter dem halben
                     Schlitzabstand (--trials N, --seed S)
   --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
@@ -2539,8 +2807,24 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
   --version         die Version des Programms</translation>
     </message>
     <message>
-        <source>--wall goes with --template, --simulate or --pattern</source>
-        <translation>--wall gehört zu --template, --simulate oder --pattern</translation>
+        <source>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</source>
+        <translation>--measured nimmt einen Entwurf: kein --pattern, --tolerance, --save, --template, --table, --batch, --sweep oder --simulate</translation>
+    </message>
+    <message>
+        <source>--touchstone goes with --match or --measured</source>
+        <translation>--touchstone gehört zu --match oder --measured</translation>
+    </message>
+    <message>
+        <source>--touchstone PATH ends in .s1p</source>
+        <translation>--touchstone PFAD endet auf .s1p</translation>
+    </message>
+    <message>
+        <source>--touchstone writes a file and prints nothing: no --json or --csv</source>
+        <translation>--touchstone schreibt eine Datei und gibt nichts aus: kein --json oder --csv</translation>
+    </message>
+    <message>
+        <source>--touchstone writes the curve of --match or the measurement of --measured, one of them</source>
+        <translation>--touchstone schreibt die Kurve von --match oder die Messung von --measured, eines von beiden</translation>
     </message>
 </context>
 </TS>

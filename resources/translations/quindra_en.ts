@@ -538,6 +538,66 @@
         <source>Nel 95% dei casi il fascio resta entro %1° dalla direzione del progetto: le fessure fuori posto o tagliate male prendono dalla linea fasi diverse.</source>
         <translation>In 95% of the trials the beam stays within %1° of the design&apos;s direction: slots out of place or badly cut take other phases from the line.</translation>
     </message>
+    <message>
+        <source>ROS misurato, %1</source>
+        <translation>Measured VSWR, %1</translation>
+    </message>
+    <message>
+        <source>Perdita di ritorno misurata</source>
+        <translation>Measured return loss</translation>
+    </message>
+    <message>
+        <source>Carica mis&amp;ura…</source>
+        <translation>Load meas&amp;urement…</translation>
+    </message>
+    <message>
+        <source>Misura %1: %2 punti da %3 a %4 GHz</source>
+        <translation>Measurement %1: %2 points from %3 to %4 GHz</translation>
+    </message>
+    <message>
+        <source>, riportata a 50 ohm da %1 ohm</source>
+        <translation>, referred to 50 ohm from %1 ohm</translation>
+    </message>
+    <message>
+        <source>Miglior adattamento misurato: S11 %1 dB a %2 GHz (ROS %3)</source>
+        <translation>Best measured match: S11 %1 dB at %2 GHz (VSWR %3)</translation>
+    </message>
+    <message>
+        <source>; del modello al connettore %1 dB a %2 GHz (%3 MHz di differenza)</source>
+        <translation>; the model&apos;s at the connector %1 dB at %2 GHz (%3 MHz apart)</translation>
+    </message>
+    <message>
+        <source>; della simulazione %1 dB a %2 GHz (%3 MHz di differenza)</source>
+        <translation>; the simulation&apos;s %1 dB at %2 GHz (%3 MHz apart)</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 GHz (%3 MHz)</source>
+        <translation>from %1 to %2 GHz (%3 MHz)</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>ROS ≤ 2 misurato %1; del modello al connettore %2</source>
+        <translation>VSWR ≤ 2 measured %1; the model&apos;s at the connector %2</translation>
+    </message>
+    <message>
+        <source>; della simulazione %1</source>
+        <translation>; the simulation&apos;s %1</translation>
+    </message>
+    <message>
+        <source>Alla frequenza di progetto ROS misurato %1, del modello %2</source>
+        <translation>At the design frequency the measured VSWR is %1, the model&apos;s %2</translation>
+    </message>
+    <message>
+        <source>, della simulazione %1</source>
+        <translation>, the simulation&apos;s %1</translation>
+    </message>
+    <message>
+        <source>Carica una misura dell&apos;antenna</source>
+        <translation>Load a measurement of the antenna</translation>
+    </message>
 </context>
 <context>
     <name>Dima</name>
@@ -1461,6 +1521,177 @@ ends</translation>
     </message>
 </context>
 <context>
+    <name>Misura</name>
+    <message>
+        <source>La misura %1 va da %2 a %3 GHz, fuori dalla banda della guida (%4 - %5 GHz): non è di questa antenna</source>
+        <translation>The measurement %1 runs from %2 to %3 GHz, outside the guide&apos;s band (%4 - %5 GHz): it is not of this antenna</translation>
+    </message>
+    <message>
+        <source>Misura</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Da GHz</source>
+        <translation>From GHz</translation>
+    </message>
+    <message>
+        <source>A GHz</source>
+        <translation>To GHz</translation>
+    </message>
+    <message>
+        <source>Riportata a 50 ohm da ohm</source>
+        <translation>Referred to 50 ohm from ohm</translation>
+    </message>
+    <message>
+        <source>Miglior adattamento misurato in GHz</source>
+        <translation>Best measured match in GHz</translation>
+    </message>
+    <message>
+        <source>S11 misurato al miglior adattamento in dB</source>
+        <translation>Measured S11 at the best match in dB</translation>
+    </message>
+    <message>
+        <source>ROS misurato alla frequenza di progetto</source>
+        <translation>Measured VSWR at the design frequency</translation>
+    </message>
+    <message>
+        <source>Banda misurata con ROS fino a 2 in GHz</source>
+        <translation>Measured band with VSWR up to 2 in GHz</translation>
+    </message>
+    <message>
+        <source>Miglior adattamento del modello in GHz</source>
+        <translation>Model&apos;s best match in GHz</translation>
+    </message>
+    <message>
+        <source>S11 del modello al miglior adattamento in dB</source>
+        <translation>Model&apos;s S11 at the best match in dB</translation>
+    </message>
+    <message>
+        <source>ROS del modello alla frequenza di progetto</source>
+        <translation>Model&apos;s VSWR at the design frequency</translation>
+    </message>
+    <message>
+        <source>Banda del modello con ROS fino a 2 in GHz</source>
+        <translation>Model&apos;s band with VSWR up to 2 in GHz</translation>
+    </message>
+    <message>
+        <source>Differenza del miglior adattamento in MHz</source>
+        <translation>Difference of the best match in MHz</translation>
+    </message>
+    <message>
+        <source>Taglio delle fessure stimato in mm</source>
+        <translation>Estimated error of the slots&apos; cut in mm</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si è potuto leggere</source>
+        <translation>The file %1 could not be read</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è una misura Touchstone o CSV: la riga %2 non è di nessuno dei due formati</source>
+        <translation>The file %1 is not a Touchstone or CSV measurement: line %2 is of neither format</translation>
+    </message>
+    <message>
+        <source>Il file %1 contiene parametri Y, Z, H o G (riga %2): serve S11</source>
+        <translation>The file %1 holds Y, Z, H or G parameters (line %2): S11 is needed</translation>
+    </message>
+    <message>
+        <source>Il file %1 è di tre porte o più (riga %2): serve una misura a una porta, o S11 di due</source>
+        <translation>The file %1 has three ports or more (line %2): a one-port measurement is needed, or S11 of two</translation>
+    </message>
+    <message>
+        <source>Il file %1: alla riga %2 manca un numero</source>
+        <translation>The file %1: line %2 lacks a number</translation>
+    </message>
+    <message>
+        <source>Il file %1: la riga %2 ha numeri in più</source>
+        <translation>The file %1: line %2 has numbers too many</translation>
+    </message>
+    <message>
+        <source>Il file %1: alla riga %2 c&apos;è un valore che non è un numero</source>
+        <translation>The file %1: line %2 holds a value that is not a number</translation>
+    </message>
+    <message>
+        <source>Il file %1: alla riga %2 la frequenza non cresce</source>
+        <translation>The file %1: at line %2 the frequency does not rise</translation>
+    </message>
+    <message>
+        <source>Il file %1: la riga %2 è più lunga di 64 KiB</source>
+        <translation>The file %1: line %2 is longer than 64 KiB</translation>
+    </message>
+    <message>
+        <source>Il file %1 ha più di %2 punti (riga %3)</source>
+        <translation>The file %1 has more than %2 points (line %3)</translation>
+    </message>
+    <message>
+        <source>Il file %1 non contiene punti di misura</source>
+        <translation>The file %1 holds no measured points</translation>
+    </message>
+    <message>
+        <source>Il file %1: i punti letti non sono quanti ne dice [Number of Frequencies]</source>
+        <translation>The file %1: the points read are not as many as [Number of Frequencies] says</translation>
+    </message>
+    <message>
+        <source>Il file %1: l&apos;impedenza di riferimento alla riga %2 non è un numero positivo</source>
+        <translation>The file %1: the reference impedance at line %2 is not a positive number</translation>
+    </message>
+    <message>
+        <source>Avvitare la vite %1 finché entra %2 mm nella guida (l&apos;altra a filo): il modello dà ROS %3 a %4 GHz.</source>
+        <translation>Turn screw %1 in until it stands %2 mm into the guide (the other flush): the model gives VSWR %3 at %4 GHz.</translation>
+    </message>
+    <message>
+        <source>Allungare la sonda di %1 mm: il modello dà ROS %2 a %3 GHz.</source>
+        <translation>Lengthen the probe by %1 mm: the model gives VSWR %2 at %3 GHz.</translation>
+    </message>
+    <message>
+        <source>Accorciare la sonda di %1 mm: il modello dà ROS %2 a %3 GHz.</source>
+        <translation>Shorten the probe by %1 mm: the model gives VSWR %2 at %3 GHz.</translation>
+    </message>
+    <message>
+        <source>rispetto alla simulazione openEMS del progetto</source>
+        <translation>against the design&apos;s openEMS simulation</translation>
+    </message>
+    <message>
+        <source>secondo il modello teorico</source>
+        <translation>by the theoretical model</translation>
+    </message>
+    <message>
+        <source>La misura non ha punti entro il 5% della frequenza di progetto: nessuna diagnosi.</source>
+        <translation>The measurement has no points within 5% of the design frequency: no diagnosis.</translation>
+    </message>
+    <message>
+        <source>Le fessure risultano corte di circa %1 mm (%2% dei loro %3 mm, %4): risuonano più in alto del progetto. Allungarle di %5 mm a ogni estremità, con la lima, poi misurare di nuovo.</source>
+        <translation>The slots come out about %1 mm short (%2% of their %3 mm, %4): they resonate above the design. File them %5 mm longer at each end, then measure again.</translation>
+    </message>
+    <message>
+        <source>Le fessure risultano lunghe di circa %1 mm (%2% dei loro %3 mm, %4): risuonano più in basso del progetto. Una fessura non si accorcia con la lima: chiuderne ogni estremità di %5 mm con nastro di rame o stagno, oppure usare l&apos;antenna a %6 GHz.</source>
+        <translation>The slots come out about %1 mm long (%2% of their %3 mm, %4): they resonate below the design. A file does not shorten a slot: close each end by %5 mm with copper tape or solder, or use the antenna at %6 GHz.</translation>
+    </message>
+    <message>
+        <source>Le fessure sono tagliate come da progetto (%1) e alla frequenza di progetto il ROS è %2: non c&apos;è nulla da correggere.</source>
+        <translation>The slots are cut as designed (%1) and at the design frequency the VSWR is %2: there is nothing to correct.</translation>
+    </message>
+    <message>
+        <source>Il modello del lanciatore non trova una vite né una lunghezza della sonda che migliorino l&apos;adattamento: controllare il connettore e la sonda.</source>
+        <translation>The launcher&apos;s model finds no screw and no probe length that improve the match: check the connector and the probe.</translation>
+    </message>
+    <message>
+        <source>Le fessure sono tagliate come da progetto (%1), ma alla frequenza di progetto il ROS è %2: è il lanciatore.</source>
+        <translation>The slots are cut as designed (%1), but at the design frequency the VSWR is %2: it is the launcher.</translation>
+    </message>
+    <message>
+        <source>Il modello lo vede come una sonda di %1 mm (progetto %2 mm) con il fondo della guida a %3 mm dalla sonda (progetto %4 mm).</source>
+        <translation>The model sees it as a probe of %1 mm (designed %2 mm) with the guide&apos;s bottom end %3 mm from the probe (designed %4 mm).</translation>
+    </message>
+    <message>
+        <source>Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non dice dove portare le viti. Girarne una alla volta, poco per volta, guardando il ROS alla frequenza di progetto.</source>
+        <translation>The model does not explain this measurement closely (mean difference %1 in S11): it cannot say where the screws should go. Turn one at a time, a little at a time, watching the VSWR at the design frequency.</translation>
+    </message>
+</context>
+<context>
     <name>Modelli</name>
     <message>
         <source>FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida (%2 GHz): sotto di essa la guida non porta nulla</source>
@@ -2239,28 +2470,6 @@ when the design is refused, the solver is missing, the run fails or its
 result is suspect (the reason on standard error).</translation>
     </message>
     <message>
-        <source>A run writes these in DIR, and nothing else: model.json (the model),
-model.xml and openems.xml (the solver&apos;s input; openems.xml is the openEMS
-program&apos;s own), sim/ (the engine&apos;s fields), results.json (the results, whole
-or not at all), run.json (what its progress said), s11.csv and pattern.csv
-(the curves), and .quindra-lock while it runs. DIR must be new, empty or an
-earlier run&apos;s folder: a folder with other files, or with a link, is refused
-(they are named), as is one another run is using; an earlier run&apos;s files go
-before the new run starts, but a finished run&apos;s results stay unless
---replace is given. A model that needs more memory than the machine has
-free is refused before it runs, with its size.</source>
-        <translation>A run writes these in DIR, and nothing else: model.json (the model),
-model.xml and openems.xml (the solver&apos;s input; openems.xml is the openEMS
-program&apos;s own), sim/ (the engine&apos;s fields), results.json (the results, whole
-or not at all), run.json (what its progress said), s11.csv and pattern.csv
-(the curves), and .quindra-lock while it runs. DIR must be new, empty or an
-earlier run&apos;s folder: a folder with other files, or with a link, is refused
-(they are named), as is one another run is using; an earlier run&apos;s files go
-before the new run starts, but a finished run&apos;s results stay unless
---replace is given. A model that needs more memory than the machine has
-free is refused before it runs, with its size.</translation>
-    </message>
-    <message>
         <source>--mesh, --feed, --no-run and --replace go with --simulate</source>
         <translation>--mesh, --feed, --no-run and --replace go with --simulate</translation>
     </message>
@@ -2385,6 +2594,10 @@ template printed 0.5 % too large or too small. With --json each writes one
 object with its figures.</translation>
     </message>
     <message>
+        <source>--wall goes with --template, --simulate or --pattern</source>
+        <translation>--wall goes with --template, --simulate or --pattern</translation>
+    </message>
+    <message>
         <source>Usage:
   quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
   quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
@@ -2400,7 +2613,9 @@ object with its figures.</translation>
                WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
                [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
+               [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
   quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
                [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
@@ -2425,7 +2640,9 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                WIDTH HEIGHT SLOTS | --guide NAME SLOTS
   quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
                [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
+               [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
   quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
                [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
@@ -2435,6 +2652,50 @@ Every form also takes --lang it|en|de: the language of the captions, messages an
 DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
 An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
 </translation>
+    </message>
+    <message>
+        <source>A run writes these in DIR, and nothing else: model.json (the model), model.xml
+and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
+own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
+all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
+curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
+run&apos;s folder: a folder with other files, or with a link, is refused (they are
+named), as is one another run is using; an earlier run&apos;s files go before the
+new run starts, but a finished run&apos;s results stay unless --replace is given. A
+model that needs more memory than the machine has free is refused before it
+runs, with its size.</source>
+        <translation>A run writes these in DIR, and nothing else: model.json (the model), model.xml
+and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
+own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
+all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
+curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
+run&apos;s folder: a folder with other files, or with a link, is refused (they are
+named), as is one another run is using; an earlier run&apos;s files go before the
+new run starts, but a finished run&apos;s results stay unless --replace is given. A
+model that needs more memory than the machine has free is refused before it
+runs, with its size.</translation>
+    </message>
+    <message>
+        <source>--measured reads S11 as a network analyser saved it (Touchstone .s1p or .s2p,
+version 1 or 2, or the CSV of NanoVNA programs; any reference impedance,
+taken to 50 ohm) and lays it beside the model of the whole antenna at its
+coaxial connector: the best match, the VSWR &lt;= 2 band, their differences,
+then what they say (the slots cut short or long, by how much, or the
+launcher, and which screw to turn or how to change the probe). With --match
+the measurement is one more column, measuredReflection, at the curve&apos;s
+frequencies. --touchstone FILE.s1p writes the curve of --match (S11 with
+its phase) or the measurement of --measured (at 50 ohm) as Touchstone, and
+prints nothing; a solver run writes its S11 as s11.s1p too.</source>
+        <translation>--measured reads S11 as a network analyser saved it (Touchstone .s1p or .s2p,
+version 1 or 2, or the CSV of NanoVNA programs; any reference impedance,
+taken to 50 ohm) and lays it beside the model of the whole antenna at its
+coaxial connector: the best match, the VSWR &lt;= 2 band, their differences,
+then what they say (the slots cut short or long, by how much, or the
+launcher, and which screw to turn or how to change the probe). With --match
+the measurement is one more column, measuredReflection, at the curve&apos;s
+frequencies. --touchstone FILE.s1p writes the curve of --match (S11 with
+its phase) or the measurement of --measured (at 50 ohm) as Touchstone, and
+prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
     </message>
     <message>
         <source>Options:
@@ -2460,6 +2721,9 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   --match FROM TO STEP  the match from FROM to TO GHz
   --at slots|connector  where --match reads it: below the last slot (the
                     default) or at the launcher&apos;s 50 ohm connector
+  --measured FILE   a network analyser&apos;s S11 (.s1p, .s2p, .csv) beside the
+                    model
+  --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2502,6 +2766,9 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   --match FROM TO STEP  the match from FROM to TO GHz
   --at slots|connector  where --match reads it: below the last slot (the
                     default) or at the launcher&apos;s 50 ohm connector
+  --measured FILE   a network analyser&apos;s S11 (.s1p, .s2p, .csv) beside the
+                    model
+  --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2523,8 +2790,24 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   --version         the program&apos;s version</translation>
     </message>
     <message>
-        <source>--wall goes with --template, --simulate or --pattern</source>
-        <translation>--wall goes with --template, --simulate or --pattern</translation>
+        <source>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</source>
+        <translation>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</translation>
+    </message>
+    <message>
+        <source>--touchstone goes with --match or --measured</source>
+        <translation>--touchstone goes with --match or --measured</translation>
+    </message>
+    <message>
+        <source>--touchstone PATH ends in .s1p</source>
+        <translation>--touchstone PATH ends in .s1p</translation>
+    </message>
+    <message>
+        <source>--touchstone writes a file and prints nothing: no --json or --csv</source>
+        <translation>--touchstone writes a file and prints nothing: no --json or --csv</translation>
+    </message>
+    <message>
+        <source>--touchstone writes the curve of --match or the measurement of --measured, one of them</source>
+        <translation>--touchstone writes the curve of --match or the measurement of --measured, one of them</translation>
     </message>
 </context>
 </TS>

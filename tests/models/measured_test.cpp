@@ -120,10 +120,11 @@ TEST(MeasuredReading, SlotsCutShortOrLongAreFoundWhateverTheLauncher) {
     // the share to within a quarter of a percent, and the launcher's
     // lengths take none of it.
     const CutCase cases[] = {
-        {"WR90 16 slots 1 % short", wr90x16, 0.99, MeasuredVerdict::slotsShort},
-        {"WR90 4 slots 1 % long", {8, "10", "22.86", "10.16", "4"}, 1.01, MeasuredVerdict::slotsLong},
+        {"WR90 16 slots 2 % short", wr90x16, 0.98, MeasuredVerdict::slotsShort},
+        {"WR90 4 slots 1.5 % long", {8, "10", "22.86", "10.16", "4"}, 1.015, MeasuredVerdict::slotsLong},
         {"WR340 8 slots 2 % short", {8, "2.45", "86.36", "43.18", "8"}, 0.98, MeasuredVerdict::slotsShort},
-        {"WR42 8 slots as designed", {8, "24", "10.668", "4.318", "8"}, 1.0, MeasuredVerdict::asDesigned},
+        {"WR42 8 slots 0.8 % short, within the model's error", {8, "24", "10.668", "4.318", "8"}, 0.992,
+         MeasuredVerdict::asDesigned},
     };
     for (const CutCase &c : cases) {
         const SlotArray array = arrayOf(c.input);
@@ -232,6 +233,65 @@ TEST(MeasuredReading, TheSolverRunIsReadWithinTheMeasuredSpan) {
     // The model's curve across the same span, beside it.
     EXPECT_NEAR(r.model.best.frequency, connectorMatch(array, g, 9.5, 10.5).best.frequency, 0.005);
     EXPECT_EQ(readMeasured(measured, array, g).solver, std::nullopt);
+}
+
+// An openEMS run's S11 as the fixture keeps it: "f re im" lines, GHz.
+std::vector<ReflectionPoint> solverS11(const std::string &name) {
+    std::ifstream in(QUINDRA_MODEL_FIXTURES "/" + name);
+    std::vector<ReflectionPoint> points;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '!' || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        double f = 0, re = 0, im = 0;
+        words >> f >> re >> im;
+        points.push_back({f, {re, im}});
+    }
+    return points;
+}
+
+PredictedCurve asSolverRun(const std::vector<ReflectionPoint> &points) {
+    PredictedCurve c;
+    for (const ReflectionPoint &p : points) {
+        c.frequencies.push_back(p.frequency);
+        c.reflections.push_back(std::abs(p.s11));
+        c.s11.push_back(p.s11);
+    }
+    return c;
+}
+
+TEST(MeasuredReading, AgainstTheSolversRunOfTheDesign) {
+    // Two openEMS runs of WR90 10 GHz 4 slots, probe-fed: as designed, and
+    // with every slot cut 1 % short. Read against the first, the second's
+    // slots come out short by about that; the first, read against itself,
+    // as cut, its poor match the launcher's, with no advice where the
+    // model does not explain the run closely.
+    const DesignInput wr90x4{8, "10", "22.86", "10.16", "4"};
+    const SlotArray array = arrayOf(wr90x4);
+    const LauncherGeometry g = launcherOf(wr90x4);
+    const std::vector<ReflectionPoint> designed = solverS11("wr90-4-probe-coarse.s1p");
+    const std::vector<ReflectionPoint> cutShort = solverS11("wr90-4-probe-coarse-slots-short.s1p");
+    ASSERT_EQ(designed.size(), 201u);
+    ASSERT_EQ(cutShort.size(), 201u);
+
+    const MeasuredReading shortOne = readMeasured(cutShort, array, g, asSolverRun(designed));
+    EXPECT_EQ(shortOne.verdict, MeasuredVerdict::slotsShort);
+    ASSERT_TRUE(shortOne.solverFit);
+    EXPECT_NEAR(shortOne.slotCut, -0.01, 0.003);
+    EXPECT_DOUBLE_EQ(shortOne.slotCut, shortOne.fit.slotCut - shortOne.solverFit->slotCut);
+
+    const MeasuredReading itself = readMeasured(designed, array, g, asSolverRun(designed));
+    EXPECT_EQ(itself.slotCut, 0);
+    EXPECT_EQ(itself.verdict, MeasuredVerdict::launcher);
+    EXPECT_GT(std::sqrt(itself.fit.misfit), adviceMisfit);
+    EXPECT_TRUE(itself.adviceWithheld);
+    EXPECT_TRUE(itself.advice.empty());
+
+    // Without the run, the model's own error is in the share: the design
+    // as the solver has it reads within the wider margin.
+    const MeasuredReading alone = readMeasured(designed, array, g);
+    EXPECT_LT(std::abs(alone.slotCut), uncalibratedSlotCutThreshold);
+    EXPECT_FALSE(alone.solverFit);
 }
 
 } // namespace

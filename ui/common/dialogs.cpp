@@ -36,6 +36,11 @@ QString StandardDialogs::saveFileName(QWidget *parent, const QString &caption, c
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
+QString StandardDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                      const QString &filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
 QString StandardDialogs::folder(QWidget *parent, const QString &caption, const QString &suggested) {
     return QFileDialog::getExistingDirectory(parent, caption, suggested);
 }

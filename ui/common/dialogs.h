@@ -26,6 +26,10 @@ public:
     // Cancel. `suggested` is the path it opens on, `filter` its file types.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                  const QString &filter) = 0;
+    // A file dialog to open an existing file: the chosen path, or the empty
+    // text on Cancel. It opens on the folder `folder`, `filter` its file types.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
     // The print dialog for `printer`; false on Cancel.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
     // A question with Yes and No, No the default; true for Yes.
@@ -49,6 +53,8 @@ public:
     void message(QWidget *parent, const QString &text) override;
     QString input(QWidget *parent, const QString &prompt) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
     bool confirm(QWidget *parent, const QString &question) override;

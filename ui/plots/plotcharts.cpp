@@ -62,6 +62,7 @@ struct Inks {
     QColor cutOff;          // the start of the single-mode range
     QColor halfPower;       // the -3 dB line
     QColor connector;       // the match at the coaxial connector
+    QColor measured;        // a network analyser's measurement
 };
 
 const Inks &inks(bool dark) {
@@ -75,7 +76,8 @@ const Inks &inks(bool dark) {
                             .guideBand = QColor(0, 0, 139),
                             .cutOff = QColor(139, 0, 139),
                             .halfPower = QColor(128, 128, 128),
-                            .connector = QColor(140, 86, 75)};
+                            .connector = QColor(140, 86, 75),
+                            .measured = QColor(20, 20, 20)};
     static const Inks onDark{.axisPlane = QColor(100, 170, 240),
                              .transversePlane = QColor(60, 200, 180),
                              .returnLoss = QColor(190, 150, 230),
@@ -86,7 +88,8 @@ const Inks &inks(bool dark) {
                              .guideBand = QColor(130, 150, 255),
                              .cutOff = QColor(220, 120, 220),
                              .halfPower = QColor(170, 170, 170),
-                             .connector = QColor(210, 150, 130)};
+                             .connector = QColor(210, 150, 130),
+                             .measured = QColor(235, 235, 235)};
     return dark ? onDark : light;
 }
 
@@ -401,6 +404,24 @@ void matchChart(QChart *chart, const PlotScene &s, const Inks &ink) {
     }
     attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "Perdita di ritorno")), returnLoss, solid(ink.returnLoss)),
            {x, loss});
+    if (s.measured) {
+        // The measurement as the analyser gave it, point by point, in the range.
+        QList<QPointF> ratio, lost;
+        for (const ReflectionPoint &p : s.measured->points)
+            if (p.frequency >= d.range.low && p.frequency <= d.range.high) {
+                const MatchPoint m = matchPoint(p.frequency, std::abs(p.s11));
+                ratio.append({p.frequency, std::min(m.vswr, vswrTop)});
+                lost.append({p.frequency, std::min(m.returnLoss, returnLossTop)});
+            }
+        QPen pen = solid(ink.measured);
+        pen.setWidthF(2);
+        attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "ROS misurato, %1")).arg(s.measured->name), ratio, pen),
+               {x, vswr});
+        QPen dotted = solid(ink.measured);
+        dotted.setStyle(Qt::DotLine);
+        attach(chart, line(said(QT_TRANSLATE_NOOP("Diagrammi", "Perdita di ritorno misurata")), lost, dotted),
+               {x, loss});
+    }
     const auto marker = [&](double f, const QString &name, const QPen &pen) {
         if (f >= d.range.low && f <= d.range.high)
             attach(chart, line(name, {{f, 1}, {f, vswrTop}}, pen), {x, vswr});

@@ -7,6 +7,7 @@
 #include "models/gain.h"
 #include "models/launcher.h"
 #include "models/match.h"
+#include "models/measured.h"
 #include "models/radiation.h"
 #include "models/simulation.h"
 #include "models/tolerance.h"
@@ -57,11 +58,19 @@ QString plotDesignName(const Design &design, SlotFaces faces);
 // What a diagram draws: the models' values, the design named in the
 // language of the moment, the separator of the numbers in titles and
 // legends, and a field solver's run of the same design beside, if any.
+// A network analyser's measurement laid on the match diagram: its points
+// and the file's name for the legend.
+struct MeasuredOverlay {
+    std::vector<ReflectionPoint> points;
+    QString name;
+};
+
 struct PlotScene {
     const PlotData &data;
     QString design;
     char decimalSeparator = '.';
     const SimulationResults *simulation = nullptr;
+    const MeasuredOverlay *measured = nullptr;
 };
 
 // The words every diagram carries, and the name of a solver's curves.

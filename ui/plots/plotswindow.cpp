@@ -1,12 +1,15 @@
 #include "ui/plots/plotswindow.h"
 
 #include "calc/numbers.h"
+#include "files/measurementfile.h"
+#include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/translated.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowparts.h"
+#include "wording/measuredwords.h"
 #include "wording/modelwords.h"
 #include "workdir/configfile.h"
 #include "workdir/fieldsolver.h"
@@ -43,7 +46,7 @@ namespace {
 // The window at its smallest, in twips; the diagrams take what more the
 // user gives it.
 constexpr int formWidth = 14400;
-constexpr int formHeight = 10320;
+constexpr int formHeight = 10920;
 constexpr int chartsLeft = 3600;
 constexpr int chartsTop = 600;
 constexpr int gap = 120; // twips between the diagrams, and to the window's edge
@@ -71,6 +74,7 @@ constexpr Place plotPlaces[] = {
     {.name = "Command7", .left = 120,  .top = 9360, .width = 1575,  .height = 495},
     {.name = "Command8", .left = 1920, .top = 9360, .width = 1575,  .height = 495},
     {.name = "ProgressBar1", .left = 120, .top = 9960, .width = 3375, .height = 240},
+    {.name = "Command9", .left = 120,  .top = 10320, .width = 3375, .height = 495},
     {.name = "Chart1",   .left = 3600, .top = 600,  .width = 5280,  .height = 4740},
     {.name = "Chart2",   .left = 9000, .top = 600,  .width = 5280,  .height = 4740},
     {.name = "Chart3",   .left = 3600, .top = 5460, .width = 5280,  .height = 4740},
@@ -98,6 +102,7 @@ constexpr ShownText windowTexts[] = {
     {"Command7", QT_TRANSLATE_NOOP("Diagrammi", "Carica simula&zione")},
     {"Command8", QT_TRANSLATE_NOOP("Diagrammi", "Inte&rrompi")},
     {"ProgressBar1", QT_TRANSLATE_NOOP("Diagrammi", "Avanzamento della simulazione")},
+    {"Command9", QT_TRANSLATE_NOOP("Diagrammi", "Carica mis&ura…")},
 };
 // clang-format on
 
@@ -282,6 +287,59 @@ QString simulationNotes(const PlotData &d, const SimulationResults &run, const D
     return html + QStringLiteral("</table>");
 }
 
+// What a measurement says beside the model and the solver's run: where it
+// matches best, its VSWR 2 band, the differences, and the diagnosis. Rich text.
+QString measurementNotes(const MeasuredReading &r, const Measurement &m, const MeasuredOverlay &shown,
+                         const LauncherGeometry &launcher) {
+    const char sep = userDecimalSeparator();
+    const auto n = [sep](double v, int decimals) { return roundedNumber(v, decimals, sep); };
+    const auto paragraph = [](const QString &text, bool bold = false) {
+        return (bold ? QStringLiteral("<p><b>%1</b></p>") : QStringLiteral("<p>%1</p>")).arg(text.toHtmlEscaped());
+    };
+    QString html;
+    QString head = said(QT_TRANSLATE_NOOP("Diagrammi", "Misura %1: %2 punti da %3 a %4 GHz"))
+                       .arg(shown.name, QString::number(shown.points.size()), n(r.measured.span.low, 4),
+                            n(r.measured.span.high, 4));
+    if (m.renormalised)
+        head += said(QT_TRANSLATE_NOOP("Diagrammi", ", riportata a 50 ohm da %1 ohm")).arg(n(m.referenceImpedance, 1));
+    html += paragraph(head + QStringLiteral("."));
+    const auto best = [&](const char *text, const CurveFigures &c) {
+        return said(text).arg(n(-c.best.returnLoss, 1), n(c.best.frequency, 4), n(c.best.vswr, 2));
+    };
+    QString match = best(QT_TRANSLATE_NOOP("Diagrammi", "Miglior adattamento misurato: S11 %1 dB a %2 GHz (ROS %3)"),
+                         r.measured);
+    match += said(QT_TRANSLATE_NOOP("Diagrammi", "; del modello al connettore %1 dB a %2 GHz (%3 MHz di differenza)"))
+                 .arg(n(-r.model.best.returnLoss, 1), n(r.model.best.frequency, 4),
+                      n((r.measured.best.frequency - r.model.best.frequency) * 1000, 1));
+    if (r.solver)
+        match += said(QT_TRANSLATE_NOOP("Diagrammi", "; della simulazione %1 dB a %2 GHz (%3 MHz di differenza)"))
+                     .arg(n(-r.solver->best.returnLoss, 1), n(r.solver->best.frequency, 4),
+                          n((r.measured.best.frequency - r.solver->best.frequency) * 1000, 1));
+    html += paragraph(match + QStringLiteral("."));
+    const auto band = [&](const std::optional<MatchBand> &b) {
+        return b ? said(QT_TRANSLATE_NOOP("Diagrammi", "da %1 a %2 GHz (%3 MHz)"))
+                       .arg(n(b->low, 4), n(b->high, 4), n((b->high - b->low) * 1000, 1))
+                 : said(QT_TRANSLATE_NOOP("Diagrammi", "nessuna"));
+    };
+    QString bands = said(QT_TRANSLATE_NOOP("Diagrammi", "ROS ≤ 2 misurato %1; del modello al connettore %2"))
+                        .arg(band(r.measured.vswr2), band(r.model.vswr2));
+    if (r.solver)
+        bands += said(QT_TRANSLATE_NOOP("Diagrammi", "; della simulazione %1")).arg(band(r.solver->vswr2));
+    html += paragraph(bands + QStringLiteral("."));
+    if (r.measured.atDesign) {
+        QString atDesign = said(QT_TRANSLATE_NOOP("Diagrammi", "Alla frequenza di progetto ROS misurato %1, del "
+                                                               "modello %2"))
+                               .arg(n(r.measured.atDesign->vswr, 2),
+                                    r.model.atDesign ? n(r.model.atDesign->vswr, 2) : QStringLiteral("-"));
+        if (r.solver && r.solver->atDesign)
+            atDesign += said(QT_TRANSLATE_NOOP("Diagrammi", ", della simulazione %1")).arg(n(r.solver->atDesign->vswr, 2));
+        html += paragraph(atDesign + QStringLiteral("."));
+    }
+    for (const std::string &line : measuredDiagnosis(r, launcher, sep))
+        html += paragraph(QString::fromStdString(line), true);
+    return html;
+}
+
 } // namespace
 
 PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *parent, Models models)
@@ -322,6 +380,7 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ProgressBar1"));
     progress_->setRange(0, 100);
+    measureButton_ = commandButton(this, "Command9", QString());
     for (std::size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new QChartView(this);
         views_[i]->setObjectName(QStringLiteral("Chart%1").arg(i + 1));
@@ -352,6 +411,7 @@ PlotsWindow::PlotsWindow(UserDialogs &dialogs, const QString &folder, QWidget *p
     connect(simulateButton_, &QPushButton::clicked, this, &PlotsWindow::simulateClicked);
     connect(loadButton_, &QPushButton::clicked, this, &PlotsWindow::loadSimulationClicked);
     connect(stopButton_, &QPushButton::clicked, this, &PlotsWindow::stopClicked);
+    connect(measureButton_, &QPushButton::clicked, this, &PlotsWindow::loadMeasurementClicked);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &PlotsWindow::endClicked);
     enterSimulation(Simulation::idle);
     showNoDesign();
@@ -407,6 +467,14 @@ void PlotsWindow::redraw() {
     QString notes;
     if (run)
         notes = simulationNotes(*drawn_, *run, *design);
+    // A measurement stays beside the design it was read for.
+    const MeasuredOverlay *measured =
+        drawn_ && measured_ && measuredInput_ == design->input && measuredFaces_ == faces ? &*measured_ : nullptr;
+    if (measured) {
+        const SimulationResults *probeRun = run && run->feed == FieldFeed::probe ? run : nullptr;
+        if (const MeasuredReading *reading = measuredReading(*design, probeRun))
+            notes += measurementNotes(*reading, measurement_, *measured, *readingLauncher_);
+    }
     for (const QString &line : lines)
         notes += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
     notesLabel_->setText(notes);
@@ -414,7 +482,11 @@ void PlotsWindow::redraw() {
     std::optional<PlotScene> scene;
     if (drawn_)
         scene.emplace(PlotScene{
-            .data = *drawn_, .design = drawnName_, .decimalSeparator = userDecimalSeparator(), .simulation = run});
+            .data = *drawn_,
+            .design = drawnName_,
+            .decimalSeparator = userDecimalSeparator(),
+            .simulation = run,
+            .measured = measured});
     for (std::size_t i = 0; i < views_.size(); ++i) {
         QChart *old = views_[i]->chart();
         views_[i]->setChart(makeChart(allPlots[i], scene ? &*scene : nullptr, dark));
@@ -438,6 +510,7 @@ void PlotsWindow::enableOutputs() {
     // inputs no longer describe.
     for (QPushButton *b : {savePngButton_, saveSvgButton_, savePdfButton_, printButton_})
         b->setEnabled(drawn_ && !designIsStale());
+    measureButton_->setEnabled(drawn_ != nullptr);
     enterSimulation(simulation_);
     showSaveChoice();
 }
@@ -821,7 +894,74 @@ void PlotsWindow::loadSimulationClicked() {
 
 void PlotsWindow::takeSimulation(const SimulationResults &results) {
     simulated_ = results;
+    reading_.reset();
     redraw();
+}
+
+void PlotsWindow::loadMeasurementClicked() {
+    const Design *design = completedDesign();
+    if (!design || !drawn_)
+        return;
+    const QString path =
+        dialogs_.openFileName(this, said(QT_TRANSLATE_NOOP("Diagrammi", "Carica una misura dell'antenna")),
+                              workingFolderOrHome(folder_), measurementFilters());
+    if (path.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MeasurementFileOutcome read = readMeasurementFile(path);
+    QApplication::restoreOverrideCursor();
+    if (!read.measurement) {
+        dialogs_.message(this, read.problem);
+        return;
+    }
+    // A measurement with nothing in the guide's band is of another antenna.
+    const MatchBand range = drawn_->range;
+    const std::vector<ReflectionPoint> &points = read.measurement->points;
+    if (std::none_of(points.begin(), points.end(),
+                     [&](const ReflectionPoint &p) { return p.frequency >= range.low && p.frequency <= range.high; })) {
+        const char sep = userDecimalSeparator();
+        dialogs_.message(this, translated("Misura", QUINDRA_PHRASE("Misura", "La misura %1 va da %2 a %3 GHz, fuori "
+                                                                             "dalla banda della guida (%4 - %5 GHz): "
+                                                                             "non è di questa antenna"))
+                                   .arg(displayPath(path), roundedNumber(points.front().frequency, 4, sep),
+                                        roundedNumber(points.back().frequency, 4, sep), roundedNumber(range.low, 3, sep),
+                                        roundedNumber(range.high, 3, sep)));
+        return;
+    }
+    measured_ = MeasuredOverlay{std::move(read.measurement->points), QFileInfo(path).fileName()};
+    measurement_ = std::move(*read.measurement);
+    measurement_.points.clear();
+    measuredInput_ = design->input;
+    measuredFaces_ = chosenFaces(facesList_);
+    reading_.reset();
+    redraw();
+}
+
+const MeasuredReading *PlotsWindow::measuredReading(const Design &design, const SimulationResults *run) {
+    if (reading_ && readingRun_ == run)
+        return &*reading_;
+    reading_.reset();
+    const SlotFaces faces = chosenFaces(facesList_);
+    const SlotArrayOutcome array = slotArray(design, faces);
+    const FieldModelOutcome model = fieldModel(design, FieldModelOptions{.faces = faces, .feed = FieldFeed::probe});
+    if (!array.array || !model.model)
+        return nullptr;
+    readingLauncher_ = launcherGeometry(*model.model);
+    if (!readingLauncher_)
+        return nullptr;
+    std::optional<PredictedCurve> solver;
+    if (run) {
+        solver.emplace();
+        solver->frequencies = run->s11Frequency;
+        for (const double db : run->s11)
+            solver->reflections.push_back(std::pow(10.0, db / 20));
+        solver->s11 = run->s11Complex;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    reading_ = readMeasured(measured_->points, *array.array, *readingLauncher_, solver);
+    QApplication::restoreOverrideCursor();
+    readingRun_ = run;
+    return &*reading_;
 }
 
 } // namespace quindra

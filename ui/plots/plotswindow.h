@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/design.h"
+#include "files/touchstone.h"
 #include "files/result.h"
 #include "ui/plots/plotcharts.h"
 
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void simulateClicked();
     void loadSimulationClicked();
     void stopClicked();
+    void loadMeasurementClicked();
 
 private:
     // The notes and the diagrams of the design on screen, said and coloured
@@ -91,6 +93,10 @@ private:
     void simulationEnded(int end);
     // A solver's results, kept for the design they were run for.
     void takeSimulation(const SimulationResults &results);
+    // The reading of the measurement on screen beside the design drawn and
+    // the solver's run beside it (`run`, when a probe-fed one is): kept until
+    // either changes.
+    const MeasuredReading *measuredReading(const Design &design, const SimulationResults *run);
 
     UserDialogs &dialogs_;
     QString folder_;
@@ -112,6 +118,14 @@ private:
     std::optional<SimulationResults> simulated_; // the last run's results
     std::optional<DesignInput> simulatedInput_;  // and the design it was run for
     SlotFaces simulatedFaces_ = SlotFaces::one;
+    // A network analyser's measurement, kept for the design it was read for.
+    std::optional<MeasuredOverlay> measured_;
+    std::optional<DesignInput> measuredInput_;
+    SlotFaces measuredFaces_ = SlotFaces::one;
+    Measurement measurement_;                    // as read: its layout and impedance, for the notes
+    std::optional<MeasuredReading> reading_;     // its reading
+    const SimulationResults *readingRun_ = nullptr; // the run the reading was made beside
+    std::optional<LauncherGeometry> readingLauncher_;
 
     QComboBox *facesList_;                // Combo1
     QLineEdit *spreadBox_;                // Text1
@@ -128,6 +142,7 @@ private:
     QPushButton *loadButton_;             // Command7
     QPushButton *stopButton_;             // Command8
     QProgressBar *progress_;              // ProgressBar1
+    QPushButton *measureButton_;          // Command9: "Carica misura…"
 };
 
 } // namespace quindra

@@ -30,6 +30,12 @@ public:
         suggestedFiles.append(suggested);
         return files.isEmpty() ? QString() : files.takeFirst();
     }
+    QString openFileName(QWidget *, const QString &caption, const QString &folder, const QString &filter) override {
+        prompts.append(caption);
+        suggestedFiles.append(folder);
+        filters.append(filter);
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
     // Accepted, with the printer writing a PDF to `printerOutput`; without
     // one, accepted as it stands when `acceptPrinter`, and Cancel otherwise.
     bool choosePrinter(QWidget *, QPrinter &printer) override {
@@ -69,6 +75,7 @@ public:
     QStringList files;                              // the paths chosen in the next file dialogs
     QStringList folders;                            // the folders chosen in the next folder dialogs
     QStringList suggestedFiles;                     // what each file dialog opened on
+    QStringList filters;                            // the file types of each open dialog
     QString printerOutput;                          // where an accepted print dialog prints
     bool acceptPrinter = false;                     // OK on the print dialog, printer unchanged
 };

@@ -43,6 +43,13 @@ public:
                          const QString &filter) override {
         return standard_.saveFileName(parent, caption, suggested, filter);
     }
+    // QUINDRA_DEMO_MEASURED=FILE: the measurement a file dialog opens.
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override {
+        return qEnvironmentVariableIsSet("QUINDRA_DEMO_MEASURED")
+                   ? qEnvironmentVariable("QUINDRA_DEMO_MEASURED")
+                   : standard_.openFileName(parent, caption, folder, filter);
+    }
     bool choosePrinter(QWidget *parent, QPrinter &printer) override { return standard_.choosePrinter(parent, printer); }
     bool confirm(QWidget *parent, const QString &question) override { return standard_.confirm(parent, question); }
     int choose(QWidget *parent, const QString &caption, const QStringList &items, int current) override {

@@ -8,6 +8,7 @@
 #include "tests/ui/common/scripteddialogs.h"
 #include "tests/ui/common/windowfixture.h"
 #include "calc/design.h"
+#include "files/recordfile.h"
 #include "models/match.h"
 #include "models/tolerance.h"
 #include "ui/common/decimal.h"
@@ -40,6 +41,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTextDocument>
@@ -68,7 +70,7 @@ private:
         QLabel *label5 = nullptr;
         QLabel *staleBanner = nullptr;
         QPushButton *command1 = nullptr, *command2 = nullptr, *command3 = nullptr, *command4 = nullptr,
-                    *command6 = nullptr, *command7 = nullptr, *command8 = nullptr;
+                    *command6 = nullptr, *command7 = nullptr, *command8 = nullptr, *command9 = nullptr;
         QComboBox *combo1 = nullptr, *combo2 = nullptr, *combo3 = nullptr;
         QLineEdit *text1 = nullptr, *text2 = nullptr;
         QProgressBar *progressBar1 = nullptr;
@@ -100,6 +102,7 @@ private:
         in(p.command6, QStringLiteral("Command6"));
         in(p.command7, QStringLiteral("Command7"));
         in(p.command8, QStringLiteral("Command8"));
+        in(p.command9, QStringLiteral("Command9"));
         in(p.combo1, QStringLiteral("Combo1"));
         in(p.combo2, QStringLiteral("Combo2"));
         in(p.combo3, QStringLiteral("Combo3"));
@@ -895,6 +898,113 @@ private Q_SLOTS:
         QCOMPARE(points(1, QStringLiteral("Piano dell'asse")).size(), 361);
         QCOMPARE(points(3, QStringLiteral("ROS")).size(), 600);
         QVERIFY(!chart(4)->series().isEmpty());
+    }
+
+    // A network analyser's measurement of WR90 10 GHz 4 slots (an openEMS
+    // run of it with every slot cut 1 % short, as an analyser would save
+    // it): its VSWR and return loss on the match diagram, the figures and
+    // what they say in the notes.
+    static QString measurement(const char *name) { return QStringLiteral(QUINDRA_MEASURED_FIXTURES "/") + name; }
+    [[nodiscard]] bool loadAMeasurement(const char *name) {
+        calculate(8, "10", 1);
+        if (!openPlots())
+            return false;
+        dialogs.files = {measurement(name)};
+        QTest::mouseClick(p.command9, Qt::LeftButton);
+        return true;
+    }
+
+    void aMeasurementIsLaidOnTheMatchDiagram() {
+        if (!loadAMeasurement("wr90-4-probe-coarse-slots-short.s1p"))
+            return;
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        // The dialog offers Touchstone and CSV, in the working folder.
+        QVERIFY(dialogs.filters.value(0).contains(QStringLiteral("*.s1p")));
+        QVERIFY(dialogs.filters.value(0).contains(QStringLiteral("*.csv")));
+        // Every point within the diagram's range, in its own name.
+        const QList<QPointF> vswr = points(3, QStringLiteral("ROS misurato, wr90-4-probe-coarse-slots-short.s1p"));
+        const QList<QPointF> loss = points(3, QStringLiteral("Perdita di ritorno misurata"));
+        QVERIFY(!vswr.isEmpty());
+        QCOMPARE(loss.size(), vswr.size());
+        for (const QPointF &point : vswr)
+            QVERIFY(point.y() >= 1 && point.y() <= 5);
+        QVERIFY2(notes().contains(QStringLiteral("Misura wr90-4-probe-coarse-slots-short.s1p: 201 punti da 8.2 a "
+                                                 "12.4 GHz.")),
+                 qPrintable(notes()));
+        QVERIFY(notes().contains(QStringLiteral("Miglior adattamento misurato: S11 -20.5 dB a 9.5636 GHz")));
+        QVERIFY(notes().contains(QStringLiteral("Le fessure risultano corte di circa 0.205 mm (1.41% dei loro "
+                                                "14.55 mm, secondo il modello teorico)")));
+        // Its own colour, whatever the other curves' colours.
+        for (QAbstractSeries *s : chart(3)->series())
+            if (s->name().startsWith(QStringLiteral("ROS misurato")))
+                QCOMPARE(qobject_cast<QLineSeries *>(s)->pen().color(), QColor(20, 20, 20));
+    }
+
+    // Another design: the measurement is not its; the same again: it is.
+    void aMeasurementStaysBesideItsDesign() {
+        if (!loadAMeasurement("wr90-4-probe-coarse.s1p"))
+            return;
+        calculate(8, "10", 3);
+        QVERIFY(points(3, QStringLiteral("ROS misurato")).isEmpty());
+        QVERIFY(!notes().contains(QStringLiteral("Misura ")));
+        calculate(8, "10", 1);
+        QVERIFY(!points(3, QStringLiteral("ROS misurato")).isEmpty());
+        // The other faces are another antenna.
+        p.combo1->setCurrentIndex(1);
+        QVERIFY(points(3, QStringLiteral("ROS misurato")).isEmpty());
+    }
+
+    // With the solver's probe-fed run of the design on screen, the
+    // measurement is read against it too.
+    void aMeasurementIsReadAgainstTheSolversRun() {
+        calculate(8, "10", 1);
+        if (!openPlots())
+            return;
+        dialogs.folders = {QStringLiteral(QUINDRA_PLOT_FIXTURES "/wr90-4-probe-coarse")};
+        QTest::mouseClick(p.command7, Qt::LeftButton);
+        dialogs.files = {measurement("wr90-4-probe-coarse-slots-short.s1p")};
+        QTest::mouseClick(p.command9, Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
+        QVERIFY(!points(3, QStringLiteral("ROS, simulazione openEMS")).isEmpty());
+        QVERIFY2(notes().contains(QStringLiteral("; della simulazione -14.7 dB a 10.4638 GHz")), qPrintable(notes()));
+        QVERIFY(notes().contains(QStringLiteral("rispetto alla simulazione openEMS del progetto")));
+        QVERIFY(notes().contains(QRegularExpression(QStringLiteral("Le fessure risultano corte di circa 0\\.1[0-2]\\d "
+                                                                    "mm \\(0\\.[78]\\d% dei loro 14\\.55 mm"))));
+    }
+
+    // What cannot be read, or is of another band, is a message; Cancel is
+    // nothing. Each leaves the diagram as it was.
+    void aFileThatIsNoMeasurementOfTheGuideIsAMessage_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("another band") << QByteArray("# MHz S DB R 50\n1000 -10 20\n2000 -12 40\n")
+                                      << QStringLiteral("va da 1 a 2 GHz, fuori dalla banda della guida");
+        QTest::newRow("a NaN") << QByteArray("! cut short\n# GHz S RI R 50\n9.9 0.1 0.2\nnan 0.1 0.2\n")
+                               << QStringLiteral("alla riga 4 c'è un valore che non è un numero");
+        QTest::newRow("out of order") << QByteArray("# GHz S RI R 50\n10 0.1 0.2\n9.9 0.1 0.2\n")
+                                      << QStringLiteral("alla riga 3 la frequenza non cresce");
+        QTest::newRow("Z parameters") << QByteArray("# GHz Z RI R 50\n10 50 0\n")
+                                      << QStringLiteral("parametri Y, Z, H o G (riga 1)");
+    }
+    void aFileThatIsNoMeasurementOfTheGuideIsAMessage() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, said);
+        calculate(8, "10", 1);
+        if (!openPlots())
+            return;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("misura.s1p"));
+        QVERIFY(writeWholeFile(path, content));
+        dialogs.files = {path};
+        QTest::mouseClick(p.command9, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(said), qPrintable(dialogs.messages[0]));
+        QVERIFY(dialogs.messages[0].contains(QStringLiteral("misura.s1p")));
+        QVERIFY(points(3, QStringLiteral("ROS misurato")).isEmpty());
+        // Cancel.
+        QTest::mouseClick(p.command9, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(points(3, QStringLiteral("ROS misurato")).isEmpty());
     }
 
     void aFinishedSimulationIsDrawnBesideTheModels() {

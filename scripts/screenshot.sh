@@ -8,7 +8,9 @@
 # about.png, the about window, and drilling-template.png, the template of the
 # first worked example, drilling-template-stale.png, the same once another
 # frequency is typed, and plots.png, its diagrams, and simulation-port.png
-# and simulation-probe.png, the diagrams with a field solver's runs; and in
+# and simulation-probe.png, the diagrams with a field solver's runs, and
+# measurement.png, a measurement of WR90 10 GHz 4 slots laid beside the
+# model and the solver's run of the design; and in
 # languages/, every other window in English and in German (WINDOW-en.png,
 # WINDOW-de.png); and drilling-template-table.png, the table page of the
 # first worked example's PDF.
@@ -74,6 +76,8 @@ shoot Diagrammi plots.png
 runs=$top/tests/ui/plots/fixtures
 shoot Diagrammi simulation-port.png 10 QUINDRA_DEMO_RUN="$runs/wr90-16-normal"
 shoot Diagrammi simulation-probe.png 10 QUINDRA_DEMO_RUN="$runs/wr90-16-probe"
+shoot Diagrammi measurement.png 10 QUINDRA_DEMO_SLOTS=1 QUINDRA_DEMO_RUN="$runs/wr90-4-probe-coarse" \
+  QUINDRA_DEMO_MEASURED="$top/tests/models/fixtures/wr90-4-probe-coarse-slots-short.s1p"
 # Every other window in English and in German.
 for lang in en de; do
   shoot DimaDiForatura "languages/drilling-template-$lang.png" 10 QUINDRA_DEMO_LANG=$lang

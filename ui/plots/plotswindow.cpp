@@ -464,10 +464,9 @@ void PlotsWindow::redraw() {
     // A solver's run stays beside the design it was run for.
     const SimulationResults *run =
         drawn_ && simulated_ && simulatedInput_ == design->input && simulatedFaces_ == faces ? &*simulated_ : nullptr;
+    // A measurement stays beside the design it was read for: what it says
+    // comes first, since the user loaded it to hear that.
     QString notes;
-    if (run)
-        notes = simulationNotes(*drawn_, *run, *design);
-    // A measurement stays beside the design it was read for.
     const MeasuredOverlay *measured =
         drawn_ && measured_ && measuredInput_ == design->input && measuredFaces_ == faces ? &*measured_ : nullptr;
     if (measured) {
@@ -475,6 +474,8 @@ void PlotsWindow::redraw() {
         if (const MeasuredReading *reading = measuredReading(*design, probeRun))
             notes += measurementNotes(*reading, measurement_, *measured, *readingLauncher_);
     }
+    if (run)
+        notes += simulationNotes(*drawn_, *run, *design);
     for (const QString &line : lines)
         notes += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
     notesLabel_->setText(notes);

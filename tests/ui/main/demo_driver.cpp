@@ -6,7 +6,8 @@
 // DimaDiForatura (the drilling template) or Diagrammi (the diagrams).
 // QUINDRA_DEMO_GUIDE and QUINDRA_DEMO_SLOTS choose another catalogue row and
 // slot count (list positions), QUINDRA_DEMO_FREQUENCY another frequency;
-// QUINDRA_DEMO_RUN, a field solver's run folder, is loaded into Diagrammi;
+// QUINDRA_DEMO_RUN, a field solver's run folder, is loaded into Diagrammi,
+// and QUINDRA_DEMO_MEASURED, a measurement file, laid on its match diagram;
 // QUINDRA_DEMO_STALE=1 types another frequency once the other window is
 // open. The diagrams come from the module beside the program, as the
 // program loads them.
@@ -127,6 +128,9 @@ int main(int argc, char **argv) {
                 shown = opened;
                 if (qEnvironmentVariableIsSet("QUINDRA_DEMO_RUN"))
                     if (auto *load = opened->findChild<QPushButton *>(QStringLiteral("Command7")))
+                        QTest::mouseClick(load, Qt::LeftButton);
+                if (qEnvironmentVariableIsSet("QUINDRA_DEMO_MEASURED"))
+                    if (auto *load = opened->findChild<QPushButton *>(QStringLiteral("Command9")))
                         QTest::mouseClick(load, Qt::LeftButton);
                 if (qEnvironmentVariableIsSet("QUINDRA_DEMO_STALE"))
                     window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("10.5"));

@@ -11,6 +11,7 @@
 #include "files/measurementfile.h"
 #include "files/recordfile.h"
 #include "files/touchstone.h"
+#include "workdir/fieldsolver.h"
 #include "models/gain.h"
 #include "models/launcher.h"
 #include "models/match.h"
@@ -172,6 +173,20 @@ std::string figuresJson(const CurveFigures &c) {
            ",\"vswr2\":" + band(c.vswr2) + ",\"vswr2ReachesEnd\":" + (c.vswr2ReachesEnd ? "true" : "false") + "}";
 }
 
+// The measured figures less those of `other`.
+std::string differences(const CurveFigures &measured, const CurveFigures &other) {
+    return "{\"bestFrequency\":" + j(measured.best.frequency - other.best.frequency) +
+           ",\"bestReturnLoss\":" + j(measured.best.returnLoss - other.best.returnLoss) + ",\"atDesignVswr\":" +
+           (measured.atDesign && other.atDesign ? j(measured.atDesign->vswr - other.atDesign->vswr)
+                                                : std::string("null")) +
+           "}";
+}
+
+std::string fitJson(const MeasuredFit &fit) {
+    return "{\"slotCut\":" + j(fit.slotCut) + ",\"probeChange\":" + j(fit.probeChange) +
+           ",\"shortChange\":" + j(fit.shortChange) + ",\"misfit\":" + j(fit.misfit) + "}";
+}
+
 int measured(const Request &request, const Design &design, const SlotArray &array, const std::string &input,
              std::ostream &out, std::ostream &err) {
     const std::optional<Measurement> m = readMeasuredFile(*request.measured, err);
@@ -187,7 +202,35 @@ int measured(const Request &request, const Design &design, const SlotArray &arra
     const std::optional<LauncherGeometry> launcher = templateLauncher(design, array.faces, err);
     if (!launcher)
         return exitRefused;
-    const MeasuredReading r = readMeasured(m->points, array, *launcher);
+    // A solver's run of the design beside it: probe-fed, its own.
+    std::optional<PredictedCurve> solver;
+    if (request.run) {
+        const std::optional<QString> folder = pathArgument(*request.run);
+        if (!folder) {
+            err << notExactPath(*request.run) << '\n';
+            return exitRefused;
+        }
+        const Result<SimulationResults> run = readSimulationResults(*folder);
+        if (!run) {
+            err << run.reason().toStdString() << '\n';
+            return exitRefused;
+        }
+        if (run.value().feed != FieldFeed::probe || !runIsOfDesign(*folder, design, array.faces)) {
+            err << phrase("Misura", "La simulazione in %1 non è di questo progetto alimentato dalla sonda coassiale: "
+                                    "la misura si legge accanto a una simulazione della stessa antenna, dal suo "
+                                    "connettore")
+                       .arg(*request.run)
+                       .str()
+                << '\n';
+            return exitRefused;
+        }
+        solver.emplace();
+        solver->frequencies = run.value().s11Frequency;
+        for (const double db : run.value().s11)
+            solver->reflections.push_back(std::pow(10.0, db / 20));
+        solver->s11 = run.value().s11Complex;
+    }
+    const MeasuredReading r = readMeasured(m->points, array, *launcher, solver);
     const std::vector<std::string> diagnosis = measuredDiagnosis(r, *launcher, '.');
     const CurveFigures &mf = r.measured, &model = r.model;
     if (!request.json) {
@@ -222,6 +265,17 @@ int measured(const Request &request, const Design &design, const SlotArray &arra
             << '\n'
             << caption(QUINDRA_PHRASE("Misura", "Differenza del miglior adattamento in MHz"))
             << n(std::round((mf.best.frequency - model.best.frequency) * 1e4) / 10) << '\n';
+        if (r.solver)
+            out << caption(QUINDRA_PHRASE("Misura", "Miglior adattamento della simulazione in GHz"))
+                << n(std::round(r.solver->best.frequency * 1e6) / 1e6) << '\n'
+                << caption(QUINDRA_PHRASE("Misura", "S11 della simulazione al miglior adattamento in dB"))
+                << n(-std::round(r.solver->best.returnLoss * 100) / 100) << '\n'
+                << caption(QUINDRA_PHRASE("Misura", "ROS della simulazione alla frequenza di progetto"))
+                << orDash(r.solver->atDesign, &MatchPoint::vswr) << '\n'
+                << caption(QUINDRA_PHRASE("Misura", "Banda della simulazione con ROS fino a 2 in GHz"))
+                << bandText(r.solver->vswr2) << '\n'
+                << caption(QUINDRA_PHRASE("Misura", "Differenza dal miglior adattamento della simulazione in MHz"))
+                << n(std::round((mf.best.frequency - r.solver->best.frequency) * 1e4) / 10) << '\n';
         if (r.verdict != MeasuredVerdict::notNear)
             out << caption(QUINDRA_PHRASE("Misura", "Taglio delle fessure stimato in mm"))
                 << n(std::round(r.slotCut * r.slotLength * 1000) / 1000) << '\n';
@@ -234,13 +288,11 @@ int measured(const Request &request, const Design &design, const SlotArray &arra
         << "\",\"ports\":" << m->ports << ",\"referenceImpedance\":" << j(m->referenceImpedance)
         << ",\"renormalised\":" << (m->renormalised ? "true" : "false") << ",\"points\":" << m->points.size()
         << ",\"span\":" << band(mf.span) << ",\"figures\":" << figuresJson(mf)
-        << ",\"model\":" << figuresJson(model) << ",\"differences\":{\"bestFrequency\":"
-        << j(mf.best.frequency - model.best.frequency)
-        << ",\"bestReturnLoss\":" << j(mf.best.returnLoss - model.best.returnLoss) << ",\"atDesignVswr\":"
-        << (mf.atDesign && model.atDesign ? j(mf.atDesign->vswr - model.atDesign->vswr) : std::string("null"))
-        << "},\"fit\":{\"slotCut\":" << j(r.fit.slotCut) << ",\"probeChange\":" << j(r.fit.probeChange)
-        << ",\"shortChange\":" << j(r.fit.shortChange) << ",\"misfit\":" << j(r.fit.misfit)
-        << "},\"diagnosis\":{\"verdict\":\"" << measuredVerdictKey(r.verdict) << "\",\"slotCut\":" << j(r.slotCut)
+        << ",\"model\":" << figuresJson(model) << ",\"differences\":" << differences(mf, model)
+        << ",\"solver\":" << (r.solver ? figuresJson(*r.solver) : std::string("null"))
+        << ",\"solverDifferences\":" << (r.solver ? differences(mf, *r.solver) : std::string("null"))
+        << ",\"fit\":" << fitJson(r.fit) << ",\"solverFit\":" << (r.solverFit ? fitJson(*r.solverFit) : "null")
+        << ",\"diagnosis\":{\"verdict\":\"" << measuredVerdictKey(r.verdict) << "\",\"slotCut\":" << j(r.slotCut)
         << ",\"slotLengthError\":" << j(r.slotCut * r.slotLength) << ",\"advice\":[";
     for (std::size_t i = 0; i < r.advice.size(); ++i) {
         const LauncherAdvice &a = r.advice[i];

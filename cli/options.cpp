@@ -36,7 +36,7 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "               [--json] DESIGN\n"
     "  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]\n"
     "               [--json | --touchstone FILE.s1p] DESIGN\n"
-    "  quindra-calc --measured FILE [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN\n"
+    "  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN\n"
     "  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]\n"
     "               [--faces one|both] [--json] DESIGN\n"
     "  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]\n"
@@ -122,7 +122,9 @@ constexpr const char *helpParagraphs[] = {
                           "taken to 50 ohm) and lays it beside the model of the whole antenna at its\n"
                           "coaxial connector: the best match, the VSWR <= 2 band, their differences,\n"
                           "then what they say (the slots cut short or long, by how much, or the\n"
-                          "launcher, and which screw to turn or how to change the probe). With --match\n"
+                          "launcher, and which screw to turn or how to change the probe); --run DIR\n"
+                          "adds a probe-fed solver run of the design (--simulate DIR --feed probe): its\n"
+                          "figures too, and the measurement read against it. With --match\n"
                           "the measurement is one more column, measuredReflection, at the curve's\n"
                           "frequencies. --touchstone FILE.s1p writes the curve of --match (S11 with\n"
                           "its phase) or the measurement of --measured (at 50 ohm) as Touchstone, and\n"
@@ -153,6 +155,7 @@ constexpr const char *helpParagraphs[] = {
                           "  --measured FILE   a network analyser's S11 (.s1p, .s2p, .csv) beside the\n"
                           "                    model\n"
                           "  --touchstone FILE.s1p  the curve of --match or --measured as Touchstone\n"
+                          "  --run DIR         a probe-fed solver run of the design, for --measured\n"
                           "  --tolerance MM    the bench tolerances, under half the slot spacing\n"
                           "                    (--trials N, --seed S)\n"
                           "  --length-error MM the largest error of a slot's length (--tolerance)\n"
@@ -245,6 +248,7 @@ constexpr Option options[] = {
     {"--at", &Request::at, needsValue},
     {"--measured", &Request::measured, needsValue},
     {"--touchstone", &Request::touchstone, needsValue},
+    {"--run", &Request::run, needsValue},
     {"--sweep", &Request::sweep, needsRange},
     {"--match", &Request::match, needsRange},
 };
@@ -426,6 +430,9 @@ constexpr Rule rules[] = {
     {"--measured", Asks::noneOf, "--pattern --tolerance --save --template --table --batch --sweep --simulate",
      QUINDRA_PHRASE("Uso", "--measured takes one design: no --pattern, --tolerance, --save, --template, --table, "
                            "--batch, --sweep or --simulate")},
+    {"--run", Asks::oneOf, "--measured", QUINDRA_PHRASE("Uso", "--run goes with --measured")},
+    {"--run", Asks::noneOf, "--match --touchstone",
+     QUINDRA_PHRASE("Uso", "--run reads a measurement beside a solver's run: no --match or --touchstone")},
     {"--touchstone", Asks::oneOf, "--match --measured",
      QUINDRA_PHRASE("Uso", "--touchstone goes with --match or --measured")},
     {"--touchstone", Asks::endingOf, ".s1p", QUINDRA_PHRASE("Uso", "--touchstone PATH ends in .s1p")},

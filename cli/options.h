@@ -62,6 +62,7 @@ struct Request {
     std::optional<std::string> at;                   // --at slots|connector: where --match reads the match
     std::optional<std::string> measured;             // --measured FILE: a network analyser's S11 (.s1p, .s2p, .csv)
     std::optional<std::string> touchstone;           // --touchstone FILE.s1p: the curve written as Touchstone
+    std::optional<std::string> run;                  // --run DIR: a probe-fed solver run of the design, for --measured
     std::optional<std::string> tolerance;            // --tolerance MM
     std::optional<std::string> trials;               // --trials N
     std::optional<std::string> seed;                 // --seed S

@@ -170,6 +170,22 @@ Result<SimulationResults> readSimulationResults(const QString &folder) {
     return Result<SimulationResults>::success(r);
 }
 
+bool runIsOfDesign(const QString &folder, const Design &design, SlotFaces faces) {
+    const Result<FieldModel> ran = readFieldModel(folder);
+    if (!ran)
+        return false;
+    const FieldModel &m = ran.value();
+    FieldModelOptions options{.faces = faces, .feed = m.feed};
+    if (m.feed == FieldFeed::probe) {
+        options.guideLength = m.guideLength;
+        options.screwDepth = m.screws.empty() ? 0.0 : m.screws.front().depth;
+    }
+    if (m.wall > 0)
+        options.wallThickness = m.wall;
+    const FieldModelOutcome shown = fieldModel(design, options);
+    return shown.model && sameAntenna(m, *shown.model);
+}
+
 Status writeSimulationCsv(const QString &folder) {
     const Result<SimulationResults> read = readSimulationResults(folder);
     if (!read)

@@ -45,6 +45,11 @@ Status writeFieldModel(const QString &folder, const FieldModel &model);
 // The model of the run in `folder`, read back from its model.json.
 Result<FieldModel> readFieldModel(const QString &folder);
 
+// Whether the run in `folder` is of `design` with slots on `faces`: its own
+// model (model.json), built again from the design with the run's feed, piece
+// of guide, walls and screws, is the same antenna.
+bool runIsOfDesign(const QString &folder, const Design &design, SlotFaces faces);
+
 // What the driver estimated of a model before running it.
 struct RunEstimate {
     double cells = 0;

@@ -1690,6 +1690,30 @@ außen</translation>
         <source>Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non dice dove portare le viti. Girarne una alla volta, poco per volta, guardando il ROS alla frequenza di progetto.</source>
         <translation>Das Modell erklärt diese Messung nicht genau (mittlere Abweichung %1 in S11): es kann nicht sagen, wohin die Schrauben gehören. Eine nach der anderen drehen, jeweils ein wenig, und dabei das SWR bei der Entwurfsfrequenz beobachten.</translation>
     </message>
+    <message>
+        <source>La simulazione in %1 non è di questo progetto alimentato dalla sonda coassiale: la misura si legge accanto a una simulazione della stessa antenna, dal suo connettore</source>
+        <translation>Die Simulation in %1 ist nicht von diesem Entwurf mit dem Einkoppelstift: eine Messung wird neben einer Simulation derselben Antenne gelesen, von ihrem Anschluss aus</translation>
+    </message>
+    <message>
+        <source>Miglior adattamento della simulazione in GHz</source>
+        <translation>Beste Anpassung der Simulation in GHz</translation>
+    </message>
+    <message>
+        <source>S11 della simulazione al miglior adattamento in dB</source>
+        <translation>S11 der Simulation bei der besten Anpassung in dB</translation>
+    </message>
+    <message>
+        <source>ROS della simulazione alla frequenza di progetto</source>
+        <translation>SWR der Simulation bei der Entwurfsfrequenz</translation>
+    </message>
+    <message>
+        <source>Banda della simulazione con ROS fino a 2 in GHz</source>
+        <translation>Band der Simulation mit SWR bis 2 in GHz</translation>
+    </message>
+    <message>
+        <source>Differenza dal miglior adattamento della simulazione in MHz</source>
+        <translation>Unterschied zur besten Anpassung der Simulation in MHz</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>
@@ -2607,6 +2631,49 @@ schreibt jede ein Objekt mit ihren Werten.</translation>
         <translation>--wall gehört zu --template, --simulate oder --pattern</translation>
     </message>
     <message>
+        <source>A run writes these in DIR, and nothing else: model.json (the model), model.xml
+and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
+own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
+all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
+curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
+run&apos;s folder: a folder with other files, or with a link, is refused (they are
+named), as is one another run is using; an earlier run&apos;s files go before the
+new run starts, but a finished run&apos;s results stay unless --replace is given. A
+model that needs more memory than the machine has free is refused before it
+runs, with its size.</source>
+        <translation>Ein Lauf schreibt diese Dateien in ORDNER, und keine anderen: model.json (das
+Modell), model.xml und openems.xml (die Eingabe des Lösers; openems.xml ist die
+des openEMS-Programms selbst), sim/ (die Felder der Engine), results.json (die
+Ergebnisse, ganz oder gar nicht), run.json (was sein Fortschritt sagte),
+s11.csv, s11.s1p und pattern.csv (die Kurven) und .quindra-lock, solange er
+läuft. ORDNER muss neu, leer oder der Ordner eines früheren Laufs sein: ein
+Ordner mit anderen Dateien oder mit einem Link wird abgelehnt (sie werden
+genannt), ebenso einer, den ein anderer Lauf benutzt; die Dateien eines früheren
+Laufs gehen, bevor der neue beginnt, aber die Ergebnisse eines beendeten Laufs
+bleiben, außer mit --replace. Ein Modell, das mehr Speicher braucht, als die
+Maschine frei hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
+    </message>
+    <message>
+        <source>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</source>
+        <translation>--measured nimmt einen Entwurf: kein --pattern, --tolerance, --save, --template, --table, --batch, --sweep oder --simulate</translation>
+    </message>
+    <message>
+        <source>--touchstone goes with --match or --measured</source>
+        <translation>--touchstone gehört zu --match oder --measured</translation>
+    </message>
+    <message>
+        <source>--touchstone PATH ends in .s1p</source>
+        <translation>--touchstone PFAD endet auf .s1p</translation>
+    </message>
+    <message>
+        <source>--touchstone writes a file and prints nothing: no --json or --csv</source>
+        <translation>--touchstone schreibt eine Datei und gibt nichts aus: kein --json oder --csv</translation>
+    </message>
+    <message>
+        <source>--touchstone writes the curve of --match or the measurement of --measured, one of them</source>
+        <translation>--touchstone schreibt die Kurve von --match oder die Messung von --measured, eines von beiden</translation>
+    </message>
+    <message>
         <source>Usage:
   quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
   quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
@@ -2624,7 +2691,7 @@ schreibt jede ein Objekt mit ihren Werten.</translation>
                [--json] DESIGN
   quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
                [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --measured FILE [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
   quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
                [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
@@ -2651,7 +2718,7 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                [--json] ENTWURF
   quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--measured DATEI]
                [--json | --touchstone DATEI.s1p] ENTWURF
-  quindra-calc --measured DATEI [--faces one|both] [--json | --touchstone DATEI.s1p] ENTWURF
+  quindra-calc --measured DATEI [--run ORDNER] [--faces one|both] [--json | --touchstone DATEI.s1p] ENTWURF
   quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
                [--faces one|both] [--json] ENTWURF
   quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
@@ -2663,35 +2730,14 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
 </translation>
     </message>
     <message>
-        <source>A run writes these in DIR, and nothing else: model.json (the model), model.xml
-and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
-own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
-all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
-curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
-run&apos;s folder: a folder with other files, or with a link, is refused (they are
-named), as is one another run is using; an earlier run&apos;s files go before the
-new run starts, but a finished run&apos;s results stay unless --replace is given. A
-model that needs more memory than the machine has free is refused before it
-runs, with its size.</source>
-        <translation>Ein Lauf schreibt diese Dateien in ORDNER, und keine anderen: model.json (das
-Modell), model.xml und openems.xml (die Eingabe des Lösers; openems.xml ist die
-des openEMS-Programms selbst), sim/ (die Felder der Engine), results.json (die
-Ergebnisse, ganz oder gar nicht), run.json (was sein Fortschritt sagte),
-s11.csv, s11.s1p und pattern.csv (die Kurven) und .quindra-lock, solange er
-läuft. ORDNER muss neu, leer oder der Ordner eines früheren Laufs sein: ein
-Ordner mit anderen Dateien oder mit einem Link wird abgelehnt (sie werden
-genannt), ebenso einer, den ein anderer Lauf benutzt; die Dateien eines früheren
-Laufs gehen, bevor der neue beginnt, aber die Ergebnisse eines beendeten Laufs
-bleiben, außer mit --replace. Ein Modell, das mehr Speicher braucht, als die
-Maschine frei hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation>
-    </message>
-    <message>
         <source>--measured reads S11 as a network analyser saved it (Touchstone .s1p or .s2p,
 version 1 or 2, or the CSV of NanoVNA programs; any reference impedance,
 taken to 50 ohm) and lays it beside the model of the whole antenna at its
 coaxial connector: the best match, the VSWR &lt;= 2 band, their differences,
 then what they say (the slots cut short or long, by how much, or the
-launcher, and which screw to turn or how to change the probe). With --match
+launcher, and which screw to turn or how to change the probe); --run DIR
+adds a probe-fed solver run of the design (--simulate DIR --feed probe): its
+figures too, and the measurement read against it. With --match
 the measurement is one more column, measuredReflection, at the curve&apos;s
 frequencies. --touchstone FILE.s1p writes the curve of --match (S11 with
 its phase) or the measurement of --measured (at 50 ohm) as Touchstone, and
@@ -2702,8 +2748,10 @@ Bezugsimpedanz, auf 50 Ohm umgerechnet), und legt es neben das Modell der
 ganzen Antenne an ihrem Koaxialanschluss: die beste Anpassung, das Band mit
 SWR &lt;= 2, ihre Unterschiede, dann was sie sagen (die Schlitze zu kurz oder zu
 lang geschnitten, um wie viel, oder der Einkoppelstift, und welche Schraube zu
-drehen oder wie die Sonde zu ändern ist). Mit --match ist die Messung eine
-Spalte mehr, measuredReflection, bei den Frequenzen der Kurve. --touchstone
+drehen oder wie die Sonde zu ändern ist); --run ORDNER fügt einen Lauf des
+Lösers mit dem Einkoppelstift hinzu (--simulate ORDNER --feed probe): auch
+seine Werte, und die Messung gegen ihn gelesen. Mit --match ist die Messung
+eine Spalte mehr, measuredReflection, bei den Frequenzen der Kurve. --touchstone
 DATEI.s1p schreibt die Kurve von --match (S11 mit seiner Phase) oder die Messung
 von --measured (bei 50 Ohm) als Touchstone und gibt nichts aus; ein Lauf des
 Lösers schreibt sein S11 auch als s11.s1p.</translation>
@@ -2735,6 +2783,7 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
   --measured FILE   a network analyser&apos;s S11 (.s1p, .s2p, .csv) beside the
                     model
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
+  --run DIR         a probe-fed solver run of the design, for --measured
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2782,6 +2831,7 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
   --measured DATEI  das S11 eines Netzwerkanalysators (.s1p, .s2p, .csv) neben
                     dem Modell
   --touchstone DATEI.s1p  die Kurve von --match oder --measured als Touchstone
+  --run ORDNER      ein Lauf des Lösers mit dem Einkoppelstift, für --measured
   --tolerance MM    die Toleranzen der Werkbank, unter dem halben
                     Schlitzabstand (--trials N, --seed S)
   --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
@@ -2807,24 +2857,12 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
   --version         die Version des Programms</translation>
     </message>
     <message>
-        <source>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</source>
-        <translation>--measured nimmt einen Entwurf: kein --pattern, --tolerance, --save, --template, --table, --batch, --sweep oder --simulate</translation>
+        <source>--run goes with --measured</source>
+        <translation>--run gehört zu --measured</translation>
     </message>
     <message>
-        <source>--touchstone goes with --match or --measured</source>
-        <translation>--touchstone gehört zu --match oder --measured</translation>
-    </message>
-    <message>
-        <source>--touchstone PATH ends in .s1p</source>
-        <translation>--touchstone PFAD endet auf .s1p</translation>
-    </message>
-    <message>
-        <source>--touchstone writes a file and prints nothing: no --json or --csv</source>
-        <translation>--touchstone schreibt eine Datei und gibt nichts aus: kein --json oder --csv</translation>
-    </message>
-    <message>
-        <source>--touchstone writes the curve of --match or the measurement of --measured, one of them</source>
-        <translation>--touchstone schreibt die Kurve von --match oder die Messung von --measured, eines von beiden</translation>
+        <source>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</source>
+        <translation>--run liest eine Messung neben einem Lauf des Lösers: kein --match oder --touchstone</translation>
     </message>
 </context>
 </TS>

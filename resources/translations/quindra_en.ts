@@ -1690,6 +1690,30 @@ ends</translation>
         <source>Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non dice dove portare le viti. Girarne una alla volta, poco per volta, guardando il ROS alla frequenza di progetto.</source>
         <translation>The model does not explain this measurement closely (mean difference %1 in S11): it cannot say where the screws should go. Turn one at a time, a little at a time, watching the VSWR at the design frequency.</translation>
     </message>
+    <message>
+        <source>La simulazione in %1 non è di questo progetto alimentato dalla sonda coassiale: la misura si legge accanto a una simulazione della stessa antenna, dal suo connettore</source>
+        <translation>The simulation in %1 is not of this design fed by its coaxial probe: a measurement is read beside a simulation of the same antenna, from its connector</translation>
+    </message>
+    <message>
+        <source>Miglior adattamento della simulazione in GHz</source>
+        <translation>Simulation&apos;s best match in GHz</translation>
+    </message>
+    <message>
+        <source>S11 della simulazione al miglior adattamento in dB</source>
+        <translation>Simulation&apos;s S11 at the best match in dB</translation>
+    </message>
+    <message>
+        <source>ROS della simulazione alla frequenza di progetto</source>
+        <translation>Simulation&apos;s VSWR at the design frequency</translation>
+    </message>
+    <message>
+        <source>Banda della simulazione con ROS fino a 2 in GHz</source>
+        <translation>Simulation&apos;s band with VSWR up to 2 in GHz</translation>
+    </message>
+    <message>
+        <source>Differenza dal miglior adattamento della simulazione in MHz</source>
+        <translation>Difference from the simulation&apos;s best match in MHz</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>
@@ -2598,6 +2622,48 @@ object with its figures.</translation>
         <translation>--wall goes with --template, --simulate or --pattern</translation>
     </message>
     <message>
+        <source>A run writes these in DIR, and nothing else: model.json (the model), model.xml
+and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
+own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
+all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
+curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
+run&apos;s folder: a folder with other files, or with a link, is refused (they are
+named), as is one another run is using; an earlier run&apos;s files go before the
+new run starts, but a finished run&apos;s results stay unless --replace is given. A
+model that needs more memory than the machine has free is refused before it
+runs, with its size.</source>
+        <translation>A run writes these in DIR, and nothing else: model.json (the model), model.xml
+and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
+own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
+all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
+curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
+run&apos;s folder: a folder with other files, or with a link, is refused (they are
+named), as is one another run is using; an earlier run&apos;s files go before the
+new run starts, but a finished run&apos;s results stay unless --replace is given. A
+model that needs more memory than the machine has free is refused before it
+runs, with its size.</translation>
+    </message>
+    <message>
+        <source>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</source>
+        <translation>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</translation>
+    </message>
+    <message>
+        <source>--touchstone goes with --match or --measured</source>
+        <translation>--touchstone goes with --match or --measured</translation>
+    </message>
+    <message>
+        <source>--touchstone PATH ends in .s1p</source>
+        <translation>--touchstone PATH ends in .s1p</translation>
+    </message>
+    <message>
+        <source>--touchstone writes a file and prints nothing: no --json or --csv</source>
+        <translation>--touchstone writes a file and prints nothing: no --json or --csv</translation>
+    </message>
+    <message>
+        <source>--touchstone writes the curve of --match or the measurement of --measured, one of them</source>
+        <translation>--touchstone writes the curve of --match or the measurement of --measured, one of them</translation>
+    </message>
+    <message>
         <source>Usage:
   quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
   quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
@@ -2615,7 +2681,7 @@ object with its figures.</translation>
                [--json] DESIGN
   quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
                [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --measured FILE [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
   quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
                [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
@@ -2642,7 +2708,7 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                [--json] DESIGN
   quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
                [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --measured FILE [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
   quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
                [--faces one|both] [--json] DESIGN
   quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
@@ -2654,34 +2720,14 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
 </translation>
     </message>
     <message>
-        <source>A run writes these in DIR, and nothing else: model.json (the model), model.xml
-and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
-own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
-all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
-curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
-run&apos;s folder: a folder with other files, or with a link, is refused (they are
-named), as is one another run is using; an earlier run&apos;s files go before the
-new run starts, but a finished run&apos;s results stay unless --replace is given. A
-model that needs more memory than the machine has free is refused before it
-runs, with its size.</source>
-        <translation>A run writes these in DIR, and nothing else: model.json (the model), model.xml
-and openems.xml (the solver&apos;s input; openems.xml is the openEMS program&apos;s
-own), sim/ (the engine&apos;s fields), results.json (the results, whole or not at
-all), run.json (what its progress said), s11.csv, s11.s1p and pattern.csv (the
-curves), and .quindra-lock while it runs. DIR must be new, empty or an earlier
-run&apos;s folder: a folder with other files, or with a link, is refused (they are
-named), as is one another run is using; an earlier run&apos;s files go before the
-new run starts, but a finished run&apos;s results stay unless --replace is given. A
-model that needs more memory than the machine has free is refused before it
-runs, with its size.</translation>
-    </message>
-    <message>
         <source>--measured reads S11 as a network analyser saved it (Touchstone .s1p or .s2p,
 version 1 or 2, or the CSV of NanoVNA programs; any reference impedance,
 taken to 50 ohm) and lays it beside the model of the whole antenna at its
 coaxial connector: the best match, the VSWR &lt;= 2 band, their differences,
 then what they say (the slots cut short or long, by how much, or the
-launcher, and which screw to turn or how to change the probe). With --match
+launcher, and which screw to turn or how to change the probe); --run DIR
+adds a probe-fed solver run of the design (--simulate DIR --feed probe): its
+figures too, and the measurement read against it. With --match
 the measurement is one more column, measuredReflection, at the curve&apos;s
 frequencies. --touchstone FILE.s1p writes the curve of --match (S11 with
 its phase) or the measurement of --measured (at 50 ohm) as Touchstone, and
@@ -2691,7 +2737,9 @@ version 1 or 2, or the CSV of NanoVNA programs; any reference impedance,
 taken to 50 ohm) and lays it beside the model of the whole antenna at its
 coaxial connector: the best match, the VSWR &lt;= 2 band, their differences,
 then what they say (the slots cut short or long, by how much, or the
-launcher, and which screw to turn or how to change the probe). With --match
+launcher, and which screw to turn or how to change the probe); --run DIR
+adds a probe-fed solver run of the design (--simulate DIR --feed probe): its
+figures too, and the measurement read against it. With --match
 the measurement is one more column, measuredReflection, at the curve&apos;s
 frequencies. --touchstone FILE.s1p writes the curve of --match (S11 with
 its phase) or the measurement of --measured (at 50 ohm) as Touchstone, and
@@ -2724,6 +2772,7 @@ prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
   --measured FILE   a network analyser&apos;s S11 (.s1p, .s2p, .csv) beside the
                     model
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
+  --run DIR         a probe-fed solver run of the design, for --measured
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2769,6 +2818,7 @@ prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
   --measured FILE   a network analyser&apos;s S11 (.s1p, .s2p, .csv) beside the
                     model
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
+  --run DIR         a probe-fed solver run of the design, for --measured
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2790,24 +2840,12 @@ prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
   --version         the program&apos;s version</translation>
     </message>
     <message>
-        <source>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</source>
-        <translation>--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or --simulate</translation>
+        <source>--run goes with --measured</source>
+        <translation>--run goes with --measured</translation>
     </message>
     <message>
-        <source>--touchstone goes with --match or --measured</source>
-        <translation>--touchstone goes with --match or --measured</translation>
-    </message>
-    <message>
-        <source>--touchstone PATH ends in .s1p</source>
-        <translation>--touchstone PATH ends in .s1p</translation>
-    </message>
-    <message>
-        <source>--touchstone writes a file and prints nothing: no --json or --csv</source>
-        <translation>--touchstone writes a file and prints nothing: no --json or --csv</translation>
-    </message>
-    <message>
-        <source>--touchstone writes the curve of --match or the measurement of --measured, one of them</source>
-        <translation>--touchstone writes the curve of --match or the measurement of --measured, one of them</translation>
+        <source>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</source>
+        <translation>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</translation>
     </message>
 </context>
 </TS>

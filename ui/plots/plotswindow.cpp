@@ -863,23 +863,8 @@ void PlotsWindow::loadSimulationClicked() {
         dialogs_.message(this, results.reason());
         return;
     }
-    // A run read back must be of the design on screen: its own model, built
-    // again from the design with the run's feed, piece of guide, walls and
-    // screws, is the same antenna.
-    const Result<FieldModel> ran = readFieldModel(folder);
-    std::optional<FieldModel> shown;
-    if (ran) {
-        const FieldModel &m = ran.value();
-        FieldModelOptions options{.faces = chosenFaces(facesList_), .feed = m.feed};
-        if (m.feed == FieldFeed::probe) {
-            options.guideLength = m.guideLength;
-            options.screwDepth = m.screws.empty() ? 0.0 : m.screws.front().depth;
-        }
-        if (m.wall > 0)
-            options.wallThickness = m.wall;
-        shown = fieldModel(*design, options).model;
-    }
-    if (!ran || !shown || !sameAntenna(ran.value(), *shown)) {
+    // A run read back must be of the design on screen.
+    if (!runIsOfDesign(folder, *design, chosenFaces(facesList_))) {
         dialogs_.message(
             this, said(QT_TRANSLATE_NOOP("Diagrammi",
                                          "La simulazione in %1 è di un altro progetto (%2 GHz, o altre fessure o "

@@ -9,7 +9,9 @@
 #include "cli/reports.h"
 #include "cli/simulate.h"
 #include "files/designfile.h"
+#include "files/dxf.h"
 #include "files/paths.h"
+#include "files/recordfile.h"
 #include "files/savedesign.h"
 #include "files/translated.h"
 #include "wording/designwords.h"
@@ -45,7 +47,30 @@ int simulateDesign(const Request &request, const Design &design, const std::stri
 }
 
 // --template: the completed design drawn, by the program that can draw.
+// The drilling template as a DXF drawing: text, written here.
+int writeDxfTemplate(const Request &request, const Design &design, std::ostream &err) {
+    const TemplateOptions options = templateOptions(request);
+    const TemplateOutcome t = makeTemplate(design, options);
+    if (!t.drawing) {
+        err << templateRefusalText(*t.refusal, '.') << '\n';
+        return exitRefused;
+    }
+    const auto path = pathArgument(*request.drawing);
+    if (!path) {
+        err << notExactPath(*request.drawing) << '\n';
+        return exitRefused;
+    }
+    const std::string dxf = templateDxf(*t.drawing, templateDesignText(design, options.faces, '.'));
+    if (const Status written = writeWholeFile(*path, QByteArray::fromStdString(dxf)); !written) {
+        err << written.reason().toStdString() << '\n';
+        return exitRefused;
+    }
+    return exitCompleted;
+}
+
 int drawDesign(const Request &request, const Design &design, std::ostream &err, TemplateWriter templateWriter) {
+    if (drawsDxf(request))
+        return writeDxfTemplate(request, design, err);
     if (!templateWriter) {
         err << "quindra-calc: "
             << phrase("Uso", "the drilling template is drawn by quindra-calc-template, which this run has not found")
@@ -198,7 +223,7 @@ std::string notExactPath(const std::string &arg) {
 
 bool asksForTemplate(const std::vector<std::string> &args) {
     Request request;
-    return !parse(args, request) && request.mode == Mode::drawing;
+    return !parse(args, request) && request.mode == Mode::drawing && !drawsDxf(request);
 }
 
 bool outputFailureReported() { return rowsOutputFailureReported(); }

@@ -26,7 +26,7 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS\n"
     "  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS\n"
     "  quindra-calc [--json] --table [--faces one|both] DESIGN\n"
-    "  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]\n"
+    "  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]\n"
     "               [--length MM] [--wall MM] DESIGN\n"
     "  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]\n"
     "               (designs from standard input, one a line)\n"
@@ -382,7 +382,8 @@ constexpr Rule rules[] = {
     {"--save", Asks::noneOf, "--json", QUINDRA_PHRASE("Uso", "--save writes a file and prints nothing: no --json")},
     {"--template", Asks::noneOf, "--save --json --table",
      QUINDRA_PHRASE("Uso", "--template writes a file and prints nothing: no --save, --json or --table")},
-    {"--template", Asks::endingOf, ".pdf .svg", QUINDRA_PHRASE("Uso", "--template PATH ends in .pdf or .svg")},
+    {"--template", Asks::endingOf, ".pdf .svg .dxf",
+     QUINDRA_PHRASE("Uso", "--template PATH ends in .pdf, .svg or .dxf")},
     {"--paper", Asks::oneOf, "--template", QUINDRA_PHRASE("Uso", "--paper goes with --template")},
     {"--length", Asks::oneOf, "--template --simulate",
      QUINDRA_PHRASE("Uso", "--length and --wall go with --template or --simulate")},
@@ -682,5 +683,7 @@ ModelOptions modelOptions(const Request &request) {
 }
 
 bool drawsSvg(const Request &request) { return request.drawing && endsWith(*request.drawing, ".svg"); }
+
+bool drawsDxf(const Request &request) { return request.drawing && endsWith(*request.drawing, ".dxf"); }
 
 } // namespace quindra::cli

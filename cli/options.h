@@ -117,5 +117,7 @@ ModelOptions modelOptions(const Request &request);
 
 // Whether the template goes to an SVG drawing (else a PDF).
 bool drawsSvg(const Request &request);
+// Whether it goes to a DXF drawing, which quindra-calc writes itself.
+bool drawsDxf(const Request &request);
 
 } // namespace quindra::cli

@@ -175,18 +175,9 @@ double drawingHeight(Paper paper) {
 } // namespace
 
 TemplateTexts templateTexts(const Design &design, SlotFaces faces, char separator) {
-    const DesignNumbers &n = design.numbers;
     TemplateTexts t;
     t.decimalSeparator = separator;
-    QString guide = said(QT_TRANSLATE_NOOP("Dima", "Guida "));
-    if (const WaveguideType *row = catalogueRow(design.input.waveguidePosition))
-        guide += QString::fromUtf8(row->name()) + QStringLiteral(" ");
-    t.design = guide + number(n.width, separator) + QStringLiteral(" x ") + number(n.height, separator) +
-               QStringLiteral(" mm - ") + number(n.frequency, separator) + QStringLiteral(" GHz - ") +
-               (faces == SlotFaces::one
-                    ? said(QT_TRANSLATE_NOOP("Dima", "%1 fessure su una faccia")).arg(number(n.slots, separator))
-                    : said(QT_TRANSLATE_NOOP("Dima", "%1 fessure per faccia, %2 in tutto - fessure sulle due facce"))
-                          .arg(number(n.slots, separator), number(2 * n.slots, separator)));
+    t.design = QString::fromStdString(templateDesignText(design, faces, separator));
     for (const BandCheck &check : design.checks)
         if (check.level == BandCheck::Level::warning)
             t.checks.append(QString::fromStdString(bandCheckText(check, separator)));

@@ -1,5 +1,6 @@
 #include "wording/templatewords.h"
 
+#include "calc/catalogue.h"
 #include "calc/numbers.h"
 #include "wording/designwords.h"
 #include "wording/phrase.h"
@@ -13,6 +14,21 @@ std::string holeName(Hole::Kind kind, int number) {
     case Hole::Kind::screw: break;
     }
     return number == 1 ? phrase("Dima", "vite 1").str() : phrase("Dima", "vite 2").str();
+}
+
+std::string templateDesignText(const Design &design, SlotFaces faces, char separator) {
+    const DesignNumbers &n = design.numbers;
+    std::string guide = phrase("Dima", "Guida ").str();
+    if (const WaveguideType *row = catalogueRow(design.input.waveguidePosition))
+        guide += std::string(row->name()) + " ";
+    const auto number = [separator](double v) { return formatNumber(v, separator); };
+    return guide + number(n.width) + " x " + number(n.height) + " mm - " + number(n.frequency) + " GHz - " +
+           (faces == SlotFaces::one
+                ? phrase("Dima", "%1 fessure su una faccia").arg(number(n.slots)).str()
+                : phrase("Dima", "%1 fessure per faccia, %2 in tutto - fessure sulle due facce")
+                      .arg(number(n.slots))
+                      .arg(number(2 * n.slots))
+                      .str());
 }
 
 std::string sheetTitle(const Sheet &sheet) {

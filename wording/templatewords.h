@@ -15,6 +15,10 @@ std::string holeName(Hole::Kind kind, int number);
 inline std::string holeName(const Hole &hole) { return holeName(hole.kind, hole.number); }
 inline std::string holeName(const BottomRow &row) { return holeName(row.kind, row.number); }
 
+// The design a template is of: "Guida WR90 22.86 x 10.16 mm - 10 GHz - 16
+// fessure su una faccia".
+std::string templateDesignText(const Design &design, SlotFaces faces, char decimalSeparator);
+
 // What the sheet is, for its page: "Fessure", "Striscia, faccia anteriore" …
 std::string sheetTitle(const Sheet &sheet);
 

@@ -1007,6 +1007,18 @@ außen</translation>
         <translation>Mitten
 (Kreuze)</translation>
     </message>
+    <message>
+        <source>Salva D&amp;XF</source>
+        <translation>D&amp;XF speichern</translation>
+    </message>
+    <message>
+        <source>Salva la dima in DXF</source>
+        <translation>Schablone als DXF speichern</translation>
+    </message>
+    <message>
+        <source>Disegni DXF (*.dxf)</source>
+        <translation>DXF-Zeichnungen (*.dxf)</translation>
+    </message>
 </context>
 <context>
     <name>File</name>
@@ -2372,10 +2384,6 @@ Standardfehlerausgabe), 2 ein Fehler in der Verwendung.
         <translation>--template schreibt eine Datei und gibt nichts aus: kein --save, --json oder --table</translation>
     </message>
     <message>
-        <source>--template PATH ends in .pdf or .svg</source>
-        <translation>--template PFAD endet auf .pdf oder .svg</translation>
-    </message>
-    <message>
         <source>--paper goes with --template</source>
         <translation>--paper gehört zu --template</translation>
     </message>
@@ -2674,62 +2682,6 @@ Maschine frei hat, wird vor dem Lauf abgelehnt, mit seiner Größe.</translation
         <translation>--touchstone schreibt die Kurve von --match oder die Messung von --measured, eines von beiden</translation>
     </message>
     <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
-               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
-               [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
-               [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Verwendung:
-  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
-  quindra-calc [--json] --file PFAD
-  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
-  quindra-calc [--json] --table [--faces one|both] ENTWURF
-  quindra-calc --template DATEI.pdf|DATEI.svg [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] ENTWURF
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (Entwürfe von der Standardeingabe, einer je Zeile)
-  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] [--figures none|all]
-               BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
-  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--wall MM]
-               [--json] ENTWURF
-  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--measured DATEI]
-               [--json | --touchstone DATEI.s1p] ENTWURF
-  quindra-calc --measured DATEI [--run ORDNER] [--faces one|both] [--json | --touchstone DATEI.s1p] ENTWURF
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] ENTWURF
-  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
-  quindra-calc -h | --help | --version
-Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
-ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
-Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
-</translation>
-    </message>
-    <message>
         <source>--measured reads S11 as a network analyser saved it (Touchstone .s1p or .s2p,
 version 1 or 2, or the CSV of NanoVNA programs; any reference impedance,
 taken to 50 ohm) and lays it beside the model of the whole antenna at its
@@ -2863,6 +2815,66 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
     <message>
         <source>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</source>
         <translation>--run liest eine Messung neben einem Lauf des Lösers: kein --match oder --touchstone</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
+               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
+               [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
+               [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Verwendung:
+  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
+  quindra-calc [--json] --file PFAD
+  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
+  quindra-calc [--json] --table [--faces one|both] ENTWURF
+  quindra-calc --template DATEI.pdf|DATEI.svg|DATEI.dxf [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] ENTWURF
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (Entwürfe von der Standardeingabe, einer je Zeile)
+  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] [--figures none|all]
+               BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
+  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--wall MM]
+               [--json] ENTWURF
+  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--measured DATEI]
+               [--json | --touchstone DATEI.s1p] ENTWURF
+  quindra-calc --measured DATEI [--run ORDNER] [--faces one|both] [--json | --touchstone DATEI.s1p] ENTWURF
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] ENTWURF
+  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
+  quindra-calc -h | --help | --version
+Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
+ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
+Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
+</translation>
+    </message>
+    <message>
+        <source>--template PATH ends in .pdf, .svg or .dxf</source>
+        <translation>--template PFAD endet auf .pdf, .svg oder .dxf</translation>
     </message>
 </context>
 </TS>

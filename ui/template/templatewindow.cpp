@@ -2,7 +2,9 @@
 
 #include "calc/numbers.h"
 #include "drawing/templatepages.h"
+#include "files/dxf.h"
 #include "files/paths.h"
+#include "files/recordfile.h"
 #include "files/translated.h"
 #include "ui/common/decimal.h"
 #include "ui/common/dialogs.h"
@@ -102,6 +104,7 @@ constexpr Place templatePlaces[] = {
     {.name = "Command2", .left = 1920, .top = 6000, .width = 1575,  .height = 495},
     {.name = "Command3", .left = 120,  .top = 6600, .width = 1575,  .height = 495},
     {.name = "Command4", .left = 1920, .top = 6600, .width = 1575,  .height = 495},
+    {.name = "Command7", .left = 120,  .top = 7200, .width = 1575,  .height = 495},
     {.name = "Picture1", .left = 3720, .top = 600,  .width = 2880,  .height = 7080},
     {.name = "Command5", .left = 3720, .top = 7800, .width = 1335,  .height = 375},
     {.name = "Command6", .left = 5265, .top = 7800, .width = 1335,  .height = 375},
@@ -134,6 +137,7 @@ constexpr ShownText windowTexts[] = {
     {"Command2", QT_TRANSLATE_NOOP("Dima", "Salva S&VG")},
     {"Command3", QT_TRANSLATE_NOOP("Dima", "S&tampa")},
     {"Command4", QT_TRANSLATE_NOOP("Dima", "&Fine")},
+    {"Command7", QT_TRANSLATE_NOOP("Dima", "Salva D&XF")},
     {"Picture1", QT_TRANSLATE_NOOP("Dima", "Disegno della dima")},
     {"Command5", QT_TRANSLATE_NOOP("Dima", "Zoom &+")},
     {"Command6", QT_TRANSLATE_NOOP("Dima", "Zoom &-")},
@@ -165,6 +169,7 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     savePdfButton_ = commandButton(this, "Command1", QString());
     saveSvgButton_ = commandButton(this, "Command2", QString());
     printButton_ = commandButton(this, "Command3", QString());
+    saveDxfButton_ = commandButton(this, "Command7", QString());
     QPushButton *end = commandButton(this, "Command4", QString());
     drawingArea_ = new QScrollArea(this);
     drawingArea_->setObjectName(QStringLiteral("Picture1"));
@@ -189,6 +194,7 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     connect(wallBox_, &QLineEdit::textChanged, this, &TemplateWindow::wallEdited);
     connect(savePdfButton_, &QPushButton::clicked, this, &TemplateWindow::savePdfClicked);
     connect(saveSvgButton_, &QPushButton::clicked, this, &TemplateWindow::saveSvgClicked);
+    connect(saveDxfButton_, &QPushButton::clicked, this, &TemplateWindow::saveDxfClicked);
     connect(printButton_, &QPushButton::clicked, this, &TemplateWindow::printClicked);
     connect(end, &QPushButton::clicked, this, &TemplateWindow::endClicked);
     connect(zoomIn, &QPushButton::clicked, this, &TemplateWindow::zoomInClicked);
@@ -290,7 +296,7 @@ void TemplateWindow::redraw() {
 
 void TemplateWindow::enableOutputs() {
     // Nothing leaves the window for a design the inputs no longer describe.
-    for (QPushButton *b : {savePdfButton_, saveSvgButton_, printButton_})
+    for (QPushButton *b : {savePdfButton_, saveSvgButton_, saveDxfButton_, printButton_})
         b->setEnabled(drawing_.has_value() && !designIsStale());
 }
 
@@ -357,6 +363,14 @@ void TemplateWindow::saveSvgClicked() {
     saveDrawing(said(QT_TRANSLATE_NOOP("Dima", "Salva la dima in SVG")), QStringLiteral(".svg"),
                 said(QT_TRANSLATE_NOOP("Dima", "Disegni SVG (*.svg)")),
                 [this](const QString &path) { return writeTemplateSvg(path, *drawing_, texts_); });
+}
+
+void TemplateWindow::saveDxfClicked() {
+    saveDrawing(said(QT_TRANSLATE_NOOP("Dima", "Salva la dima in DXF")), QStringLiteral(".dxf"),
+                said(QT_TRANSLATE_NOOP("Dima", "Disegni DXF (*.dxf)")), [this](const QString &path) {
+                    return writeWholeFile(path, QByteArray::fromStdString(templateDxf(
+                                                    *drawing_, texts_.design.toStdString())));
+                });
 }
 
 void TemplateWindow::printClicked() {

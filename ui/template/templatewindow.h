@@ -44,6 +44,7 @@ private Q_SLOTS:
     void wallEdited();
     void savePdfClicked();
     void saveSvgClicked();
+    void saveDxfClicked();
     void printClicked();
     void endClicked();
     void zoomInClicked();
@@ -75,6 +76,7 @@ private:
     QPushButton *savePdfButton_; // Command1
     QPushButton *saveSvgButton_; // Command2
     QPushButton *printButton_;   // Command3
+    QPushButton *saveDxfButton_; // Command7
 };
 
 } // namespace quindra

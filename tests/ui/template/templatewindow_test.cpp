@@ -6,6 +6,7 @@
 #include "tests/ui/common/windowfixture.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/selector.h"
+#include "ui/common/decimal.h"
 #include "ui/template/templatewindow.h"
 #include "files/designfile.h"
 
@@ -157,12 +158,12 @@ private Q_SLOTS:
         FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
         FIND_CONTROL(QLabel, label1, drawing, QStringLiteral("Label1"));
         QList<QPushButton *> outputs;
-        for (const char *command : {"Command1", "Command2", "Command3"}) {
+        for (const char *command : {"Command1", "Command2", "Command3", "Command7"}) {
             FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
             outputs << output;
         }
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(outputs), 3);
+        QCOMPARE(outputsEnabled(outputs), 4);
         const DesignInput before = window->currentInput();
 
         changeInput(change);
@@ -187,6 +188,7 @@ private Q_SLOTS:
         dialogs.files = {home->path(QStringLiteral("stale.pdf"))};
         dialogs.printerOutput = home->path(QStringLiteral("stale-print.pdf"));
         QVERIFY(QMetaObject::invokeMethod(drawing, "savePdfClicked"));
+        QVERIFY(QMetaObject::invokeMethod(drawing, "saveDxfClicked"));
         QVERIFY(QMetaObject::invokeMethod(drawing, "printClicked"));
         QVERIFY(dialogs.suggestedFiles.isEmpty());
         QVERIFY(!QFile::exists(dialogs.files.value(0)));
@@ -202,7 +204,7 @@ private Q_SLOTS:
         FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
         FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
         QList<QPushButton *> outputs;
-        for (const char *command : {"Command1", "Command2", "Command3"}) {
+        for (const char *command : {"Command1", "Command2", "Command3", "Command7"}) {
             FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
             outputs << output;
         }
@@ -210,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(banner->isVisible());
         window->run(Command::calculate);
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(outputs), 3);
+        QCOMPARE(outputsEnabled(outputs), 4);
     }
 
     // After the next run, typing the frequency it was run for again is no
@@ -223,7 +225,7 @@ private Q_SLOTS:
         FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
         FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
         QList<QPushButton *> outputs;
-        for (const char *command : {"Command1", "Command2", "Command3"}) {
+        for (const char *command : {"Command1", "Command2", "Command3", "Command7"}) {
             FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
             outputs << output;
         }
@@ -234,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(banner->isVisible());
         form1.text1->setText(now);
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(outputs), 3);
+        QCOMPARE(outputsEnabled(outputs), 4);
     }
 
     // Opened while the inputs already differ from the design on screen.
@@ -421,7 +423,7 @@ private Q_SLOTS:
         openTemplate();
         FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
         QSet<QChar> letters;
-        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7"}) {
             FIND_CONTROL(QPushButton, command, form, QString::fromLatin1(name));
             const QString text = command->text();
             const qsizetype amp = text.indexOf(QLatin1Char('&'));
@@ -460,7 +462,7 @@ private Q_SLOTS:
         text1->setText(length);
         QVERIFY(!drawing->drawing());
         QVERIFY2(label6->text().contains(reason), qPrintable(label6->text()));
-        for (const char *command : {"Command1", "Command2", "Command3"}) {
+        for (const char *command : {"Command1", "Command2", "Command3", "Command7"}) {
             FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
             QVERIFY2(!output->isEnabled(), command);
         }
@@ -541,6 +543,35 @@ private Q_SLOTS:
         QVERIFY(saved.startsWith("%PDF"));
         QCOMPARE(pages(saved), 3);
         QVERIFY(bytes(svg + QStringLiteral(".svg")).contains("mm\" height=\""));
+    }
+
+    // "Salva DXF": the drawing at true size for a CAM program, every slot
+    // two arcs and two sides on its layer, the design in its title.
+    void savesTheDrawingAsDxf() {
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QPushButton, command7, form, QStringLiteral("Command7"));
+        QCOMPARE(command7->text(), QStringLiteral("Salva D&XF"));
+        dialogs.files = {home->path(QStringLiteral("dima"))}; // the extension is added
+        QTest::mouseClick(command7, Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+        QCOMPARE(dialogs.suggestedFiles.first(), home->path(QStringLiteral("dima.dxf")));
+        const QByteArray dxf = bytes(home->path(QStringLiteral("dima.dxf")));
+        QVERIFY(dxf.startsWith("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n"));
+        QVERIFY(dxf.endsWith("0\nENDSEC\n0\nEOF\n"));
+        QCOMPARE(dxf.count("0\nARC\n8\nQUINDRA_FESSURE\n"), 32);
+        QCOMPARE(dxf.count("0\nLINE\n8\nQUINDRA_FESSURE\n"), 32);
+        QCOMPARE(dxf.count("0\nCIRCLE\n8\nQUINDRA_FORI\n"), 1);
+        // The design as the window shows it, with the user's decimal separator.
+        const QByteArray sep(1, userDecimalSeparator());
+        QVERIFY(dxf.contains("1\nQuindra - Guida WR90 22" + sep + "86 x 10" + sep +
+                             "16 mm - 10 GHz - 16 fessure su una faccia\n"));
+        // A folder that is not there is a message, and nothing is written.
+        dialogs.files = {home->path(QStringLiteral("manca/dima.dxf"))};
+        QTest::mouseClick(command7, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(!QFile::exists(home->path(QStringLiteral("manca/dima.dxf"))));
     }
 
     // The print dialog, then the same pages as the PDF saved.

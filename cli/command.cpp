@@ -10,6 +10,7 @@
 #include "cli/simulate.h"
 #include "files/designfile.h"
 #include "files/dxf.h"
+#include "files/holelist.h"
 #include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/savedesign.h"
@@ -62,6 +63,27 @@ int writeDxfTemplate(const Request &request, const Design &design, std::ostream 
     }
     const std::string dxf = templateDxf(*t.drawing, templateDesignText(design, options.faces, '.'));
     if (const Status written = writeWholeFile(*path, QByteArray::fromStdString(dxf)); !written) {
+        err << written.reason().toStdString() << '\n';
+        return exitRefused;
+    }
+    return exitCompleted;
+}
+
+// The template's hole list as CSV.
+int writeHoleList(const Request &request, const Design &design, std::ostream &err) {
+    const TemplateOutcome t = makeTemplate(design, templateOptions(request));
+    if (!t.drawing) {
+        err << templateRefusalText(*t.refusal, '.') << '\n';
+        return exitRefused;
+    }
+    const auto path = pathArgument(*request.holes);
+    if (!path) {
+        err << notExactPath(*request.holes) << '\n';
+        return exitRefused;
+    }
+    if (const Status written =
+            writeWholeFile(*path, QByteArray::fromStdString(holeListCsv(*t.drawing, request.inches)));
+        !written) {
         err << written.reason().toStdString() << '\n';
         return exitRefused;
     }
@@ -126,6 +148,8 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
         return simulateDesign(request, design, inputAsJson, out, err);
     case Mode::drawing:
         return drawDesign(request, design, err, templateWriter);
+    case Mode::holes:
+        return writeHoleList(request, design, err);
     default:
         return reportDesign(request, design, inputAsJson, out, err);
     }

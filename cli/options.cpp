@@ -28,6 +28,7 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "  quindra-calc [--json] --table [--faces one|both] DESIGN\n"
     "  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]\n"
     "               [--length MM] [--wall MM] DESIGN\n"
+    "  quindra-calc --holes FILE.csv [--inches] [--faces one|both] [--length MM] [--wall MM] DESIGN\n"
     "  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]\n"
     "               (designs from standard input, one a line)\n"
     "  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]\n"
@@ -156,6 +157,7 @@ constexpr const char *helpParagraphs[] = {
                           "                    model\n"
                           "  --touchstone FILE.s1p  the curve of --match or --measured as Touchstone\n"
                           "  --run DIR         a probe-fed solver run of the design, for --measured\n"
+                          "  --holes FILE.csv  the template's hole list (--inches: in inches)\n"
                           "  --tolerance MM    the bench tolerances, under half the slot spacing\n"
                           "                    (--trials N, --seed S)\n"
                           "  --length-error MM the largest error of a slot's length (--tolerance)\n"
@@ -223,6 +225,7 @@ constexpr Option options[] = {
     {"--overwrite", &Request::overwrite},
     {"--no-run", &Request::noRun},
     {"--replace", &Request::replace},
+    {"--inches", &Request::inches},
     {"--guide", &Request::guide, QUINDRA_PHRASE("Uso", "%1 needs a waveguide name")},
     {"--file", &Request::file, needsValue},
     {"--save", &Request::save, needsValue},
@@ -249,6 +252,7 @@ constexpr Option options[] = {
     {"--measured", &Request::measured, needsValue},
     {"--touchstone", &Request::touchstone, needsValue},
     {"--run", &Request::run, needsValue},
+    {"--holes", &Request::holes, needsValue},
     {"--sweep", &Request::sweep, needsRange},
     {"--match", &Request::match, needsRange},
 };
@@ -385,16 +389,16 @@ constexpr Rule rules[] = {
     {"--template", Asks::endingOf, ".pdf .svg .dxf",
      QUINDRA_PHRASE("Uso", "--template PATH ends in .pdf, .svg or .dxf")},
     {"--paper", Asks::oneOf, "--template", QUINDRA_PHRASE("Uso", "--paper goes with --template")},
-    {"--length", Asks::oneOf, "--template --simulate",
+    {"--length", Asks::oneOf, "--template --simulate --holes",
      QUINDRA_PHRASE("Uso", "--length and --wall go with --template or --simulate")},
-    {"--wall", Asks::oneOf, "--template --simulate --pattern",
+    {"--wall", Asks::oneOf, "--template --simulate --pattern --holes",
      QUINDRA_PHRASE("Uso", "--wall goes with --template, --simulate or --pattern")},
     {"--screw-depth", Asks::allOf, "--simulate --feed=probe",
      QUINDRA_PHRASE("Uso", "--screw-depth goes with --simulate --feed probe")},
     {"--length", Asks::oneOf, "--feed=probe",
      QUINDRA_PHRASE("Uso", "--length goes with --simulate --feed probe: the port's guide runs on into the absorber"),
      "--simulate"},
-    {"--faces", Asks::oneOf, "--template --table --pattern --match --tolerance --simulate --measured",
+    {"--faces", Asks::oneOf, "--template --table --pattern --match --tolerance --simulate --measured --holes",
      QUINDRA_PHRASE("Uso", "--faces goes with --template, --table, --pattern, --match or --tolerance")},
     {"--pattern --match --tolerance", Asks::alone, "",
      QUINDRA_PHRASE("Uso", "--pattern, --match or --tolerance: one at a time")},
@@ -432,6 +436,12 @@ constexpr Rule rules[] = {
      QUINDRA_PHRASE("Uso", "--measured takes one design: no --pattern, --tolerance, --save, --template, --table, "
                            "--batch, --sweep or --simulate")},
     {"--run", Asks::oneOf, "--measured", QUINDRA_PHRASE("Uso", "--run goes with --measured")},
+    {"--holes", Asks::noneOf,
+     "--json --csv --save --template --table --batch --sweep --pattern --match --tolerance --simulate --measured",
+     QUINDRA_PHRASE("Uso", "--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, "
+                           "--batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured")},
+    {"--holes", Asks::endingOf, ".csv", QUINDRA_PHRASE("Uso", "--holes PATH ends in .csv")},
+    {"--inches", Asks::oneOf, "--holes", QUINDRA_PHRASE("Uso", "--inches goes with --holes")},
     {"--run", Asks::noneOf, "--match --touchstone",
      QUINDRA_PHRASE("Uso", "--run reads a measurement beside a solver's run: no --match or --touchstone")},
     {"--touchstone", Asks::oneOf, "--match --measured",
@@ -556,6 +566,7 @@ Mode modeOf(const Request &r) {
         {Mode::measured, r.measured.has_value()},
         {Mode::simulate, r.simulate.has_value()},
         {Mode::drawing, r.drawing.has_value()},
+        {Mode::holes, r.holes.has_value()},
         {Mode::table, r.table},
     };
     for (const auto &[mode, isAsked] : asked)

@@ -32,6 +32,7 @@ enum class Mode {
     match,     // --match
     tolerance, // --tolerance
     measured,  // --measured without --match: a measurement read beside the model
+    holes,     // --holes: the template's hole list
     simulate,  // --simulate
     help,      // -h, --help
     version,   // --version
@@ -63,6 +64,8 @@ struct Request {
     std::optional<std::string> measured;             // --measured FILE: a network analyser's S11 (.s1p, .s2p, .csv)
     std::optional<std::string> touchstone;           // --touchstone FILE.s1p: the curve written as Touchstone
     std::optional<std::string> run;                  // --run DIR: a probe-fed solver run of the design, for --measured
+    std::optional<std::string> holes;                // --holes FILE.csv: the template's hole list
+    bool inches = false;                             // --inches: the hole list in inches
     std::optional<std::string> tolerance;            // --tolerance MM
     std::optional<std::string> trials;               // --trials N
     std::optional<std::string> seed;                 // --seed S

@@ -2709,6 +2709,76 @@ von --measured (bei 50 Ohm) als Touchstone und gibt nichts aus; ein Lauf des
 Lösers schreibt sein S11 auch als s11.s1p.</translation>
     </message>
     <message>
+        <source>--run goes with --measured</source>
+        <translation>--run gehört zu --measured</translation>
+    </message>
+    <message>
+        <source>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</source>
+        <translation>--run liest eine Messung neben einem Lauf des Lösers: kein --match oder --touchstone</translation>
+    </message>
+    <message>
+        <source>--template PATH ends in .pdf, .svg or .dxf</source>
+        <translation>--template PFAD endet auf .pdf, .svg oder .dxf</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --holes FILE.csv [--inches] [--faces one|both] [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
+               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
+               [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
+               [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Verwendung:
+  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
+  quindra-calc [--json] --file PFAD
+  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
+  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
+  quindra-calc [--json] --table [--faces one|both] ENTWURF
+  quindra-calc --template DATEI.pdf|DATEI.svg|DATEI.dxf [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] ENTWURF
+  quindra-calc --holes DATEI.csv [--inches] [--faces one|both] [--length MM] [--wall MM] ENTWURF
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (Entwürfe von der Standardeingabe, einer je Zeile)
+  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] [--figures none|all]
+               BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
+  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--wall MM]
+               [--json] ENTWURF
+  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--measured DATEI]
+               [--json | --touchstone DATEI.s1p] ENTWURF
+  quindra-calc --measured DATEI [--run ORDNER] [--faces one|both] [--json | --touchstone DATEI.s1p] ENTWURF
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] ENTWURF
+  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
+  quindra-calc -h | --help | --version
+Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
+ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
+Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
+</translation>
+    </message>
+    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2736,6 +2806,7 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
                     model
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --run DIR         a probe-fed solver run of the design, for --measured
+  --holes FILE.csv  the template&apos;s hole list (--inches: in inches)
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2784,6 +2855,7 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
                     dem Modell
   --touchstone DATEI.s1p  die Kurve von --match oder --measured als Touchstone
   --run ORDNER      ein Lauf des Lösers mit dem Einkoppelstift, für --measured
+  --holes DATEI.csv die Bohrliste der Schablone (--inches: in Zoll)
   --tolerance MM    die Toleranzen der Werkbank, unter dem halben
                     Schlitzabstand (--trials N, --seed S)
   --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
@@ -2809,72 +2881,16 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
   --version         die Version des Programms</translation>
     </message>
     <message>
-        <source>--run goes with --measured</source>
-        <translation>--run gehört zu --measured</translation>
+        <source>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</source>
+        <translation>--holes schreibt eine Datei und gibt nichts aus: kein --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate oder --measured</translation>
     </message>
     <message>
-        <source>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</source>
-        <translation>--run liest eine Messung neben einem Lauf des Lösers: kein --match oder --touchstone</translation>
+        <source>--holes PATH ends in .csv</source>
+        <translation>--holes PFAD endet auf .csv</translation>
     </message>
     <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
-               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
-               [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
-               [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Verwendung:
-  quindra-calc [--json] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc [--json] --guide NAME FREQUENZ SCHLITZE     (NAME: WR650 .. WR42, beliebige Schreibung)
-  quindra-calc [--json] --file PFAD
-  quindra-calc --save PFAD [--overwrite] FREQUENZ BREITE HÖHE SCHLITZE
-  quindra-calc --save PFAD [--overwrite] --guide NAME FREQUENZ SCHLITZE
-  quindra-calc [--json] --table [--faces one|both] ENTWURF
-  quindra-calc --template DATEI.pdf|DATEI.svg|DATEI.dxf [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] ENTWURF
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (Entwürfe von der Standardeingabe, einer je Zeile)
-  quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] [--figures none|all]
-               BREITE HÖHE SCHLITZE | --guide NAME SCHLITZE
-  quindra-calc --pattern [--plane axis|transverse] [--step GRAD] [--faces one|both] [--wall MM]
-               [--json] ENTWURF
-  quindra-calc --match VON BIS SCHRITT [--at slots|connector] [--faces one|both] [--measured DATEI]
-               [--json | --touchstone DATEI.s1p] ENTWURF
-  quindra-calc --measured DATEI [--run ORDNER] [--faces one|both] [--json | --touchstone DATEI.s1p] ENTWURF
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] ENTWURF
-  quindra-calc --simulate ORDNER [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] ENTWURF
-  quindra-calc -h | --help | --version
-Jede Form nimmt auch --lang it|en|de: die Sprache der Beschriftungen, Meldungen und Warnungen.
-ENTWURF ist FREQUENZ BREITE HÖHE SCHLITZE, --guide NAME FREQUENZ SCHLITZE oder --file PFAD.
-Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
-</translation>
-    </message>
-    <message>
-        <source>--template PATH ends in .pdf, .svg or .dxf</source>
-        <translation>--template PFAD endet auf .pdf, .svg oder .dxf</translation>
+        <source>--inches goes with --holes</source>
+        <translation>--inches gehört zu --holes</translation>
     </message>
 </context>
 </TS>

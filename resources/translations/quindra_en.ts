@@ -2698,6 +2698,76 @@ its phase) or the measurement of --measured (at 50 ohm) as Touchstone, and
 prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
     </message>
     <message>
+        <source>--run goes with --measured</source>
+        <translation>--run goes with --measured</translation>
+    </message>
+    <message>
+        <source>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</source>
+        <translation>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</translation>
+    </message>
+    <message>
+        <source>--template PATH ends in .pdf, .svg or .dxf</source>
+        <translation>--template PATH ends in .pdf, .svg or .dxf</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --holes FILE.csv [--inches] [--faces one|both] [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
+               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
+               [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
+               [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</source>
+        <translation>Usage:
+  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
+  quindra-calc [--json] --file PATH
+  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
+  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
+  quindra-calc [--json] --table [--faces one|both] DESIGN
+  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
+               [--length MM] [--wall MM] DESIGN
+  quindra-calc --holes FILE.csv [--inches] [--faces one|both] [--length MM] [--wall MM] DESIGN
+  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
+               (designs from standard input, one a line)
+  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
+               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
+  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
+               [--json] DESIGN
+  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
+               [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
+  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
+               [--faces one|both] [--json] DESIGN
+  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
+               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
+  quindra-calc -h | --help | --version
+Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
+DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
+An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
+</translation>
+    </message>
+    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2725,6 +2795,7 @@ prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
                     model
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --run DIR         a probe-fed solver run of the design, for --measured
+  --holes FILE.csv  the template&apos;s hole list (--inches: in inches)
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2771,6 +2842,7 @@ prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
                     model
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --run DIR         a probe-fed solver run of the design, for --measured
+  --holes FILE.csv  the template&apos;s hole list (--inches: in inches)
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2792,72 +2864,16 @@ prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
   --version         the program&apos;s version</translation>
     </message>
     <message>
-        <source>--run goes with --measured</source>
-        <translation>--run goes with --measured</translation>
+        <source>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</source>
+        <translation>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</translation>
     </message>
     <message>
-        <source>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</source>
-        <translation>--run reads a measurement beside a solver&apos;s run: no --match or --touchstone</translation>
+        <source>--holes PATH ends in .csv</source>
+        <translation>--holes PATH ends in .csv</translation>
     </message>
     <message>
-        <source>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
-               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
-               [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
-               [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</source>
-        <translation>Usage:
-  quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
-  quindra-calc [--json] --file PATH
-  quindra-calc --save PATH [--overwrite] FREQUENCY WIDTH HEIGHT SLOTS
-  quindra-calc --save PATH [--overwrite] --guide NAME FREQUENCY SLOTS
-  quindra-calc [--json] --table [--faces one|both] DESIGN
-  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
-               [--length MM] [--wall MM] DESIGN
-  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
-               (designs from standard input, one a line)
-  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
-               WIDTH HEIGHT SLOTS | --guide NAME SLOTS
-  quindra-calc --pattern [--plane axis|transverse] [--step DEG] [--faces one|both] [--wall MM]
-               [--json] DESIGN
-  quindra-calc --match FROM TO STEP [--at slots|connector] [--faces one|both] [--measured FILE]
-               [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --measured FILE [--run DIR] [--faces one|both] [--json | --touchstone FILE.s1p] DESIGN
-  quindra-calc --tolerance MM [--length-error MM] [--width-error MM] [--trials N] [--seed S]
-               [--faces one|both] [--json] DESIGN
-  quindra-calc --simulate DIR [--feed port|probe] [--mesh coarse|normal|fine] [--threads N] [--no-run]
-               [--replace] [--faces one|both] [--length MM] [--wall MM] [--screw-depth MM] [--json] DESIGN
-  quindra-calc -h | --help | --version
-Every form also takes --lang it|en|de: the language of the captions, messages and warnings.
-DESIGN is FREQUENCY WIDTH HEIGHT SLOTS, --guide NAME FREQUENCY SLOTS or --file PATH.
-An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
-</translation>
-    </message>
-    <message>
-        <source>--template PATH ends in .pdf, .svg or .dxf</source>
-        <translation>--template PATH ends in .pdf, .svg or .dxf</translation>
+        <source>--inches goes with --holes</source>
+        <translation>--inches goes with --holes</translation>
     </message>
 </context>
 </TS>

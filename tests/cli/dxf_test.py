@@ -114,6 +114,34 @@ def case(name, design, faces="one", extra=()):
                       f"{name}: the launcher's hole")
             else:
                 check(any(near(p.x, launcher_sheet) and near(p.y, y) for p in screws), f"{name}: {row['name']}")
+        # The hole list: every feature of the drawing, from its sheet's corner.
+        holes_csv = os.path.join(folder, "fori.csv")
+        run("--holes", holes_csv, "--faces", faces, *extra, *design)
+        with open(holes_csv, encoding="ascii") as f:
+            rows = [line.split(",") for line in f.read().splitlines()]
+        check(rows[0] == ["kind", "number", "face", "edge", "x", "y", "width", "length", "unit"], f"{name}: {rows[0]}")
+        wall = float(extra[extra.index("--wall") + 1]) if "--wall" in extra else 0
+        sheets = iter(centres)
+        lefts = []
+        previous = None
+        for kind, number, face, edge, x, y, w, l, unit in rows[1:]:
+            key = (face, edge)
+            if key != previous:
+                lefts.append(next(sheets) - a / 2 - wall)
+                previous = key
+            x_dxf, y_dxf = lefts[-1] + float(x), (-float(y) if edge == "top" else float(y))
+            feature = f"{name}: hole list row {kind} {number} {face}"
+            if kind == "slot":
+                check(any(near((line.dxf.start.x + line.dxf.end.x) / 2, x_dxf) and
+                          near((line.dxf.start.y + line.dxf.end.y) / 2, y_dxf) for line in axes), feature)
+                check(near(float(w), width) and near(float(l), length), f"{feature}: size {w} x {l}")
+            elif kind == "launcher":
+                check(any(near(c.dxf.center.x, x_dxf) and near(c.dxf.center.y, y_dxf) for c in holes), feature)
+            else:
+                check(any(near(p.x, x_dxf) and near(p.y, y_dxf) for p in screws), feature)
+            check(unit == "mm", f"{feature}: unit {unit}")
+        check(len(rows) - 1 == faces_drawn * len(table["slots"]) + len(table["bottom"]),
+              f"{name}: {len(rows) - 1} rows in the hole list")
         texts = [t.dxf.text for t in msp.query("TEXT")]
         check(any("bordo superiore" in t for t in texts), f"{name}: no \"bordo superiore\" in {texts}")
         if shutil.which("librecad"):

@@ -276,7 +276,7 @@ int measured(const Request &request, const Design &design, const SlotArray &arra
                 << bandText(r.solver->vswr2) << '\n'
                 << caption(QUINDRA_PHRASE("Misura", "Differenza dal miglior adattamento della simulazione in MHz"))
                 << n(std::round((mf.best.frequency - r.solver->best.frequency) * 1e4) / 10) << '\n';
-        if (r.verdict != MeasuredVerdict::notNear)
+        if (r.verdict != MeasuredVerdict::notNear && r.verdict != MeasuredVerdict::notExplained)
             out << caption(QUINDRA_PHRASE("Misura", "Taglio delle fessure stimato in mm"))
                 << n(std::round(r.slotCut * r.slotLength * 1000) / 1000) << '\n';
         for (const std::string &line : diagnosis)

@@ -424,16 +424,15 @@ MeasuredReading readMeasured(const std::vector<ReflectionPoint> &points, const S
         r.slotCut -= r.solverFit->slotCut;
         threshold = slotCutThreshold;
     }
-    if (std::abs(r.slotCut) > threshold)
+    if (std::sqrt(r.fit.misfit) > explainedMisfit)
+        r.verdict = MeasuredVerdict::notExplained;
+    else if (std::abs(r.slotCut) > threshold)
         r.verdict = r.slotCut < 0 ? MeasuredVerdict::slotsShort : MeasuredVerdict::slotsLong;
     else if (r.measured.atDesign && r.measured.atDesign->vswr > 2)
         r.verdict = MeasuredVerdict::launcher;
-    if (r.verdict == MeasuredVerdict::launcher) {
-        if (std::sqrt(r.fit.misfit) > adviceMisfit)
-            r.adviceWithheld = true;
-        else if (const std::optional<Complex> s = interpolatedReflection(points, f0))
+    if (r.verdict == MeasuredVerdict::launcher)
+        if (const std::optional<Complex> s = interpolatedReflection(points, f0))
             r.advice = launcherAdvice(asBuilt(launcher, r.fit), *s, f0);
-    }
     return r;
 }
 

@@ -56,12 +56,20 @@
 //   guide's height, and the probe longer and shorter by up to 30 %
 //   (sampled, then narrowed to 0.01 mm), and says what brings S11 at f0
 //   lowest, each by at least 1 dB. A load that the launcher model cannot
-//   explain (|G| above 1: more power back than was sent) gets no advice,
-//   nor does a measurement the fit leaves more than 0.1 from (the root mean
-//   square of the difference in S11): the openEMS run of WR90 10 GHz 4
-//   slots as designed is left 0.21 from, and the advice the model would
-//   give for it (screw 1 at 4.4 mm, VSWR 1.19) makes the run's VSWR at f0
-//   2.64 where it was 2.45.
+//   explain (|G| above 1: more power back than was sent) gets no advice.
+// - No verdict at all where the fit stays more than 0.1 from the
+//   measurement (the root mean square of the difference in S11): the model
+//   does not know that antenna well enough. So it is with the openEMS runs
+//   of WR90 10 GHz (probe-fed, coarse mesh), which stand in for a
+//   measurement in the tests: 4 slots as designed are left 0.21 from, 8
+//   slots 0.18. There the reading is wrong as often as right: 4 slots cut
+//   1 % short read 0.81 % short against the run of the design, but 8 slots
+//   cut 2 % long read 0.15 % long, and the model alone reads the 8 slots
+//   as designed 3.5 % short; the screw the model would suggest for the 4
+//   slots (screw 1 in 4.4 mm, VSWR 1.19 in the model) leaves the run at
+//   VSWR 2.64 where it was 2.45. In those runs the connector's dips stay
+//   where the closed guide and the launcher put them, and a slot cut
+//   otherwise changes their depth more than their place.
 // - Not in the fit: a screw that stands in the guide (the model of 16 WR90
 //   slots with screw 1 at 0.3 b reads as slots 2 % short: measure with the
 //   screws flush), the connector's own mismatch (a 75 ohm connector,
@@ -114,6 +122,7 @@ enum class MeasuredVerdict {
     slotsLong,  // the slots cut long
     launcher,   // the slots as designed, but the match at f0 poor
     notNear,    // no measured point within 5 % of f0: nothing to say
+    notExplained, // the model does not come near the measurement: it cannot say
 };
 
 // A change to the launcher that the model says brings S11 at f0 lower.
@@ -152,7 +161,6 @@ struct MeasuredReading {
     double slotCut = 0;                 // the share of the slots' length they seem cut longer (+) or shorter (-)
     MeasuredVerdict verdict = MeasuredVerdict::asDesigned;
     std::vector<LauncherAdvice> advice; // for the launcher verdict, the best first; empty when none helps
-    bool adviceWithheld = false;        // the fit too far from the measurement for the model's advice
 };
 
 // A smaller share than these is within the models' own error: against a
@@ -160,10 +168,10 @@ struct MeasuredReading {
 inline constexpr double slotCutThreshold = 0.005;
 inline constexpr double uncalibratedSlotCutThreshold = 0.01;
 inline constexpr double fitWindow = 0.05;         // the fit's points within this share of f0
-// The advice is given only where the fit comes this near the measurement,
+// A verdict is given only where the fit comes this near the measurement,
 // root mean square of |S11 measured - S11 model|: farther, the model does
-// not know the launcher as built well enough to say where a screw goes.
-inline constexpr double adviceMisfit = 0.1;
+// not know the antenna as built well enough to say what is wrong with it.
+inline constexpr double explainedMisfit = 0.1;
 
 // The measured points (rising, at least one) beside the launcher model
 // (`launcher` as the template places it) and, when given, a probe-fed

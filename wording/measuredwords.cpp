@@ -87,6 +87,14 @@ std::vector<std::string> measuredDiagnosis(const MeasuredReading &r, const Launc
                                 .arg(rounded(r.measured.atDesign->vswr, 2, separator))
                                 .str());
         return lines;
+    case MeasuredVerdict::notExplained:
+        lines.push_back(phrase("Misura", "Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non "
+                                         "sa dire se siano le fessure o il lanciatore. Confrontare la misura con la "
+                                         "simulazione openEMS del progetto e girare le viti una alla volta, poco per "
+                                         "volta, guardando il ROS alla frequenza di progetto.")
+                            .arg(rounded(std::sqrt(r.fit.misfit), 2, separator))
+                            .str());
+        return lines;
     case MeasuredVerdict::launcher: break;
     }
     lines.push_back(phrase("Misura", "Le fessure sono tagliate come da progetto (%1), ma alla frequenza di progetto "
@@ -94,21 +102,14 @@ std::vector<std::string> measuredDiagnosis(const MeasuredReading &r, const Launc
                         .arg(against)
                         .arg(rounded(r.measured.atDesign->vswr, 2, separator))
                         .str());
-    if (!r.adviceWithheld)
-        lines.push_back(phrase("Misura", "Il modello lo vede come una sonda di %1 mm (progetto %2 mm) con il fondo "
-                                         "della guida a %3 mm dalla sonda (progetto %4 mm).")
+    lines.push_back(phrase("Misura", "Il modello lo vede come una sonda di %1 mm (progetto %2 mm) con il fondo "
+                                     "della guida a %3 mm dalla sonda (progetto %4 mm).")
                         .arg(rounded(launcher.probeLength + r.fit.probeChange, 2, separator))
                         .arg(rounded(launcher.probeLength, 2, separator))
                         .arg(rounded(launcher.guideLength - launcher.probeFromShort + r.fit.shortChange, 2, separator))
                         .arg(rounded(launcher.guideLength - launcher.probeFromShort, 2, separator))
                         .str());
-    if (r.adviceWithheld)
-        lines.push_back(phrase("Misura", "Il modello non spiega questa misura da vicino (scarto medio %1 in S11): "
-                                         "non dice dove portare le viti. Girarne una alla volta, poco per volta, "
-                                         "guardando il ROS alla frequenza di progetto.")
-                            .arg(rounded(std::sqrt(r.fit.misfit), 2, separator))
-                            .str());
-    else if (r.advice.empty())
+    if (r.advice.empty())
         lines.push_back(phrase("Misura", "Il modello del lanciatore non trova una vite né una lunghezza della sonda "
                                          "che migliorino l'adattamento: controllare il connettore e la sonda.")
                             .str());
@@ -123,9 +124,10 @@ const char *measuredVerdictKey(MeasuredVerdict verdict) {
     case MeasuredVerdict::slotsShort: return "slotsShort";
     case MeasuredVerdict::slotsLong: return "slotsLong";
     case MeasuredVerdict::launcher: return "launcher";
-    case MeasuredVerdict::notNear: break;
+    case MeasuredVerdict::notNear: return "notNear";
+    case MeasuredVerdict::notExplained: break;
     }
-    return "notNear";
+    return "notExplained";
 }
 
 } // namespace quindra

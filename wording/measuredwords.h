@@ -15,7 +15,7 @@ std::vector<std::string> measuredDiagnosis(const MeasuredReading &reading, const
                                            char separator);
 
 // The verdict's name for JSON: "asDesigned", "slotsShort", "slotsLong",
-// "launcher", "notNear".
+// "launcher", "notNear", "notExplained".
 const char *measuredVerdictKey(MeasuredVerdict verdict);
 
 } // namespace quindra

@@ -1699,10 +1699,6 @@ außen</translation>
         <translation>Das Modell sieht ihn als Sonde von %1 mm (Entwurf %2 mm) mit dem Boden des Hohlleiters %3 mm von der Sonde (Entwurf %4 mm).</translation>
     </message>
     <message>
-        <source>Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non dice dove portare le viti. Girarne una alla volta, poco per volta, guardando il ROS alla frequenza di progetto.</source>
-        <translation>Das Modell erklärt diese Messung nicht genau (mittlere Abweichung %1 in S11): es kann nicht sagen, wohin die Schrauben gehören. Eine nach der anderen drehen, jeweils ein wenig, und dabei das SWR bei der Entwurfsfrequenz beobachten.</translation>
-    </message>
-    <message>
         <source>La simulazione in %1 non è di questo progetto alimentato dalla sonda coassiale: la misura si legge accanto a una simulazione della stessa antenna, dal suo connettore</source>
         <translation>Die Simulation in %1 ist nicht von diesem Entwurf mit dem Einkoppelstift: eine Messung wird neben einer Simulation derselben Antenne gelesen, von ihrem Anschluss aus</translation>
     </message>
@@ -1725,6 +1721,10 @@ außen</translation>
     <message>
         <source>Differenza dal miglior adattamento della simulazione in MHz</source>
         <translation>Unterschied zur besten Anpassung der Simulation in MHz</translation>
+    </message>
+    <message>
+        <source>Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non sa dire se siano le fessure o il lanciatore. Confrontare la misura con la simulazione openEMS del progetto e girare le viti una alla volta, poco per volta, guardando il ROS alla frequenza di progetto.</source>
+        <translation>Das Modell erklärt diese Messung nicht genau (mittlere Abweichung %1 in S11): es kann nicht sagen, ob die Schlitze oder der Einkoppelstift schuld sind. Die Messung mit der openEMS-Simulation des Entwurfs vergleichen und die Schrauben eine nach der anderen drehen, jeweils ein wenig, und dabei das SWR bei der Entwurfsfrequenz beobachten.</translation>
     </message>
 </context>
 <context>

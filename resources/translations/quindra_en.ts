@@ -1699,10 +1699,6 @@ ends</translation>
         <translation>The model sees it as a probe of %1 mm (designed %2 mm) with the guide&apos;s bottom end %3 mm from the probe (designed %4 mm).</translation>
     </message>
     <message>
-        <source>Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non dice dove portare le viti. Girarne una alla volta, poco per volta, guardando il ROS alla frequenza di progetto.</source>
-        <translation>The model does not explain this measurement closely (mean difference %1 in S11): it cannot say where the screws should go. Turn one at a time, a little at a time, watching the VSWR at the design frequency.</translation>
-    </message>
-    <message>
         <source>La simulazione in %1 non è di questo progetto alimentato dalla sonda coassiale: la misura si legge accanto a una simulazione della stessa antenna, dal suo connettore</source>
         <translation>The simulation in %1 is not of this design fed by its coaxial probe: a measurement is read beside a simulation of the same antenna, from its connector</translation>
     </message>
@@ -1725,6 +1721,10 @@ ends</translation>
     <message>
         <source>Differenza dal miglior adattamento della simulazione in MHz</source>
         <translation>Difference from the simulation&apos;s best match in MHz</translation>
+    </message>
+    <message>
+        <source>Il modello non spiega questa misura da vicino (scarto medio %1 in S11): non sa dire se siano le fessure o il lanciatore. Confrontare la misura con la simulazione openEMS del progetto e girare le viti una alla volta, poco per volta, guardando il ROS alla frequenza di progetto.</source>
+        <translation>The model does not explain this measurement closely (mean difference %1 in S11): it cannot tell whether the slots or the launcher are at fault. Compare the measurement with the design&apos;s openEMS simulation and turn the screws one at a time, a little at a time, watching the VSWR at the design frequency.</translation>
     </message>
 </context>
 <context>

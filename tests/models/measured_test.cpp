@@ -260,38 +260,53 @@ PredictedCurve asSolverRun(const std::vector<ReflectionPoint> &points) {
     return c;
 }
 
-TEST(MeasuredReading, AgainstTheSolversRunOfTheDesign) {
-    // Two openEMS runs of WR90 10 GHz 4 slots, probe-fed: as designed, and
-    // with every slot cut 1 % short. Read against the first, the second's
-    // slots come out short by about that; the first, read against itself,
-    // as cut, its poor match the launcher's, with no advice where the
-    // model does not explain the run closely.
-    const DesignInput wr90x4{8, "10", "22.86", "10.16", "4"};
-    const SlotArray array = arrayOf(wr90x4);
-    const LauncherGeometry g = launcherOf(wr90x4);
-    const std::vector<ReflectionPoint> designed = solverS11("wr90-4-probe-coarse.s1p");
-    const std::vector<ReflectionPoint> cutShort = solverS11("wr90-4-probe-coarse-slots-short.s1p");
-    ASSERT_EQ(designed.size(), 201u);
-    ASSERT_EQ(cutShort.size(), 201u);
+struct SolverCase {
+    const char *name;
+    const char *design;  // the run of the design
+    const char *cut;     // the run with its slots cut otherwise
+    int slots;
+    double cutShare;     // how they were cut: -0.01 1 % short
+    double designRead;   // what the fit reads of the design's run, against the model alone
+    double cutRead;      // and of the cut one, against the design's run
+};
 
-    const MeasuredReading shortOne = readMeasured(cutShort, array, g, asSolverRun(designed));
-    EXPECT_EQ(shortOne.verdict, MeasuredVerdict::slotsShort);
-    ASSERT_TRUE(shortOne.solverFit);
-    EXPECT_NEAR(shortOne.slotCut, -0.01, 0.003);
-    EXPECT_DOUBLE_EQ(shortOne.slotCut, shortOne.fit.slotCut - shortOne.solverFit->slotCut);
+TEST(MeasuredReading, TheSolversRunsAreNotReadWhereTheModelDoesNotExplainThem) {
+    // openEMS runs of WR90 10 GHz, probe-fed, coarse mesh: as designed, and
+    // with every slot cut otherwise, as a network analyser would give them.
+    // The model stays far from every one of them, so it gives no verdict,
+    // and rightly: the share it reads is right for 4 slots and not for 8.
+    const SolverCase cases[] = {
+        {"4 slots, 1 % short", "wr90-4-probe-coarse.s1p", "wr90-4-probe-coarse-slots-short.s1p", 4, -0.01, -0.006,
+         -0.0081},
+        {"8 slots, 2 % long", "wr90-8-probe-coarse.s1p", "wr90-8-probe-coarse-slots-long.s1p", 8, 0.02, -0.0346,
+         0.0015},
+    };
+    for (const SolverCase &c : cases) {
+        const DesignInput input{8, "10", "22.86", "10.16", std::to_string(c.slots)};
+        const SlotArray array = arrayOf(input);
+        const LauncherGeometry g = launcherOf(input);
+        const std::vector<ReflectionPoint> designed = solverS11(c.design);
+        const std::vector<ReflectionPoint> cut = solverS11(c.cut);
+        ASSERT_EQ(designed.size(), 201u) << c.name;
+        ASSERT_EQ(cut.size(), 201u) << c.name;
 
-    const MeasuredReading itself = readMeasured(designed, array, g, asSolverRun(designed));
-    EXPECT_EQ(itself.slotCut, 0);
-    EXPECT_EQ(itself.verdict, MeasuredVerdict::launcher);
-    EXPECT_GT(std::sqrt(itself.fit.misfit), adviceMisfit);
-    EXPECT_TRUE(itself.adviceWithheld);
-    EXPECT_TRUE(itself.advice.empty());
+        const MeasuredReading alone = readMeasured(designed, array, g);
+        EXPECT_NEAR(alone.slotCut, c.designRead, 0.0015) << c.name;
+        EXPECT_GT(std::sqrt(alone.fit.misfit), explainedMisfit) << c.name;
+        EXPECT_EQ(alone.verdict, MeasuredVerdict::notExplained) << c.name;
+        EXPECT_TRUE(alone.advice.empty()) << c.name;
 
-    // Without the run, the model's own error is in the share: the design
-    // as the solver has it reads within the wider margin.
-    const MeasuredReading alone = readMeasured(designed, array, g);
-    EXPECT_LT(std::abs(alone.slotCut), uncalibratedSlotCutThreshold);
-    EXPECT_FALSE(alone.solverFit);
+        const MeasuredReading against = readMeasured(cut, array, g, asSolverRun(designed));
+        ASSERT_TRUE(against.solverFit) << c.name;
+        EXPECT_DOUBLE_EQ(against.slotCut, against.fit.slotCut - against.solverFit->slotCut) << c.name;
+        EXPECT_NEAR(against.slotCut, c.cutRead, 0.0015) << c.name;
+        EXPECT_EQ(against.verdict, MeasuredVerdict::notExplained) << c.name;
+        // Read against itself, a run is cut as designed.
+        EXPECT_EQ(readMeasured(designed, array, g, asSolverRun(designed)).slotCut, 0) << c.name;
+        // The figures are there all the same, the run's beside the measurement's.
+        ASSERT_TRUE(against.solver) << c.name;
+        EXPECT_GT(against.measured.best.returnLoss, 10) << c.name;
+    }
 }
 
 } // namespace

@@ -932,8 +932,9 @@ private Q_SLOTS:
                                                  "12.4 GHz.")),
                  qPrintable(notes()));
         QVERIFY(notes().contains(QStringLiteral("Miglior adattamento misurato: S11 -20.5 dB a 9.5636 GHz")));
-        QVERIFY(notes().contains(QStringLiteral("Le fessure risultano corte di circa 0.205 mm (1.41% dei loro "
-                                                "14.55 mm, secondo il modello teorico)")));
+        // The model does not explain a solver's run closely: no verdict, and why.
+        QVERIFY(notes().contains(QStringLiteral("Il modello non spiega questa misura da vicino (scarto medio 0.21 "
+                                                "in S11): non sa dire se siano le fessure o il lanciatore.")));
         // Its own colour, whatever the other curves' colours.
         for (QAbstractSeries *s : chart(3)->series())
             if (s->name().startsWith(QStringLiteral("ROS misurato")))
@@ -967,9 +968,10 @@ private Q_SLOTS:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char('\n'))));
         QVERIFY(!points(3, QStringLiteral("ROS, simulazione openEMS")).isEmpty());
         QVERIFY2(notes().contains(QStringLiteral("; della simulazione -14.7 dB a 10.4638 GHz")), qPrintable(notes()));
-        QVERIFY(notes().contains(QStringLiteral("rispetto alla simulazione openEMS del progetto")));
-        QVERIFY(notes().contains(QRegularExpression(QStringLiteral("Le fessure risultano corte di circa 0\\.1[0-2]\\d "
-                                                                    "mm \\(0\\.[78]\\d% dei loro 14\\.55 mm"))));
+        QVERIFY(notes().contains(QStringLiteral("ROS ≤ 2 misurato da 9.5008 a 9.6495 GHz (148.8 MHz)")));
+        QVERIFY(notes().contains(QStringLiteral("; della simulazione da 10.394 a 10.5119 GHz (117.9 MHz)")));
+        QVERIFY(notes().contains(QStringLiteral("Alla frequenza di progetto ROS misurato 2.74, del modello 1.97, "
+                                                "della simulazione 2.45.")));
     }
 
     // What cannot be read, or is of another band, is a message; Cancel is

@@ -47,52 +47,41 @@ int simulateDesign(const Request &request, const Design &design, const std::stri
     return runSimulation(request, design, *folder, inputAsJson, out, err);
 }
 
-// --template: the completed design drawn, by the program that can draw.
-// The drilling template as a DXF drawing: text, written here.
-int writeDxfTemplate(const Request &request, const Design &design, std::ostream &err) {
+} // namespace
+
+int writeTemplateFile(const Request &request, const Design &design, const std::string &arg, std::ostream &err,
+                      const TemplateFileWriter &write) {
     const TemplateOptions options = templateOptions(request);
     const TemplateOutcome t = makeTemplate(design, options);
     if (!t.drawing) {
         err << templateRefusalText(*t.refusal, '.') << '\n';
         return exitRefused;
     }
-    const auto path = pathArgument(*request.drawing);
+    const auto path = pathArgument(arg);
     if (!path) {
-        err << notExactPath(*request.drawing) << '\n';
+        err << notExactPath(arg) << '\n';
         return exitRefused;
     }
-    const std::string dxf = templateDxf(*t.drawing, templateDesignText(design, options.faces, '.'));
-    if (const Status written = writeWholeFile(*path, QByteArray::fromStdString(dxf)); !written) {
+    if (const Status written = write(*path, *t.drawing, options); !written) {
         err << written.reason().toStdString() << '\n';
         return exitRefused;
     }
     return exitCompleted;
 }
 
-// The template's hole list as CSV.
-int writeHoleList(const Request &request, const Design &design, std::ostream &err) {
-    const TemplateOutcome t = makeTemplate(design, templateOptions(request));
-    if (!t.drawing) {
-        err << templateRefusalText(*t.refusal, '.') << '\n';
-        return exitRefused;
-    }
-    const auto path = pathArgument(*request.holes);
-    if (!path) {
-        err << notExactPath(*request.holes) << '\n';
-        return exitRefused;
-    }
-    if (const Status written =
-            writeWholeFile(*path, QByteArray::fromStdString(holeListCsv(*t.drawing, request.inches)));
-        !written) {
-        err << written.reason().toStdString() << '\n';
-        return exitRefused;
-    }
-    return exitCompleted;
-}
+namespace {
 
+// --template: the completed design drawn, by the program that can draw; a
+// DXF drawing, text, here.
 int drawDesign(const Request &request, const Design &design, std::ostream &err, TemplateWriter templateWriter) {
     if (drawsDxf(request))
-        return writeDxfTemplate(request, design, err);
+        return writeTemplateFile(request, design, *request.drawing, err,
+                                 [&design](const QString &path, const DrillingTemplate &drawing,
+                                           const TemplateOptions &options) {
+                                     return writeWholeFile(path, QByteArray::fromStdString(templateDxf(
+                                                                     drawing, templateDesignText(design, options.faces,
+                                                                                                 '.'))));
+                                 });
     if (!templateWriter) {
         err << "quindra-calc: "
             << phrase("Uso", "the drilling template is drawn by quindra-calc-template, which this run has not found")
@@ -149,7 +138,12 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
     case Mode::drawing:
         return drawDesign(request, design, err, templateWriter);
     case Mode::holes:
-        return writeHoleList(request, design, err);
+        return writeTemplateFile(request, design, *request.holes, err,
+                                 [&request](const QString &path, const DrillingTemplate &drawing,
+                                            const TemplateOptions &) {
+                                     return writeWholeFile(
+                                         path, QByteArray::fromStdString(holeListCsv(drawing, request.inches)));
+                                 });
     default:
         return reportDesign(request, design, inputAsJson, out, err);
     }

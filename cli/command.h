@@ -3,8 +3,11 @@
 
 #include "cli/exitstatus.h"
 
+#include "files/result.h"
+
 #include <QString>
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,7 +15,9 @@
 
 namespace quindra {
 struct Design;
-}
+struct DrillingTemplate;
+struct TemplateOptions;
+} // namespace quindra
 
 namespace quindra::cli {
 
@@ -22,6 +27,15 @@ struct Request;
 // exit status. Only the drawing helper, quindra-calc-template, has one:
 // quindra-calc itself loads no drawing library.
 using TemplateWriter = int (*)(const Request &request, const Design &design, std::ostream &err);
+
+// The completed design's drilling template, with the request's options,
+// written to the path `arg` by `write`; the exit status. A design that has
+// no template, a path that is not valid UTF-8 and a failed write each say
+// why on `err`.
+using TemplateFileWriter =
+    std::function<Status(const QString &path, const DrillingTemplate &drawing, const TemplateOptions &options)>;
+int writeTemplateFile(const Request &request, const Design &design, const std::string &arg, std::ostream &err,
+                      const TemplateFileWriter &write);
 
 // Runs the command with `args` (without the program name), writing to `out`
 // and `err`; returns the exit status.

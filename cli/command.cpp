@@ -1,6 +1,7 @@
 #include "cli/command.h"
 
 #include "calc/catalogue.h"
+#include "calc/numbers.h"
 #include "calc/version.h"
 #include "cli/batch.h"
 #include "cli/json.h"
@@ -10,6 +11,7 @@
 #include "cli/simulate.h"
 #include "files/designfile.h"
 #include "files/dxf.h"
+#include "files/gcode.h"
 #include "files/holelist.h"
 #include "files/paths.h"
 #include "files/recordfile.h"
@@ -28,6 +30,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <variant>
 #include <ostream>
 
 namespace quindra::cli {
@@ -45,6 +48,30 @@ int simulateDesign(const Request &request, const Design &design, const std::stri
         return exitRefused;
     }
     return runSimulation(request, design, *folder, inputAsJson, out, err);
+}
+
+// The design in the G-code's comment: English, ASCII, as the program's own
+// comments.
+std::string gcodeDesignText(const Design &design) {
+    const DesignNumbers &n = design.numbers;
+    std::string guide;
+    if (const WaveguideType *row = catalogueRow(design.input.waveguidePosition))
+        guide = std::string(row->name()) + " ";
+    return guide + formatNumber(n.width, '.') + " x " + formatNumber(n.height, '.') + " mm, " +
+           formatNumber(n.frequency, '.') + " GHz, " + formatNumber(n.slots, '.') + " slots";
+}
+
+std::string gcodeRefusalText(const GcodeRefusal &refusal) {
+    switch (refusal.kind) {
+    case GcodeRefusal::Kind::noStrip: break;
+    case GcodeRefusal::Kind::cutterTooWide:
+        return phrase("Dima", "La fresa è più larga delle fessure: serve una fresa di %1 mm al più")
+            .arg(formatNumber(refusal.value, '.'))
+            .str();
+    case GcodeRefusal::Kind::badCutter: return phrase("Dima", "Il diametro della fresa deve superare 0 mm").str();
+    case GcodeRefusal::Kind::badDepth: return phrase("Dima", "La profondità di taglio deve superare 0 mm").str();
+    }
+    return phrase("Dima", "Il programma si fa per una striscia sola: serve la lunghezza della guida").str();
 }
 
 } // namespace
@@ -75,13 +102,12 @@ namespace {
 // DXF drawing, text, here.
 int drawDesign(const Request &request, const Design &design, std::ostream &err, TemplateWriter templateWriter) {
     if (drawsDxf(request))
-        return writeTemplateFile(request, design, *request.drawing, err,
-                                 [&design](const QString &path, const DrillingTemplate &drawing,
-                                           const TemplateOptions &options) {
-                                     return writeWholeFile(path, QByteArray::fromStdString(templateDxf(
-                                                                     drawing, templateDesignText(design, options.faces,
-                                                                                                 '.'))));
-                                 });
+        return writeTemplateFile(
+            request, design, *request.drawing, err,
+            [&design](const QString &path, const DrillingTemplate &drawing, const TemplateOptions &options) {
+                return writeWholeFile(path, QByteArray::fromStdString(
+                                                templateDxf(drawing, templateDesignText(design, options.faces, '.'))));
+            });
     if (!templateWriter) {
         err << "quindra-calc: "
             << phrase("Uso", "the drilling template is drawn by quindra-calc-template, which this run has not found")
@@ -131,21 +157,33 @@ int runDesign(const DesignInput &input, const std::string &inputAsJson, const Re
     case Mode::pattern:
     case Mode::match:
     case Mode::tolerance:
-    case Mode::measured:
-        return runModel(request, design, inputAsJson, out, err);
-    case Mode::simulate:
-        return simulateDesign(request, design, inputAsJson, out, err);
-    case Mode::drawing:
-        return drawDesign(request, design, err, templateWriter);
+    case Mode::measured: return runModel(request, design, inputAsJson, out, err);
+    case Mode::simulate: return simulateDesign(request, design, inputAsJson, out, err);
+    case Mode::drawing: return drawDesign(request, design, err, templateWriter);
+    case Mode::gcode:
+        return writeTemplateFile(
+            request, design, *request.gcode, err,
+            [&](const QString &path, const DrillingTemplate &drawing, const TemplateOptions &options) {
+                GcodeOptions g;
+                if (request.cutter)
+                    g.cutter = readBoxNumber(*request.cutter);
+                g.depth = request.depth ? readBoxNumber(*request.depth) : options.wallThickness.value_or(0);
+                if (request.feedRate)
+                    g.feed = readBoxNumber(*request.feedRate);
+                if (request.rpm)
+                    g.rpm = readBoxNumber(*request.rpm);
+                const auto program = templateGcode(drawing, g, gcodeDesignText(design));
+                if (const auto *refusal = std::get_if<GcodeRefusal>(&program))
+                    return Status::failure(QString::fromStdString(gcodeRefusalText(*refusal)));
+                return writeWholeFile(path, QByteArray::fromStdString(std::get<std::string>(program)));
+            });
     case Mode::holes:
-        return writeTemplateFile(request, design, *request.holes, err,
-                                 [&request](const QString &path, const DrillingTemplate &drawing,
-                                            const TemplateOptions &) {
-                                     return writeWholeFile(
-                                         path, QByteArray::fromStdString(holeListCsv(drawing, request.inches)));
-                                 });
-    default:
-        return reportDesign(request, design, inputAsJson, out, err);
+        return writeTemplateFile(
+            request, design, *request.holes, err,
+            [&request](const QString &path, const DrillingTemplate &drawing, const TemplateOptions &) {
+                return writeWholeFile(path, QByteArray::fromStdString(holeListCsv(drawing, request.inches)));
+            });
+    default: return reportDesign(request, design, inputAsJson, out, err);
     }
 }
 
@@ -296,18 +334,11 @@ int runCommand(const std::vector<std::string> &args, std::istream &in, std::ostr
         return exitUsage;
     }
     switch (request.mode) {
-    case Mode::help:
-        out << usageText() << '\n' << helpText();
-        return exitCompleted;
-    case Mode::version:
-        out << "quindra-calc " << versionText << '\n';
-        return exitCompleted;
-    case Mode::batch:
-        return runBatch(request, in, out, err);
-    case Mode::sweep:
-        return runSweep(request, out, err);
-    default:
-        return runOneDesign(request, out, err, templateWriter);
+    case Mode::help: out << usageText() << '\n' << helpText(); return exitCompleted;
+    case Mode::version: out << "quindra-calc " << versionText << '\n'; return exitCompleted;
+    case Mode::batch: return runBatch(request, in, out, err);
+    case Mode::sweep: return runSweep(request, out, err);
+    default: return runOneDesign(request, out, err, templateWriter);
     }
 }
 

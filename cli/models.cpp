@@ -287,8 +287,8 @@ int measured(const Request &request, const Design &design, const SlotArray &arra
     out << ",\"measured\":{\"file\":" << jsonString(*request.measured) << ",\"layout\":\"" << layoutKey(m->layout)
         << "\",\"ports\":" << m->ports << ",\"referenceImpedance\":" << j(m->referenceImpedance)
         << ",\"renormalised\":" << (m->renormalised ? "true" : "false") << ",\"points\":" << m->points.size()
-        << ",\"span\":" << band(mf.span) << ",\"figures\":" << figuresJson(mf)
-        << ",\"model\":" << figuresJson(model) << ",\"differences\":" << differences(mf, model)
+        << ",\"span\":" << band(mf.span) << ",\"figures\":" << figuresJson(mf) << ",\"model\":" << figuresJson(model)
+        << ",\"differences\":" << differences(mf, model)
         << ",\"solver\":" << (r.solver ? figuresJson(*r.solver) : std::string("null"))
         << ",\"solverDifferences\":" << (r.solver ? differences(mf, *r.solver) : std::string("null"))
         << ",\"fit\":" << fitJson(r.fit) << ",\"solverFit\":" << (r.solverFit ? fitJson(*r.solverFit) : "null")
@@ -399,8 +399,7 @@ int match(const Request &request, const Design &design, const SlotArray &array, 
         << ",\"resonantLength\":" << (length ? j(*length + array.slotLength - shape.length) : std::string("null"))
         << '}';
     out << ",\"slotQ\":" << j(slotQuality(array)) << ",\"bands\":{\"vswr2\":" << band(curve.vswr2)
-        << ",\"vswr15\":" << band(curve.vswr15)
-        << "},\"columns\":[\"frequency\",\"reflection\",\"returnLoss\",\"vswr\""
+        << ",\"vswr15\":" << band(curve.vswr15) << "},\"columns\":[\"frequency\",\"reflection\",\"returnLoss\",\"vswr\""
         << (m ? ",\"measuredReflection\"" : "") << "],\"points\":[";
     for (std::size_t i = 0; i < curve.points.size(); ++i) {
         const MatchPoint &p = curve.points[i];

@@ -29,6 +29,8 @@ constexpr const char *usageForms = QUINDRA_PHRASE(
     "  quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]\n"
     "               [--length MM] [--wall MM] DESIGN\n"
     "  quindra-calc --holes FILE.csv [--inches] [--faces one|both] [--length MM] [--wall MM] DESIGN\n"
+    "  quindra-calc --gcode FILE.ngc --length MM [--wall MM] [--depth MM] [--cutter MM] [--feed-rate MM/MIN]\n"
+    "               [--rpm N] [--faces one|both] DESIGN\n"
     "  quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]\n"
     "               (designs from standard input, one a line)\n"
     "  quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]\n"
@@ -138,7 +140,7 @@ constexpr const char *helpParagraphs[] = {
                           "  --save PATH       write a design file\n"
                           "  --overwrite       let --save write over a file that holds no design\n"
                           "  --table           the slot table, in mm and inches\n"
-                          "  --template FILE   write the drilling template (.pdf or .svg)\n"
+                          "  --template FILE   write the drilling template (.pdf, .svg or .dxf)\n"
                           "  --faces one|both  slots on one broad face (the default) or on both\n"
                           "  --paper a4|letter the template's paper (the default follows the regional\n"
                           "                    settings)\n"
@@ -158,6 +160,10 @@ constexpr const char *helpParagraphs[] = {
                           "  --touchstone FILE.s1p  the curve of --match or --measured as Touchstone\n"
                           "  --run DIR         a probe-fed solver run of the design, for --measured\n"
                           "  --holes FILE.csv  the template's hole list (--inches: in inches)\n"
+                          "  --gcode FILE.ngc  the front face as G-code for LinuxCNC or GRBL: the holes\n"
+                          "                    spotted and drilled, the slots milled (--cutter MM, the\n"
+                          "                    slot's width; --depth MM, the wall's; --feed-rate MM/MIN,\n"
+                          "                    60; --rpm N, 12000)\n"
                           "  --tolerance MM    the bench tolerances, under half the slot spacing\n"
                           "                    (--trials N, --seed S)\n"
                           "  --length-error MM the largest error of a slot's length (--tolerance)\n"
@@ -253,6 +259,11 @@ constexpr Option options[] = {
     {"--touchstone", &Request::touchstone, needsValue},
     {"--run", &Request::run, needsValue},
     {"--holes", &Request::holes, needsValue},
+    {"--gcode", &Request::gcode, needsValue},
+    {"--cutter", &Request::cutter, needsValue},
+    {"--depth", &Request::depth, needsValue},
+    {"--feed-rate", &Request::feedRate, needsValue},
+    {"--rpm", &Request::rpm, needsValue},
     {"--sweep", &Request::sweep, needsRange},
     {"--match", &Request::match, needsRange},
 };
@@ -389,16 +400,16 @@ constexpr Rule rules[] = {
     {"--template", Asks::endingOf, ".pdf .svg .dxf",
      QUINDRA_PHRASE("Uso", "--template PATH ends in .pdf, .svg or .dxf")},
     {"--paper", Asks::oneOf, "--template", QUINDRA_PHRASE("Uso", "--paper goes with --template")},
-    {"--length", Asks::oneOf, "--template --simulate --holes",
+    {"--length", Asks::oneOf, "--template --simulate --holes --gcode",
      QUINDRA_PHRASE("Uso", "--length and --wall go with --template or --simulate")},
-    {"--wall", Asks::oneOf, "--template --simulate --pattern --holes",
+    {"--wall", Asks::oneOf, "--template --simulate --pattern --holes --gcode",
      QUINDRA_PHRASE("Uso", "--wall goes with --template, --simulate or --pattern")},
     {"--screw-depth", Asks::allOf, "--simulate --feed=probe",
      QUINDRA_PHRASE("Uso", "--screw-depth goes with --simulate --feed probe")},
     {"--length", Asks::oneOf, "--feed=probe",
      QUINDRA_PHRASE("Uso", "--length goes with --simulate --feed probe: the port's guide runs on into the absorber"),
      "--simulate"},
-    {"--faces", Asks::oneOf, "--template --table --pattern --match --tolerance --simulate --measured --holes",
+    {"--faces", Asks::oneOf, "--template --table --pattern --match --tolerance --simulate --measured --holes --gcode",
      QUINDRA_PHRASE("Uso", "--faces goes with --template, --table, --pattern, --match or --tolerance")},
     {"--pattern --match --tolerance", Asks::alone, "",
      QUINDRA_PHRASE("Uso", "--pattern, --match or --tolerance: one at a time")},
@@ -442,6 +453,19 @@ constexpr Rule rules[] = {
                            "--batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured")},
     {"--holes", Asks::endingOf, ".csv", QUINDRA_PHRASE("Uso", "--holes PATH ends in .csv")},
     {"--inches", Asks::oneOf, "--holes", QUINDRA_PHRASE("Uso", "--inches goes with --holes")},
+    {"--gcode", Asks::noneOf,
+     "--json --csv --save --template --table --batch --sweep --pattern --match --tolerance --simulate --measured "
+     "--holes",
+     QUINDRA_PHRASE("Uso", "--gcode writes a file and prints nothing: no --json, --csv, --save, --template, --table, "
+                           "--batch, --sweep, --pattern, --match, --tolerance, --simulate, --measured or --holes")},
+    {"--gcode", Asks::endingOf, ".ngc", QUINDRA_PHRASE("Uso", "--gcode PATH ends in .ngc")},
+    {"--gcode", Asks::allOf, "--length",
+     QUINDRA_PHRASE("Uso", "--gcode needs --length MM: the program mills one strip, from the top edge of that piece "
+                           "of guide")},
+    {"--gcode", Asks::oneOf, "--depth --wall",
+     QUINDRA_PHRASE("Uso", "--gcode needs --depth MM or --wall MM: how deep to cut")},
+    {"--cutter --depth --feed-rate --rpm", Asks::oneOf, "--gcode",
+     QUINDRA_PHRASE("Uso", "--cutter, --depth, --feed-rate and --rpm go with --gcode")},
     {"--run", Asks::noneOf, "--match --touchstone",
      QUINDRA_PHRASE("Uso", "--run reads a measurement beside a solver's run: no --match or --touchstone")},
     {"--touchstone", Asks::oneOf, "--match --measured",
@@ -567,6 +591,7 @@ Mode modeOf(const Request &r) {
         {Mode::simulate, r.simulate.has_value()},
         {Mode::drawing, r.drawing.has_value()},
         {Mode::holes, r.holes.has_value()},
+        {Mode::gcode, r.gcode.has_value()},
         {Mode::table, r.table},
     };
     for (const auto &[mode, isAsked] : asked)
@@ -599,6 +624,13 @@ std::optional<std::string> modelValueError(const Request &request) {
         return phrase("Uso", "--trials takes a whole number from 1 to %1").arg(maxTrials).str();
     if (request.seed && !wholeNumber(*request.seed))
         return said(QUINDRA_PHRASE("Uso", "--seed takes a whole number from 0 to 18446744073709551615"));
+    for (const auto &[value, text] :
+         {std::pair{&request.cutter, QUINDRA_PHRASE("Uso", "--cutter takes millimetres above 0")},
+          std::pair{&request.depth, QUINDRA_PHRASE("Uso", "--depth takes millimetres above 0")},
+          std::pair{&request.feedRate, QUINDRA_PHRASE("Uso", "--feed-rate takes millimetres a minute above 0")},
+          std::pair{&request.rpm, QUINDRA_PHRASE("Uso", "--rpm takes turns a minute above 0")}})
+        if (*value && !(isNumberText(**value) && number(**value) > 0))
+            return said(text);
     if (request.threads && !(o.threads >= 1 && o.threads <= 64))
         return said(QUINDRA_PHRASE("Uso", "--threads takes a whole number from 1 to 64"));
     return std::nullopt;

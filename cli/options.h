@@ -33,6 +33,7 @@ enum class Mode {
     tolerance, // --tolerance
     measured,  // --measured without --match: a measurement read beside the model
     holes,     // --holes: the template's hole list
+    gcode,     // --gcode: the template as G-code
     simulate,  // --simulate
     help,      // -h, --help
     version,   // --version
@@ -66,6 +67,11 @@ struct Request {
     std::optional<std::string> run;                  // --run DIR: a probe-fed solver run of the design, for --measured
     std::optional<std::string> holes;                // --holes FILE.csv: the template's hole list
     bool inches = false;                             // --inches: the hole list in inches
+    std::optional<std::string> gcode;                // --gcode FILE.ngc: the template as G-code
+    std::optional<std::string> cutter;               // --cutter MM: the slots' cutter
+    std::optional<std::string> depth;                // --depth MM: how deep the G-code cuts
+    std::optional<std::string> feedRate;             // --feed-rate MM/MIN: the G-code's feed
+    std::optional<std::string> rpm;                  // --rpm N: the spindle's speed
     std::optional<std::string> tolerance;            // --tolerance MM
     std::optional<std::string> trials;               // --trials N
     std::optional<std::string> seed;                 // --seed S

@@ -12,23 +12,23 @@ namespace quindra {
 
 namespace {
 
-constexpr double sheetGap = 20;   // mm between sheets
+constexpr double sheetGap = 20;    // mm between sheets
 constexpr double textHeight = 2.5; // mm
-constexpr double margin = 10;     // mm round the drawing, for the extents
+constexpr double margin = 10;      // mm round the drawing, for the extents
 
 // The layers, their colours (AutoCAD's index colours) and what they hold.
 struct Layer {
     const char *name;
     int colour;
 };
-constexpr Layer slotsLayer{"QUINDRA_FESSURE", 1};        // red
-constexpr Layer axesLayer{"QUINDRA_ASSI", 8};            // grey
-constexpr Layer centresLayer{"QUINDRA_CENTRI", 6};       // magenta
-constexpr Layer holesLayer{"QUINDRA_FORI", 5};           // blue
-constexpr Layer screwsLayer{"QUINDRA_VITI", 4};          // cyan
-constexpr Layer innerLayer{"QUINDRA_BORDI_INTERNI", 7};  // white/black
-constexpr Layer outerLayer{"QUINDRA_BORDI_ESTERNI", 3};  // green
-constexpr Layer edgeLayer{"QUINDRA_RIFERIMENTI", 2};     // yellow
+constexpr Layer slotsLayer{"QUINDRA_FESSURE", 1};       // red
+constexpr Layer axesLayer{"QUINDRA_ASSI", 8};           // grey
+constexpr Layer centresLayer{"QUINDRA_CENTRI", 6};      // magenta
+constexpr Layer holesLayer{"QUINDRA_FORI", 5};          // blue
+constexpr Layer screwsLayer{"QUINDRA_VITI", 4};         // cyan
+constexpr Layer innerLayer{"QUINDRA_BORDI_INTERNI", 7}; // white/black
+constexpr Layer outerLayer{"QUINDRA_BORDI_ESTERNI", 3}; // green
+constexpr Layer edgeLayer{"QUINDRA_RIFERIMENTI", 2};    // yellow
 constexpr Layer textLayer{"QUINDRA_TESTI", 7};
 constexpr Layer layers[] = {slotsLayer, axesLayer,  centresLayer, holesLayer, screwsLayer,
                             innerLayer, outerLayer, edgeLayer,    textLayer};

@@ -117,11 +117,11 @@ CurveFigures curveFigures(const std::vector<double> &frequencies, const std::vec
 CurveFigures curveFigures(const std::vector<ReflectionPoint> &points, double f0);
 
 enum class MeasuredVerdict {
-    asDesigned, // the slots as designed, VSWR 2 or better at f0
-    slotsShort, // the slots cut short
-    slotsLong,  // the slots cut long
-    launcher,   // the slots as designed, but the match at f0 poor
-    notNear,    // no measured point within 5 % of f0: nothing to say
+    asDesigned,   // the slots as designed, VSWR 2 or better at f0
+    slotsShort,   // the slots cut short
+    slotsLong,    // the slots cut long
+    launcher,     // the slots as designed, but the match at f0 poor
+    notNear,      // no measured point within 5 % of f0: nothing to say
     notExplained, // the model does not come near the measurement: it cannot say
 };
 
@@ -152,13 +152,13 @@ struct MeasuredFit {
 
 struct MeasuredReading {
     CurveFigures measured;
-    CurveFigures model;                // the launcher model's connector curve across the measured span
-    std::optional<CurveFigures> solver; // the solver's, within the measured span, when a run was given
-    double designFrequency = 0;         // GHz
-    double slotLength = 0;              // mm, as designed
-    MeasuredFit fit;                    // the measured antenna as the model explains it
+    CurveFigures model;                   // the launcher model's connector curve across the measured span
+    std::optional<CurveFigures> solver;   // the solver's, within the measured span, when a run was given
+    double designFrequency = 0;           // GHz
+    double slotLength = 0;                // mm, as designed
+    MeasuredFit fit;                      // the measured antenna as the model explains it
     std::optional<MeasuredFit> solverFit; // the solver's run of the design, explained the same way
-    double slotCut = 0;                 // the share of the slots' length they seem cut longer (+) or shorter (-)
+    double slotCut = 0;                   // the share of the slots' length they seem cut longer (+) or shorter (-)
     MeasuredVerdict verdict = MeasuredVerdict::asDesigned;
     std::vector<LauncherAdvice> advice; // for the launcher verdict, the best first; empty when none helps
 };
@@ -167,7 +167,7 @@ struct MeasuredReading {
 // solver's run of the design, or against the model alone.
 inline constexpr double slotCutThreshold = 0.005;
 inline constexpr double uncalibratedSlotCutThreshold = 0.01;
-inline constexpr double fitWindow = 0.05;         // the fit's points within this share of f0
+inline constexpr double fitWindow = 0.05; // the fit's points within this share of f0
 // A verdict is given only where the fit comes this near the measurement,
 // root mean square of |S11 measured - S11 model|: farther, the model does
 // not know the antenna as built well enough to say what is wrong with it.

@@ -71,15 +71,15 @@ struct SimulationReport {
     double s11AtDesign = 0; // dB
     double vswrAtDesign = 0;
     double directivityDbi = 0;
-    double realisedGainDbi = 0;        // directivity times accepted over incident power (lossless walls)
-    PatternFigures pattern;            // the axis plane's
-    double powerBalance = 0;           // radiated over accepted
-    std::optional<double> frontToBack; // dB, the transverse plane's front (0°) over its back (180°)
-    double leastDirectivityDbi = 0;    // dBi the beam the design promises cannot fall below
+    double realisedGainDbi = 0;                // directivity times accepted over incident power (lossless walls)
+    PatternFigures pattern;                    // the axis plane's
+    double powerBalance = 0;                   // radiated over accepted
+    std::optional<double> frontToBack;         // dB, the transverse plane's front (0°) over its back (180°)
+    double leastDirectivityDbi = 0;            // dBi the beam the design promises cannot fall below
     std::optional<double> modelDirectivityDbi; // the model's of the same slots and faces
-    double programWidth = 0;           // degrees, "Ampiezza del lobo nel piano verticale"
-    double programGain = 0;            // dB
-    std::vector<Suspicion> suspicions; // why the result is "risultato sospetto"; empty when none
+    double programWidth = 0;                   // degrees, "Ampiezza del lobo nel piano verticale"
+    double programGain = 0;                    // dB
+    std::vector<Suspicion> suspicions;         // why the result is "risultato sospetto"; empty when none
 };
 
 // The bounds of an honest run. The walls are lossless, so what the feed

@@ -41,8 +41,7 @@ std::string adviceText(const LauncherAdvice &a, double f0, char separator) {
 
 } // namespace
 
-std::vector<std::string> measuredDiagnosis(const MeasuredReading &r, const LauncherGeometry &launcher,
-                                           char separator) {
+std::vector<std::string> measuredDiagnosis(const MeasuredReading &r, const LauncherGeometry &launcher, char separator) {
     std::vector<std::string> lines;
     const double mm = std::abs(r.slotCut) * r.slotLength;
     const std::string share = rounded(std::abs(r.slotCut) * 100, 2, separator);

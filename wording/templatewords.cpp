@@ -23,12 +23,11 @@ std::string templateDesignText(const Design &design, SlotFaces faces, char separ
         guide += std::string(row->name()) + " ";
     const auto number = [separator](double v) { return formatNumber(v, separator); };
     return guide + number(n.width) + " x " + number(n.height) + " mm - " + number(n.frequency) + " GHz - " +
-           (faces == SlotFaces::one
-                ? phrase("Dima", "%1 fessure su una faccia").arg(number(n.slots)).str()
-                : phrase("Dima", "%1 fessure per faccia, %2 in tutto - fessure sulle due facce")
-                      .arg(number(n.slots))
-                      .arg(number(2 * n.slots))
-                      .str());
+           (faces == SlotFaces::one ? phrase("Dima", "%1 fessure su una faccia").arg(number(n.slots)).str()
+                                    : phrase("Dima", "%1 fessure per faccia, %2 in tutto - fessure sulle due facce")
+                                          .arg(number(n.slots))
+                                          .arg(number(2 * n.slots))
+                                          .str());
 }
 
 std::string sheetTitle(const Sheet &sheet) {

@@ -1019,6 +1019,22 @@ außen</translation>
         <source>Disegni DXF (*.dxf)</source>
         <translation>DXF-Zeichnungen (*.dxf)</translation>
     </message>
+    <message>
+        <source>La fresa è più larga delle fessure: serve una fresa di %1 mm al più</source>
+        <translation>Der Fräser ist breiter als die Schlitze: nötig ist ein Fräser von höchstens %1 mm</translation>
+    </message>
+    <message>
+        <source>Il diametro della fresa deve superare 0 mm</source>
+        <translation>Der Durchmesser des Fräsers muss über 0 mm liegen</translation>
+    </message>
+    <message>
+        <source>La profondità di taglio deve superare 0 mm</source>
+        <translation>Die Schnitttiefe muss über 0 mm liegen</translation>
+    </message>
+    <message>
+        <source>Il programma si fa per una striscia sola: serve la lunghezza della guida</source>
+        <translation>Das Programm entsteht für einen einzigen Streifen: die Hohlleiterlänge wird gebraucht</translation>
+    </message>
 </context>
 <context>
     <name>File</name>
@@ -2721,6 +2737,18 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
         <translation>--template PFAD endet auf .pdf, .svg oder .dxf</translation>
     </message>
     <message>
+        <source>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</source>
+        <translation>--holes schreibt eine Datei und gibt nichts aus: kein --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate oder --measured</translation>
+    </message>
+    <message>
+        <source>--holes PATH ends in .csv</source>
+        <translation>--holes PFAD endet auf .csv</translation>
+    </message>
+    <message>
+        <source>--inches goes with --holes</source>
+        <translation>--inches gehört zu --holes</translation>
+    </message>
+    <message>
         <source>Usage:
   quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
   quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
@@ -2731,6 +2759,8 @@ Lösers schreibt sein S11 auch als s11.s1p.</translation>
   quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
                [--length MM] [--wall MM] DESIGN
   quindra-calc --holes FILE.csv [--inches] [--faces one|both] [--length MM] [--wall MM] DESIGN
+  quindra-calc --gcode FILE.ngc --length MM [--wall MM] [--depth MM] [--cutter MM] [--feed-rate MM/MIN]
+               [--rpm N] [--faces one|both] DESIGN
   quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
                (designs from standard input, one a line)
   quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
@@ -2759,6 +2789,8 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   quindra-calc --template DATEI.pdf|DATEI.svg|DATEI.dxf [--faces one|both] [--paper a4|letter]
                [--length MM] [--wall MM] ENTWURF
   quindra-calc --holes DATEI.csv [--inches] [--faces one|both] [--length MM] [--wall MM] ENTWURF
+  quindra-calc --gcode DATEI.ngc --length MM [--wall MM] [--depth MM] [--cutter MM] [--feed-rate MM/MIN]
+               [--rpm N] [--faces one|both] ENTWURF
   quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
                (Entwürfe von der Standardeingabe, einer je Zeile)
   quindra-calc --sweep VON BIS SCHRITT [--csv | --json] [--threads N] [--figures none|all]
@@ -2779,6 +2811,42 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
 </translation>
     </message>
     <message>
+        <source>--gcode writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate, --measured or --holes</source>
+        <translation>--gcode schreibt eine Datei und gibt nichts aus: kein --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate, --measured oder --holes</translation>
+    </message>
+    <message>
+        <source>--gcode PATH ends in .ngc</source>
+        <translation>--gcode PFAD endet auf .ngc</translation>
+    </message>
+    <message>
+        <source>--gcode needs --length MM: the program mills one strip, from the top edge of that piece of guide</source>
+        <translation>--gcode braucht --length MM: das Programm fräst einen Streifen, von der Oberkante dieses Stücks Hohlleiter aus</translation>
+    </message>
+    <message>
+        <source>--gcode needs --depth MM or --wall MM: how deep to cut</source>
+        <translation>--gcode braucht --depth MM oder --wall MM: wie tief zu schneiden ist</translation>
+    </message>
+    <message>
+        <source>--cutter, --depth, --feed-rate and --rpm go with --gcode</source>
+        <translation>--cutter, --depth, --feed-rate und --rpm gehören zu --gcode</translation>
+    </message>
+    <message>
+        <source>--cutter takes millimetres above 0</source>
+        <translation>--cutter nimmt Millimeter über 0</translation>
+    </message>
+    <message>
+        <source>--depth takes millimetres above 0</source>
+        <translation>--depth nimmt Millimeter über 0</translation>
+    </message>
+    <message>
+        <source>--feed-rate takes millimetres a minute above 0</source>
+        <translation>--feed-rate nimmt Millimeter pro Minute über 0</translation>
+    </message>
+    <message>
+        <source>--rpm takes turns a minute above 0</source>
+        <translation>--rpm nimmt Umdrehungen pro Minute über 0</translation>
+    </message>
+    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2787,7 +2855,7 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
   --save PATH       write a design file
   --overwrite       let --save write over a file that holds no design
   --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
+  --template FILE   write the drilling template (.pdf, .svg or .dxf)
   --faces one|both  slots on one broad face (the default) or on both
   --paper a4|letter the template&apos;s paper (the default follows the regional
                     settings)
@@ -2807,6 +2875,10 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --run DIR         a probe-fed solver run of the design, for --measured
   --holes FILE.csv  the template&apos;s hole list (--inches: in inches)
+  --gcode FILE.ngc  the front face as G-code for LinuxCNC or GRBL: the holes
+                    spotted and drilled, the slots milled (--cutter MM, the
+                    slot&apos;s width; --depth MM, the wall&apos;s; --feed-rate MM/MIN,
+                    60; --rpm N, 12000)
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2834,7 +2906,7 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
   --save PFAD       eine Entwurfsdatei schreiben
   --overwrite       --save über eine Datei ohne Entwurf schreiben lassen
   --table           die Schlitztabelle, in mm und Zoll
-  --template DATEI  die Bohrschablone schreiben (.pdf oder .svg)
+  --template DATEI  die Bohrschablone schreiben (.pdf, .svg oder .dxf)
   --faces one|both  Schlitze auf einer Breitseite (vorgegeben) oder auf beiden
   --paper a4|letter das Papier der Schablone (vorgegeben nach den
                     Regionaleinstellungen)
@@ -2856,6 +2928,10 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
   --touchstone DATEI.s1p  die Kurve von --match oder --measured als Touchstone
   --run ORDNER      ein Lauf des Lösers mit dem Einkoppelstift, für --measured
   --holes DATEI.csv die Bohrliste der Schablone (--inches: in Zoll)
+  --gcode DATEI.ngc die Vorderseite als G-Code für LinuxCNC oder GRBL: die
+                    Löcher angekörnt und gebohrt, die Schlitze gefräst (--cutter
+                    MM, die Schlitzbreite; --depth MM, die Wandstärke;
+                    --feed-rate MM/MIN, 60; --rpm N, 12000)
   --tolerance MM    die Toleranzen der Werkbank, unter dem halben
                     Schlitzabstand (--trials N, --seed S)
   --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
@@ -2879,18 +2955,6 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
                     JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
   -h, --help        dieser Text
   --version         die Version des Programms</translation>
-    </message>
-    <message>
-        <source>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</source>
-        <translation>--holes schreibt eine Datei und gibt nichts aus: kein --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate oder --measured</translation>
-    </message>
-    <message>
-        <source>--holes PATH ends in .csv</source>
-        <translation>--holes PFAD endet auf .csv</translation>
-    </message>
-    <message>
-        <source>--inches goes with --holes</source>
-        <translation>--inches gehört zu --holes</translation>
     </message>
 </context>
 </TS>

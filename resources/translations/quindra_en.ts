@@ -1019,6 +1019,22 @@ ends</translation>
         <source>Disegni DXF (*.dxf)</source>
         <translation>DXF drawings (*.dxf)</translation>
     </message>
+    <message>
+        <source>La fresa è più larga delle fessure: serve una fresa di %1 mm al più</source>
+        <translation>The cutter is wider than the slots: a cutter of %1 mm at most is needed</translation>
+    </message>
+    <message>
+        <source>Il diametro della fresa deve superare 0 mm</source>
+        <translation>The cutter&apos;s diameter must be above 0 mm</translation>
+    </message>
+    <message>
+        <source>La profondità di taglio deve superare 0 mm</source>
+        <translation>The cutting depth must be above 0 mm</translation>
+    </message>
+    <message>
+        <source>Il programma si fa per una striscia sola: serve la lunghezza della guida</source>
+        <translation>The program is made for one strip: the guide&apos;s length is needed</translation>
+    </message>
 </context>
 <context>
     <name>File</name>
@@ -2710,6 +2726,18 @@ prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
         <translation>--template PATH ends in .pdf, .svg or .dxf</translation>
     </message>
     <message>
+        <source>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</source>
+        <translation>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</translation>
+    </message>
+    <message>
+        <source>--holes PATH ends in .csv</source>
+        <translation>--holes PATH ends in .csv</translation>
+    </message>
+    <message>
+        <source>--inches goes with --holes</source>
+        <translation>--inches goes with --holes</translation>
+    </message>
+    <message>
         <source>Usage:
   quindra-calc [--json] FREQUENCY WIDTH HEIGHT SLOTS
   quindra-calc [--json] --guide NAME FREQUENCY SLOTS     (NAME: WR650 .. WR42, any letter case)
@@ -2720,6 +2748,8 @@ prints nothing; a solver run writes its S11 as s11.s1p too.</translation>
   quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
                [--length MM] [--wall MM] DESIGN
   quindra-calc --holes FILE.csv [--inches] [--faces one|both] [--length MM] [--wall MM] DESIGN
+  quindra-calc --gcode FILE.ngc --length MM [--wall MM] [--depth MM] [--cutter MM] [--feed-rate MM/MIN]
+               [--rpm N] [--faces one|both] DESIGN
   quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
                (designs from standard input, one a line)
   quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
@@ -2748,6 +2778,8 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   quindra-calc --template FILE.pdf|FILE.svg|FILE.dxf [--faces one|both] [--paper a4|letter]
                [--length MM] [--wall MM] DESIGN
   quindra-calc --holes FILE.csv [--inches] [--faces one|both] [--length MM] [--wall MM] DESIGN
+  quindra-calc --gcode FILE.ngc --length MM [--wall MM] [--depth MM] [--cutter MM] [--feed-rate MM/MIN]
+               [--rpm N] [--faces one|both] DESIGN
   quindra-calc --batch [--csv | --json] [--threads N] [--figures none|all]
                (designs from standard input, one a line)
   quindra-calc --sweep FROM TO STEP [--csv | --json] [--threads N] [--figures none|all]
@@ -2768,6 +2800,42 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
 </translation>
     </message>
     <message>
+        <source>--gcode writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate, --measured or --holes</source>
+        <translation>--gcode writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate, --measured or --holes</translation>
+    </message>
+    <message>
+        <source>--gcode PATH ends in .ngc</source>
+        <translation>--gcode PATH ends in .ngc</translation>
+    </message>
+    <message>
+        <source>--gcode needs --length MM: the program mills one strip, from the top edge of that piece of guide</source>
+        <translation>--gcode needs --length MM: the program mills one strip, from the top edge of that piece of guide</translation>
+    </message>
+    <message>
+        <source>--gcode needs --depth MM or --wall MM: how deep to cut</source>
+        <translation>--gcode needs --depth MM or --wall MM: how deep to cut</translation>
+    </message>
+    <message>
+        <source>--cutter, --depth, --feed-rate and --rpm go with --gcode</source>
+        <translation>--cutter, --depth, --feed-rate and --rpm go with --gcode</translation>
+    </message>
+    <message>
+        <source>--cutter takes millimetres above 0</source>
+        <translation>--cutter takes millimetres above 0</translation>
+    </message>
+    <message>
+        <source>--depth takes millimetres above 0</source>
+        <translation>--depth takes millimetres above 0</translation>
+    </message>
+    <message>
+        <source>--feed-rate takes millimetres a minute above 0</source>
+        <translation>--feed-rate takes millimetres a minute above 0</translation>
+    </message>
+    <message>
+        <source>--rpm takes turns a minute above 0</source>
+        <translation>--rpm takes turns a minute above 0</translation>
+    </message>
+    <message>
         <source>Options:
   --json            one JSON object on standard output instead of one line
                     per value; with --batch or --sweep, JSON Lines
@@ -2776,7 +2844,7 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   --save PATH       write a design file
   --overwrite       let --save write over a file that holds no design
   --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
+  --template FILE   write the drilling template (.pdf, .svg or .dxf)
   --faces one|both  slots on one broad face (the default) or on both
   --paper a4|letter the template&apos;s paper (the default follows the regional
                     settings)
@@ -2796,6 +2864,10 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --run DIR         a probe-fed solver run of the design, for --measured
   --holes FILE.csv  the template&apos;s hole list (--inches: in inches)
+  --gcode FILE.ngc  the front face as G-code for LinuxCNC or GRBL: the holes
+                    spotted and drilled, the slots milled (--cutter MM, the
+                    slot&apos;s width; --depth MM, the wall&apos;s; --feed-rate MM/MIN,
+                    60; --rpm N, 12000)
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2823,7 +2895,7 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   --save PATH       write a design file
   --overwrite       let --save write over a file that holds no design
   --table           the slot table, in mm and inches
-  --template FILE   write the drilling template (.pdf or .svg)
+  --template FILE   write the drilling template (.pdf, .svg or .dxf)
   --faces one|both  slots on one broad face (the default) or on both
   --paper a4|letter the template&apos;s paper (the default follows the regional
                     settings)
@@ -2843,6 +2915,10 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
   --touchstone FILE.s1p  the curve of --match or --measured as Touchstone
   --run DIR         a probe-fed solver run of the design, for --measured
   --holes FILE.csv  the template&apos;s hole list (--inches: in inches)
+  --gcode FILE.ngc  the front face as G-code for LinuxCNC or GRBL: the holes
+                    spotted and drilled, the slots milled (--cutter MM, the
+                    slot&apos;s width; --depth MM, the wall&apos;s; --feed-rate MM/MIN,
+                    60; --rpm N, 12000)
   --tolerance MM    the bench tolerances, under half the slot spacing
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
@@ -2862,18 +2938,6 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                     and the CSV header stay as they are
   -h, --help        this text
   --version         the program&apos;s version</translation>
-    </message>
-    <message>
-        <source>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</source>
-        <translation>--holes writes a file and prints nothing: no --json, --csv, --save, --template, --table, --batch, --sweep, --pattern, --match, --tolerance, --simulate or --measured</translation>
-    </message>
-    <message>
-        <source>--holes PATH ends in .csv</source>
-        <translation>--holes PATH ends in .csv</translation>
-    </message>
-    <message>
-        <source>--inches goes with --holes</source>
-        <translation>--inches goes with --holes</translation>
     </message>
 </context>
 </TS>

@@ -123,7 +123,9 @@ TEST(MeasuredReading, SlotsCutShortOrLongAreFoundWhateverTheLauncher) {
         {"WR90 16 slots 2 % short", wr90x16, 0.98, MeasuredVerdict::slotsShort},
         {"WR90 4 slots 1.5 % long", {8, "10", "22.86", "10.16", "4"}, 1.015, MeasuredVerdict::slotsLong},
         {"WR340 8 slots 2 % short", {8, "2.45", "86.36", "43.18", "8"}, 0.98, MeasuredVerdict::slotsShort},
-        {"WR42 8 slots 0.8 % short, within the model's error", {8, "24", "10.668", "4.318", "8"}, 0.992,
+        {"WR42 8 slots 0.8 % short, within the model's error",
+         {8, "24", "10.668", "4.318", "8"},
+         0.992,
          MeasuredVerdict::asDesigned},
     };
     for (const CutCase &c : cases) {
@@ -262,12 +264,12 @@ PredictedCurve asSolverRun(const std::vector<ReflectionPoint> &points) {
 
 struct SolverCase {
     const char *name;
-    const char *design;  // the run of the design
-    const char *cut;     // the run with its slots cut otherwise
+    const char *design; // the run of the design
+    const char *cut;    // the run with its slots cut otherwise
     int slots;
-    double cutShare;     // how they were cut: -0.01 1 % short
-    double designRead;   // what the fit reads of the design's run, against the model alone
-    double cutRead;      // and of the cut one, against the design's run
+    double cutShare;   // how they were cut: -0.01 1 % short
+    double designRead; // what the fit reads of the design's run, against the model alone
+    double cutRead;    // and of the cut one, against the design's run
 };
 
 TEST(MeasuredReading, TheSolversRunsAreNotReadWhereTheModelDoesNotExplainThem) {

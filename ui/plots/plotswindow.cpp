@@ -306,8 +306,8 @@ QString measurementNotes(const MeasuredReading &r, const Measurement &m, const M
     const auto best = [&](const char *text, const CurveFigures &c) {
         return said(text).arg(n(-c.best.returnLoss, 1), n(c.best.frequency, 4), n(c.best.vswr, 2));
     };
-    QString match = best(QT_TRANSLATE_NOOP("Diagrammi", "Miglior adattamento misurato: S11 %1 dB a %2 GHz (ROS %3)"),
-                         r.measured);
+    QString match =
+        best(QT_TRANSLATE_NOOP("Diagrammi", "Miglior adattamento misurato: S11 %1 dB a %2 GHz (ROS %3)"), r.measured);
     match += said(QT_TRANSLATE_NOOP("Diagrammi", "; del modello al connettore %1 dB a %2 GHz (%3 MHz di differenza)"))
                  .arg(n(-r.model.best.returnLoss, 1), n(r.model.best.frequency, 4),
                       n((r.measured.best.frequency - r.model.best.frequency) * 1000, 1));
@@ -332,7 +332,8 @@ QString measurementNotes(const MeasuredReading &r, const Measurement &m, const M
                                .arg(n(r.measured.atDesign->vswr, 2),
                                     r.model.atDesign ? n(r.model.atDesign->vswr, 2) : QStringLiteral("-"));
         if (r.solver && r.solver->atDesign)
-            atDesign += said(QT_TRANSLATE_NOOP("Diagrammi", ", della simulazione %1")).arg(n(r.solver->atDesign->vswr, 2));
+            atDesign +=
+                said(QT_TRANSLATE_NOOP("Diagrammi", ", della simulazione %1")).arg(n(r.solver->atDesign->vswr, 2));
         html += paragraph(atDesign + QStringLiteral("."));
     }
     for (const std::string &line : measuredDiagnosis(r, launcher, sep))
@@ -482,12 +483,11 @@ void PlotsWindow::redraw() {
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     std::optional<PlotScene> scene;
     if (drawn_)
-        scene.emplace(PlotScene{
-            .data = *drawn_,
-            .design = drawnName_,
-            .decimalSeparator = userDecimalSeparator(),
-            .simulation = run,
-            .measured = measured});
+        scene.emplace(PlotScene{.data = *drawn_,
+                                .design = drawnName_,
+                                .decimalSeparator = userDecimalSeparator(),
+                                .simulation = run,
+                                .measured = measured});
     for (std::size_t i = 0; i < views_.size(); ++i) {
         QChart *old = views_[i]->chart();
         views_[i]->setChart(makeChart(allPlots[i], scene ? &*scene : nullptr, dark));
@@ -910,8 +910,8 @@ void PlotsWindow::loadMeasurementClicked() {
                                                                              "dalla banda della guida (%4 - %5 GHz): "
                                                                              "non è di questa antenna"))
                                    .arg(displayPath(path), roundedNumber(points.front().frequency, 4, sep),
-                                        roundedNumber(points.back().frequency, 4, sep), roundedNumber(range.low, 3, sep),
-                                        roundedNumber(range.high, 3, sep)));
+                                        roundedNumber(points.back().frequency, 4, sep),
+                                        roundedNumber(range.low, 3, sep), roundedNumber(range.high, 3, sep)));
         return;
     }
     measured_ = MeasuredOverlay{std::move(read.measurement->points), QFileInfo(path).fileName()};

@@ -72,7 +72,7 @@ private:
     const PlotData *modelled(const Design &design, SlotFaces faces, const ToleranceOptions &tolerance);
     void staleChanged() override;
     void enableOutputs(); // the saves, the print and the simulation, while the design in the inputs is drawn
-    void showTexts(); // the window's own texts, in the language of the moment
+    void showTexts();     // the window's own texts, in the language of the moment
     // The tolerance run's options from the boxes; a message when they make none.
     std::optional<ToleranceOptions> toleranceOptions(QString &problem) const;
     // The diagram chosen to save; none when all of them are.
@@ -122,8 +122,8 @@ private:
     std::optional<MeasuredOverlay> measured_;
     std::optional<DesignInput> measuredInput_;
     SlotFaces measuredFaces_ = SlotFaces::one;
-    Measurement measurement_;                    // as read: its layout and impedance, for the notes
-    std::optional<MeasuredReading> reading_;     // its reading
+    Measurement measurement_;                       // as read: its layout and impedance, for the notes
+    std::optional<MeasuredReading> reading_;        // its reading
     const SimulationResults *readingRun_ = nullptr; // the run the reading was made beside
     std::optional<LauncherGeometry> readingLauncher_;
 

@@ -368,8 +368,8 @@ void TemplateWindow::saveSvgClicked() {
 void TemplateWindow::saveDxfClicked() {
     saveDrawing(said(QT_TRANSLATE_NOOP("Dima", "Salva la dima in DXF")), QStringLiteral(".dxf"),
                 said(QT_TRANSLATE_NOOP("Dima", "Disegni DXF (*.dxf)")), [this](const QString &path) {
-                    return writeWholeFile(path, QByteArray::fromStdString(templateDxf(
-                                                    *drawing_, texts_.design.toStdString())));
+                    return writeWholeFile(
+                        path, QByteArray::fromStdString(templateDxf(*drawing_, texts_.design.toStdString())));
                 });
 }
 

@@ -636,9 +636,9 @@ private Q_SLOTS:
                 slot.widthError = array.slotWidth * (e.scale - 1);
             }
             // The beam as the line drives the slots so cut or placed.
-            const QString line = QStringLiteral("Con %1: ROS %2, fascio a %3°")
-                                     .arg(e.name, shown(matchAt(array, slots, f0).vswr),
-                                          shown(run.of(e.kind).beamDirection));
+            const QString line =
+                QStringLiteral("Con %1: ROS %2, fascio a %3°")
+                    .arg(e.name, shown(matchAt(array, slots, f0).vswr), shown(run.of(e.kind).beamDirection));
             QVERIFY2(said.contains(line), qPrintable(line + QStringLiteral("\n") + said));
         }
     }

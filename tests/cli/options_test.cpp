@@ -37,6 +37,11 @@ TEST(Parse, DecidesTheModeOnce) {
         {with({"--match", "8", "9", "1"}), Mode::match},
         {with({"--tolerance", "0.1", "--seed", "3"}), Mode::tolerance},
         {with({"--simulate", "run", "--no-run"}), Mode::simulate},
+        {with({"--measured", "a.s1p"}), Mode::measured},
+        {with({"--match", "8", "9", "1", "--measured", "a.s1p"}), Mode::match},
+        {with({"--template", "a.dxf"}), Mode::drawing},
+        {with({"--holes", "a.csv"}), Mode::holes},
+        {with({"--gcode", "a.ngc", "--length", "500", "--depth", "1"}), Mode::gcode},
         {{"--version"}, Mode::version},
         {{"-h", "--version"}, Mode::help},
         {{"--version", "--batch"}, Mode::version},
@@ -102,7 +107,7 @@ TEST(Parse, SaysTheFirstRuleBroken) {
     const std::string overwrite = "--overwrite goes with --save";
     const std::string save = "--save writes a file and prints nothing: no --json";
     const std::string drawing = "--template writes a file and prints nothing: no --save, --json or --table";
-    const std::string drawingEnd = "--template PATH ends in .pdf or .svg";
+    const std::string drawingEnd = "--template PATH ends in .pdf, .svg or .dxf";
     const std::string paper = "--paper goes with --template";
     const std::string lengthWall = "--length and --wall go with --template or --simulate";
     const std::string wall = "--wall goes with --template, --simulate or --pattern";
@@ -177,6 +182,7 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--template", "a.svg.txt"}, drawingEnd},
         {{"--template", "A.SVG"}, none},
         {{"--template", "a.Pdf"}, none},
+        {{"--template", "a.DXF"}, none},
         {{"--template", "a.txt", "--paper", "b5"}, drawingEnd},
         // --paper
         {{"--paper", "a4"}, paper},
@@ -361,6 +367,38 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--tolerance", "0.1", "--trials", "0", "--seed", "x"}, trials},
         {{"--simulate", "run", "--feed", "probe", "--screw-depth", "-1", "--threads", "0"}, screwValue},
         {{"--pattern", "--step", "0", "--threads", "0"}, threads},
+        // a measurement, its Touchstone, a solver's run beside it
+        {{"--measured", "a.s1p"}, none},
+        {{"--measured", "a.s1p", "--faces", "both", "--json"}, none},
+        {{"--measured", "a.s1p", "--tolerance", "0.1"},
+         "--measured takes one design: no --pattern, --tolerance, --save, --template, --table, --batch, --sweep or "
+         "--simulate"},
+        {{"--match", "9", "10", "0.1", "--measured", "a.s1p", "--csv"}, none},
+        {{"--match", "9", "10", "0.1", "--touchstone", "m.s1p"}, none},
+        {{"--touchstone", "m.s1p"}, "--touchstone goes with --match or --measured"},
+        {{"--match", "9", "10", "0.1", "--touchstone", "m.txt"}, "--touchstone PATH ends in .s1p"},
+        {{"--measured", "a.csv", "--touchstone", "m.s1p", "--json"},
+         "--touchstone writes a file and prints nothing: no --json or --csv"},
+        {{"--match", "9", "10", "0.1", "--measured", "a.csv", "--touchstone", "m.s1p"},
+         "--touchstone writes the curve of --match or the measurement of --measured, one of them"},
+        {{"--measured", "a.s1p", "--run", "run"}, none},
+        {{"--run", "run"}, "--run goes with --measured"},
+        {{"--measured", "a.s1p", "--run", "run", "--touchstone", "m.s1p"},
+         "--run reads a measurement beside a solver's run: no --match or --touchstone"},
+        // the template's hole list and G-code
+        {{"--holes", "h.csv", "--inches", "--faces", "both", "--length", "500", "--wall", "1"}, none},
+        {{"--holes", "h.txt"}, "--holes PATH ends in .csv"},
+        {{"--inches"}, "--inches goes with --holes"},
+        {{"--gcode", "g.ngc", "--length", "500", "--wall", "1", "--cutter", "0.5", "--feed-rate", "40", "--rpm",
+          "20000"},
+         none},
+        {{"--gcode", "g.ngc", "--wall", "1"},
+         "--gcode needs --length MM: the program mills one strip, from the top edge of that piece of guide"},
+        {{"--gcode", "g.ngc", "--length", "500"}, "--gcode needs --depth MM or --wall MM: how deep to cut"},
+        {{"--gcode", "g.nc", "--length", "500", "--depth", "1"}, "--gcode PATH ends in .ngc"},
+        {{"--cutter", "1"}, "--cutter, --depth, --feed-rate and --rpm go with --gcode"},
+        {{"--gcode", "g.ngc", "--length", "500", "--depth", "0"}, "--depth takes millimetres above 0"},
+        {{"--gcode", "g.ngc", "--length", "500", "--depth", "1", "--rpm", "x"}, "--rpm takes turns a minute above 0"},
     };
     const std::vector<std::string> design = {"10", "22.86", "10.16", "16"};
     for (const RuleCase &c : cases) {

@@ -50,30 +50,6 @@ int simulateDesign(const Request &request, const Design &design, const std::stri
     return runSimulation(request, design, *folder, inputAsJson, out, err);
 }
 
-// The design in the G-code's comment: English, ASCII, as the program's own
-// comments.
-std::string gcodeDesignText(const Design &design) {
-    const DesignNumbers &n = design.numbers;
-    std::string guide;
-    if (const WaveguideType *row = catalogueRow(design.input.waveguidePosition))
-        guide = std::string(row->name()) + " ";
-    return guide + formatNumber(n.width, '.') + " x " + formatNumber(n.height, '.') + " mm, " +
-           formatNumber(n.frequency, '.') + " GHz, " + formatNumber(n.slots, '.') + " slots";
-}
-
-std::string gcodeRefusalText(const GcodeRefusal &refusal) {
-    switch (refusal.kind) {
-    case GcodeRefusal::Kind::noStrip: break;
-    case GcodeRefusal::Kind::cutterTooWide:
-        return phrase("Dima", "La fresa è più larga delle fessure: serve una fresa di %1 mm al più")
-            .arg(formatNumber(refusal.value, '.'))
-            .str();
-    case GcodeRefusal::Kind::badCutter: return phrase("Dima", "Il diametro della fresa deve superare 0 mm").str();
-    case GcodeRefusal::Kind::badDepth: return phrase("Dima", "La profondità di taglio deve superare 0 mm").str();
-    }
-    return phrase("Dima", "Il programma si fa per una striscia sola: serve la lunghezza della guida").str();
-}
-
 } // namespace
 
 int writeTemplateFile(const Request &request, const Design &design, const std::string &arg, std::ostream &err,

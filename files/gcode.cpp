@@ -1,5 +1,9 @@
 #include "files/gcode.h"
 
+#include "calc/catalogue.h"
+#include "calc/numbers.h"
+#include "wording/phrase.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +58,28 @@ std::vector<double> passDepths(double depth, double pass) {
 }
 
 } // namespace
+
+std::string gcodeDesignText(const Design &design) {
+    const DesignNumbers &n = design.numbers;
+    std::string guide;
+    if (const WaveguideType *row = catalogueRow(design.input.waveguidePosition))
+        guide = std::string(row->name()) + " ";
+    return guide + formatNumber(n.width, '.') + " x " + formatNumber(n.height, '.') + " mm, " +
+           formatNumber(n.frequency, '.') + " GHz, " + formatNumber(n.slots, '.') + " slots";
+}
+
+std::string gcodeRefusalText(const GcodeRefusal &refusal) {
+    switch (refusal.kind) {
+    case GcodeRefusal::Kind::noStrip: break;
+    case GcodeRefusal::Kind::cutterTooWide:
+        return phrase("Dima", "La fresa è più larga delle fessure: serve una fresa di %1 mm al più")
+            .arg(formatNumber(refusal.value, '.'))
+            .str();
+    case GcodeRefusal::Kind::badCutter: return phrase("Dima", "Il diametro della fresa deve superare 0 mm").str();
+    case GcodeRefusal::Kind::badDepth: return phrase("Dima", "La profondità di taglio deve superare 0 mm").str();
+    }
+    return phrase("Dima", "Il programma si fa per una striscia sola: serve la lunghezza della guida").str();
+}
 
 std::variant<std::string, GcodeRefusal> templateGcode(const DrillingTemplate &drawing, const GcodeOptions &o,
                                                       const std::string &design) {

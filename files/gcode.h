@@ -55,6 +55,13 @@ struct GcodeRefusal {
 
 inline constexpr double gcodeSafeHeight = 5; // mm above the face
 
+// Why there is no program, in the language chosen.
+std::string gcodeRefusalText(const GcodeRefusal &refusal);
+
+// The design as the program's header comment names it: English, ASCII
+// ("WR90 22.86 x 10.16 mm, 10 GHz, 16 slots").
+std::string gcodeDesignText(const Design &design);
+
 std::variant<std::string, GcodeRefusal> templateGcode(const DrillingTemplate &drawing, const GcodeOptions &options,
                                                       const std::string &design);
 

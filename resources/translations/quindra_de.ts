@@ -1035,6 +1035,34 @@ außen</translation>
         <source>Il programma si fa per una striscia sola: serve la lunghezza della guida</source>
         <translation>Das Programm entsteht für einen einzigen Streifen: die Hohlleiterlänge wird gebraucht</translation>
     </message>
+    <message>
+        <source>Salva fo&amp;ri CSV</source>
+        <translation>&amp;Bohrliste speichern</translation>
+    </message>
+    <message>
+        <source>Salva &amp;G-code</source>
+        <translation>&amp;G-Code speichern</translation>
+    </message>
+    <message>
+        <source>Salva l&apos;elenco dei fori in CSV</source>
+        <translation>Bohrliste als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Elenchi CSV (*.csv)</source>
+        <translation>CSV-Listen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Per il G-code serve lo spessore della parete: è la profondità del taglio</source>
+        <translation>Für den G-Code wird die Wandstärke gebraucht: sie ist die Schnitttiefe</translation>
+    </message>
+    <message>
+        <source>Salva il G-code della faccia anteriore</source>
+        <translation>G-Code der Vorderseite speichern</translation>
+    </message>
+    <message>
+        <source>Programmi G-code (*.ngc)</source>
+        <translation>G-Code-Programme (*.ngc)</translation>
+    </message>
 </context>
 <context>
     <name>File</name>

@@ -1035,6 +1035,34 @@ ends</translation>
         <source>Il programma si fa per una striscia sola: serve la lunghezza della guida</source>
         <translation>The program is made for one strip: the guide&apos;s length is needed</translation>
     </message>
+    <message>
+        <source>Salva fo&amp;ri CSV</source>
+        <translation>Save h&amp;oles CSV</translation>
+    </message>
+    <message>
+        <source>Salva &amp;G-code</source>
+        <translation>Save &amp;G-code</translation>
+    </message>
+    <message>
+        <source>Salva l&apos;elenco dei fori in CSV</source>
+        <translation>Save the hole list as CSV</translation>
+    </message>
+    <message>
+        <source>Elenchi CSV (*.csv)</source>
+        <translation>CSV lists (*.csv)</translation>
+    </message>
+    <message>
+        <source>Per il G-code serve lo spessore della parete: è la profondità del taglio</source>
+        <translation>The G-code needs the wall&apos;s thickness: it is the depth of the cut</translation>
+    </message>
+    <message>
+        <source>Salva il G-code della faccia anteriore</source>
+        <translation>Save the front face&apos;s G-code</translation>
+    </message>
+    <message>
+        <source>Programmi G-code (*.ngc)</source>
+        <translation>G-code programs (*.ngc)</translation>
+    </message>
 </context>
 <context>
     <name>File</name>

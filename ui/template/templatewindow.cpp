@@ -3,6 +3,8 @@
 #include "calc/numbers.h"
 #include "drawing/templatepages.h"
 #include "files/dxf.h"
+#include "files/gcode.h"
+#include "files/holelist.h"
 #include "files/paths.h"
 #include "files/recordfile.h"
 #include "files/translated.h"
@@ -28,6 +30,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <variant>
 
 namespace quindra {
 
@@ -105,6 +108,8 @@ constexpr Place templatePlaces[] = {
     {.name = "Command3", .left = 120,  .top = 6600, .width = 1575,  .height = 495},
     {.name = "Command4", .left = 1920, .top = 6600, .width = 1575,  .height = 495},
     {.name = "Command7", .left = 120,  .top = 7200, .width = 1575,  .height = 495},
+    {.name = "Command8", .left = 1920, .top = 7200, .width = 1575,  .height = 495},
+    {.name = "Command9", .left = 120,  .top = 7800, .width = 1575,  .height = 495},
     {.name = "Picture1", .left = 3720, .top = 600,  .width = 2880,  .height = 7080},
     {.name = "Command5", .left = 3720, .top = 7800, .width = 1335,  .height = 375},
     {.name = "Command6", .left = 5265, .top = 7800, .width = 1335,  .height = 375},
@@ -138,6 +143,8 @@ constexpr ShownText windowTexts[] = {
     {"Command3", QT_TRANSLATE_NOOP("Dima", "S&tampa")},
     {"Command4", QT_TRANSLATE_NOOP("Dima", "&Fine")},
     {"Command7", QT_TRANSLATE_NOOP("Dima", "Salva D&XF")},
+    {"Command8", QT_TRANSLATE_NOOP("Dima", "Salva fo&ri CSV")},
+    {"Command9", QT_TRANSLATE_NOOP("Dima", "Salva &G-code")},
     {"Picture1", QT_TRANSLATE_NOOP("Dima", "Disegno della dima")},
     {"Command5", QT_TRANSLATE_NOOP("Dima", "Zoom &+")},
     {"Command6", QT_TRANSLATE_NOOP("Dima", "Zoom &-")},
@@ -170,6 +177,8 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     saveSvgButton_ = commandButton(this, "Command2", QString());
     printButton_ = commandButton(this, "Command3", QString());
     saveDxfButton_ = commandButton(this, "Command7", QString());
+    saveHolesButton_ = commandButton(this, "Command8", QString());
+    saveGcodeButton_ = commandButton(this, "Command9", QString());
     QPushButton *end = commandButton(this, "Command4", QString());
     drawingArea_ = new QScrollArea(this);
     drawingArea_->setObjectName(QStringLiteral("Picture1"));
@@ -195,6 +204,8 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     connect(savePdfButton_, &QPushButton::clicked, this, &TemplateWindow::savePdfClicked);
     connect(saveSvgButton_, &QPushButton::clicked, this, &TemplateWindow::saveSvgClicked);
     connect(saveDxfButton_, &QPushButton::clicked, this, &TemplateWindow::saveDxfClicked);
+    connect(saveHolesButton_, &QPushButton::clicked, this, &TemplateWindow::saveHolesClicked);
+    connect(saveGcodeButton_, &QPushButton::clicked, this, &TemplateWindow::saveGcodeClicked);
     connect(printButton_, &QPushButton::clicked, this, &TemplateWindow::printClicked);
     connect(end, &QPushButton::clicked, this, &TemplateWindow::endClicked);
     connect(zoomIn, &QPushButton::clicked, this, &TemplateWindow::zoomInClicked);
@@ -296,7 +307,8 @@ void TemplateWindow::redraw() {
 
 void TemplateWindow::enableOutputs() {
     // Nothing leaves the window for a design the inputs no longer describe.
-    for (QPushButton *b : {savePdfButton_, saveSvgButton_, saveDxfButton_, printButton_})
+    for (QPushButton *b :
+         {savePdfButton_, saveSvgButton_, saveDxfButton_, saveHolesButton_, saveGcodeButton_, printButton_})
         b->setEnabled(drawing_.has_value() && !designIsStale());
 }
 
@@ -371,6 +383,40 @@ void TemplateWindow::saveDxfClicked() {
                     return writeWholeFile(
                         path, QByteArray::fromStdString(templateDxf(*drawing_, texts_.design.toStdString())));
                 });
+}
+
+void TemplateWindow::saveHolesClicked() {
+    saveDrawing(said(QT_TRANSLATE_NOOP("Dima", "Salva l'elenco dei fori in CSV")), QStringLiteral(".csv"),
+                said(QT_TRANSLATE_NOOP("Dima", "Elenchi CSV (*.csv)")), [this](const QString &path) {
+                    return writeWholeFile(path, QByteArray::fromStdString(holeListCsv(*drawing_, false)));
+                });
+}
+
+void TemplateWindow::saveGcodeClicked() {
+    const Design *design = completedDesign();
+    if (!design || !drawing_ || designIsStale())
+        return;
+    // One strip, cut as deep as the wall, with a cutter as wide as the slots.
+    QString problem;
+    const TemplateOptions o = options(problem);
+    const bool oneStrip = std::any_of(drawing_->sheets.begin(), drawing_->sheets.end(),
+                                      [](const Sheet &s) { return s.content == Sheet::Content::strip; });
+    if (oneStrip && !o.wallThickness) {
+        dialogs_.message(this, said(QT_TRANSLATE_NOOP("Dima", "Per il G-code serve lo spessore della parete: è la "
+                                                              "profondità del taglio")));
+        return;
+    }
+    GcodeOptions g;
+    g.depth = o.wallThickness.value_or(0);
+    const auto program = templateGcode(*drawing_, g, gcodeDesignText(*design));
+    if (const auto *refusal = std::get_if<GcodeRefusal>(&program)) {
+        dialogs_.message(this, QString::fromStdString(gcodeRefusalText(*refusal)));
+        return;
+    }
+    const std::string text = std::get<std::string>(program);
+    saveDrawing(said(QT_TRANSLATE_NOOP("Dima", "Salva il G-code della faccia anteriore")), QStringLiteral(".ngc"),
+                said(QT_TRANSLATE_NOOP("Dima", "Programmi G-code (*.ngc)")),
+                [&text](const QString &path) { return writeWholeFile(path, QByteArray::fromStdString(text)); });
 }
 
 void TemplateWindow::printClicked() {

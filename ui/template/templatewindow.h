@@ -45,6 +45,8 @@ private Q_SLOTS:
     void savePdfClicked();
     void saveSvgClicked();
     void saveDxfClicked();
+    void saveHolesClicked();
+    void saveGcodeClicked();
     void printClicked();
     void endClicked();
     void zoomInClicked();
@@ -71,12 +73,14 @@ private:
     QComboBox *paperList_;      // Combo2
     QLabel *notesLabel_;        // Label6
     TemplateView *view_;
-    QScrollArea *drawingArea_;   // Picture1
-    QTableWidget *slotTable_;    // Grid1
-    QPushButton *savePdfButton_; // Command1
-    QPushButton *saveSvgButton_; // Command2
-    QPushButton *printButton_;   // Command3
-    QPushButton *saveDxfButton_; // Command7
+    QScrollArea *drawingArea_;     // Picture1
+    QTableWidget *slotTable_;      // Grid1
+    QPushButton *savePdfButton_;   // Command1
+    QPushButton *saveSvgButton_;   // Command2
+    QPushButton *printButton_;     // Command3
+    QPushButton *saveDxfButton_;   // Command7
+    QPushButton *saveHolesButton_; // Command8
+    QPushButton *saveGcodeButton_; // Command9
 };
 
 } // namespace quindra

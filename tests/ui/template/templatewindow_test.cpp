@@ -158,12 +158,12 @@ private Q_SLOTS:
         FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
         FIND_CONTROL(QLabel, label1, drawing, QStringLiteral("Label1"));
         QList<QPushButton *> outputs;
-        for (const char *command : {"Command1", "Command2", "Command3", "Command7"}) {
+        for (const char *command : {"Command1", "Command2", "Command3", "Command7", "Command8", "Command9"}) {
             FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
             outputs << output;
         }
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(outputs), 4);
+        QCOMPARE(outputsEnabled(outputs), 6);
         const DesignInput before = window->currentInput();
 
         changeInput(change);
@@ -189,6 +189,8 @@ private Q_SLOTS:
         dialogs.printerOutput = home->path(QStringLiteral("stale-print.pdf"));
         QVERIFY(QMetaObject::invokeMethod(drawing, "savePdfClicked"));
         QVERIFY(QMetaObject::invokeMethod(drawing, "saveDxfClicked"));
+        QVERIFY(QMetaObject::invokeMethod(drawing, "saveHolesClicked"));
+        QVERIFY(QMetaObject::invokeMethod(drawing, "saveGcodeClicked"));
         QVERIFY(QMetaObject::invokeMethod(drawing, "printClicked"));
         QVERIFY(dialogs.suggestedFiles.isEmpty());
         QVERIFY(!QFile::exists(dialogs.files.value(0)));
@@ -204,7 +206,7 @@ private Q_SLOTS:
         FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
         FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
         QList<QPushButton *> outputs;
-        for (const char *command : {"Command1", "Command2", "Command3", "Command7"}) {
+        for (const char *command : {"Command1", "Command2", "Command3", "Command7", "Command8", "Command9"}) {
             FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
             outputs << output;
         }
@@ -212,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(banner->isVisible());
         window->run(Command::calculate);
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(outputs), 4);
+        QCOMPARE(outputsEnabled(outputs), 6);
     }
 
     // After the next run, typing the frequency it was run for again is no
@@ -225,7 +227,7 @@ private Q_SLOTS:
         FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
         FIND_CONTROL(QLabel, banner, drawing, QStringLiteral("staleBanner"));
         QList<QPushButton *> outputs;
-        for (const char *command : {"Command1", "Command2", "Command3", "Command7"}) {
+        for (const char *command : {"Command1", "Command2", "Command3", "Command7", "Command8", "Command9"}) {
             FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
             outputs << output;
         }
@@ -236,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(banner->isVisible());
         form1.text1->setText(now);
         QVERIFY(!banner->isVisible());
-        QCOMPARE(outputsEnabled(outputs), 4);
+        QCOMPARE(outputsEnabled(outputs), 6);
     }
 
     // Opened while the inputs already differ from the design on screen.
@@ -423,7 +425,8 @@ private Q_SLOTS:
         openTemplate();
         FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
         QSet<QChar> letters;
-        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7"}) {
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                                 "Command8", "Command9"}) {
             FIND_CONTROL(QPushButton, command, form, QString::fromLatin1(name));
             const QString text = command->text();
             const qsizetype amp = text.indexOf(QLatin1Char('&'));
@@ -462,7 +465,7 @@ private Q_SLOTS:
         text1->setText(length);
         QVERIFY(!drawing->drawing());
         QVERIFY2(label6->text().contains(reason), qPrintable(label6->text()));
-        for (const char *command : {"Command1", "Command2", "Command3", "Command7"}) {
+        for (const char *command : {"Command1", "Command2", "Command3", "Command7", "Command8", "Command9"}) {
             FIND_CONTROL(QPushButton, output, drawing, QString::fromLatin1(command));
             QVERIFY2(!output->isEnabled(), command);
         }
@@ -572,6 +575,45 @@ private Q_SLOTS:
         QTest::mouseClick(command7, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(!QFile::exists(home->path(QStringLiteral("manca/dima.dxf"))));
+    }
+
+    // "Salva fori CSV" and "Salva G-code": the hole list of the sheets on
+    // screen; the program of the strip the boxes describe, as deep as its
+    // wall, or a message that says what it needs.
+    void savesTheHoleListAndTheGcode() {
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, form, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QPushButton, command8, form, QStringLiteral("Command8"));
+        FIND_CONTROL(QPushButton, command9, form, QStringLiteral("Command9"));
+        FIND_CONTROL(QLineEdit, length, form, QStringLiteral("Text1"));
+        FIND_CONTROL(QLineEdit, wall, form, QStringLiteral("Text2"));
+        dialogs.files = {home->path(QStringLiteral("fori"))};
+        QTest::mouseClick(command8, Qt::LeftButton);
+        const QList<QByteArray> rows = bytes(home->path(QStringLiteral("fori.csv"))).split('\n');
+        QCOMPARE(rows.value(0), QByteArray("kind,number,face,edge,x,y,width,length,unit"));
+        QCOMPARE(rows.value(1), QByteArray("slot,1,front,top,13.399,29.81625,0.6,14.55,mm"));
+        QCOMPARE(rows.size(), 1 + 16 + 3 + 1); // the last line ends too
+
+        // Two sheets: no program, and why.
+        QTest::mouseClick(command9, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("serve la lunghezza della guida")),
+                 qPrintable(dialogs.messages[0]));
+        // One strip without its wall: no depth, and why.
+        length->setText(QStringLiteral("420"));
+        QTest::mouseClick(command9, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY(dialogs.messages[1].contains(QStringLiteral("spessore della parete")));
+        // Both: the program, its header naming the design.
+        wall->setText(QStringLiteral("1,27"));
+        dialogs.files = {home->path(QStringLiteral("dima"))};
+        QTest::mouseClick(command9, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 2);
+        const QByteArray program = bytes(home->path(QStringLiteral("dima.ngc")));
+        QVERIFY(program.startsWith("(Quindra: WR90 22.86 x 10.16 mm, 10 GHz, 16 slots)\n"));
+        QVERIFY(program.contains("depth 1.270 mm"));
+        QVERIFY(program.endsWith("M2\n"));
     }
 
     // The print dialog, then the same pages as the PDF saved.

@@ -224,11 +224,7 @@ int measured(const Request &request, const Design &design, const SlotArray &arra
                 << '\n';
             return exitRefused;
         }
-        solver.emplace();
-        solver->frequencies = run.value().s11Frequency;
-        for (const double db : run.value().s11)
-            solver->reflections.push_back(std::pow(10.0, db / 20));
-        solver->s11 = run.value().s11Complex;
+        solver = solverCurve(run.value());
     }
     const MeasuredReading r = readMeasured(m->points, array, *launcher, solver);
     const std::vector<std::string> diagnosis = measuredDiagnosis(r, *launcher, '.');

@@ -386,6 +386,15 @@ MeasuredFit fitMeasured(const std::vector<ReflectionPoint> &points, const SlotAr
     return fit;
 }
 
+PredictedCurve solverCurve(const SimulationResults &run) {
+    PredictedCurve c;
+    c.frequencies = run.s11Frequency;
+    for (const double db : run.s11)
+        c.reflections.push_back(std::pow(10.0, db / 20));
+    c.s11 = run.s11Complex;
+    return c;
+}
+
 MeasuredReading readMeasured(const std::vector<ReflectionPoint> &points, const SlotArray &array,
                              const LauncherGeometry &launcher, const std::optional<PredictedCurve> &solver) {
     MeasuredReading r;

@@ -85,6 +85,7 @@
 
 #include "models/launcher.h"
 #include "models/match.h"
+#include "models/simulation.h"
 #include "models/slotarray.h"
 
 #include <complex>
@@ -149,6 +150,10 @@ struct MeasuredFit {
     double shortChange = 0; // mm, + farther below the probe
     double misfit = 0;      // the mean |difference|² left
 };
+
+// A solver's run as the reading takes it: its S11 in dB as |S11|, its
+// complex S11 where it has one.
+PredictedCurve solverCurve(const SimulationResults &run);
 
 struct MeasuredReading {
     CurveFigures measured;

@@ -936,13 +936,8 @@ const MeasuredReading *PlotsWindow::measuredReading(const Design &design, const 
     if (!readingLauncher_)
         return nullptr;
     std::optional<PredictedCurve> solver;
-    if (run) {
-        solver.emplace();
-        solver->frequencies = run->s11Frequency;
-        for (const double db : run->s11)
-            solver->reflections.push_back(std::pow(10.0, db / 20));
-        solver->s11 = run->s11Complex;
-    }
+    if (run)
+        solver = solverCurve(*run);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     reading_ = readMeasured(measured_->points, *array.array, *readingLauncher_, solver);
     QApplication::restoreOverrideCursor();

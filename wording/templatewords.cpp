@@ -66,8 +66,13 @@ std::string slotOneText() {
                           "superiore guida).");
 }
 
-std::vector<std::string> noteTexts(const DrillingTemplate &t, char separator) {
+std::string lengthText(double mm, LengthUnit unit, char separator) {
+    return unit == LengthUnit::inch ? formatNumber(inches(mm), separator) + " in" : formatNumber(mm, separator) + " mm";
+}
+
+std::vector<std::string> noteTexts(const DrillingTemplate &t, char separator, LengthUnit unit) {
     std::vector<std::string> notes;
+    const auto length = [&](double mm) { return lengthText(mm, unit, separator); };
     for (const TemplateNote &note : t.notes) {
         switch (note.kind) {
         case TemplateNote::Kind::twoFaces:
@@ -76,21 +81,21 @@ std::vector<std::string> noteTexts(const DrillingTemplate &t, char separator) {
                                 .arg(slotCountText(t)));
             break;
         case TemplateNote::Kind::oneStrip:
-            notes.push_back(phrase("Dima", "Una sola striscia lunga quanto la guida, %1 mm: il bordo superiore e il "
+            notes.push_back(phrase("Dima", "Una sola striscia lunga quanto la guida, %1: il bordo superiore e il "
                                            "bordo inferiore della dima vanno sulle estremità della guida.")
-                                .arg(formatNumber(note.value, separator)));
+                                .arg(length(note.value)));
             break;
         case TemplateNote::Kind::twoSheets:
             notes.push_back(phrase("Dima", "Senza la lunghezza della guida le dime sono due: quella delle fessure si "
                                            "allinea dal bordo superiore della guida, quella del lanciatore e delle "
                                            "viti dal bordo inferiore. Il pezzo di guida più corto che le contiene è "
-                                           "di %1 mm.")
-                                .arg(formatNumber(note.value, separator)));
+                                           "di %1.")
+                                .arg(length(note.value)));
             break;
         case TemplateNote::Kind::screwMark:
             notes.push_back(phrase("Dima", "Il progetto non dà il diametro delle viti di taratura: la dima ne segna "
-                                           "solo l'asse, con una croce in un cerchio di %1 mm.")
-                                .arg(formatNumber(note.value, separator)));
+                                           "solo l'asse, con una croce in un cerchio di %1.")
+                                .arg(length(note.value)));
             break;
         }
     }

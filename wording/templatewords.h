@@ -31,8 +31,16 @@ std::string alignmentText(const DrillingTemplate &drawing);
 // Which slot is "Fessura 1": said with the alignment.
 std::string slotOneText();
 
-// What else a builder needs, in order.
-std::vector<std::string> noteTexts(const DrillingTemplate &drawing, char decimalSeparator);
+// The unit the window's table and notes give lengths in.
+enum class LengthUnit { millimetre, inch };
+
+// A length as the notes say it: "416.3 mm", or "16.3898 in" (25.4 mm to the
+// inch, to 0.0001 in).
+std::string lengthText(double mm, LengthUnit unit, char decimalSeparator);
+
+// What else a builder needs, in order, its lengths in `unit`.
+std::vector<std::string> noteTexts(const DrillingTemplate &drawing, char decimalSeparator,
+                                   LengthUnit unit = LengthUnit::millimetre);
 
 // Why there is no template.
 std::string templateRefusalText(const TemplateRefusal &refusal, char decimalSeparator);

@@ -666,18 +666,6 @@
         <translation>Schlitze auf beiden Seiten: %1; die Rückseite wird an denselben Stellen gebohrt, ihre Schablone ist gespiegelt.</translation>
     </message>
     <message>
-        <source>Una sola striscia lunga quanto la guida, %1 mm: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.</source>
-        <translation>Ein Streifen so lang wie der Hohlleiter, %1 mm: Ober- und Unterkante der Schablone liegen auf den Enden des Hohlleiters.</translation>
-    </message>
-    <message>
-        <source>Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. Il pezzo di guida più corto che le contiene è di %1 mm.</source>
-        <translation>Ohne Hohlleiterlänge gibt es zwei Schablonen: die der Schlitze wird von der Oberkante des Hohlleiters ausgerichtet, die des Einkoppelstifts und der Schrauben von der Unterkante. Das kürzeste Stück Hohlleiter, das beide aufnimmt, ist %1 mm lang.</translation>
-    </message>
-    <message>
-        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l&apos;asse, con una croce in un cerchio di %1 mm.</source>
-        <translation>Der Entwurf nennt keinen Durchmesser der Abstimmschrauben: die Schablone markiert nur ihre Achse, mit einem Kreuz in einem Kreis von %1 mm.</translation>
-    </message>
-    <message>
         <source>Striscia, faccia anteriore</source>
         <translation>Streifen, Vorderseite</translation>
     </message>
@@ -1062,6 +1050,22 @@ außen</translation>
     <message>
         <source>Programmi G-code (*.ngc)</source>
         <translation>G-Code-Programme (*.ngc)</translation>
+    </message>
+    <message>
+        <source>&amp;Unità</source>
+        <translation>&amp;Einheit</translation>
+    </message>
+    <message>
+        <source>Una sola striscia lunga quanto la guida, %1: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.</source>
+        <translation>Ein Streifen so lang wie der Hohlleiter, %1: Ober- und Unterkante der Schablone liegen auf den Enden des Hohlleiters.</translation>
+    </message>
+    <message>
+        <source>Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. Il pezzo di guida più corto che le contiene è di %1.</source>
+        <translation>Ohne Hohlleiterlänge gibt es zwei Schablonen: die der Schlitze wird von der Oberkante des Hohlleiters ausgerichtet, die des Einkoppelstifts und der Schrauben von der Unterkante. Das kürzeste Stück Hohlleiter, das beide aufnimmt, ist %1 lang.</translation>
+    </message>
+    <message>
+        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l&apos;asse, con una croce in un cerchio di %1.</source>
+        <translation>Der Entwurf nennt keinen Durchmesser der Abstimmschrauben: die Schablone markiert nur ihre Achse, mit einem Kreuz in einem Kreis von %1.</translation>
     </message>
 </context>
 <context>

@@ -666,18 +666,6 @@
         <translation>Slots on both faces: %1; the back face is drilled at the same points and its template is mirrored.</translation>
     </message>
     <message>
-        <source>Una sola striscia lunga quanto la guida, %1 mm: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.</source>
-        <translation>One strip as long as the guide, %1 mm: the template&apos;s top and bottom edges go on the ends of the guide.</translation>
-    </message>
-    <message>
-        <source>Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. Il pezzo di guida più corto che le contiene è di %1 mm.</source>
-        <translation>Without the guide length there are two templates: the slots&apos; one is aligned from the top edge of the guide, the launcher and screws&apos; one from the bottom edge. The shortest piece of guide that holds them is %1 mm.</translation>
-    </message>
-    <message>
-        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l&apos;asse, con una croce in un cerchio di %1 mm.</source>
-        <translation>The design does not give the tuning screws&apos; diameter: the template marks only their axis, with a cross in a circle of %1 mm.</translation>
-    </message>
-    <message>
         <source>Striscia, faccia anteriore</source>
         <translation>Strip, front face</translation>
     </message>
@@ -1062,6 +1050,22 @@ ends</translation>
     <message>
         <source>Programmi G-code (*.ngc)</source>
         <translation>G-code programs (*.ngc)</translation>
+    </message>
+    <message>
+        <source>&amp;Unità</source>
+        <translation>&amp;Unit</translation>
+    </message>
+    <message>
+        <source>Una sola striscia lunga quanto la guida, %1: il bordo superiore e il bordo inferiore della dima vanno sulle estremità della guida.</source>
+        <translation>One strip as long as the guide, %1: the template&apos;s top and bottom edges go on the ends of the guide.</translation>
+    </message>
+    <message>
+        <source>Senza la lunghezza della guida le dime sono due: quella delle fessure si allinea dal bordo superiore della guida, quella del lanciatore e delle viti dal bordo inferiore. Il pezzo di guida più corto che le contiene è di %1.</source>
+        <translation>Without the guide length there are two templates: the slots&apos; one is aligned from the top edge of the guide, the launcher and screws&apos; one from the bottom edge. The shortest piece of guide that holds them is %1.</translation>
+    </message>
+    <message>
+        <source>Il progetto non dà il diametro delle viti di taratura: la dima ne segna solo l&apos;asse, con una croce in un cerchio di %1.</source>
+        <translation>The design does not give the tuning screws&apos; diameter: the template marks only their axis, with a cross in a circle of %1.</translation>
     </message>
 </context>
 <context>

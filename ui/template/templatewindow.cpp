@@ -100,8 +100,10 @@ constexpr Place templatePlaces[] = {
     {.name = "Text1",    .left = 120,  .top = 1590, .width = 1575,  .height = 285},
     {.name = "Label4",   .left = 120,  .top = 2010, .width = 3375,  .height = 255},
     {.name = "Text2",    .left = 120,  .top = 2280, .width = 1575,  .height = 285},
-    {.name = "Label5",   .left = 120,  .top = 2700, .width = 3375,  .height = 255},
+    {.name = "Label5",   .left = 120,  .top = 2700, .width = 1575,  .height = 255},
     {.name = "Combo2",   .left = 120,  .top = 2970, .width = 1575,  .height = 315},
+    {.name = "Label7",   .left = 1920, .top = 2700, .width = 1575,  .height = 255},
+    {.name = "Combo3",   .left = 1920, .top = 2970, .width = 1575,  .height = 315},
     {.name = "Frame6",   .left = 120,  .top = 3480, .width = 3375,  .height = 2400},
     {.name = "Command1", .left = 120,  .top = 6000, .width = 1575,  .height = 495},
     {.name = "Command2", .left = 1920, .top = 6000, .width = 1575,  .height = 495},
@@ -124,8 +126,6 @@ QRect placeOf(std::string_view name) {
     return {};
 }
 
-QString shown(double v, char separator) { return QString::fromStdString(formatNumber(v, separator)); }
-
 QString said(const char *text) { return translated("Dima", text); }
 
 // The window's texts.
@@ -137,6 +137,7 @@ constexpr ShownText windowTexts[] = {
     {"Label3",   QT_TRANSLATE_NOOP("Dima", "&Lunghezza della guida in mm (facoltativa)")},
     {"Label4",   QT_TRANSLATE_NOOP("Dima", "Spess&ore della parete in mm (facoltativo)")},
     {"Label5",   QT_TRANSLATE_NOOP("Dima", "&Carta")},
+    {"Label7",   QT_TRANSLATE_NOOP("Dima", "&Unità")},
     {"Frame6",   QT_TRANSLATE_NOOP("Dima", "Note della dima")},
     {"Command1", QT_TRANSLATE_NOOP("Dima", "&Salva PDF")},
     {"Command2", QT_TRANSLATE_NOOP("Dima", "Salva S&VG")},
@@ -172,6 +173,11 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     paperList_->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     paperList_->setCurrentIndex(defaultPaper() == Paper::a4 ? 0 : 1);
     captionFor(this, "Label5", QString(), paperList_);
+    unitList_ = new QComboBox(this);
+    unitList_->setObjectName(QStringLiteral("Combo3"));
+    unitList_->addItems({QStringLiteral("mm"), QStringLiteral("in")});
+    // Millimetres, as every box of the program; inches when chosen.
+    captionFor(this, "Label7", QString(), unitList_);
     notesLabel_ = scrollingNotes(this, "Frame6", "Label6", QString());
     savePdfButton_ = commandButton(this, "Command1", QString());
     saveSvgButton_ = commandButton(this, "Command2", QString());
@@ -201,6 +207,7 @@ TemplateWindow::TemplateWindow(UserDialogs &dialogs, const QString &folder, QWid
     connect(facesList_, &QComboBox::currentIndexChanged, this, &TemplateWindow::facesChosen);
     connect(guideLengthBox_, &QLineEdit::textChanged, this, &TemplateWindow::guideLengthEdited);
     connect(wallBox_, &QLineEdit::textChanged, this, &TemplateWindow::wallEdited);
+    connect(unitList_, &QComboBox::currentIndexChanged, this, &TemplateWindow::unitChosen);
     connect(savePdfButton_, &QPushButton::clicked, this, &TemplateWindow::savePdfClicked);
     connect(saveSvgButton_, &QPushButton::clicked, this, &TemplateWindow::saveSvgClicked);
     connect(saveDxfButton_, &QPushButton::clicked, this, &TemplateWindow::saveDxfClicked);
@@ -258,7 +265,7 @@ void TemplateWindow::redraw() {
         if (drawing_) {
             lines << QString::fromStdString(alignmentText(*drawing_)) + QStringLiteral(". ") +
                          QString::fromStdString(slotOneText());
-            for (const std::string &note : noteTexts(*drawing_, separator))
+            for (const std::string &note : noteTexts(*drawing_, separator, unit()))
                 lines << QString::fromStdString(note);
         }
     }
@@ -284,9 +291,12 @@ void TemplateWindow::redraw() {
         for (int c = 0; c < cells.size(); ++c)
             slotTable_->setItem(row, c, new QTableWidgetItem(cells[c]));
     };
-    const auto mm = [&](double v) { return shown(v, separator) + QStringLiteral(" mm"); };
+    // Every length in the unit chosen; an axis in the other one too, under it.
+    const LengthUnit chosen = unit();
+    const LengthUnit other = chosen == LengthUnit::inch ? LengthUnit::millimetre : LengthUnit::inch;
+    const auto mm = [&](double v) { return QString::fromStdString(lengthText(v, chosen, separator)); };
     const auto mmIn = [&](double v) {
-        return mm(v) + QStringLiteral("\n") + shown(inches(v), separator) + QStringLiteral(" in");
+        return mm(v) + QStringLiteral("\n") + QString::fromStdString(lengthText(v, other, separator));
     };
     add({said(QT_TRANSLATE_NOOP("Dima", "Dal bordo superiore"))});
     for (const SlotRow &s : drawing_->slots)
@@ -352,6 +362,7 @@ void TemplateWindow::showEvent(QShowEvent *event) {
 void TemplateWindow::facesChosen() { redraw(); }
 void TemplateWindow::guideLengthEdited() { redraw(); }
 void TemplateWindow::wallEdited() { redraw(); }
+void TemplateWindow::unitChosen() { redraw(); }
 
 void TemplateWindow::saveDrawing(const QString &caption, const QString &extension, const QString &filter,
                                  const std::function<Status(const QString &)> &write) {
@@ -433,6 +444,10 @@ void TemplateWindow::printClicked() {
 }
 
 Paper TemplateWindow::paper() const { return paperList_->currentIndex() == 0 ? Paper::a4 : Paper::letter; }
+
+LengthUnit TemplateWindow::unit() const {
+    return unitList_->currentIndex() == 0 ? LengthUnit::millimetre : LengthUnit::inch;
+}
 
 void TemplateWindow::endClicked() { close(); }
 void TemplateWindow::zoomInClicked() { view_->zoomBy(1.25); }

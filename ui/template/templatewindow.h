@@ -7,6 +7,7 @@
 #include "calc/template.h"
 #include "drawing/templatepages.h"
 #include "files/result.h"
+#include "wording/templatewords.h"
 
 #include "ui/common/designwindow.h"
 
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void facesChosen();
     void guideLengthEdited();
     void wallEdited();
+    void unitChosen();
     void savePdfClicked();
     void saveSvgClicked();
     void saveDxfClicked();
@@ -61,6 +63,7 @@ private:
     void saveDrawing(const QString &caption, const QString &extension, const QString &filter,
                      const std::function<Status(const QString &)> &write);
     Paper paper() const;
+    LengthUnit unit() const;
 
     UserDialogs &dialogs_;
     QString folder_;
@@ -71,6 +74,7 @@ private:
     QLineEdit *guideLengthBox_; // Text1
     QLineEdit *wallBox_;        // Text2
     QComboBox *paperList_;      // Combo2
+    QComboBox *unitList_;       // Combo3: the unit of the table and the notes
     QLabel *notesLabel_;        // Label6
     TemplateView *view_;
     QScrollArea *drawingArea_;     // Picture1

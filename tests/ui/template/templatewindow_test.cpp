@@ -272,6 +272,42 @@ private Q_SLOTS:
         QVERIFY(label6->text().contains(QStringLiteral("Il pezzo di guida più corto che le contiene è di 416.3 mm")));
     }
 
+    // The unit chosen is every length's in the table and the notes; an axis
+    // gives the other unit under it.
+    void theUnitChosenIsTheTablesAndTheNotes_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("axis");
+        QTest::addColumn<QString>("ends");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("note");
+        // By hand: 29.81625 / 25.4 = 1.17387, 22.54125 / 25.4 = 0.88745,
+        // 37.09125 / 25.4 = 1.46028, 1.969 / 25.4 = 0.07752, 416.3 / 25.4 = 16.38976.
+        QTest::newRow("mm") << 0 << "29.81625 mm\n1.1739 in" << "22.54125 mm\n37.09125 mm" << "destra\n1.969 mm"
+                            << "è di 416.3 mm.";
+        QTest::newRow("in") << 1 << "1.1739 in\n29.81625 mm" << "0.8875 in\n1.4603 in" << "destra\n0.0775 in"
+                            << "è di 16.3898 in.";
+    }
+    void theUnitChosenIsTheTablesAndTheNotes() {
+        QFETCH(int, unit);
+        QFETCH(QString, axis);
+        QFETCH(QString, ends);
+        QFETCH(QString, offset);
+        QFETCH(QString, note);
+        calculate(8, "10", 7); // WR90, 10 GHz, 16 slots
+        openTemplate();
+        FIND_CONTROL(TemplateWindow, drawing, window.get(), QStringLiteral("DimaDiForatura"));
+        FIND_CONTROL(QTableWidget, grid, drawing, QStringLiteral("Grid1"));
+        FIND_CONTROL(QLabel, label6, drawing, QStringLiteral("Label6"));
+        FIND_CONTROL(QComboBox, combo3, drawing, QStringLiteral("Combo3"));
+        QCOMPARE(combo3->currentIndex(), 0);
+        combo3->setCurrentIndex(unit);
+        QCOMPARE(cell(grid, 1, 1), axis);
+        QCOMPARE(cell(grid, 1, 2), ends);
+        QCOMPARE(cell(grid, 1, 3), offset);
+        QCOMPARE(cell(grid, 18, 1), axis);
+        QVERIFY2(label6->text().contains(note), qPrintable(label6->text()));
+    }
+
     // Both faces: the back face's sheet, the other offset, the count of each face.
     void bothFacesAddTheBackSheetAndTheirOffset() {
         calculate(8, "10", 7);

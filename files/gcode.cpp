@@ -166,7 +166,9 @@ std::variant<std::string, GcodeRefusal> templateGcode(const DrillingTemplate &dr
             p.down(-z, plunge);
             for (const double d : contours) {
                 if (d == 0) {
-                    p.feed(x, bottom, o.feed);
+                    // In from the last racetrack, then along the centre line and back.
+                    if (contours.size() > 1)
+                        p.feed(x, bottom, o.feed);
                     p.feed(x, top, o.feed);
                     p.feed(x, bottom, o.feed);
                     continue;
@@ -178,7 +180,6 @@ std::variant<std::string, GcodeRefusal> templateGcode(const DrillingTemplate &dr
                 p.feed(x - d, bottom, o.feed);
                 p.arc(x + d, bottom, x, bottom, x - d, bottom, o.feed);
             }
-            p.feed(x, bottom, o.feed);
         }
         p.up();
     }

@@ -13,8 +13,11 @@
 # model and the solver's run of the design; and in
 # languages/, every other window in English and in German (WINDOW-en.png,
 # WINDOW-de.png); and drilling-template-table.png, the table page of the
-# first worked example's PDF.
-# Builds first; needs xvfb and imagemagick (installed by scripts/install-deps.sh).
+# first worked example's PDF; dxf-librecad.png, the DXF of WR90 10 GHz 4
+# slots as LibreCAD prints it, and gcode-slot-path.png, its G-code's path
+# for slot 1 as LinuxCNC's interpreter makes it.
+# Builds first; needs xvfb and imagemagick, librecad and linuxcnc-uspace
+# (installed by scripts/install-deps.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -91,3 +94,12 @@ build/default/cli/quindra-calc --guide WR90 10 16 --template "$work/wr90.pdf" >/
 pages=$(pdfinfo "$work/wr90.pdf" | awk '/^Pages:/ {print $2}')
 pdftoppm -r 70 -f "$pages" -l "$pages" -png -singlefile "$work/wr90.pdf" docs/drilling-template-table
 echo "docs/drilling-template-table.png: $(identify -format '%w x %h' docs/drilling-template-table.png)"
+# The DXF as LibreCAD prints it, and the interpreter's path of one slot.
+strip=(--guide WR90 10 4 --length 190 --wall 1)
+build/default/cli/quindra-calc "${strip[@]}" --template "$work/wr90-4.dxf"
+QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a -o "$work/wr90-4.pdf" "$work/wr90-4.dxf" >/dev/null 2>&1
+pdftoppm -r 110 -png -singlefile "$work/wr90-4.pdf" "$work/dxf"
+convert "$work/dxf.png" -trim -bordercolor white -border 12 docs/dxf-librecad.png
+echo "docs/dxf-librecad.png: $(identify -format '%w x %h' docs/dxf-librecad.png)"
+/usr/bin/python3 scripts/slot-path.py build/default/cli/quindra-calc docs/gcode-slot-path.png 1 "${strip[@]}" --cutter 0.4
+echo "docs/gcode-slot-path.png: $(identify -format '%w x %h' docs/gcode-slot-path.png)"

@@ -4,7 +4,8 @@
 # would make: no error; every cutting move inside a slot by the cutter's
 # radius or on a hole's centre, never deeper than asked; every slot milled
 # to the depth, the launcher drilled to it, the screws' centres spotted, all
-# where the hole list puts them; and only words GRBL takes. Skipped (77)
+# where the hole list puts them; no move that goes nowhere; and only words
+# GRBL takes. Skipped (77)
 # without the interpreter.
 import math
 import os
@@ -101,7 +102,11 @@ def case(name, args, depth, cutter=None):
         wall = 0
         left = 0  # the hole list's x is from the same corner
         deepest = {}
+        at = None
         for kind, x, y, z, centre in moves:
+            # A move that goes nowhere is a line the machine spends time on.
+            check(kind == "arc" or (x, y, z) != at, f"{name}: a move of no length to ({x}, {y}, {z})")
+            at = (x, y, z)
             check(z >= -depth - EPS, f"{name}: a move to z = {z}, deeper than {depth}")
             if z >= -EPS or kind == "rapid":
                 continue

@@ -114,6 +114,24 @@ void BM_BatchRowFiguresWR90(benchmark::State &state) {
         benchmark::DoNotOptimize(quindra::designFigures(design));
 }
 
+// The two halves of the same figures: the pattern's searches, the band's.
+quindra::SlotArray solvedArray(long slots) {
+    const quindra::Design design = quindra::calculateDesign({-1, "10", "22.86", "10.16", std::to_string(slots)});
+    return *quindra::slotArray(design, quindra::SlotFaces::one).array;
+}
+
+void BM_BatchRowPatternWR90(benchmark::State &state) {
+    const quindra::SlotArray array = solvedArray(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::axisFigures(array));
+}
+
+void BM_BatchRowBandWR90(benchmark::State &state) {
+    const quindra::SlotArray array = solvedArray(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quindra::matchBand(array, 2));
+}
+
 class NoDialogs final : public quindra::UserDialogs {
 public:
     void message(QWidget *, const QString &) override {}
@@ -156,6 +174,8 @@ BENCHMARK(BM_BatchRowFiguresWR90)
     ->Arg(24)
     ->ArgName("slots")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchRowPatternWR90)->Arg(4)->Arg(16)->Arg(24)->ArgName("slots")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchRowBandWR90)->Arg(4)->Arg(16)->Arg(24)->ArgName("slots")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlotsWindowRedrawAfterARun)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {

@@ -1,4 +1,5 @@
 #include "models/match.h"
+#include "models/turns.h"
 #include "models/waves.h"
 
 #include "calc/cutoff.h"
@@ -189,6 +190,12 @@ public:
             across_.push_back(std::abs(other.offset - first.offset));
             distance_.push_back(std::hypot(along_.back(), across_.back()));
         }
+        // The distances as d even steps and what is left over (the slots
+        // across the centre line, and rounding): exp(-j k r_d) is then the
+        // d-th power of one turn times a small one.
+        spacing_ = neighbours_ >= 1 ? along_[1] : 0;
+        for (int d = 0; d <= neighbours_; ++d)
+            leftOver_.push_back(distance_[static_cast<std::size_t>(d)] - d * spacing_);
     }
 
     // The coupling at `f`, between the grid's nodes on either side; the
@@ -216,9 +223,16 @@ private:
         c.count = low->count;
         c.otherFaces = low->otherFaces;
         const double k = wavenumberAt(f);
-        for (std::size_t d = 0; d < c.count; ++d)
-            c.sameFace[d] =
-                ((1 - share) * low->sameFace[d] + share * high->sameFace[d]) * std::polar(1.0, -k * distance_[d]);
+        const Complex step = std::polar(1.0, -k * spacing_);
+        Complex steps = 1; // step^d
+        for (std::size_t d = 0; d < c.count; ++d) {
+            const double rest = -k * leftOver_[d];
+            const Complex turn = std::abs(rest) <= smallTurnLimit
+                                     ? times(steps, smallTurn(rest, std::abs(rest) <= tinyTurnLimit))
+                                     : std::polar(1.0, -k * distance_[d]);
+            c.sameFace[d] = times((1 - share) * low->sameFace[d] + share * high->sameFace[d], turn);
+            steps = times(steps, step);
+        }
         if (c.otherFaces)
             for (std::size_t d = 0; d < c.count; ++d)
                 c.otherFace[d] = (1 - share) * low->otherFace[d] + share * high->otherFace[d];
@@ -314,6 +328,8 @@ private:
     SlotShape slot_;
     int neighbours_ = 0;
     std::vector<double> along_, across_, distance_;
+    double spacing_ = 0;           // mm between neighbours along the guide
+    std::vector<double> leftOver_; // distance_[d] - d spacing_, mm
     mutable std::mutex lock_;
     mutable std::map<int, Node> nodes_;
     mutable int lastBelow_ = 0;
@@ -436,61 +452,54 @@ Complex LineWalk::at(double f, ArrayDrive *drive) const {
         everyNeighbour = (neighbours.otherFaces ? neighbours.otherFace[0] : Complex(0)) + 2.0 * tails[1];
     }
     const auto tail = [&](int d) { return tails[std::min(static_cast<std::size_t>(d), tailCount - 1)]; };
-    // The short at the top end, then down the guide slot by slot: Gamma
-    // turns by exp(-2 j beta d) over d.
-    Complex gamma = -1, turn = 1;
-    double at = 0, lastStep = -1;
-    // With `drive`: the line's voltage V and current I (towards the short),
-    // V = 0 and I = 1 at the short, carried up a length d of lossless line
-    // by V' = V cos(beta d) + j I sin(beta d), I' = I cos(beta d) + j V sin(beta d)
-    // (normalised to the guide), the slot's shunt adding y V to I.
+    const auto bracketOf = [&](int n) {
+        const double fr = shunts_[static_cast<std::size_t>(n)].resonance;
+        Complex bracket = asCut_ ? asCutAlone : Complex(1, resonance_.quality * (f / fr - fr / f));
+        if (coupled_)
+            bracket += scale * (everyNeighbour - tail(n + 1) - tail(count - n));
+        return bracket;
+    };
+    // The short at the top end, then down the guide slot by slot: the line's
+    // voltage V and current I (towards the short, normalised to the guide),
+    // V = 0 and I = 1 at the short, carried up a length d of lossless line by
+    // V' = V cos(beta d) + j I sin(beta d), I' = I cos(beta d) + j V sin(beta d),
+    // each slot's shunt y adding y V to I; at the input Gamma = (V - I) /
+    // (V + I), the walk's one division on its path from slot to slot (Gamma
+    // carried slot by slot, as withShunt, waits on one a slot).
     Complex voltage = 0, current = 1;
+    double at = 0, lastStep = -1, c = 1, s = 0;
     if (drive) {
         drive->slotVoltages.clear();
         drive->wavePower = 0;
     }
     for (int n = 0; n < count; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        const ArraySlot &slot = slots_[i];
-        // Evenly spaced slots turn Gamma by one angle: worked out once. With
-        // the line's voltage carried too, slots cut or placed otherwise than
-        // the array's (a trial's) take it from the stretch's own cos and sin,
-        // exp(-2 j x) = (cos x - j sin x)²; the array's own keep the sincos.
-        const double d = slot.fromShort - at;
-        double c = 0, s = 0;
-        if (drive) {
+        // Evenly spaced slots share one stretch: its cos and sin worked out once.
+        const double d = slots_[i].fromShort - at;
+        if (d != lastStep) {
+            lastStep = d;
             c = std::cos(beta * d);
             s = std::sin(beta * d);
         }
-        if (d != lastStep) {
-            lastStep = d;
-            turn = drive && !asCut_ ? Complex(c * c - s * s, -2 * c * s) : std::polar(1.0, -2 * beta * d);
-        }
-        gamma *= turn;
-        if (drive) {
-            // The two waves of the stretch carry (|V|² + |I|²) / 2 between them.
+        at = slots_[i].fromShort;
+        if (drive) // the two waves of the stretch carry (|V|² + |I|²) / 2 between them
             drive->wavePower += d * (std::norm(voltage) + std::norm(current)) / 2;
-            const Complex v = voltage * c + Complex(0, s) * current;
-            current = current * c + Complex(0, s) * voltage;
-            voltage = v;
-        }
-        at = slot.fromShort;
         const Shunt &shunt = shunts_[i];
-        const double fr = shunt.resonance;
-        Complex bracket = asCut_ ? asCutAlone : Complex(1, resonance_.quality * (f / fr - fr / f));
-        if (coupled_)
-            bracket += scale * (everyNeighbour - tail(n + 1) - tail(count - n));
+        const Complex bracket = bracketOf(n);
         const Complex y = divided(shunt.conductance, bracket);
-        gamma = withShunt(gamma, y);
-        if (drive) {
-            // The slot's own voltage, by Elliott's y = Kc f V_slot / V: y V / sin(pi x / a).
+        const Complex v(c * voltage.real() - s * current.imag(), c * voltage.imag() + s * current.real());
+        const Complex carried(c * current.real() - s * voltage.imag(), c * current.imag() + s * voltage.real());
+        voltage = v;
+        current = carried + times(y, v);
+        // The slot's own voltage, by Elliott's y = Kc f V_slot / V: y V / sin(pi x / a).
+        if (drive)
             drive->slotVoltages.push_back(divided(resonance_.fullConductance * shunt.coupling * voltage, bracket));
-            current += y * voltage;
-        }
     }
+    const Complex sum = voltage + current;
+    const Complex gamma = std::norm(sum) < 1e-300 ? Complex(-1) : divided(voltage - current, sum);
     if (drive) {
         // Scaled to an incident wave of 1 at the input plane: a = (V + I) / 2.
-        const Complex incident = (voltage + current) / 2.0;
+        const Complex incident = sum / 2.0;
         const double power = std::norm(incident);
         for (Complex &v : drive->slotVoltages)
             v /= incident;

@@ -1,4 +1,5 @@
 #include "models/radiation.h"
+#include "models/turns.h"
 #include "models/waves.h"
 
 #include "models/match.h"
@@ -126,37 +127,6 @@ PatternField::PatternField(const SlotArray &array, const std::vector<std::comple
     }
 }
 
-namespace {
-
-// exp(j x) for a small x by its Taylor series, as far as it matters: to
-// x^7 where |x| <= 1/100 (`tiny`; the next term below 3e-21), else to x^13
-// for |x| <= 1/4 (below 1e-19). A handful of multiplications where sincos
-// takes a call.
-constexpr double tinyTurnLimit = 0.01;  // rad
-constexpr double smallTurnLimit = 0.25; // rad
-inline std::complex<double> smallTurn(double x, bool tiny) {
-    const double x2 = x * x;
-    if (tiny)
-        return {1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720))),
-                x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040))))};
-    const double c =
-        1 + x2 * (-1.0 / 2 +
-                  x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320 + x2 * (-1.0 / 3628800 + x2 / 479001600)))));
-    const double s =
-        x * (1 + x2 * (-1.0 / 6 +
-                       x2 * (1.0 / 120 +
-                             x2 * (-1.0 / 5040 + x2 * (1.0 / 362880 + x2 * (-1.0 / 39916800 + x2 / 6227020800.0))))));
-    return {c, s};
-}
-
-// a b, for the finite numbers of these sums (the library's product also
-// guards infinities, at a branch a product).
-inline std::complex<double> times(std::complex<double> a, std::complex<double> b) {
-    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-
-} // namespace
-
 PatternField::QuickSums PatternField::quickSums(double s) const {
     const double reach = k0_ * largestDisplacement_ * std::abs(s);
     return {radiators_.size() >= 2 && reach <= smallTurnLimit, reach <= tinyTurnLimit};
@@ -178,15 +148,23 @@ double PatternField::axisAmplitude(double angle) const {
     // with t = exp(-j k0 d s) and b_n = a_n exp(-j k0 e_n s): the first factor
     // turns the phase alone, the polynomial is taken by Horner's rule, the
     // small turns of the places e_n off the even spacing by smallTurn.
+    // Horner's rule in t² for the even and the odd powers side by side (two
+    // chains of products that do not wait on each other), A = E(t²) + t O(t²).
     const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
-    double re = 0, im = 0;
-    for (std::size_t i = radiators_.size(); i-- > 0;) {
-        const std::complex<double> b = offTheSpacing(i, s, quick.tiny);
-        const double nr = re * tr - im * ti + b.real();
-        im = re * ti + im * tr + b.imag();
-        re = nr;
+    const std::complex<double> t(tr, ti), t2 = times(t, t);
+    std::complex<double> even = 0, odd = 0;
+    std::size_t i = radiators_.size();
+    if (i % 2 == 1) {
+        --i;
+        even = offTheSpacing(i, s, quick.tiny);
     }
-    return std::sqrt(re * re + im * im) * std::abs((std::cos(halfLength_ * s) - cosHalfLength_) / c);
+    while (i >= 2) {
+        i -= 2;
+        odd = times(odd, t2) + offTheSpacing(i + 1, s, quick.tiny);
+        even = times(even, t2) + offTheSpacing(i, s, quick.tiny);
+    }
+    const std::complex<double> a = even + times(t, odd);
+    return std::sqrt(std::norm(a)) * std::abs((std::cos(halfLength_ * s) - cosHalfLength_) / c);
 }
 
 PatternField::Bend PatternField::axisBend(double angle) const {
@@ -394,7 +372,14 @@ PatternFigures axisFigures(const SlotArray &array) {
     if (4 * width >= 90)
         return patternFigures(f, -90, 90, 180 / std::ceil(180 / (width / 20)));
     PatternFigures figures;
-    figures.peakAngle = direction(peakOf(f, -width / 2, width / 2));
+    // The beam leans off broadside by a small part of its width at most
+    // (the slots' excitations are nearly in phase): its peak is looked for
+    // within a tenth of a width first, and across half of one each way where
+    // it is not found inside that.
+    double peakAngle = peakOf(f, -width / 10, width / 10);
+    if (!(std::abs(peakAngle) < width / 10 * (1 - 1e-6)))
+        peakAngle = peakOf(f, -width / 2, width / 2);
+    figures.peakAngle = direction(peakAngle);
     const double peak = f(figures.peakAngle);
     if (!(peak > 0))
         return settled(figures);
@@ -402,15 +387,15 @@ PatternFigures axisFigures(const SlotArray &array) {
     const double right = crossing(f, half, figures.peakAngle, figures.peakAngle + width);
     const double left = crossing(f, half, figures.peakAngle, figures.peakAngle - width);
     figures.halfPowerWidth = right - left;
-    // The side lobes: from the -3 dB points outwards, 10 looks to a width
+    // The side lobes: from the -3 dB points outwards, 4 looks to a width
     // (a lobe is a width wide), down to the first null and up to the first
     // lobe, four widths at most; its top then found between the last looks.
     std::optional<SideLobe> lobe;
     for (const double side : {+1.0, -1.0}) {
-        const double step = side * width / 10;
+        const double step = side * width / 4;
         double at = side > 0 ? right : left, value = f(at);
         bool rising = false;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 16; ++i) {
             const double next = f(at + step);
             if (!rising && next > value)
                 rising = true;

@@ -389,10 +389,20 @@ public:
         // Every slot of the array has an offset of one size: its coupling is
         // worked out once, its sign taken from the side.
         double lastSize = -1, sizeCoupling = 0;
+        // A trial's offsets lie near the design's: sin(pi x / a) of the
+        // design's once, each trial's turned from it by its error's short
+        // series.
+        const double pi = std::numbers::pi;
+        const double nominalAngle = pi * nominalOffset / array.width;
+        const Complex nominalTurn = std::polar(1.0, nominalAngle);
+        shunts_.reserve(slots.size());
         for (const ArraySlot &slot : slots) {
             if (const double size = std::abs(slot.offset); size != lastSize) {
                 lastSize = size;
-                sizeCoupling = slotOffsetCoupling(size, array.width, std::numbers::pi);
+                const double error = pi * size / array.width - nominalAngle;
+                sizeCoupling = size != nominalOffset && std::abs(error) <= tinyTurnLimit
+                                   ? times(nominalTurn, smallTurn(error, true)).imag()
+                                   : slotOffsetCoupling(size, array.width, pi);
             }
             const double coupling = slot.offset < 0 ? -sizeCoupling : sizeCoupling;
             shunts_.push_back({resonance_.frequency + moves.perLength * slot.lengthError +
@@ -468,8 +478,15 @@ Complex LineWalk::at(double f, ArrayDrive *drive) const {
     // carried slot by slot, as withShunt, waits on one a slot).
     Complex voltage = 0, current = 1;
     double at = 0, lastStep = -1, c = 1, s = 0;
+    // A trial's stretches are the design's spacing and a small error each:
+    // cos and sin of the spacing once, each stretch's turned by its error's
+    // short series (the design's own stretches keep their sincos).
+    const bool nearSpacing = !asCut_ && array_.slots.size() >= 2;
+    const double spacing = nearSpacing ? array_.slots[1].fromShort - array_.slots[0].fromShort : 0;
+    const double cs = nearSpacing ? std::cos(beta * spacing) : 1, ss = nearSpacing ? std::sin(beta * spacing) : 0;
     if (drive) {
         drive->slotVoltages.clear();
+        drive->slotVoltages.reserve(slots_.size());
         drive->wavePower = 0;
     }
     for (int n = 0; n < count; ++n) {
@@ -478,8 +495,14 @@ Complex LineWalk::at(double f, ArrayDrive *drive) const {
         const double d = slots_[i].fromShort - at;
         if (d != lastStep) {
             lastStep = d;
-            c = std::cos(beta * d);
-            s = std::sin(beta * d);
+            if (const double error = beta * (d - spacing); nearSpacing && n > 0 && std::abs(error) <= smallTurnLimit) {
+                const Complex turned = times({cs, ss}, smallTurn(error, std::abs(error) <= tinyTurnLimit));
+                c = turned.real();
+                s = turned.imag();
+            } else {
+                c = std::cos(beta * d);
+                s = std::sin(beta * d);
+            }
         }
         at = slots_[i].fromShort;
         if (drive) // the two waves of the stretch carry (|V|² + |I|²) / 2 between them

@@ -114,6 +114,10 @@ PatternField::PatternField(const SlotArray &array, const std::vector<std::comple
     : k0_(wavenumberAt(array.frequency)), halfLength_(k0_ * array.slotLength / 2),
       cosHalfLength_(std::cos(halfLength_)), array_(array), excitations_(excitations) {
     excitations_.resize(array.slots.size());
+    radiators_.reserve(array.slots.size());
+    displacements_.reserve(array.slots.size());
+    places_.reserve(array.slots.size());
+    turned_.reserve(array.slots.size());
     for (std::size_t i = 0; i < array.slots.size(); ++i)
         radiators_.push_back({array.slots[i].fromShort, array.slots[i].offset, excitations_[i]});
     if (radiators_.size() >= 2) {
@@ -122,19 +126,24 @@ PatternField::PatternField(const SlotArray &array, const std::vector<std::comple
         for (std::size_t i = 0; i < radiators_.size(); ++i) {
             displacements_.push_back(radiators_[i].fromShort - (first + static_cast<double>(i) * spacing_));
             largestDisplacement_ = std::max(largestDisplacement_, std::abs(displacements_.back()));
+            places_.push_back(radiators_[i].fromShort - first);
         }
         evenlySpaced_ = largestDisplacement_ <= 1e-12 * std::abs(spacing_);
     }
+    for (const Radiator &r : radiators_)
+        turned_.push_back(r.excitation);
+}
+
+const std::complex<double> *PatternField::turnedAt(double s, bool tiny) const {
+    if (!evenlySpaced_)
+        for (std::size_t i = 0; i < radiators_.size(); ++i)
+            turned_[i] = times(radiators_[i].excitation, smallTurn(-k0_ * displacements_[i] * s, tiny));
+    return turned_.data();
 }
 
 PatternField::QuickSums PatternField::quickSums(double s) const {
     const double reach = k0_ * largestDisplacement_ * std::abs(s);
     return {radiators_.size() >= 2 && reach <= smallTurnLimit, reach <= tinyTurnLimit};
-}
-
-std::complex<double> PatternField::offTheSpacing(std::size_t i, double s, bool tiny) const {
-    const std::complex<double> a = radiators_[i].excitation;
-    return evenlySpaced_ ? a : times(a, smallTurn(-k0_ * displacements_[i] * s, tiny));
 }
 
 double PatternField::axisAmplitude(double angle) const {
@@ -152,16 +161,17 @@ double PatternField::axisAmplitude(double angle) const {
     // chains of products that do not wait on each other), A = E(t²) + t O(t²).
     const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
     const std::complex<double> t(tr, ti), t2 = times(t, t);
+    const std::complex<double> *b = turnedAt(s, quick.tiny);
     std::complex<double> even = 0, odd = 0;
     std::size_t i = radiators_.size();
     if (i % 2 == 1) {
         --i;
-        even = offTheSpacing(i, s, quick.tiny);
+        even = b[i];
     }
     while (i >= 2) {
         i -= 2;
-        odd = times(odd, t2) + offTheSpacing(i + 1, s, quick.tiny);
-        even = times(even, t2) + offTheSpacing(i, s, quick.tiny);
+        odd = times(odd, t2) + b[i + 1];
+        even = times(even, t2) + b[i];
     }
     const std::complex<double> a = even + times(t, odd);
     return std::sqrt(std::norm(a)) * std::abs((std::cos(halfLength_ * s) - cosHalfLength_) / c);
@@ -179,9 +189,10 @@ PatternField::Bend PatternField::axisBend(double angle) const {
         const auto step = [&](std::complex<double> &sum, std::complex<double> add) {
             sum = {sum.real() * tr - sum.imag() * ti + add.real(), sum.real() * ti + sum.imag() * tr + add.imag()};
         };
+        const std::complex<double> *turned = turnedAt(s, quick.tiny);
         for (std::size_t i = radiators_.size(); i-- > 0;) {
-            const std::complex<double> e = offTheSpacing(i, s, quick.tiny);
-            const double place = radiators_[i].fromShort - first;
+            const std::complex<double> e = turned[i];
+            const double place = places_[i];
             step(a, e);
             step(b, e * place);
             step(cc, e * (place * place));
@@ -219,7 +230,10 @@ std::optional<double> axisPeakNear(const PatternField &field, double start, doub
         at += step;
         if (!(std::abs(at - start) <= within))
             return std::nullopt;
-        if (std::abs(step) <= tolerance)
+        // Newton's steps square their error: the one after this would be
+        // about step² / within (a peak's shape changes over its width), so
+        // this step's end is within the tolerance once that is.
+        if (std::abs(step) <= tolerance || step * step <= tolerance * within / 4)
             return at;
     }
     return std::nullopt;

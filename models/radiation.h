@@ -33,6 +33,7 @@
 
 #include "models/crosssection.h"
 #include "models/slotarray.h"
+#include "models/turns.h"
 
 #include <array>
 #include <complex>
@@ -139,8 +140,10 @@ private:
         bool tiny;
     };
     QuickSums quickSums(double s) const;
-    // Slot i's excitation with its small turn off the even spacing at sin theta = s.
-    std::complex<double> offTheSpacing(std::size_t i, double s, bool tiny) const;
+    // Every slot's excitation with its small turn off the even spacing at
+    // sin theta = s, in one pass (no turn waits on another): the
+    // excitations themselves where the slots are evenly spaced.
+    const std::complex<double> *turnedAt(double s, bool tiny) const;
 
     struct Radiator {
         double fromShort; // mm
@@ -152,9 +155,11 @@ private:
     double halfLength_; // k0 l / 2, rad
     double cosHalfLength_;
     bool evenlySpaced_ = false;
-    double spacing_ = 0;                // mm, the first place to the last over the gaps between
-    std::vector<double> displacements_; // mm, each place off the even spacing
-    double largestDisplacement_ = 0;    // mm
+    double spacing_ = 0;                               // mm, the first place to the last over the gaps between
+    std::vector<double> displacements_;                // mm, each place off the even spacing
+    std::vector<double> places_;                       // mm, each place from the first
+    mutable std::vector<std::complex<double>> turned_; // turnedAt's
+    double largestDisplacement_ = 0;                   // mm
     SlotArray array_;
     std::vector<std::complex<double>> excitations_;
     mutable std::shared_ptr<const TransverseField> transverse_;

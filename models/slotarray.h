@@ -21,10 +21,10 @@
 namespace quindra {
 
 struct ArraySlot {
-    double fromShort;        // mm, the slot's axis below the closed top end
-    double offset;           // mm from the centre line, signed: + to the right on the front face
-    double lengthError = 0;  // mm the slot is cut longer than the array's slotLength (a bench's error)
-    double widthError = 0;   // mm the slot is cut wider than the array's slotWidth
+    double fromShort;       // mm, the slot's axis below the closed top end
+    double offset;          // mm from the centre line, signed: + to the right on the front face
+    double lengthError = 0; // mm the slot is cut longer than the array's slotLength (a bench's error)
+    double widthError = 0;  // mm the slot is cut wider than the array's slotWidth
 };
 
 // How the slots' ends are cut: round (drilled, milled: the design's) or
@@ -46,7 +46,7 @@ struct SlotArray {
     SlotFaces faces = SlotFaces::one;
     SlotEnds ends = SlotEnds::round;
     SlotCoupling coupling = SlotCoupling::mutual;
-    double wall = 0;              // mm, the walls' thickness: the outside the slots radiate from is (a + 2 wall) × (b + 2 wall)
+    double wall = 0; // mm, the walls' thickness: the outside the slots radiate from is (a + 2 wall) × (b + 2 wall)
     std::vector<ArraySlot> slots; // from the top; with both faces each place has a slot on either face
 };
 

@@ -524,8 +524,9 @@ Complex LineWalk::at(double f, ArrayDrive *drive) const {
         // Scaled to an incident wave of 1 at the input plane: a = (V + I) / 2.
         const Complex incident = sum / 2.0;
         const double power = std::norm(incident);
+        const Complex perIncident = std::conj(incident) / power;
         for (Complex &v : drive->slotVoltages)
-            v /= incident;
+            v = times(v, perIncident);
         drive->wavePower = power > 0 ? drive->wavePower / power : 0;
         drive->reflection = gamma;
     }

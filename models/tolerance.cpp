@@ -73,10 +73,11 @@ double spreadLimit(const SlotArray &array) { return guideWavelength(array.freque
 double quantile(std::vector<double> values, double share) {
     if (values.empty())
         return 0;
-    std::sort(values.begin(), values.end());
     const auto n = static_cast<double>(values.size());
-    const auto index = static_cast<std::size_t>(std::max(1.0, std::ceil(share * n))) - 1;
-    return values[std::min(index, values.size() - 1)];
+    const auto index = std::min(static_cast<std::size_t>(std::max(1.0, std::ceil(share * n))) - 1, values.size() - 1);
+    // The index-th smallest: where a sort would put it, without the sort.
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+    return values[index];
 }
 
 std::vector<ArraySlot> systematicSlots(const SlotArray &array, SystematicError error, double cutterError) {

@@ -45,7 +45,7 @@ hx, hy, width, length = float(row[4]), -float(row[5]), float(row[6]), float(row[
 reach = length / 2 - width / 2
 
 # The interpreter's moves, from the slot's first plunge to the lift after it.
-path, depth = [], []
+path = []
 at = None
 inside = False
 for line in said.splitlines():

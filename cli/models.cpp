@@ -18,6 +18,7 @@
 #include "models/measured.h"
 #include "models/radiation.h"
 #include "models/tolerance.h"
+#include "models/tuning.h"
 #include "wording/measuredwords.h"
 #include "wording/modelwords.h"
 #include "wording/templatewords.h"
@@ -491,12 +492,28 @@ int tolerance(const Request &request, const SlotArray &array, const std::string 
 
 } // namespace
 
+std::optional<CorrectedSlots> correctedSlots(const SlotArray &array, std::ostream &err) {
+    const auto tuned = tunedSlots(array);
+    if (!tuned) {
+        err << noCorrectedSlotsText() << '\n';
+        return std::nullopt;
+    }
+    err << correctedSlotsText(tuned->coupled, array, '.') << '\n';
+    return tuned->coupled;
+}
+
 int runModel(const Request &request, const Design &design, const std::string &input, std::ostream &out,
              std::ostream &err) {
-    const SlotArrayOutcome array = slotArray(design, templateOptions(request).faces);
+    SlotArrayOutcome array = slotArray(design, templateOptions(request).faces);
     if (!array.array) {
         err << slotArrayRefusalText(*array.refusal, '.') << '\n';
         return exitRefused;
+    }
+    if (request.corrected) {
+        const auto corrected = correctedSlots(*array.array, err);
+        if (!corrected)
+            return exitRefused;
+        array.array = withCorrectedSlots(*array.array, *corrected);
     }
     if (request.mode == Mode::pattern) {
         SlotArray a = *array.array;

@@ -4,8 +4,10 @@
 
 #include "calc/design.h"
 #include "cli/options.h"
+#include "models/tuning.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace quindra::cli {
@@ -14,5 +16,9 @@ namespace quindra::cli {
 // status. `inputAsJson` is the report's "input" member.
 int runModel(const Request &request, const Design &design, const std::string &inputAsJson, std::ostream &out,
              std::ostream &err);
+
+// The slots the model corrects in `array` (--corrected), said on `err`
+// beside the program's; none, and why on `err`, when the model finds none.
+std::optional<CorrectedSlots> correctedSlots(const SlotArray &array, std::ostream &err);
 
 } // namespace quindra::cli

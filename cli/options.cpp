@@ -168,6 +168,9 @@ constexpr const char *helpParagraphs[] = {
                           "                    (--trials N, --seed S)\n"
                           "  --length-error MM the largest error of a slot's length (--tolerance)\n"
                           "  --width-error MM  the largest error of a slot's width (--tolerance)\n"
+                          "  --corrected       the slots as the model corrects them, resonant and matched\n"
+                          "                    at the design frequency (--pattern, --match, --tolerance,\n"
+                          "                    --measured, --simulate)\n"
                           "  --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)\n"
                           "  --feed port|probe the solver's feed: a TE10 port or the coaxial launcher\n"
                           "  --screw-depth MM  the tuning screws' depth in the guide (--feed probe)\n"
@@ -232,6 +235,7 @@ constexpr Option options[] = {
     {"--no-run", &Request::noRun},
     {"--replace", &Request::replace},
     {"--inches", &Request::inches},
+    {"--corrected", &Request::corrected},
     {"--guide", &Request::guide, QUINDRA_PHRASE("Uso", "%1 needs a waveguide name")},
     {"--file", &Request::file, needsValue},
     {"--save", &Request::save, needsValue},
@@ -423,6 +427,8 @@ constexpr Rule rules[] = {
     {"--trials --seed", Asks::oneOf, "--tolerance", QUINDRA_PHRASE("Uso", "--trials and --seed go with --tolerance")},
     {"--length-error --width-error", Asks::oneOf, "--tolerance",
      QUINDRA_PHRASE("Uso", "--length-error and --width-error go with --tolerance")},
+    {"--corrected", Asks::oneOf, "--pattern --match --tolerance --measured --simulate",
+     QUINDRA_PHRASE("Uso", "--corrected goes with --pattern, --match, --tolerance, --measured or --simulate")},
     {"--mesh --no-run --feed --replace", Asks::oneOf, "--simulate",
      QUINDRA_PHRASE("Uso", "--mesh, --feed, --no-run and --replace go with --simulate")},
     {"--figures", Asks::oneOf, "--batch --sweep", QUINDRA_PHRASE("Uso", "--figures goes with --batch or --sweep")},

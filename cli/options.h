@@ -67,6 +67,7 @@ struct Request {
     std::optional<std::string> run;                  // --run DIR: a probe-fed solver run of the design, for --measured
     std::optional<std::string> holes;                // --holes FILE.csv: the template's hole list
     bool inches = false;                             // --inches: the hole list in inches
+    bool corrected = false;                          // --corrected: the slots as the model corrects them
     std::optional<std::string> gcode;                // --gcode FILE.ngc: the template as G-code
     std::optional<std::string> cutter;               // --cutter MM: the slots' cutter
     std::optional<std::string> depth;                // --depth MM: how deep the G-code cuts

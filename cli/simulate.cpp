@@ -1,5 +1,7 @@
 #include "cli/simulate.h"
 
+#include "cli/models.h"
+
 #include "calc/numbers.h"
 #include "calc/version.h"
 #include "cli/exitstatus.h"
@@ -67,8 +69,7 @@ void writePlain(const SimulationResults &s, const SimulationReport &r, std::ostr
                    .arg(rounded(r.directivityDbi - *r.modelDirectivityDbi, 2))
                    .str()
             << '\n';
-    out
-        << said(QUINDRA_PHRASE("Simulazione", "Guadagno realizzato in dBi")) << '\t' << rounded(r.realisedGainDbi, 2)
+    out << said(QUINDRA_PHRASE("Simulazione", "Guadagno realizzato in dBi")) << '\t' << rounded(r.realisedGainDbi, 2)
         << '\n'
         << said(QUINDRA_PHRASE("Simulazione", "Guadagno del programma in dB")) << '\t' << n(r.programGain) << '\t'
         << phrase("Simulazione", "(differenza %1 dB dalla direttività)")
@@ -144,10 +145,22 @@ int runSimulation(const Request &request, const Design &design, const QString &f
         options.mesh = *request.mesh == "coarse" ? MeshDensity::coarse
                        : *request.mesh == "fine" ? MeshDensity::fine
                                                  : MeshDensity::normal;
-    const FieldModelOutcome model = fieldModel(design, options);
+    FieldModelOutcome model = fieldModel(design, options);
     if (!model.model) {
         err << fieldModelRefusalText(*model.refusal, '.') << '\n';
         return exitRefused;
+    }
+    // The slots as the model corrects them, each cut as the program's are
+    // given to the solver: its drawn length, on its side.
+    if (request.corrected) {
+        const SlotArrayOutcome array = slotArray(design, options.faces);
+        const auto corrected = array.array ? correctedSlots(*array.array, err) : std::nullopt;
+        if (!corrected)
+            return exitRefused;
+        for (FieldSlot &slot : model.model->slots) {
+            slot.length = corrected->slotLength;
+            slot.offset = slot.offset < 0 ? -corrected->offset : corrected->offset;
+        }
     }
     // The solver is a process of its own; this one only waits for it.
     std::unique_ptr<QCoreApplication> app;

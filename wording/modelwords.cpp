@@ -98,4 +98,22 @@ std::string timeLeftText(double seconds) {
                 : phrase("Simulazione", "circa %1 min").arg(minutes).str();
 }
 
+std::string correctedSlotsText(const CorrectedSlots &c, const SlotArray &program, char separator) {
+    // To the micrometre, as the template gives a length.
+    const auto mm = [&](double v) { return formatNumber(std::round(v * 1e4) / 1e4, separator); };
+    return phrase("Modelli", "Fessure corrette dal modello: lunghezza %1 mm, distanza dall'asse %2 mm (del "
+                             "programma %3 mm, %4 mm)")
+        .arg(mm(c.slotLength))
+        .arg(mm(c.offset))
+        .arg(mm(program.slotLength))
+        .arg(mm(program.slots.empty() ? 0 : std::abs(program.slots.front().offset)))
+        .str();
+}
+
+std::string noCorrectedSlotsText() {
+    return phrase("Modelli", "Il modello non trova fessure corrette per questo progetto: nessuna lunghezza "
+                             "risuona alla frequenza di progetto, o la distanza dall'asse che la adatterebbe "
+                             "esce dalla guida");
+}
+
 } // namespace quindra

@@ -8,6 +8,7 @@
 #include "models/simulation.h"
 #include "models/slotarray.h"
 #include "models/tolerance.h"
+#include "models/tuning.h"
 
 #include <string>
 
@@ -40,5 +41,11 @@ std::string suspicionText(const Suspicion &suspicion);
 
 // "circa 2 min 10 s", "circa 40 s".
 std::string timeLeftText(double seconds);
+
+// What --corrected cuts, beside the program's: "Fessure corrette dal
+// modello: lunghezza 14.2124 mm, distanza dall'asse 2.064 mm (del programma
+// 14.55 mm, 1.969 mm)"; and why there is none.
+std::string correctedSlotsText(const CorrectedSlots &corrected, const SlotArray &program, char decimalSeparator);
+std::string noCorrectedSlotsText();
 
 } // namespace quindra

@@ -1781,6 +1781,14 @@ außen</translation>
         <source>FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida (%2 GHz): sotto di essa la guida non porta nulla</source>
         <translation>VON von --match (%1 GHz) muss über der Grenzfrequenz des Hohlleiters liegen (%2 GHz): darunter führt der Hohlleiter nichts</translation>
     </message>
+    <message>
+        <source>Fessure corrette dal modello: lunghezza %1 mm, distanza dall&apos;asse %2 mm (del programma %3 mm, %4 mm)</source>
+        <translation>Vom Modell korrigierte Schlitze: Länge %1 mm, Abstand von der Achse %2 mm (die des Programms %3 mm, %4 mm)</translation>
+    </message>
+    <message>
+        <source>Il modello non trova fessure corrette per questo progetto: nessuna lunghezza risuona alla frequenza di progetto, o la distanza dall&apos;asse che la adatterebbe esce dalla guida</source>
+        <translation>Das Modell findet keine korrigierten Schlitze für diesen Entwurf: keine Länge ist bei der Entwurfsfrequenz resonant, oder der Abstand von der Achse, der ihn anpassen würde, liegt außerhalb des Hohlleiters</translation>
+    </message>
 </context>
 <context>
     <name>Progetto</name>
@@ -2915,6 +2923,9 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
   --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --corrected       the slots as the model corrects them, resonant and matched
+                    at the design frequency (--pattern, --match, --tolerance,
+                    --measured, --simulate)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2968,6 +2979,9 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
                     Schlitzabstand (--trials N, --seed S)
   --length-error MM der größte Fehler der Länge eines Schlitzes (--tolerance)
   --width-error MM  der größte Fehler der Breite eines Schlitzes (--tolerance)
+  --corrected       die Schlitze, wie das Modell sie korrigiert, resonant und
+                    angepasst bei der Entwurfsfrequenz (--pattern, --match,
+                    --tolerance, --measured, --simulate)
   --simulate ORDNER der Entwurf in openEMS (--feed, --mesh, --threads N,
                     --no-run)
   --feed port|probe die Speisung des Lösers: ein TE10-Port oder der koaxiale
@@ -2987,6 +3001,10 @@ Der Wert einer Option darf ihr auch nach &quot;=&quot; folgen (--guide=WR90).
                     JSON-Schlüssel und die CSV-Kopfzeile bleiben, wie sie sind
   -h, --help        dieser Text
   --version         die Version des Programms</translation>
+    </message>
+    <message>
+        <source>--corrected goes with --pattern, --match, --tolerance, --measured or --simulate</source>
+        <translation>--corrected gehört zu --pattern, --match, --tolerance, --measured oder --simulate</translation>
     </message>
 </context>
 </TS>

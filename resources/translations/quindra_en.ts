@@ -1781,6 +1781,14 @@ ends</translation>
         <source>FROM di --match (%1 GHz) deve superare la frequenza di taglio della Guida (%2 GHz): sotto di essa la guida non porta nulla</source>
         <translation>--match FROM (%1 GHz) must be above the guide&apos;s cut-off frequency (%2 GHz): below it the guide carries nothing</translation>
     </message>
+    <message>
+        <source>Fessure corrette dal modello: lunghezza %1 mm, distanza dall&apos;asse %2 mm (del programma %3 mm, %4 mm)</source>
+        <translation>Slots corrected by the model: length %1 mm, offset from the axis %2 mm (the program&apos;s %3 mm, %4 mm)</translation>
+    </message>
+    <message>
+        <source>Il modello non trova fessure corrette per questo progetto: nessuna lunghezza risuona alla frequenza di progetto, o la distanza dall&apos;asse che la adatterebbe esce dalla guida</source>
+        <translation>The model finds no corrected slots for this design: no length resonates at the design frequency, or the offset that would match it lies outside the guide</translation>
+    </message>
 </context>
 <context>
     <name>Progetto</name>
@@ -2904,6 +2912,9 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
   --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --corrected       the slots as the model corrects them, resonant and matched
+                    at the design frequency (--pattern, --match, --tolerance,
+                    --measured, --simulate)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2955,6 +2966,9 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                     (--trials N, --seed S)
   --length-error MM the largest error of a slot&apos;s length (--tolerance)
   --width-error MM  the largest error of a slot&apos;s width (--tolerance)
+  --corrected       the slots as the model corrects them, resonant and matched
+                    at the design frequency (--pattern, --match, --tolerance,
+                    --measured, --simulate)
   --simulate DIR    the design in openEMS (--feed, --mesh, --threads N, --no-run)
   --feed port|probe the solver&apos;s feed: a TE10 port or the coaxial launcher
   --screw-depth MM  the tuning screws&apos; depth in the guide (--feed probe)
@@ -2970,6 +2984,10 @@ An option&apos;s value may also follow it after &quot;=&quot; (--guide=WR90).
                     and the CSV header stay as they are
   -h, --help        this text
   --version         the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>--corrected goes with --pattern, --match, --tolerance, --measured or --simulate</source>
+        <translation>--corrected goes with --pattern, --match, --tolerance, --measured or --simulate</translation>
     </message>
 </context>
 </TS>

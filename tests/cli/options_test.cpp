@@ -124,6 +124,7 @@ TEST(Parse, SaysTheFirstRuleBroken) {
     const std::string cuts = "--length-error and --width-error go with --tolerance";
     const std::string simulateOnly = "--mesh, --feed, --no-run and --replace go with --simulate";
     const std::string threads = "--threads goes with --simulate, --batch or --sweep";
+    const std::string corrected = "--corrected goes with --pattern, --match, --tolerance, --measured or --simulate";
     const std::string feed = "--feed takes port or probe";
     const std::string simulateDesign = "--simulate takes one design: no --pattern, --match, --tolerance, --save, "
                                        "--template, --table, --batch or --sweep";
@@ -399,6 +400,15 @@ TEST(Parse, SaysTheFirstRuleBroken) {
         {{"--cutter", "1"}, "--cutter, --depth, --feed-rate and --rpm go with --gcode"},
         {{"--gcode", "g.ngc", "--length", "500", "--depth", "0"}, "--depth takes millimetres above 0"},
         {{"--gcode", "g.ngc", "--length", "500", "--depth", "1", "--rpm", "x"}, "--rpm takes turns a minute above 0"},
+        // the slots the model corrects
+        {{"--corrected"}, corrected},
+        {{"--corrected", "--table"}, corrected},
+        {{"--corrected", "--template", "d.pdf"}, corrected},
+        {{"--pattern", "--corrected"}, none},
+        {{"--match", "8", "9", "0.1", "--corrected"}, none},
+        {{"--tolerance", "0.1", "--corrected"}, none},
+        {{"--measured", "a.s1p", "--corrected"}, none},
+        {{"--simulate", "run", "--corrected", "--no-run"}, none},
     };
     const std::vector<std::string> design = {"10", "22.86", "10.16", "16"};
     for (const RuleCase &c : cases) {

@@ -1,6 +1,7 @@
 """quindra-calc --simulate on a coarse 4-slot WR90 design: the model it writes
-(read back from the solver's own input, model.xml), a whole run, and a run
-interrupted half-way.
+(read back from the solver's own input, model.xml), with the program's slots
+and with those the model corrects, a whole run, and a run interrupted
+half-way.
 
     simulate_test.py QUINDRA_CALC
 
@@ -8,6 +9,7 @@ Exits 77 (skipped) where openEMS is not installed.
 """
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -156,6 +158,34 @@ def probe_model_has_the_template_launcher(folder):
         fault('%d 50 ohm sources in model.xml' % len(sources))
 
 
+def corrected_model_has_the_corrected_slots(folder):
+    """--corrected: the solver's slots are the model's corrected set, said on
+    standard error, at the template's places and sides."""
+    done = subprocess.run([program, '--simulate', folder, '--no-run', '--corrected'] + DESIGN, capture_output=True,
+                          text=True)
+    if done.returncode != 0:
+        return fault('--corrected --no-run: status %d: %s' % (done.returncode, done.stderr))
+    said = re.search(r'lunghezza ([0-9.]+) mm, distanza dall\'asse ([0-9.]+) mm \(del programma ([0-9.]+) mm',
+                     done.stderr)
+    if not said:
+        return fault('--corrected does not say its slots: %s' % done.stderr)
+    length, offset, program_length = (float(v) for v in said.groups())
+    if not 0.95 * program_length < length < 1.05 * program_length or length == program_length:
+        fault('--corrected: a slot of %s mm beside the program\'s %s mm' % (length, program_length))
+    table = json.loads(subprocess.run([program, '--json', '--table'] + DESIGN, capture_output=True,
+                                      text=True).stdout)
+    holes = holes_of(os.path.join(folder, 'model.xml'), 22.86, 10.16)
+    slots = table['table']['slots']
+    if len(holes) != len(slots):
+        return fault('--corrected: %d holes for %d slots' % (len(holes), len(slots)))
+    for (z, x, hole_length, width), slot in zip(holes, slots):
+        side = 1 if slot['side'] == 'destra' else -1
+        for got, want, what in ((-z, slot['axis'], 'axis'), (x, side * offset, 'offset'),
+                                (hole_length, length, 'length'), (width, table['result']['slotDiameter'], 'width')):
+            if abs(got - want) > 0.0011:
+                fault('--corrected: slot %d: %s %.4f in model.xml, %.4f corrected' % (slot['number'], what, got, want))
+
+
 def a_whole_run(folder):
     started = time.time()
     done = subprocess.run([program, '--json', '--simulate', folder, '--mesh', 'coarse', '--threads', '4'] + DESIGN,
@@ -253,6 +283,7 @@ if not solver_installed():
 with tempfile.TemporaryDirectory() as top:
     model_has_the_template_slots(os.path.join(top, 'model only'))
     probe_model_has_the_template_launcher(os.path.join(top, 'probe model'))
+    corrected_model_has_the_corrected_slots(os.path.join(top, 'corrected model'))
     a_whole_run(os.path.join(top, 'whole'))
     an_interrupted_run(os.path.join(top, 'interrupted'))
 sys.exit(1 if faults else 0)

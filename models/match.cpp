@@ -394,13 +394,13 @@ public:
         // series.
         const double pi = std::numbers::pi;
         const double nominalAngle = pi * nominalOffset / array.width;
-        const Complex nominalTurn = std::polar(1.0, nominalAngle);
+        const Complex nominalTurn = asCut_ ? Complex(0, 1) : std::polar(1.0, nominalAngle);
         shunts_.reserve(slots.size());
         for (const ArraySlot &slot : slots) {
             if (const double size = std::abs(slot.offset); size != lastSize) {
                 lastSize = size;
                 const double error = pi * size / array.width - nominalAngle;
-                sizeCoupling = size != nominalOffset && std::abs(error) <= tinyTurnLimit
+                sizeCoupling = !asCut_ && size != nominalOffset && std::abs(error) <= tinyTurnLimit
                                    ? times(nominalTurn, smallTurn(error, true)).imag()
                                    : slotOffsetCoupling(size, array.width, pi);
             }

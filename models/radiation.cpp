@@ -155,10 +155,10 @@ double PatternField::axisAmplitude(double angle) const {
         return 0;
     // sum_n a_n exp(-j k0 (z_0 + n d + e_n) s) = exp(-j k0 z_0 s) sum_n b_n t^n
     // with t = exp(-j k0 d s) and b_n = a_n exp(-j k0 e_n s): the first factor
-    // turns the phase alone, the polynomial is taken by Horner's rule, the
-    // small turns of the places e_n off the even spacing by smallTurn.
-    // Horner's rule in t² for the even and the odd powers side by side (two
-    // chains of products that do not wait on each other), A = E(t²) + t O(t²).
+    // turns the phase alone, the small turns of the places e_n off the even
+    // spacing by smallTurn (turnedAt), and the polynomial by Horner's rule in
+    // t² for the even and the odd powers side by side (two chains of
+    // products that do not wait on each other), A = E(t²) + t O(t²).
     const double turn = -k0_ * spacing_ * s, tr = std::cos(turn), ti = std::sin(turn);
     const std::complex<double> t(tr, ti), t2 = times(t, t);
     const std::complex<double> *b = turnedAt(s, quick.tiny);

@@ -24,12 +24,11 @@ CorrectedSlots described(const SlotArray &array, double length, double offset) {
     const SlotArray cut = withCorrectedSlots(array, c);
     const ArrayDrive drive = arrayDrive(cut);
     c.inputAdmittance = (1.0 - drive.reflection) / (1.0 + drive.reflection);
-    double low = 0, high = 0;
-    for (const Complex &v : drive.slotVoltages) {
-        low = low == 0 ? std::abs(v) : std::min(low, std::abs(v));
-        high = std::max(high, std::abs(v));
-    }
-    c.uniformity = low > 0 ? high / low : 1;
+    const auto [low, high] =
+        std::minmax_element(drive.slotVoltages.begin(), drive.slotVoltages.end(),
+                            [](const Complex &p, const Complex &q) { return std::abs(p) < std::abs(q); });
+    if (low != drive.slotVoltages.end() && std::abs(*low) > 0)
+        c.uniformity = std::abs(*high) / std::abs(*low);
     return c;
 }
 

@@ -294,20 +294,20 @@ void TemplateWindow::redraw() {
     // Every length in the unit chosen; an axis in the other one too, under it.
     const LengthUnit chosen = unit();
     const LengthUnit other = chosen == LengthUnit::inch ? LengthUnit::millimetre : LengthUnit::inch;
-    const auto mm = [&](double v) { return QString::fromStdString(lengthText(v, chosen, separator)); };
-    const auto mmIn = [&](double v) {
-        return mm(v) + QStringLiteral("\n") + QString::fromStdString(lengthText(v, other, separator));
+    const auto length = [&](double v) { return QString::fromStdString(lengthText(v, chosen, separator)); };
+    const auto bothUnits = [&](double v) {
+        return length(v) + QStringLiteral("\n") + QString::fromStdString(lengthText(v, other, separator));
     };
     add({said(QT_TRANSLATE_NOOP("Dima", "Dal bordo superiore"))});
     for (const SlotRow &s : drawing_->slots)
-        add({said(QT_TRANSLATE_NOOP("Dima", "Fessura %1")).arg(s.number), mmIn(s.axis),
-             mm(s.upperEnd) + QStringLiteral("\n") + mm(s.lowerEnd),
+        add({said(QT_TRANSLATE_NOOP("Dima", "Fessura %1")).arg(s.number), bothUnits(s.axis),
+             length(s.upperEnd) + QStringLiteral("\n") + length(s.lowerEnd),
              said(s.side == Side::right ? QT_TRANSLATE_NOOP("Dima", "destra") : QT_TRANSLATE_NOOP("Dima", "sinistra")) +
-                 QStringLiteral("\n") + mm(s.offset),
-             mm(s.upperCentre) + QStringLiteral("\n") + mm(s.lowerCentre)});
+                 QStringLiteral("\n") + length(s.offset),
+             length(s.upperCentre) + QStringLiteral("\n") + length(s.lowerCentre)});
     add({said(QT_TRANSLATE_NOOP("Dima", "Dal bordo inferiore"))});
     for (const BottomRow &b : drawing_->bottom)
-        add({QString::fromStdString(holeName(b)), mmIn(b.axis)});
+        add({QString::fromStdString(holeName(b)), bothUnits(b.axis)});
     // The heading rows span the table.
     slotTable_->setSpan(0, 0, 1, slotTable_->columnCount());
     slotTable_->setSpan(1 + static_cast<int>(drawing_->slots.size()), 0, 1, slotTable_->columnCount());
